@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace vt::bench {
+
+/// Registers a measurement. Each one runs in a process of its own and reports one figure or several.
+struct Measurement {
+    explicit Measurement(void (*run)());
+};
+
+/// Prints a "name value" line. The name ends in the value's unit.
+void Report(std::string_view name, double value);
+
+/// The median wall time of one call of `work`, after a few calls that warm the caches.
+double MedianSeconds(int repetitions, const std::function<void()>& work);
+
+}  // namespace vt::bench
