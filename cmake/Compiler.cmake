@@ -2,7 +2,9 @@
 
 set(VT_FLAGS
     -std=c++20 -pthread -fPIE -gline-tables-only
-    -Wall -Wextra -Wimplicit-fallthrough -Wno-missing-field-initializers -Werror
+    -Wall -Wextra -Wimplicit-fallthrough -Wno-missing-field-initializers -Wno-invalid-offsetof -Werror
+    # This compiler finds a deprecated call inside the standard library's own stable_sort.
+    -Wno-deprecated-declarations
     # Stored runs and seeded tracks need the same float results on every machine.
     -ffp-contract=off
     -D_GLIBCXX_ASSERTIONS -DGLM_FORCE_CTOR_INIT -DGLM_FORCE_LEFT_HANDED -DGLM_FORCE_XYZW_ONLY)

@@ -1,0 +1,136 @@
+#include "platform/scene/content/Assets.h"
+
+#include <map>
+
+#include <fmt/format.h>
+
+#include "platform/core/reflect/Describe.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/content/Compose.h"
+#include "platform/scene/content/Content.h"
+#include "platform/scene/content/FieldReader.h"
+
+namespace vt {
+namespace {
+
+using reflect::ClassType;
+
+struct AssetCache : System {
+    std::map<std::string, Ref<Asset>, std::less<>> loaded;
+    std::multimap<std::string, Yaml, std::less<>> overrides;
+};
+
+Asset& CreateAsset(const ClassType& type, const Yaml& place) {
+    const ClassType& base = reflect::ClassOf<Asset>();
+    if (!type.IsA(base) || type.create == nullptr) {
+        place.Fail(fmt::format("{} is not an asset that can be created", type.name));
+    }
+    return ObjectTable::Adopt(std::unique_ptr<Asset>(static_cast<Asset*>(type.Upcast(type.create(), base))));
+}
+
+void Fill(Asset& asset, const std::vector<Yaml>& layers) {
+    const ClassType& type = reflect::GetClass(typeid(asset));
+    for (const Yaml& layer : layers) {
+        FieldReader().Read(layer, type, dynamic_cast<void*>(&asset));
+    }
+    FieldReader::CheckFilled(layers.front(), type, dynamic_cast<void*>(&asset));
+}
+
+const ClassType& ClassNamedBy(const Yaml& document) {
+    const std::vector<Yaml>& entries = document.Map();
+    const ClassType* type = entries.empty() ? nullptr : reflect::FindClass(entries.front().key);
+    if (type == nullptr || entries.back().key != type->name) {
+        document.Fail("an asset file holds one entry, which is named for the asset's class");
+    }
+    return *type;
+}
+
+/// The asset is cached before it is filled, so that assets may refer to one another.
+template <class Filler>
+Ref<Asset> Remember(const std::string& key, Asset& asset, Filler fill) {
+    asset.SetName(key.substr(key.rfind('/') + 1));
+    Engine::Use<AssetCache>().loaded[key] = asset;
+    try {
+        fill();
+        asset.OnLoaded();
+    } catch (...) {
+        DestroyNow(asset);
+        throw;
+    }
+    return asset;
+}
+
+Ref<Asset> LoadYaml(const std::string& key) {
+    Yaml document = Compose(key);
+    Asset& asset = CreateAsset(ClassNamedBy(document), document);
+
+    const auto [first, last] = Engine::Use<AssetCache>().overrides.equal_range(key);
+    for (auto entry = first; entry != last; ++entry) {
+        document.items.push_back(entry->second);
+    }
+    return Remember(key, asset, [&] { Fill(asset, document.items); });
+}
+
+}  // namespace
+
+VT_CLASS(Asset, Object);
+
+void Asset::ReadFile(std::string_view key) {
+    throw ContentError(fmt::format("{}:0: a {} is written in YAML", Content::PathOf(key).string(), TypeName()));
+}
+
+Ref<Asset> Assets::Load(const ClassType& type, std::string_view name) {
+    const std::string key = fmt::format("{}/{}", type.contentFolder, name);
+    const auto& loaded = Engine::Use<AssetCache>().loaded;
+    if (const auto cached = loaded.find(key); cached != loaded.end() && cached->second) {
+        return cached->second;
+    }
+
+    if (!Content::Has(key)) {
+        return {};
+    }
+    if (Content::PathOf(key).extension() == ".yaml") {
+        return LoadYaml(key);
+    }
+
+    Asset& asset = CreateAsset(type, {.file = key});
+    return Remember(key, asset, [&] { asset.ReadFile(key); });
+}
+
+Ref<Asset> Assets::Read(const Yaml& source, const ClassType& type) {
+    if (source.IsScalar()) {
+        Asset* named = Load(type, source.text).Get();
+        if (named == nullptr || !reflect::GetClass(typeid(*named)).IsA(type)) {
+            source.Fail(fmt::format("there is no {} \"{}\" in {}/", type.name, source.text, type.contentFolder));
+        }
+        return named;
+    }
+
+    Asset& asset = CreateAsset(type, source);
+    Yaml fields = source;
+    if (const Yaml* name = source.Find("name")) {
+        asset.SetName(name->Scalar());
+        if (type.FindField("name") == nullptr) {
+            std::erase_if(fields.items, [](const Yaml& entry) { return entry.key == "name"; });
+        }
+    }
+
+    Fill(asset, {std::move(fields)});
+    asset.OnLoaded();
+    return asset;
+}
+
+void Assets::Override(std::string_view key, std::string_view field, std::string_view value) {
+    const std::string origin = fmt::format("the override of {}", field);
+    Yaml nested = Yaml::Parse(value, origin);
+    for (size_t end = field.size(); end != std::string_view::npos;) {
+        const size_t dot = field.substr(0, end).rfind('.');
+        nested.key = field.substr(dot + 1, end - dot - 1);
+        nested = {.kind = Yaml::Kind::Map, .items = {nested}, .file = nested.file, .line = nested.line};
+        end = dot;
+    }
+    Engine::Use<AssetCache>().overrides.emplace(key, std::move(nested));
+}
+
+}  // namespace vt
