@@ -1,8 +1,13 @@
 #pragma once
 
+// clang-format off
+
+/// Every language, in the order of the texts in a row of the "Localization" asset.
+#define VT_TEXT_LANGUAGES \
+    English, Slovak, Chinese, TChinese, Korean, Japanese, Russian, German, Spanish, French, Italian, Arabic
+
 /// Every text key, in the order of the rows of the "Localization" asset. A key's position is its value, so new keys go
 /// at the end and the RESERVED ones keep their places. The texts are in content/texts/.
-// clang-format off
 #define VT_TEXT_KEYS \
     CODE, CLOSE, DECK, MAIN, SHOP, SOCIAL, CHALLENGES, NO, GAMENAME, LANG_ENGLISH, LANG_SLOVAK, LANG_CHINESE, \
     LANG_TCHINESE, LANG_KOREAN, LANG_JAPANESE, LANG_RUSSIAN, LANG_GERMAN, LANG_SPANISH, LANG_ITALIAN, LANG_FRENCH, \
@@ -218,4 +223,5 @@
     LIVERY_LIMIT_NOTEDIT, SPEEDSTAKEFOLLOWRACE, SKINNAME_THOR_sk3, Car_ELIXEER, SKINNAME_ELIXEER_sk1, \
     SKINNAME_ELIXEER_sk3, WATCHAD, MONTHLYCARDLIIMIT, LEFT, CARDACTIVAVED, SHOPDEAL, PLATE_110_Thor, Car_EXCALIBUR, \
     COPYACCOUNTID, NAME, COPIEDTOCLIPBOARD, PLATE_111_Elixeer
+
 // clang-format on

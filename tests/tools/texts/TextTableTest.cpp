@@ -1,0 +1,43 @@
+#include "tools/texts/TextTable.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/yaml/Yaml.h"
+
+namespace vt {
+namespace {
+
+TextTable EnglishOnly() {
+    return {{"NO", "SCORE"},
+            {"English", "Slovak", "Chinese"},
+            Yaml::Parse(R"({SCORE: "{0} of {1}", NO: "\"No\"\n"})", "English.yaml")};
+}
+
+TEST(TextTable, WritesRowsInKeyOrderAndFillsUntranslatedLanguagesFromTheSource) {
+    TextTable table = EnglishOnly();
+    table.Translate("Chinese", Yaml::Parse(R"({NO: "否", SCORE: "{1}中{0}"})", "Chinese.yaml"));
+
+    EXPECT_EQ(table.ToJson(), R"({"_Key":[{"_L":["\"No\"\n","\"No\"\n","否"]},)"
+                              R"({"_L":["{0} of {1}","{0} of {1}","{1}中{0}"]}]})");
+}
+
+TEST(TextTable, RefusesAFaultyTranslationAndSaysWhere) {
+    struct Case {
+        const char* language;
+        const char* texts;
+        const char* error;
+    };
+    for (const Case& faulty : {
+             Case{"Slovak", "NO: Nie", "file:1: no text for SCORE"},
+             Case{"Slovak", "NO: Nie\nYES: Hej", "file:2: unknown text key YES"},
+             Case{"Slovak", "NO: Nie\nSCORE: '{0} z {2}'", "file:2: SCORE has the placeholders [{0} {2}]"},
+             Case{"Slovac", "NO: Nie\nSCORE: '{0} z {1}'", "Slovac is none of the languages"},
+         }) {
+        EXPECT_THAT([&] { EnglishOnly().Translate(faulty.language, Yaml::Parse(faulty.texts, "file")); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(faulty.error)));
+    }
+}
+
+}  // namespace
+}  // namespace vt

@@ -1,0 +1,95 @@
+#include "tools/texts/TextTable.h"
+
+#include <algorithm>
+#include <regex>
+#include <set>
+#include <utility>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "platform/core/yaml/Yaml.h"
+
+namespace vt {
+namespace {
+
+/// A set, because a translation may reorder its placeholders or repeat one.
+std::set<std::string> PlaceholdersIn(const std::string& text) {
+    static const std::regex placeholder(R"(\{\d+\})");
+    return {std::sregex_token_iterator(text.begin(), text.end(), placeholder), std::sregex_token_iterator()};
+}
+
+bool IsListed(const TextTable::Names& names, const std::string& name) {
+    return std::ranges::find(names, name) != names.end();
+}
+
+}  // namespace
+
+TextTable::TextTable(Names keys, Names languages, const Yaml& sourceTexts)
+    : keys(std::move(keys)), languages(std::move(languages)), source(Read(sourceTexts)) {}
+
+void TextTable::Translate(const std::string& language, const Yaml& texts) {
+    if (!IsListed(languages, language)) {
+        texts.Fail(fmt::format("{} is none of the languages: {}", language, fmt::join(languages, ", ")));
+    }
+
+    Texts translation = Read(texts);
+    for (const Yaml& entry : texts.Map()) {
+        const auto used = PlaceholdersIn(entry.text);
+        const auto expected = PlaceholdersIn(source.at(entry.key));
+        if (used != expected) {
+            entry.Fail(fmt::format("{} has the placeholders [{}], but in {} it has [{}]", entry.key,
+                                   fmt::join(used, " "), languages.front(), fmt::join(expected, " ")));
+        }
+    }
+    translations[language] = std::move(translation);
+}
+
+std::string TextTable::ToJson() const {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> json(buffer);
+
+    json.StartObject();
+    json.Key("_Key");
+    json.StartArray();
+    for (const std::string& key : keys) {
+        json.StartObject();
+        json.Key("_L");
+        json.StartArray();
+        for (const std::string& language : languages) {
+            json.String(TextsOf(language).at(key).c_str());
+        }
+        json.EndArray();
+        json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+
+    return buffer.GetString();
+}
+
+TextTable::Texts TextTable::Read(const Yaml& file) const {
+    Texts texts;
+    for (const Yaml& entry : file.Map()) {
+        if (!IsListed(keys, entry.key)) {
+            entry.Fail(fmt::format("unknown text key {}", entry.key));
+        }
+        texts[entry.key] = entry.Scalar();
+    }
+
+    Names missing = keys;
+    std::erase_if(missing, [&](const std::string& key) { return texts.contains(key); });
+    if (!missing.empty()) {
+        file.Fail(fmt::format("no text for {}", fmt::join(missing, ", ")));
+    }
+    return texts;
+}
+
+const TextTable::Texts& TextTable::TextsOf(const std::string& language) const {
+    const auto translation = translations.find(language);
+    return translation == translations.end() ? source : translation->second;
+}
+
+}  // namespace vt
