@@ -1,9 +1,8 @@
-#include "tools/texts/TextTable.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/core/yaml/Yaml.h"
+#include "tools/texts/TextTable.h"
 
 namespace vt {
 namespace {
