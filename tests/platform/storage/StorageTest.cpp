@@ -1,5 +1,3 @@
-#include "platform/storage/Storage.h"
-
 #include <csignal>
 #include <thread>
 
@@ -11,6 +9,7 @@
 #include "platform/core/date/WallClock.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/storage/Storage.h"
 #include "tests/support/LoggedErrors.h"
 #include "tests/support/TempFolder.h"
 
