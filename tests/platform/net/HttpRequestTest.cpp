@@ -2,6 +2,7 @@
 #include <latch>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <openssl/x509.h>
