@@ -88,4 +88,15 @@ const Field* ClassType::FindField(std::string_view fieldName) const {
     return field != fields.rend() ? &*field : nullptr;
 }
 
+void ClassType::VisitStored(const void* object, FunctionRef<void(const Field&)> visitor) const {
+    if (beforeWrite != nullptr) {
+        beforeWrite(const_cast<void*>(object));
+    }
+    for (const Field& field : Fields()) {
+        if (field.IsStored()) {
+            visitor(field);
+        }
+    }
+}
+
 }  // namespace vt::reflect

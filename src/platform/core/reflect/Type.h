@@ -83,6 +83,7 @@ struct ListType : Type {
 /// A std::map with text keys.
 struct MapType : Type {
     TypeSource element;
+    size_t (*size)(const void* map);
     void (*clear)(void* map);
     void* (*findOrAdd)(void* map, std::string_view key);
     void (*visit)(const void* map, FunctionRef<void(std::string_view key, const void* value)> visitor);
@@ -96,8 +97,12 @@ struct BoxType : Type {
     /// Puts a new default value into the box and returns it.
     void* (*emplace)(void* box);
     void (*clear)(void* box);
-    /// Lends a default value, which is what an empty box is stored as.
     void (*visitDefault)(Visitor visitor);
+
+    void* GetOrEmplace(void* box) const { return get(box) != nullptr ? get(box) : emplace(box); }
+    void VisitOrDefault(const void* box, Visitor visitor) const {
+        get(box) != nullptr ? visitor(get(box)) : visitDefault(visitor);
+    }
 };
 
 struct Field {
@@ -139,6 +144,9 @@ struct ClassType : Type {
     /// Every field in declaration order, those of base classes first, with offsets from the start of this class.
     std::span<const Field> Fields() const;
     const Field* FindField(std::string_view fieldName) const;
+
+    /// Lets the object prepare for being written, which may change it, and then visits the stored fields.
+    void VisitStored(const void* object, FunctionRef<void(const Field&)> visitor) const;
 };
 
 /// The registry. It is filled before main() and read on the main thread.

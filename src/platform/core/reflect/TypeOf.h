@@ -80,6 +80,7 @@ template <class Map>
 inline constexpr MapType kMap{
     {Type::Kind::Map},
     &TypeOf<typename Map::mapped_type>,
+    [](const void* map) { return static_cast<const Map*>(map)->size(); },
     [](void* map) { static_cast<Map*>(map)->clear(); },
     [](void* map, std::string_view key) -> void* { return &(*static_cast<Map*>(map))[std::string(key)]; },
     [](const void* map, FunctionRef<void(std::string_view, const void*)> visitor) {

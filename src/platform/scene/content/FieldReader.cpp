@@ -129,10 +129,8 @@ void FieldReader::Read(const Yaml& source, const reflect::Type& type, void* valu
                 Read(entry, map.element(), map.findOrAdd(value, entry.key));
             }
             return;
-        case Kind::Box: {
-            const auto& box = type.As<reflect::BoxType>();
-            return Read(source, box.element(), box.get(value) != nullptr ? box.get(value) : box.emplace(value));
-        }
+        case Kind::Box:
+            return Read(source, type.As<reflect::BoxType>().element(), type.As<reflect::BoxType>().GetOrEmplace(value));
         case Kind::Handle:
             *static_cast<AnyRef*>(value) = ReadHandle(source, reflect::GetClass(type.As<HandleType>().target));
             return;

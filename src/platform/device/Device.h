@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace vt {
+
+/// What the phone says about itself, and what the app asks of the process that it runs in.
+/// The host fills it in before the first scene; tests set whatever they need.
+struct Device {
+    enum class Platform { Android, IOS };
+
+    Platform platform = Platform::Android;
+    bool isDebugBuild = false;
+    /// The link that the app was opened with.
+    std::string openingLink;
+
+    /// The app sets these two, and the host follows them.
+    int targetFrameRate = 60;
+    bool wantsToQuit = false;
+
+    static Device& Current();
+
+    static bool IsAndroid() { return Current().platform == Platform::Android; }
+};
+
+}  // namespace vt
