@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/render/Picture.h"
+#include "platform/render/material/ShaderValues.h"
+#include "platform/render/scene/Lighting.h"
+
+namespace vt {
+
+class Camera;
+class Drawable;
+
+/// What a device can afford.
+struct Quality {
+    bool shadows = true;
+    float shadowDistance = 200;  ///< from the camera, in scene units
+    float renderScale = 1;       ///< of cameras that draw to the screen; overlays keep every pixel
+};
+
+/// Draws each frame: cameras with a target texture, then those of the screen, then the overlays.
+/// All of its state lives on the CPU, so everything but Screenshot can be used with no Window.
+class Graphics {
+public:
+    /// Whether a Window is open.
+    static bool CanDraw();
+
+    /// Draws the screen as it is now. Throws with no Window.
+    static Picture Screenshot();
+
+    /// The draw calls of the last frame, or of the last screenshot.
+    static int DrawCalls();
+
+    static Quality& GetQuality();
+    static Lighting& GetLighting();
+    /// Values and keywords for every shader. A material's own value wins.
+    static ShaderValues& Globals();
+
+    /// The listener is called before each camera draws, as long as the engine lives. It may change lighting and
+    /// globals.
+    static void WhenCameraBegins(std::function<void(Camera&)> listener);
+
+    /// A component adds itself when it is enabled, and removes itself when it is disabled.
+    static void Add(Drawable& drawable);
+    static void Remove(Drawable& drawable);
+};
+
+}  // namespace vt

@@ -1,0 +1,91 @@
+#include "platform/render/texture/Texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/core/math/Scalar.h"
+#include "platform/core/reflect/Describe.h"
+#include "platform/scene/content/Content.h"
+
+namespace vt {
+namespace {
+
+constexpr ColorBytes kClearPixel{0, 0, 0, 0};
+
+}  // namespace
+
+VT_CLASS(Texture, Asset);
+
+Texture::Texture(int width, int height) : width(std::max(width, 1)), height(std::max(height, 1)) {}
+
+Texture::Texture(Picture picture) {
+    SetPixels(std::move(picture));
+}
+
+const Picture& Texture::Pixels() {
+    if (pixels.pixels.empty()) {
+        pixels = Picture::Filled(width, height, kClearPixel);
+    }
+    for (const Patch& patch : std::exchange(patches, {})) {
+        Apply(patch);
+    }
+    return pixels;
+}
+
+void Texture::SetPixels(Picture picture) {
+    if (picture.width < 1 || picture.height < 1 || picture.pixels.size() != picture.OffsetOf(0, picture.height)) {
+        throw std::invalid_argument("A texture needs a whole picture");
+    }
+
+    width = picture.width;
+    height = picture.height;
+    pixels = std::move(picture);
+    patches.clear();
+    changed = {0, height};
+}
+
+void Texture::Paste(int left, int top, std::function<Picture()> paint) {
+    patches.push_back({left, top, std::move(paint)});
+}
+
+Color Texture::Sample(Vec2 uv) {
+    const Picture& picture = Pixels();
+    const auto fit = [&](float index, int count) {
+        return Clamp(TruncateToInt(wrap == Wrap::Repeat ? Repeat(index, count) : index), 0, count - 1);
+    };
+    const auto texel = [&](float x, float y) { return Color::FromBytes(picture.At(fit(x, width), fit(y, height))); };
+
+    const Vec2 place = Vec2(uv.x, 1 - uv.y) * Size() - 0.5f;
+    const Vec2 first = glm::floor(place);
+    const Vec2 share = place - first;
+    return Lerp(Lerp(texel(first.x, first.y), texel(first.x + 1, first.y), share.x),
+                Lerp(texel(first.x, first.y + 1), texel(first.x + 1, first.y + 1), share.x), share.y);
+}
+
+void Texture::ReadFile(std::string_view key) {
+    const std::string bytes = Content::ReadBytes(key);
+    try {
+        SetPixels(Content::PathOf(key).extension() == ".svg" ? Picture::FromSvg(bytes)
+                                                             : Picture::FromPng(AsBytes(bytes)));
+    } catch (const MalformedDataError& error) {
+        throw ContentError(fmt::format("{}:0: {}", Content::PathOf(key).string(), error.what()));
+    }
+    filter = Filter::Mipmapped;
+    wrap = Wrap::Repeat;
+}
+
+Texture::Rows Texture::TakeChangedRows() {
+    return std::exchange(changed, {});
+}
+
+void Texture::Apply(const Patch& patch) {
+    const Picture painted = patch.paint();
+    pixels.Paste(painted, patch.left, patch.top);
+
+    const Rows rows{Clamp(patch.top, 0, height), Clamp(patch.top + painted.height, 0, height)};
+    const bool isFirst = changed.begin == changed.end;
+    changed = isFirst ? rows : Rows{std::min(changed.begin, rows.begin), std::max(changed.end, rows.end)};
+}
+
+}  // namespace vt

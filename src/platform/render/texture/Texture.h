@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/core/math/Color.h"
+#include "platform/render/Picture.h"
+#include "platform/scene/content/Assets.h"
+
+namespace vt {
+
+/// A picture for shaders to read, from a PNG or SVG file or made with `Assets::Create<Texture>(picture)`.
+/// Texture coordinates run from (0, 0) at the bottom left to (1, 1); pixel places count from the top left, as in
+/// Picture.
+class Texture : public Asset {
+public:
+    static constexpr std::string_view kContentFolder = "textures";
+
+    enum class Filter { Nearest, Smooth, Mipmapped };
+    enum class Wrap { Clamp, Repeat };
+
+    /// Textures that come from files start as Mipmapped and Repeat.
+    Filter filter = Filter::Smooth;
+    Wrap wrap = Wrap::Clamp;
+
+    Texture() = default;
+    /// Transparent. It takes no memory until its pixels are needed.
+    Texture(int width, int height);
+    explicit Texture(Picture picture);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    Vec2 Size() const { return {width, height}; }
+
+    virtual const Picture& Pixels();
+    /// May change the size.
+    void SetPixels(Picture picture);
+    /// Replaces the pixels from (left, top) on. `paint` is called only when somebody needs them.
+    void Paste(int left, int top, std::function<Picture()> paint);
+
+    /// Blends the four nearest pixels, following `wrap`.
+    Color Sample(Vec2 uv);
+
+    void ReadFile(std::string_view key) override;
+
+    /// Rows counted from the top, `end` not included.
+    struct Rows {
+        int begin = 0;
+        int end = 0;
+    };
+
+    /// For the graphics context: the rows of Pixels() that have changed since the last call.
+    Rows TakeChangedRows();
+
+private:
+    struct Patch {
+        int left;
+        int top;
+        std::function<Picture()> paint;
+    };
+
+    void Apply(const Patch& patch);
+
+    int width = 1;
+    int height = 1;
+    Picture pixels;
+    std::vector<Patch> patches;
+    Rows changed;
+};
+
+}  // namespace vt
