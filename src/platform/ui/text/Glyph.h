@@ -5,7 +5,7 @@
 namespace vt {
 
 /// The packaged typefaces, in the order in which they are searched for a character.
-enum class Typeface : uint8_t { Sans, Arabic, EastAsian, Symbols, MoreSymbols, Math, Emoji };
+enum class Typeface : uint8_t { Sans, Arabic, Symbols, MoreSymbols, EastAsian, Math, Emoji };
 
 /// A typeface in one weight and slant.
 struct Face {

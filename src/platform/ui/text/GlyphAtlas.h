@@ -65,7 +65,7 @@ private:
         int usedWidth = 0;
     };
 
-    /// False when a glyph found no room, and was left out.
+    /// Stops, and gives false, at the first glyph that finds no room.
     bool AddQuads(const TextLayout& layout, float pixelsPerUnit, Color color, std::vector<GlyphQuad>& quads);
     const Slot* SlotFor(const GlyphRequest& request);
     std::optional<PixelRegion> Reserve(int width, int height);

@@ -30,7 +30,7 @@ public:
     /// The room that the text asks for at its full size, when it may wrap at `width`. An empty text is one line high.
     Vec2 PreferredSize(std::string_view text, const TextStyle& style, float width = kInfinity);
 
-    /// Every place for a caret in the text as LayOut sets it, by rising offset. There is always one at least.
+    /// Every place for a caret in the whole text, uncut, by rising offset. There is always one at least.
     std::vector<Caret> Carets(std::string_view text, const TextStyle& style, const Box2& box);
 
     /// Names the typefaces to search first for what the font's own lacks, such as "WenQuanYi Micro Hei".

@@ -1,0 +1,111 @@
+#include "platform/ui/text/Segmenter.h"
+
+#include <algorithm>
+#include <span>
+
+#include <fribidi.h>
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+
+#include "platform/core/text/IcuStatus.h"
+#include "platform/core/text/Unicode.h"
+
+namespace vt {
+namespace {
+
+Cluster::Kind KindOf(char32_t codePoint) {
+    switch (u_getIntPropertyValue(static_cast<UChar32>(codePoint), UCHAR_LINE_BREAK)) {
+        case U_LB_LINE_FEED:
+        case U_LB_CARRIAGE_RETURN:
+        case U_LB_NEXT_LINE:
+        case U_LB_MANDATORY_BREAK:
+            return Cluster::Kind::LineEnd;
+        default:
+            return IsWhiteSpace(codePoint) ? Cluster::Kind::Space : Cluster::Kind::Visible;
+    }
+}
+
+/// A paragraph reads in the direction of its first letter. `leads` has the first code point of each cluster.
+void FindParagraphDirections(std::span<Cluster> clusters, std::span<const FriBidiChar> leads) {
+    const int count = static_cast<int>(leads.size());
+    std::vector<FriBidiCharType> types(count);
+    fribidi_get_bidi_types(leads.data(), count, types.data());
+    if (std::ranges::none_of(types, [](FriBidiCharType type) { return FRIBIDI_IS_RTL(type); })) {
+        return;
+    }
+
+    std::vector<FriBidiBracketType> brackets(count);
+    fribidi_get_bracket_types(leads.data(), count, types.data(), brackets.data());
+    std::vector<FriBidiLevel> levels(count);
+    FriBidiParType direction = FRIBIDI_PAR_ON;
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), count, &direction, levels.data()) == 0) {
+        return;
+    }
+
+    for (int i = 0; i < count; ++i) {
+        clusters[i].level = levels[i];
+        clusters[i].paragraphLevel = FRIBIDI_DIR_TO_LEVEL(direction);
+    }
+}
+
+void FindDirections(std::span<Cluster> clusters, std::span<const FriBidiChar> leads) {
+    for (size_t start = 0, end = 1; end <= clusters.size(); ++end) {
+        if (clusters[end - 1].kind == Cluster::Kind::LineEnd) {
+            FindParagraphDirections(clusters.subspan(start, end - start), leads.subspan(start, end - start));
+            start = end;
+        }
+    }
+}
+
+}  // namespace
+
+struct Segmenter::Rules {
+    std::unique_ptr<icu::BreakIterator> graphemes;
+    std::unique_ptr<icu::BreakIterator> lines;
+};
+
+Segmenter::Segmenter() : rules(std::make_unique<Rules>()) {
+    IcuStatus status;
+    rules->graphemes.reset(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    rules->lines.reset(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+    status.assertSuccess();
+}
+
+Segmenter::~Segmenter() = default;
+
+std::vector<Cluster> Segmenter::Segment(const RichText& rich) {
+    const std::string_view text = rich.text;
+    IcuStatus status;
+    const icu::LocalUTextPointer source(utext_openUTF8(nullptr, text.data(), std::ssize(text), status));
+    rules->graphemes->setText(source.getAlias(), status);
+    rules->lines->setText(source.getAlias(), status);
+    status.assertSuccess();
+
+    std::vector<Cluster> clusters;
+    std::vector<FriBidiChar> leads;
+    clusters.reserve(text.size() + 1);
+    leads.reserve(text.size() + 1);
+
+    uint32_t span = 0;
+    int lineBreak = rules->lines->first();
+    for (int start = rules->graphemes->first(); start != icu::BreakIterator::DONE; start = rules->graphemes->next()) {
+        size_t position = start;
+        while (span + 1 < rich.spans.size() && rich.spans[span + 1].start <= position) {
+            ++span;
+        }
+        while (lineBreak != icu::BreakIterator::DONE && lineBreak < start) {
+            lineBreak = rules->lines->next();
+        }
+
+        leads.push_back(position < text.size() ? NextCodePoint(text, position) : U'\n');
+        clusters.push_back({.offset = static_cast<uint32_t>(start),
+                            .span = span,
+                            .kind = KindOf(leads.back()),
+                            .mayStartLine = lineBreak == start});
+    }
+
+    FindDirections(clusters, leads);
+    return clusters;
+}
+
+}  // namespace vt
