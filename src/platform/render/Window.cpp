@@ -8,6 +8,7 @@
 
 #include "platform/render/Screen.h"
 #include "platform/render/draw/Stage.h"
+#include "platform/render/gl/GlGpu.h"
 
 namespace vt {
 namespace {
@@ -71,11 +72,21 @@ struct Window::Parts {
     explicit Parts(const Options& options)
         : video(options.kind),
           window(OpenWindow(options), SDL_DestroyWindow),
-          context(Checked(SDL_GL_CreateContext(window.get())), SDL_GL_DeleteContext) {}
+          context(Checked(SDL_GL_CreateContext(window.get())), SDL_GL_DeleteContext),
+          gpu([this, kind = options.kind] {
+              return kind == Kind::Visible ? std::optional(PixelSize()) : std::nullopt;
+          }) {}
+
+    glm::ivec2 PixelSize() const {
+        glm::ivec2 size;
+        SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+        return size;
+    }
 
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
+    GlGpu gpu;
 };
 
 Window::Window(const Options& options) : parts(std::make_unique<Parts>(options)) {

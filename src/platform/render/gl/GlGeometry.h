@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/draw/Batches.h"
+#include "platform/render/gl/GlName.h"
+#include "platform/render/mesh/MeshData.h"
+
+namespace vt {
+
+/// The device's copy of a mesh or of batches, as runs of triangles that are drawn one at a time.
+/// Each object takes only one of the two kinds.
+class GlGeometry {
+public:
+    /// Sets what shaders read for the vertex values that a mesh leaves out.
+    static void SetFallbackValues();
+
+    /// The mesh must be sound.
+    void Upload(const MeshData& mesh);
+    void Upload(const Batches& batches);
+
+    /// Draws a part of the mesh, or one of the batches.
+    void Draw(size_t run) const;
+
+private:
+    struct Run {
+        size_t firstIndex;
+        size_t indexCount;
+    };
+
+    void Bind() const;
+    void UploadVertices(const MeshData& mesh);
+    void UploadParts(const MeshData& mesh);
+
+    GlVertexArray layout;
+    GlBuffer vertices;
+    GlBuffer indices;
+    std::vector<Run> runs;
+};
+
+}  // namespace vt

@@ -1,0 +1,262 @@
+#include "platform/render/gl/GlGpu.h"
+
+#include <array>
+
+#include "platform/core/log/Console.h"
+#include "platform/core/math/Scalar.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/material/Material.h"
+#include "platform/render/mesh/Mesh.h"
+#include "platform/scene/Time.h"
+
+namespace vt {
+namespace {
+
+void Switch(GLenum feature, bool on) {
+    (on ? glEnable : glDisable)(feature);
+}
+
+/// The target's alpha always tells how much of it is covered, so that a render texture can be laid over something.
+void SetBlend(Blend blend) {
+    Switch(GL_BLEND, blend != Blend::Opaque);
+    switch (blend) {
+        case Blend::Opaque:
+            return;
+        case Blend::Alpha:
+            return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        case Blend::Premultiplied:
+            return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        case Blend::Additive:
+            return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        case Blend::Multiply:
+            return glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+    }
+}
+
+void SetSurface(const Material& material, bool usesDepth) {
+    SetBlend(material.blend);
+
+    Switch(GL_CULL_FACE, material.faces != Faces::Both);
+    glCullFace(material.faces == Faces::Back ? GL_FRONT : GL_BACK);
+
+    Switch(GL_DEPTH_TEST, usesDepth && (material.depthTest || material.depthWrite));
+    glDepthFunc(material.depthTest ? GL_LEQUAL : GL_ALWAYS);
+    glDepthMask(material.depthWrite);
+
+    // A decal on ground that is seen at a slant needs an offset that grows with the slant.
+    Switch(GL_POLYGON_OFFSET_FILL, material.depthOffset != 0);
+    glPolygonOffset(Sign(material.depthOffset), material.depthOffset);
+}
+
+/// The stencil buffer counts the masks that cover each pixel.
+void SetMasking(MaskStep step, int depth) {
+    const bool shows = step == MaskStep::None;
+    glColorMask(shows, shows, shows, shows);
+    Switch(GL_STENCIL_TEST, !shows || depth > 0);
+    glStencilFunc(GL_EQUAL, step == MaskStep::Pop ? depth + 1 : depth, ~0u);
+    glStencilOp(GL_KEEP, GL_KEEP, shows ? GL_KEEP : step == MaskStep::Push ? GL_INCR : GL_DECR);
+}
+
+void LiftLimits() {
+    glDisable(GL_SCISSOR_TEST);
+    SetMasking(MaskStep::None, 0);
+}
+
+}  // namespace
+
+GlGpu::GlGpu(std::function<std::optional<glm::ivec2>()> measureWindow) : measureWindow(std::move(measureWindow)) {
+    GlGeometry::SetFallbackValues();
+    coveringTriangle.Upload(MeshData{
+        .positions = {{-1, -1, 1}, {-1, 3, 1}, {3, -1, 1}}, .uv = {{0, 0}, {0, 2}, {2, 0}}, .parts = {{0, 1, 2}}});
+}
+
+void GlGpu::DrawShadowMap(int resolution, const Mat4& worldToClip, std::span<const DrawList::Item> casters) {
+    const Material& depthOnly = *Assets::Load<Material>("shadow");
+    Start(textures.ShadowFramebuffer(resolution), glm::ivec2(resolution), {.worldToClip = worldToClip});
+    for (const DrawList::Item& item : casters) {
+        DrawMesh(item, depthOnly);
+    }
+}
+
+void GlGpu::Begin(Pass next) {
+    const RenderTexture* target = next.target;
+    Start(textures.FramebufferOf(target), SizeOf(target), std::move(next));
+}
+
+void GlGpu::Draw(std::span<const DrawList::Item> items) {
+    for (const DrawList::Item& item : items) {
+        if (item.batches != nullptr) {
+            DrawBatches(*item.batches, item.placement.toWorld);
+        } else {
+            DrawMesh(item, *item.material);
+        }
+    }
+}
+
+void GlGpu::Fill(const Material& material, Ref<Texture> mainTexture) {
+    DrawRun(coveringTriangle, 0, {&material, mainTexture.Get()}, Mat4());
+}
+
+void GlGpu::Copy(const RenderTexture* from, const RenderTexture* to, Box2 pixels) {
+    const GLuint source = textures.FramebufferOf(from);
+    const GLuint destination = textures.FramebufferOf(to);
+    const glm::ivec2 size = SizeOf(from);
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    glBlitFramebuffer(0, 0, size.x, size.y, pixels.min.x, pixels.min.y, pixels.max.x, pixels.max.y, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    ++drawCalls;
+}
+
+void GlGpu::Compile(const Shader& shader, Shader::Variant variant) {
+    const GlProgram& program = programs.try_emplace({shader.Id(), variant}, shader, variant).first->second;
+    if (!program.Failure().empty()) {
+        throw ContentError(program.Failure());
+    }
+}
+
+void GlGpu::Sweep() {
+    textures.Sweep();
+    std::erase_if(meshes, [](const auto& entry) { return !AnyRef(entry.first); });
+    std::erase_if(programs, [](const auto& entry) { return !AnyRef(entry.first.first); });
+}
+
+void GlGpu::Start(GLuint framebuffer, glm::ivec2 size, Pass next) {
+    pass = std::move(next);
+    pass.values.matrices["uWorldToClip"] = pass.worldToClip;
+    pass.values.numbers["uTime"] = Time::Now();
+    targetSize = size;
+    wornLook = {};
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    LiftLimits();
+    glDepthMask(GL_TRUE);
+
+    const Color color = pass.clearColor.value_or(kBlack);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear((pass.clearColor ? GL_COLOR_BUFFER_BIT : 0) |
+            (pass.clearsDepth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+}
+
+glm::ivec2 GlGpu::SizeOf(const RenderTexture* texture) const {
+    return texture != nullptr ? glm::ivec2(texture->Size()) : WindowSize().value();
+}
+
+void GlGpu::DrawMesh(const DrawList::Item& item, const Material& material) {
+    const Mesh& mesh = *item.mesh;
+    MeshCopy& copy = meshes[mesh.Id()];
+    if (std::exchange(copy.revision, mesh.Revision()) != mesh.Revision()) {
+        copy.isSound = mesh.Data().IsSound();
+        if (copy.isSound) {
+            copy.geometry.Upload(mesh.Data());
+        } else {
+            Console::Error("The mesh \"{}\" uses vertices that it does not have", mesh.Name());
+        }
+    }
+
+    if (copy.isSound) {
+        const Look look{.material = &material, .receivesShadows = item.placement.receivesShadows};
+        DrawRun(copy.geometry, item.part, look, item.placement.toWorld);
+    }
+}
+
+void GlGpu::DrawBatches(const Batches& batches, const Mat4& toWorld) {
+    const Material& plain = *Assets::Load<Material>("interface");
+    batchStream.Upload(batches);
+
+    for (size_t run = 0; run < batches.All().size(); ++run) {
+        const BatchState& state = batches.All()[run].state;
+        ClipTo(state.clip, toWorld);
+        SetMasking(state.maskStep, state.maskDepth);
+
+        const Look look{.material = state.material ? state.material.Get() : &plain,
+                        .mainTexture = state.texture.Get(),
+                        .isMask = state.maskStep != MaskStep::None};
+        DrawRun(batchStream, run, look, toWorld);
+    }
+    LiftLimits();
+}
+
+void GlGpu::DrawRun(const GlGeometry& geometry, size_t run, const Look& look, const Mat4& toWorld) {
+    if (look != wornLook) {
+        wornProgram = Wear(look);
+        wornLook = look;
+    }
+    if (wornProgram == nullptr) {
+        return;
+    }
+
+    const bool isMirrored = glm::determinant(glm::mat3(toWorld)) < 0;
+    glFrontFace(isMirrored ? GL_CCW : GL_CW);
+    wornProgram->SetObjectToWorld(toWorld);
+    geometry.Draw(run);
+    ++drawCalls;
+}
+
+void GlGpu::ClipTo(const std::optional<Box2>& clip, const Mat4& toWorld) const {
+    Switch(GL_SCISSOR_TEST, clip.has_value());
+    if (!clip) {
+        return;
+    }
+
+    Box2 pixels{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Vec2& corner : {clip->min, Vec2(clip->min.x, clip->max.y), clip->max, Vec2(clip->max.x, clip->min.y)}) {
+        const Vec4 projected = pass.worldToClip * toWorld * Vec4(corner, 0, 1);
+        const Vec2 pixel = glm::round((Vec2(projected) / projected.w + 1.f) / 2.f * targetSize);
+        pixels = pixels.Union({pixel, pixel});
+    }
+
+    pixels = pixels.Intersection({{}, targetSize});
+    if (clip->IsEmpty() || pixels.IsEmpty()) {
+        pixels = {};
+    }
+    glScissor(TruncateToInt(pixels.min.x), TruncateToInt(pixels.min.y), TruncateToInt(pixels.Width()),
+              TruncateToInt(pixels.Height()));
+}
+
+GlProgram* GlGpu::Wear(const Look& look) {
+    const Shader* shader = look.material->shader.Get();
+    if (shader == nullptr) {
+        return nullptr;
+    }
+
+    const Shader::Variant variant = VariantFor(look);
+    const auto [entry, isNew] = programs.try_emplace({shader->Id(), variant}, *shader, variant);
+    GlProgram& program = entry->second;
+    if (!program.Failure().empty()) {
+        if (isNew) {
+            Console::Error("{}", program.Failure());
+        }
+        return nullptr;
+    }
+
+    const std::array<const ShaderValues*, 3> sources{look.material, &Graphics::Globals(), &pass.values};
+    program.Use(sources, look.mainTexture, textures);
+    SetSurface(*look.material, pass.usesDepth);
+    return &program;
+}
+
+Shader::Variant GlGpu::VariantFor(const Look& look) const {
+    const Material& material = *look.material;
+    const Shader& shader = *material.shader;
+
+    Shader::Variant variant = 0;
+    for (const auto* keywords :
+         {&material.keywords, &std::as_const(Graphics::Globals()).keywords, &pass.values.keywords}) {
+        for (const std::string& keyword : *keywords) {
+            variant |= shader.BitOf(keyword);
+        }
+    }
+
+    if (!look.receivesShadows) {
+        variant &= ~shader.BitOf(Shader::kShadows);
+    }
+    if (look.mainTexture != nullptr || material.TextureOf(Material::kMainTexture)) {
+        variant |= shader.BitOf(Shader::kTextured);
+    }
+    return look.isMask ? variant | shader.BitOf(Shader::kMasking) : variant;
+}
+
+}  // namespace vt

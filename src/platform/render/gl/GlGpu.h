@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "platform/render/draw/Gpu.h"
+#include "platform/render/gl/GlGeometry.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlTextures.h"
+
+namespace vt {
+
+/// Draws with the current OpenGL ES 3.0 context, which must outlive it.
+class GlGpu final : public Gpu {
+public:
+    explicit GlGpu(std::function<std::optional<glm::ivec2>()> measureWindow);
+
+    std::optional<glm::ivec2> WindowSize() const override { return measureWindow(); }
+
+    void DrawShadowMap(int resolution, const Mat4& worldToClip, std::span<const DrawList::Item> casters) override;
+    void Begin(Pass next) override;
+    void Draw(std::span<const DrawList::Item> items) override;
+    void Fill(const Material& material, Ref<Texture> mainTexture) override;
+    void Copy(const RenderTexture* from, const RenderTexture* to, Box2 pixels) override;
+    Picture Read(const RenderTexture& texture) override { return textures.Read(texture); }
+    void Compile(const Shader& shader, Shader::Variant variant) override;
+    void Sweep() override;
+
+private:
+    /// Draws with the same look share the work of setting it up.
+    struct Look {
+        const Material* material = nullptr;
+        Texture* mainTexture = nullptr;
+        bool receivesShadows = false;
+        bool isMask = false;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    struct MeshCopy {
+        GlGeometry geometry;
+        uint32_t revision = 0;
+        bool isSound = false;
+    };
+
+    void Start(GLuint framebuffer, glm::ivec2 size, Pass next);
+    glm::ivec2 SizeOf(const RenderTexture* texture) const;
+
+    void DrawMesh(const DrawList::Item& item, const Material& material);
+    void DrawBatches(const Batches& batches, const Mat4& toWorld);
+    void DrawRun(const GlGeometry& geometry, size_t run, const Look& look, const Mat4& toWorld);
+    void ClipTo(const std::optional<Box2>& clip, const Mat4& toWorld) const;
+
+    /// Null when the look's shader is missing or broken.
+    GlProgram* Wear(const Look& look);
+    Shader::Variant VariantFor(const Look& look) const;
+
+    std::function<std::optional<glm::ivec2>()> measureWindow;
+
+    GlTextures textures;
+    std::map<ObjectId, MeshCopy> meshes;
+    std::map<std::pair<ObjectId, Shader::Variant>, GlProgram> programs;
+    GlGeometry batchStream;
+    GlGeometry coveringTriangle;
+
+    Pass pass;
+    Vec2 targetSize;
+    Look wornLook;
+    GlProgram* wornProgram = nullptr;
+};
+
+}  // namespace vt

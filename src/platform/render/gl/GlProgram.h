@@ -1,0 +1,62 @@
+#pragma once
+
+#include <deque>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/render/gl/GlName.h"
+#include "platform/render/material/Shader.h"
+
+namespace vt {
+
+class GlTextures;
+
+/// One compiled variant of a shader.
+class GlProgram {
+public:
+    /// Where values are looked for; the first that has one wins, and the shader's default comes last.
+    using Sources = std::span<const ShaderValues* const>;
+
+    GlProgram(const Shader& shader, Shader::Variant variant);
+    ~GlProgram();
+
+    /// The compiler's messages; empty for a program that can be used.
+    const std::string& Failure() const { return failure; }
+
+    /// Makes this the current program and sets every uniform. `mainTexture`, if any, wins over the sources.
+    void Use(Sources sources, Texture* mainTexture, GlTextures& textures);
+    void SetObjectToWorld(const Mat4& matrix) const;
+
+private:
+    struct Uniform {
+        std::string name;
+        GLint location = -1;
+        GLenum type = 0;
+        GLint length = 1;
+        Vec4 fallback;
+    };
+
+    struct Block {
+        std::string name;
+        GlBuffer buffer;
+        std::vector<Vec4> contents;
+    };
+
+    void Attach(const Shader& shader, Shader::Stage stage, Shader::Variant variant);
+    void ListUniforms(const Shader& shader);
+    void ListBlocks();
+
+    static void SetValue(const Uniform& uniform, Sources sources);
+    static void BindTexture(const Uniform& sampler, Sources sources, Texture* mainTexture, GlTextures& textures);
+    static void Fill(Block& block, Sources sources);
+
+    GLuint program;
+    std::string failure;
+    GLint objectToWorld = -1;
+    std::vector<Uniform> uniforms;
+    std::vector<Uniform> samplers;  ///< by texture unit
+    std::deque<Block> blocks;       ///< by binding point
+};
+
+}  // namespace vt

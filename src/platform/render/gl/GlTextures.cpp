@@ -1,0 +1,174 @@
+#include "platform/render/gl/GlTextures.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+namespace vt {
+namespace {
+
+void SetSampling(GLenum target, GLint shrinking, GLint growing, GLint wrap) {
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, shrinking);
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, growing);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R}) {
+        glTexParameteri(target, axis, wrap);
+    }
+}
+
+void Allocate(int width, int height, const void* pixels) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+/// Pictures start at the top, and OpenGL at the bottom.
+Picture UpsideDown(const Picture& picture, Texture::Rows rows) {
+    Picture turned{picture.width, rows.end - rows.begin};
+    turned.pixels.reserve(turned.OffsetOf(0, turned.height));
+    for (int y = rows.end - 1; y >= rows.begin; --y) {
+        const auto row = picture.pixels.begin() + picture.OffsetOf(0, y);
+        turned.pixels.insert(turned.pixels.end(), row, row + picture.OffsetOf(0, 1));
+    }
+    return turned;
+}
+
+void CheckFramebuffer(int width, int height) {
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error(fmt::format("The graphics device cannot draw into {} x {} pixels", width, height));
+    }
+}
+
+}  // namespace
+
+GlTextures::GlTextures() {
+    const ColorBytes pixel = kWhite.ToBytes();
+    glBindTexture(GL_TEXTURE_2D, white);
+    Allocate(1, 1, &pixel);
+    SetSampling(GL_TEXTURE_2D, GL_NEAREST, GL_NEAREST, GL_REPEAT);
+}
+
+void GlTextures::Bind(Texture* texture) {
+    if (texture == nullptr) {
+        return glBindTexture(GL_TEXTURE_2D, white);
+    }
+
+    Copy& copy = BindCopyOf(*texture);
+    if (const auto* drawn = dynamic_cast<RenderTexture*>(texture)) {
+        FollowSize(copy, *drawn);
+    } else {
+        FollowPixels(copy, *texture);
+    }
+    FollowSampling(copy, *texture);
+}
+
+void GlTextures::BindVolume(const VolumeTexture* volume) {
+    if (volume == nullptr) {
+        return glBindTexture(GL_TEXTURE_3D, 0);
+    }
+
+    const auto [copy, isNew] = copies.try_emplace(volume->Id());
+    glBindTexture(GL_TEXTURE_3D, copy->second.name);
+    if (isNew) {
+        const int size = volume->Size();
+        glTexImage3D(GL_TEXTURE_3D, 0, GL_RGBA8, size, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     volume->Texels().data());
+        SetSampling(GL_TEXTURE_3D, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    }
+}
+
+void GlTextures::BindShadowMap() const {
+    glBindTexture(GL_TEXTURE_2D, lastShadowMap);
+}
+
+GLuint GlTextures::FramebufferOf(const RenderTexture* texture) {
+    if (texture == nullptr) {
+        return 0;
+    }
+
+    Copy& copy = BindCopyOf(*texture);
+    FollowSize(copy, *texture);
+    copy.hasMipmaps = false;
+
+    if (!copy.surface) {
+        const Surface& surface = copy.surface.emplace();
+        glBindRenderbuffer(GL_RENDERBUFFER, surface.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, texture->Width(), texture->Height());
+        glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, surface.depth);
+        CheckFramebuffer(texture->Width(), texture->Height());
+    }
+    return copy.surface->framebuffer;
+}
+
+GLuint GlTextures::ShadowFramebuffer(int resolution) {
+    const auto [entry, isNew] = shadowMaps.try_emplace(resolution);
+    const ShadowMap& map = entry->second;
+    if (isNew) {
+        glBindTexture(GL_TEXTURE_2D, map.depth);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, resolution, resolution);
+        SetSampling(GL_TEXTURE_2D, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map.depth, 0);
+        CheckFramebuffer(resolution, resolution);
+    }
+
+    lastShadowMap = map.depth;
+    return map.framebuffer;
+}
+
+Picture GlTextures::Read(const RenderTexture& texture) {
+    Picture picture = Picture::Filled(texture.Width(), texture.Height(), {});
+    glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(&texture));
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    return UpsideDown(picture, {0, picture.height});
+}
+
+void GlTextures::Sweep() {
+    std::erase_if(copies, [](const auto& entry) { return !AnyRef(entry.first); });
+}
+
+GlTextures::Copy& GlTextures::BindCopyOf(const Texture& texture) {
+    Copy& copy = copies[texture.Id()];
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    return copy;
+}
+
+void GlTextures::FollowPixels(Copy& copy, Texture& texture) {
+    const Picture& picture = texture.Pixels();
+    Texture::Rows rows = texture.TakeChangedRows();
+    if (std::exchange(copy.size, texture.Size()) != texture.Size()) {
+        Allocate(picture.width, picture.height, nullptr);
+        rows = {0, picture.height};
+    }
+
+    if (rows.begin < rows.end) {
+        const Picture band = UpsideDown(picture, rows);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, picture.height - rows.end, band.width, band.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, band.pixels.data());
+        copy.hasMipmaps = false;
+    }
+}
+
+void GlTextures::FollowSize(Copy& copy, const RenderTexture& texture) {
+    if (std::exchange(copy.size, texture.Size()) != texture.Size()) {
+        const Bytes transparent(static_cast<size_t>(texture.Width()) * texture.Height() * Picture::kBytesPerPixel);
+        Allocate(texture.Width(), texture.Height(), transparent.data());
+        copy.surface.reset();
+    }
+}
+
+void GlTextures::FollowSampling(Copy& copy, const Texture& texture) {
+    const bool isMipmapped = texture.filter == Texture::Filter::Mipmapped;
+    if (const std::pair sampling(texture.filter, texture.wrap); std::exchange(copy.sampling, sampling) != sampling) {
+        const GLint filter = texture.filter == Texture::Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+        // Blending between two levels would double the cost of each read in a software renderer.
+        SetSampling(GL_TEXTURE_2D, isMipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter, filter,
+                    texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    if (isMipmapped && !std::exchange(copy.hasMipmaps, true)) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+}  // namespace vt

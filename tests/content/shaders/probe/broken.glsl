@@ -1,0 +1,3 @@
+#include "common/view"
+
+void main() { misspelt = 1.0; }

@@ -1,0 +1,312 @@
+#include <gmock/gmock.h>
+
+#include "platform/render/Screen.h"
+#include "platform/render/draw/Batches.h"
+#include "platform/render/material/Material.h"
+#include "platform/render/mesh/Mesh.h"
+#include "platform/render/scene/Camera.h"
+#include "platform/render/scene/MeshRenderer.h"
+#include "platform/render/texture/RenderTexture.h"
+#include "platform/render/texture/Sprite.h"
+#include "platform/render/texture/VolumeTexture.h"
+#include "platform/scene/content/Content.h"
+#include "tests/support/GraphicsTest.h"
+
+namespace vt {
+namespace {
+
+/// A screen of 100 x 100 pixels that shows the world from (0, 0) to (100, 100), seen from z = -50.
+class Drawing : public GraphicsTest {
+protected:
+    Drawing() { Screen::SetSize(100, 100); }
+
+    static Ref<MeshRenderer> Square(Vec3 center, float size, std::string_view material) {
+        return Spawn(
+                   fmt::format(
+                       "{{position: [{}, {}, {}], scale: [{}, {}, 1], MeshRenderer: {{mesh: quad, materials: [{}]}}}}",
+                       center.x, center.y, center.z, size, size, material))
+            ->Get<MeshRenderer>();
+    }
+
+    static std::string Plain(std::string_view color, std::string_view more = "") {
+        return fmt::format("{{shader: unlit, colors: {{_Color: '{}'}}, {}}}", color, more);
+    }
+
+    static std::string Glass(std::string_view color) {
+        return Plain(color, "queue: 3000, blend: Alpha, depthWrite: false");
+    }
+
+    const Ref<Camera> camera =
+        Spawn("{position: [50, 50, -50], Camera: {orthographic: true, orthographicSize: 50}}")->Get<Camera>();
+};
+
+struct Overlay final : Drawable {
+    Overlay() { Graphics::Add(*this); }
+    ~Overlay() { Graphics::Remove(*this); }
+
+    void DrawOverlay(DrawList& list) override { list.Add(batches, {}); }
+    void Paint(const BatchState& state, Box2 box, std::string_view color, Box2 uv = {}) {
+        batches.AddQuad(state, box, uv, Color::FromText(color).ToBytes());
+    }
+
+    Batches batches;
+};
+
+constexpr Box2 kWholeScreen{{0, 0}, {100, 100}};
+
+}  // namespace
+
+TEST_F(Drawing, NearThingsHideFarOnesAndGlassBlendsFromTheBack) {
+    Square({50, 50, 1}, 20, Glass("#ff000080"));
+    Square({50, 50, 2}, 40, Glass("#00ff0080"));
+    Square({50, 50, 3}, 60, Plain("#0000ff"));
+    Square({50, 50, 4}, 80, Plain("#ffffff"));
+    Square({50, 50, 5}, 100, Glass("#ffff00"));
+
+    const Picture picture = Screenshot();
+    EXPECT_TRUE(Shows(picture, 50, 50, "#804040"));
+    EXPECT_TRUE(Shows(picture, 35, 50, "#008080"));
+    EXPECT_TRUE(Shows(picture, 25, 50, "#0000ff"));
+    EXPECT_TRUE(Shows(picture, 15, 50, "#ffffff"));
+    EXPECT_TRUE(Shows(picture, 5, 50, "#ffff00"));
+}
+
+TEST_F(Drawing, SkipsWhatIsOutOfViewOnAnotherLayerOrTurnedAway) {
+    camera->layers = LayerMask::FromText("All|-UI");
+    Square({500, 50, 0}, 20, "unlit");
+    Square({20, 20, 0}, 20, "unlit")->GetNode().SetLayer(Layers::Named("UI"));
+    Square({20, 80, 0}, 20, "unlit")->GetNode().SetEuler({0, 180, 0});
+    Square({80, 80, 0}, 20, "unlit")->GetNode().SetLocalScale({-20, 20, 1});
+
+    const Picture picture = Screenshot();
+    EXPECT_EQ(Graphics::DrawCalls(), 2);
+    EXPECT_TRUE(Shows(picture, 20, 20, "#000000"));
+    EXPECT_TRUE(Shows(picture, 20, 80, "#000000"));
+    EXPECT_TRUE(Shows(picture, 80, 80, "#ffffff")) << "a mirrored mesh keeps its front";
+}
+
+TEST_F(Drawing, FollowsChangesToMeshesAndTextures) {
+    const Ref<Texture> texture = Assets::Create<Texture>(Picture::Filled(2, 2, {255, 0, 0, 255}));
+    texture->filter = Texture::Filter::Nearest;
+    const Ref<MeshRenderer> square = Square({50, 50, 0}, 40, "unlit");
+    square->mesh = Assets::Create<Mesh>(MakePrimitive(Primitive::Quad));
+    square->OwnMaterial()->textures[Material::kMainTexture] = texture;
+    EXPECT_TRUE(Shows(Screenshot(), 40, 60, "#ff0000"));
+
+    texture->Paste(0, 0, [] { return Picture::Filled(1, 1, {0, 255, 0, 255}); });
+    for (Vec3& position : square->mesh->Edit().positions) {
+        position *= 2;
+    }
+    const Picture picture = Screenshot();
+    EXPECT_TRUE(Shows(picture, 15, 85, "#00ff00"));
+    EXPECT_TRUE(Shows(picture, 15, 15, "#ff0000"));
+
+    ExpectError("uses vertices that it does not have");
+    square->mesh->Edit().parts[0][0] = 4;
+    EXPECT_TRUE(Shows(Screenshot(), 50, 50, "#000000"));
+}
+
+TEST_F(Drawing, AValueComesFromTheMaterialThenTheGlobalsThenTheDefault) {
+    Square({25, 50, 0}, 40, "{shader: probe/values, numbers: {_Red: 1}, keywords: [BLUE]}");
+    Square({75, 50, 1}, 40, "{shader: probe/values}");
+    EXPECT_TRUE(Shows(Screenshot(), 75, 50, "#400000"));
+
+    Graphics::Globals().numbers["_Red"] = 0.5f;
+    Graphics::Globals().arrays["_Grid"].assign(216, Vec4(1));
+    EXPECT_TRUE(Shows(Screenshot(), 25, 50, "#ffffff"));
+    EXPECT_TRUE(Shows(Screenshot(), 75, 50, "#80ff00"));
+
+    Graphics::Globals().SetKeyword("BLUE", true);
+    EXPECT_TRUE(Shows(Screenshot(), 75, 50, "#80ffff"));
+}
+
+TEST_F(Drawing, ABrokenShaderIsReportedAndTheRestIsDrawn) {
+    Square({25, 50, 0}, 40, "{shader: probe/broken}");
+    Square({75, 50, 1}, 40, "unlit");
+    ExpectError("shaders/probe/broken");
+    EXPECT_TRUE(Shows(Screenshot(), 75, 50, "#ffffff"));
+
+    const Ref<Shader> broken = Assets::Load<Shader>("probe/broken");
+    EXPECT_THAT([&] { broken->WarmUp({}); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(":3(")));
+    EXPECT_THROW(Assets::Load<Shader>("unlit")->WarmUp(std::array<std::string, 1>{"BLUE"}), std::invalid_argument);
+}
+
+TEST_F(Drawing, EveryShaderCompilesWithEachOfItsKeywordsAndWithAll) {
+    for (const std::string& key : Content::Keys("shaders/")) {
+        if (key.starts_with("shaders/common/") || key.starts_with("shaders/probe/")) {
+            continue;
+        }
+        const Ref<Shader> shader = Assets::Load<Shader>(key.substr(key.find('/') + 1));
+        EXPECT_NO_THROW(shader->WarmUp({}));
+        EXPECT_NO_THROW(shader->WarmUp(shader->Keywords()));
+        for (const std::string& keyword : shader->Keywords()) {
+            EXPECT_NO_THROW(shader->WarmUp({&keyword, 1})) << keyword;
+        }
+    }
+}
+
+TEST_F(Drawing, TheSunThrowsShadowsUnlessTheQualityOrTheRendererRefuses) {
+    // The sun comes from the left at 45 degrees, so the wall gets 0.707 of it, and shadows fall to the right.
+    Graphics::GetLighting().ambient = AmbientProbe::FromSkyAndGround({0.2f, 0.2f, 0.2f}, {0.2f, 0.2f, 0.2f});
+    Spawn("{rotation: [0, 45, 0], Light: {}}");
+    const Ref<MeshRenderer> wall = Square({50, 50, 0}, 100, "lit");
+    const Ref<MeshRenderer> blind = Square({-10, 50, -40}, 10, "lit");
+
+    EXPECT_TRUE(Shows(Screenshot(), 70, 50, "#e7e7e7"));
+    EXPECT_TRUE(Shows(Screenshot(), 30, 50, "#333333")) << "a caster out of view still casts";
+
+    for (bool* permission : {&Graphics::GetQuality().shadows, &wall->receiveShadows}) {
+        *permission = false;
+        EXPECT_TRUE(Shows(Screenshot(), 30, 50, "#e7e7e7"));
+        *permission = true;
+    }
+    blind->castShadows = CastShadows::Off;
+    EXPECT_TRUE(Shows(Screenshot(), 30, 50, "#e7e7e7"));
+}
+
+TEST_F(Drawing, FogGrowsEvenlyAndMeetsTheSky) {
+    Spawn("Atmosphere: {sky: sky, fog: {enabled: true, color: '#ff0000', start: 100, end: 200}}");
+    Square({20, 50, 0}, 10, "unlit");
+    Square({40, 50, 100}, 10, "unlit");
+    Square({60, 50, 300}, 10, "unlit");
+
+    const Picture picture = Screenshot();
+    EXPECT_TRUE(Shows(picture, 20, 50, "#ffffff"));
+    EXPECT_TRUE(Shows(picture, 40, 50, "#ff8080"));
+    EXPECT_TRUE(Shows(picture, 60, 50, "#ff0000"));
+    EXPECT_TRUE(Shows(picture, 80, 50, "#ff0000"));
+}
+
+TEST_F(Drawing, ADisabledCameraDrawsIntoItsTextureWhenAsked) {
+    const Ref<RenderTexture> texture = Assets::Create<RenderTexture>(20, 20);
+    camera->SetEnabled(false);
+    camera->target = texture;
+    camera->background = kTransparent;
+    const Ref<MeshRenderer> square = Square({25, 75, 0}, 50, Plain("#00ff00"));
+
+    int begun = 0;
+    Graphics::WhenCameraBegins([&](Camera&) { ++begun; });
+    camera->RenderNow();
+    EXPECT_EQ(begun, 1);
+    square->SetEnabled(false);
+    EXPECT_TRUE(Shows(texture->Pixels(), 5, 15, "#00ff00"));
+    EXPECT_TRUE(Shows(texture->Pixels(), 5, 5, "#00000000"));
+
+    Overlay overlay;
+    overlay.Paint({.texture = texture}, kWholeScreen, "#ffffff", {{0, 0}, {1, 1}});
+    EXPECT_TRUE(Shows(Screenshot(), 25, 75, "#00ff00"));
+}
+
+TEST_F(Drawing, UnwatchedFramesDrawOnlyTheFirstOfATextureCamera) {
+    const Ref<MeshRenderer> square = Square({50, 50, 0}, 100, Plain("#00ff00"));
+    RunFrames();
+    EXPECT_EQ(Graphics::DrawCalls(), 0);
+
+    camera->target = Assets::Create<RenderTexture>(4, 4);
+    RunFrames();
+    EXPECT_EQ(Graphics::DrawCalls(), 1);
+    square->materials[0]->colors[Material::kMainColor] = kWhite;
+    RunFrames();
+    EXPECT_EQ(Graphics::DrawCalls(), 0);
+    EXPECT_TRUE(Shows(camera->target->Pixels(), 1, 1, "#ffffff"));
+}
+
+TEST_F(Drawing, RenderScaleAndEffectsTouchTheCameraButNotTheOverlay) {
+    Square({25, 75, 0}, 50, Plain("#ff0000"));
+    Overlay overlay;
+    overlay.Paint({}, {{81, 0}, {82, 100}}, "#ff0000");
+
+    Graphics::GetQuality().renderScale = 0.5f;
+    Picture picture = Screenshot();
+    EXPECT_TRUE(Shows(picture, 25, 75, "#ff0000"));
+    EXPECT_TRUE(Shows(picture, 50, 75, "#400000")) << "the camera's edge is blurred";
+    EXPECT_TRUE(Shows(picture, 81, 75, "#ff0000"));
+    EXPECT_TRUE(Shows(picture, 82, 75, "#000000"));
+
+    std::vector<ColorBytes> redToGreen(8, {0, 0, 255, 255});
+    redToGreen[1] = {0, 255, 0, 255};
+    camera->effect = Assets::Create<Material>(Assets::Load<Shader>("probe/grade"));
+    camera->effect->volumes["_Table"] = Assets::Create<VolumeTexture>(2, redToGreen);
+    picture = Screenshot();
+    EXPECT_TRUE(Shows(picture, 25, 75, "#00ff00"));
+    EXPECT_TRUE(Shows(picture, 25, 25, "#0000ff"));
+    EXPECT_TRUE(Shows(picture, 81, 75, "#ff0000"));
+}
+
+TEST_F(Drawing, ALaterCameraDrawsOverAnEarlierOne) {
+    camera->background = Color::FromText("#0000ff");
+    Square({50, 50, -10}, 40, Plain("#ff0000"));
+    Square({0, 0, 5000}, 20, Plain("#00ff00"));
+    Spawn("{position: [0, 0, 4100], Camera: {orthographic: true, orthographicSize: 50, clear: Depth, order: 1}}");
+
+    const Picture picture = Screenshot();
+    EXPECT_TRUE(Shows(picture, 50, 50, "#00ff00"));
+    EXPECT_TRUE(Shows(picture, 35, 50, "#ff0000"));
+    EXPECT_TRUE(Shows(picture, 5, 50, "#0000ff"));
+}
+
+TEST_F(Drawing, BatchesKeepWithinTheirClipAndTheirMasks) {
+    const Box2 outer{{0, 0}, {60, 50}};
+    const Box2 inner{{40, 0}, {100, 50}};
+    Overlay overlay;
+    overlay.Paint({.maskStep = MaskStep::Push}, outer, "#ffffff");
+    overlay.Paint({.maskStep = MaskStep::Push, .maskDepth = 1}, inner, "#ffffff");
+    overlay.Paint({.maskDepth = 2}, kWholeScreen, "#ff0000");
+    overlay.Paint({.maskStep = MaskStep::Pop, .maskDepth = 1}, inner, "#ffffff");
+    overlay.Paint({.maskDepth = 1}, {{0, 0}, {100, 10}}, "#00ff00");
+    overlay.Paint({.maskStep = MaskStep::Pop}, outer, "#ffffff");
+    overlay.Paint({.clip = Box2{{10, 70}, {20, 80}}}, kWholeScreen, "#0000ff");
+    overlay.Paint({.clip = Box2{{90, 90}, {0, 0}}}, kWholeScreen, "#ffffff");
+
+    struct Case {
+        int x, y;
+        const char* color;
+    };
+    const Picture picture = Screenshot();
+    for (auto [x, y, color] : {Case{50, 25, "#f00"},
+                               {30, 25, "#000"},
+                               {70, 25, "#000"},
+                               {50, 5, "#0f0"},
+                               {70, 5, "#000"},
+                               {10, 70, "#00f"},
+                               {19, 79, "#00f"},
+                               {20, 79, "#000"},
+                               {19, 80, "#000"}}) {
+        EXPECT_TRUE(Shows(picture, x, y, color));
+    }
+}
+
+TEST_F(Drawing, SpritesOfManySizesShareOneCallAndStaySharp) {
+    Sprite& flag = *Assets::Load<Sprite>("probe/flag");
+    Overlay overlay;
+    for (const float scale : {0.5f, 1.f, 2.f, 4.f}) {
+        const TextureRegion region = flag.Region(scale);
+        overlay.Paint({.texture = region.texture}, {{}, flag.Size() * scale}, "#ffffff", region.uv);
+    }
+    overlay.Paint({.texture = Atlas::White().texture}, {{0, 50}, {100, 100}}, "#00ff00", Atlas::White().uv);
+
+    const Picture picture = Screenshot();
+    EXPECT_EQ(Graphics::DrawCalls(), 1);
+    EXPECT_TRUE(Shows(picture, 39, 20, "#ff0000"));
+    EXPECT_TRUE(Shows(picture, 40, 20, "#0000ff"));
+    EXPECT_TRUE(Shows(picture, 39, 19, "#0000ff"));
+    EXPECT_TRUE(Shows(picture, 0, 99, "#00ff00")) << "a stretched region takes nothing from its neighbours";
+}
+
+TEST_F(Drawing, WorldSpritesFlipAndFollowTheirSortOrderAndLinesKeepTheirWidth) {
+    Spawn(R"(
+children:
+  - {name: Far, position: [50, 80, 9], SpriteRenderer: {sprite: probe/flag, unitsPerSceneUnit: 0.5, flipX: true, sortOrder: 1}}
+  - {name: Near, position: [50, 80, 0], SpriteRenderer: {sprite: probe/flag, unitsPerSceneUnit: 0.5}}
+  - {name: Line, LineRenderer: {points: [[10, 10, 0], [80, 10, 0], [80, 50, 0]], width: 10, color: '#00ff00'}}
+)");
+
+    const Picture picture = Screenshot();
+    EXPECT_TRUE(Shows(picture, 60, 85, "#ff0000"));
+    EXPECT_TRUE(Shows(picture, 40, 85, "#0000ff"));
+    EXPECT_TRUE(Shows(picture, 84, 6, "#00ff00"));
+    EXPECT_TRUE(Shows(picture, 70, 14, "#00ff00"));
+    EXPECT_TRUE(Shows(picture, 70, 15, "#000000"));
+}
+
+}  // namespace vt
