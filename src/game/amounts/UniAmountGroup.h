@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "game/amounts/UniAmount.h"
+#include "platform/scene/content/Assets.h"
+
+namespace vt {
+
+/// The alternatives of one reward, of which one is drawn.
+class UniAmountGroup : public Asset {
+public:
+    std::vector<UniAmount> Group;
+};
+
+/// Lets a single amount be kept and referred to as an asset.
+class UniAmountContainer : public Asset {
+public:
+    UniAmount Item;
+};
+
+}  // namespace vt

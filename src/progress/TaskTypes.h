@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vt {
+
+/// What a task counts. The numbers are stored, so retired types keep their places, marked _REMOVED.
+enum class TASK : int32_t {
+    COMPLETEALLDAILY,
+    LOGIN,
+    PLAYLRAGUERACE,
+    PLAYTIMECHALLENGE,
+    PURCHASEDAILYDEAL,
+    PLAYCARGACHA,
+    PLAYPARTGACHA,
+    REACHLEAGUE,
+    WINWITHSTREETCAR,
+    WINWITHMUSCLECAR,
+    WINWITHOFFROADCAR,
+    WINWITHSUPERCAR,
+    FUSEPARTS,
+    OWNCARS,
+    UPGRADECARS_REMOVED,
+    OWNCARSKINS,
+    RACERPASSTIERS,
+    SPENDGEMS,
+    SPENDCOINS,
+    BUYINAUCTION,
+    OPENSILVERPACK_REMOVED,
+    OPENGOLDPACK_REMOVED,
+    OPENREDPACK_REMOVED,
+    CHANGEPLATE,
+    OWNRARECARS_REMOVED,
+    OWNEPICCARS_REMOVED,
+    OWNPARTS,
+    OWNRAREPARTS_REMOVED,
+    OWNEPICPARTS_REMOVED,
+    OWNLEGENDARYPARTS_REMOVED,
+    FAVORITECAR,
+    PLAYDAILYWARMUP,
+    OPENRAREPARTPACK_REMOVED,
+    OPENEPICPARTPACK_REMOVED,
+    COLLECTIDLEREWARDS,
+    RECHARGEENERGY,
+    OWNCARSTIER1,
+    OWNCARSTIER2,
+    OWNCARSTIER3,
+    OWNCARSTIER4,
+    GETPARTSTIER1,
+    GETPARTSTIER2,
+    GETPARTSTIER3,
+    GETPARTSTIER4,
+    ENEABLEUPGRADES,
+    OWNLVLXSTREETCAR,
+    OWNLVLXMUSCLECAR,
+    OWNLVLXOFFROADCAR,
+    OWNLVLXSUPERCAR,
+    SPENDEVENT1,
+    EVENTLOGIN,
+    MAX = 99999,  ///< no type: a record that is not bound to its definition yet
+};
+
+/// The list that a task belongs to.
+enum class ETaskSeries : int32_t {
+    None,
+    Daily,
+    Main,
+    Week,   ///< one day of the first-week or event-week quest
+    Speed,  ///< the betting event
+};
+
+}  // namespace vt
