@@ -24,8 +24,8 @@ class LeagueProgress;
 class Localization;
 class LowImportantData;
 class MainCameraChangable;
-class MetaGame;
 class SpriteSet;
+struct MetaGame;
 
 /// The one controller that lives as long as the process. Its statics are the data that every screen shares; as a view
 /// of the profile it saves every change; and routines that must outlive a scene run on it.
