@@ -1,3 +1,7 @@
+#include <cstdlib>
+
+#include <GLES3/gl3.h>
+
 #include "bench/Bench.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Window.h"
@@ -12,16 +16,21 @@ namespace {
 constexpr int kBlocks = 60;
 constexpr float kBlockLength = 12;
 
-// A screenshot waits for the last pixel, so its time is a whole frame's and a read-back on top.
 const bench::Measurement kStreet([] {
-    const Engine engine({Content::SourceFolder() / "tests/content"});
-    const Window window({.kind = Window::Kind::Offscreen});
+    // A window that draws every frame as a visible one does, but needs no display.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Engine engine({Content::SourceFolder() / "tests/content"});
+    const Window window(Window::Options{});
     Instantiate(Templates::Load("Street/View"));
     for (int block = 0; block < kBlocks; ++block) {
         Instantiate(Templates::Load("Street/Block"))->SetPosition(kForward * (block * kBlockLength));
     }
 
-    bench::Report("shadowed_street_frame_ms", 1000 * bench::MedianSeconds(60, Graphics::Screenshot));
+    const double seconds = bench::MedianSeconds(100, [&] {
+        engine.RunFrame(1.f / 60);
+        glFinish();
+    });
+    bench::Report("shadowed_street_frame_ms", 1000 * seconds);
     bench::Report("shadowed_street_draw_calls", Graphics::DrawCalls());
 });
 

@@ -19,6 +19,8 @@ constexpr float kCasterReach = 150;
 constexpr float kShadowLiftTexels = 1.5f;
 constexpr float kShadowFadeShare = 0.2f;
 constexpr float kRadiusStepsPerDoubling = 8;
+/// The view widens with distance, so the tightest sphere lies nearer to its far end.
+constexpr float kSphereCenterShare = 0.7f;
 
 struct Sphere {
     Vec3 center;
@@ -35,9 +37,7 @@ Sphere SphereAround(const Camera& camera, ShadowRange range) {
         }
     }
 
-    // The far end is the wide one, and lies best near the middle.
-    constexpr float kCenterShare = 0.7f;
-    sphere.center = camera.ViewportToWorld({0.5f, 0.5f, Lerp(range.from, range.to, kCenterShare)});
+    sphere.center = camera.ViewportToWorld({0.5f, 0.5f, Lerp(range.from, range.to, kSphereCenterShare)});
     for (const Vec3& corner : corners) {
         sphere.radius = std::max(sphere.radius, glm::distance(corner, sphere.center));
     }
@@ -53,6 +53,11 @@ Mat4 SunProjection(Quat sunRotation, Sphere sphere, float texelSize) {
     const Vec3 min = center - sphere.radius;
     const Vec3 max = center + sphere.radius;
     return glm::ortho(min.x, max.x, min.y, max.y, min.z - kCasterReach, max.z) * glm::mat4_cast(worldToSun);
+}
+
+bool ShowsShadows(const DrawList::Item& item) {
+    const Shader* shader = item.material != nullptr ? item.material->shader.Get() : nullptr;
+    return item.placement.receivesShadows && shader != nullptr && shader->BitOf(Shader::kShadows) != 0;
 }
 
 Mat4 ClipToTexture() {
@@ -73,8 +78,7 @@ void CameraView::DrawInto(const RenderTexture* target) {
     }
     const std::vector<DrawList::Item>& items = list.Sorted();
 
-    const auto receivesShadows = [](const DrawList::Item& item) { return item.placement.receivesShadows; };
-    if (stage.quality.shadows && sun != nullptr && sun->castShadows && std::ranges::any_of(items, receivesShadows)) {
+    if (stage.quality.shadows && sun != nullptr && sun->castShadows && std::ranges::any_of(items, ShowsShadows)) {
         DrawShadowMap();
     }
 

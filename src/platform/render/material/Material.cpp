@@ -11,15 +11,13 @@ VT_CLASS(Material, Asset, shader, numbers, colors, vectors, textures, keywords, 
          depthWrite, depthOffset);
 
 Ref<Material> Material::Copy() const {
-    Material& copy = *Assets::Create<Material>(shader);
+    Material& copy = *Assets::Create<Material>();
+    reflect::DeepCopy(reflect::ClassOf<Material>(), this, &copy, [](const reflect::Type&, const void* from, void* to) {
+        *static_cast<AnyRef*>(to) = *static_cast<const AnyRef*>(from);
+    });
+    // Some kinds of value can be set only by code, and are not in the field list.
     static_cast<ShaderValues&>(copy) = *this;
     copy.SetName(Name());
-    copy.queue = queue;
-    copy.blend = blend;
-    copy.faces = faces;
-    copy.depthTest = depthTest;
-    copy.depthWrite = depthWrite;
-    copy.depthOffset = depthOffset;
     return copy;
 }
 

@@ -15,6 +15,8 @@ public:
     float width = 1;           ///< in scene units
     Color color;
 
+    LineRenderer() { castShadows = CastShadows::Off; }
+
     Bounds WorldBounds() const override;
 
 private:

@@ -16,6 +16,8 @@ public:
     bool flipY = false;
     float unitsPerSceneUnit = 100;  ///< of the sprite's own size
 
+    SpriteRenderer() { castShadows = CastShadows::Off; }
+
     Bounds WorldBounds() const override;
 
 private:

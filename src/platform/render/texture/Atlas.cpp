@@ -46,7 +46,11 @@ struct Pages : System {
 
 /// Repeats the outermost pixels all round, so that blending at a region's edge never meets a neighbour.
 Picture WithMargin(const Picture& source, int width, int height) {
-    Picture framed = Picture::Filled(width + 2 * kMarginPixels, height + 2 * kMarginPixels, {});
+    Picture framed = Picture::Filled(width + 2 * kMarginPixels, height + 2 * kMarginPixels, kTransparent.ToBytes());
+    if (source.pixels.empty() || width == 0 || height == 0) {
+        return framed;
+    }
+
     for (int y = 0; y < framed.height; ++y) {
         const int sourceY = std::clamp(y - kMarginPixels, 0, std::min(height, source.height) - 1);
         for (int x = 0; x < framed.width; ++x) {

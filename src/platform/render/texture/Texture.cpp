@@ -9,11 +9,6 @@
 #include "platform/scene/content/Content.h"
 
 namespace vt {
-namespace {
-
-constexpr ColorBytes kClearPixel{0, 0, 0, 0};
-
-}  // namespace
 
 VT_CLASS(Texture, Asset);
 
@@ -25,7 +20,7 @@ Texture::Texture(Picture picture) {
 
 const Picture& Texture::Pixels() {
     if (pixels.pixels.empty()) {
-        pixels = Picture::Filled(width, height, kClearPixel);
+        pixels = Picture::Filled(width, height, kTransparent.ToBytes());
     }
     for (const Patch& patch : std::exchange(patches, {})) {
         Apply(patch);
