@@ -7,8 +7,12 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+
+// The library measures its empty buffers by adding to a null pointer.
+#pragma clang attribute push(__attribute__((no_sanitize("pointer-overflow"))), apply_to = function)
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#pragma clang attribute pop
 
 #include "platform/core/yaml/Yaml.h"
 
