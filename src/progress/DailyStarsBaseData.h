@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "social/IChallengeContext.h"
+
+namespace vt {
+
+struct DailyStarsData;
+
+/// The profile's entry for a daily stars challenge. The full state lies in a file of its own.
+struct DailyStarsBaseData : IChallengeContext {
+    int64_t ID = 0;           ///< also the challenge's end in Unix seconds; 0 until the server has answered
+    int64_t FakeEndTime = 0;  ///< unused
+
+    // Not stored.
+    std::shared_ptr<DailyStarsData> CachedData;
+
+    std::string GetHash() const override;
+};
+
+}  // namespace vt
