@@ -24,6 +24,10 @@ struct Bounds {
     /// The smallest box around this one once it has been moved, turned and scaled.
     Bounds Transformed(const Mat4& matrix) const;
 
+    Bounds Grown(float margin) const { return {center, halfSize + margin}; }
+    /// The smallest box around all the places that this one passes on its way.
+    Bounds Swept(Vec3 motion) const { return {center + motion / 2.f, halfSize + glm::abs(motion) / 2.f}; }
+
     /// Grows just enough. Start from the first point or box: a default Bounds already holds the origin.
     void Enclose(Vec3 point);
     void Enclose(const Bounds& other);
