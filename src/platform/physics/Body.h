@@ -8,7 +8,8 @@
 namespace vt {
 
 /// Lets forces and contacts move a node, together with the colliders on it and below it. Units are metres, kilograms
-/// and seconds, in world space. A body that has lain still for a moment sleeps, and costs nothing until it is disturbed.
+/// and seconds, in world space. A body that has lain still for a moment sleeps, and costs nothing until it is
+/// disturbed.
 ///
 /// Moving the node moves the body. In physics steps the node is exactly where the body is; with `interpolate`, the rest
 /// of the frame sees it up to one step behind.
@@ -19,8 +20,8 @@ public:
     float drag = 0;          ///< the rate at which velocity dies away, per second
     float turnDrag = 0.05f;  ///< the same for spin
     bool interpolate = false;
-    Vec3 moveFreedom{1};  ///< 0 on a world axis keeps forces and contacts from moving the body along it
-    Vec3 turnFreedom{1};  ///< and from turning it about that axis
+    Vec3 moveFreedom{1};               ///< 0 on a world axis keeps forces and contacts from moving the body along it
+    Vec3 turnFreedom{1};               ///< and from turning it about that axis
     std::optional<Vec3> centerOfMass;  ///< from the node, along its axes; the middle of the colliders when unset
 
     /// A kinematic body goes only where it is put. It pushes others, and sets off triggers.

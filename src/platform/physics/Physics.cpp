@@ -10,7 +10,8 @@ std::optional<CastHit> Physics::CastRay(Vec3 origin, Vec3 direction, float maxDi
     const Ray ray{origin, Normalized(direction)};
     const auto test = [&](const Collider::Shape& shape, float within) {
         const Convex* convex = std::get_if<Convex>(&shape);
-        return convex != nullptr ? convex->HitBy(ray, within) : std::get<const TriangleMesh*>(shape)->HitBy(ray, within);
+        return convex != nullptr ? convex->HitBy(ray, within)
+                                 : std::get<const TriangleMesh*>(shape)->HitBy(ray, within);
     };
     return PhysicsWorld::Get().Colliders().Cast({origin}, ray.direction, maxDistance, layers, test);
 }

@@ -1,7 +1,6 @@
-#include "platform/physics/Body.h"
-
 #include <gmock/gmock.h>
 
+#include "platform/physics/Body.h"
 #include "platform/physics/ContactListener.h"
 #include "platform/physics/Physics.h"
 #include "tests/support/EngineTest.h"
@@ -162,7 +161,8 @@ TEST_F(Bodies, TriggersReportToBothSidesUnlessTheLayersPassEachOther) {
     const Ref<Ear> carEar = car->Add<Ear>();
 
     // The second place lies in the sphere's box but not in the sphere, and standing still does not end an overlap.
-    for (const Vec3& place : {Vec3(), Vec3(1.4f, 1.4f, 5), Vec3(0, 0, 4), Vec3(0, 0, 5), Vec3(0, 0, 9), Vec3(0, 0, 5)}) {
+    for (const Vec3& place :
+         {Vec3(), Vec3(1.4f, 1.4f, 5), Vec3(0, 0, 4), Vec3(0, 0, 5), Vec3(0, 0, 9), Vec3(0, 0, 5)}) {
         car->SetPosition(place);
         Step(3);
     }

@@ -15,8 +15,9 @@ using Casts = EngineTest;
 
 TEST_F(Casts, MeetEveryKindOfColliderAtItsSurface) {
     // Each of these has a surface that faces the origin from 9 m along z.
-    for (const char* shape : {"BoxCollider: {size: [2, 2, 2], trigger: true}", "SphereCollider: 0.5, scale: [1, 2, 1]",
-                              "CapsuleCollider: [1, 6], rotation: [0, 90, 0]", "MeshCollider: box, scale: [-2, 2, 2]"}) {
+    for (const char* shape :
+         {"BoxCollider: {size: [2, 2, 2], trigger: true}", "SphereCollider: 0.5, scale: [1, 2, 1]",
+          "CapsuleCollider: [1, 6], rotation: [0, 90, 0]", "MeshCollider: box, scale: [-2, 2, 2]"}) {
         SCOPED_TRACE(shape);
         const Ref<Node> node = Spawn(fmt::format("{{name: Target, position: [0, 0, 10], {}}}", shape));
         const Ref<Collider> collider = node->Get<Collider>();

@@ -122,7 +122,8 @@ public:
     }
 
     void Along(const Bounds& start, Vec3 direction, float distance, Visitor visit) const {
-        const float pastEverything = glm::distance(start.center, box.center) + glm::length(box.halfSize + start.halfSize);
+        const float pastEverything =
+            glm::distance(start.center, box.center) + glm::length(box.halfSize + start.halfSize);
         const Vec3 end = start.center + direction * std::min(distance, pastEverything);
         if (!faces.empty() && end != start.center) {
             Callback callback(faces, visit);

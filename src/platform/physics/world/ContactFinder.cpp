@@ -73,7 +73,8 @@ void ContactFinder::Find(ColliderTree& colliders, const PhysicsSettings& setting
     for (Collider* mover : colliders.Moved()) {
         colliders.Within(reachOf(*mover), [&](Collider& other) {
             const bool moverIsFirst = mover->entry.serial < other.entry.serial;
-            const bool isLeftToOther = !moverIsFirst && other.entry.hasMoved && mover->entry.box.Overlaps(reachOf(other));
+            const bool isLeftToOther =
+                !moverIsFirst && other.entry.hasMoved && mover->entry.box.Overlaps(reachOf(other));
             if (!isLeftToOther && mover->entry.body != other.entry.body &&
                 settings.LayersMeet(mover->GetNode().Layer(), other.GetNode().Layer())) {
                 Examine(moverIsFirst ? *mover : other, moverIsFirst ? other : *mover, seconds);
@@ -157,7 +158,8 @@ void ContactFinder::Examine(Collider& first, Collider& second, float seconds) {
     }
 
     if (IsDynamic(first) || IsDynamic(second)) {
-        FindContacts({first.entry.shape, VelocityOf(first) * seconds}, {second.entry.shape, VelocityOf(second) * seconds}, points);
+        FindContacts({first.entry.shape, VelocityOf(first) * seconds},
+                     {second.entry.shape, VelocityOf(second) * seconds}, points);
     }
     pair.pointCount = points.size() - pair.firstPoint;
     if (pair.pointCount > 0) {
