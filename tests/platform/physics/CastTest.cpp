@@ -61,6 +61,17 @@ TEST_F(Casts, FindTheNearestOnTheirLayersWhereItIsNow) {
     EXPECT_EQ(firstHit(), "");
 }
 
+TEST_F(Casts, ACapsuleCatchesAnEdgeThatItsMiddlePasses) {
+    Spawn("{name: Sign, position: [0, 0, 10], MeshCollider: quad}");
+
+    // A radius of 0.5, passing 0.3 from the edge, meets it 0.4 early.
+    const auto hit = Physics::CastCapsule({0.8f, 0, -1}, {0.8f, 0, 0}, 0.5f, kForward, 100);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 9.6f, 0.01f);
+    EXPECT_TRUE(Near(hit->point, {0.5f, 0, 10}, 0.01f));
+    EXPECT_FALSE(Physics::CastCapsule({1.1f, 0, -1}, {1.1f, 0, 0}, 0.5f, kForward, 100));
+}
+
 TEST_F(Casts, ARayReadsTheTextureCoordinateOfAMesh) {
     MeshData data;
     data.AddFace({{0, 0, 0}, {0, 0, 4}, {4, 0, 4}, {4, 0, 0}});

@@ -128,6 +128,10 @@ float Convex::ReachAlong(Vec3 direction) const {
     return glm::dot(glm::abs(glm::conjugate(pose.rotation) * direction), core) + radius;
 }
 
+Vec3 Convex::FarthestPoint(Vec3 unitDirection) const {
+    return pose.ToWorld(glm::sign(glm::conjugate(pose.rotation) * unitDirection) * core) + unitDirection * radius;
+}
+
 Vec3 Convex::ClosestPoint(Vec3 point) const {
     const ContactPoint nearest = GapFromPoint(*this, point);
     return nearest.gap > 0 ? nearest.position : point;

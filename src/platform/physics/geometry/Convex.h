@@ -47,6 +47,7 @@ struct Convex {
     Bounds Box() const { return pose.ToWorld(Bounds{{}, core}).Grown(radius); }
     /// How far the shape reaches from its centre along a unit direction.
     float ReachAlong(Vec3 direction) const;
+    Vec3 FarthestPoint(Vec3 unitDirection) const;
     /// The point itself when it is inside.
     Vec3 ClosestPoint(Vec3 point) const;
 

@@ -65,12 +65,27 @@ struct TriangleMesh::Face {
         return SurfaceHit{height / closing, point, normal, uv[0] * shares->x + uv[1] * shares->y + uv[2] * shares->z};
     }
 
-    std::optional<SurfaceHit> HitBy(const Convex& shape, Vec3 direction, float maxDistance) const {
-        // A sweep is dear, and the triangle's plane alone rules out most of them.
-        const float closing = -glm::dot(direction, normal);
-        const bool reachesPlane = closing > kNegligibleLength && HeightOf(shape) <= closing * maxDistance;
-        const bool isPastPlane = HeightOf(shape.pose.position) < -shape.ReachAlong(normal);
-        return reachesPlane && !isPastPlane ? shape.SweepTo(corners, direction, maxDistance) : std::nullopt;
+    /// A sweep is dear, and most are ruled out by the triangle's plane and the three that stand on its edges.
+    bool MayBeHitBy(const Convex& shape, Vec3 direction, float maxDistance) const {
+        float enter = 0;
+        float leave = maxDistance;
+        const auto reachesBehind = [&](Vec3 onPlane, Vec3 outwards) {
+            const float gap = glm::dot(shape.pose.position - onPlane, outwards) - shape.ReachAlong(outwards);
+            const float closing = -glm::dot(direction, outwards);
+            if (closing > 0) {
+                enter = std::max(enter, gap / closing);
+            } else if (closing < 0) {
+                leave = std::min(leave, gap / closing);
+            }
+            return enter <= leave && (closing != 0 || gap <= 0);
+        };
+        const auto reachesPastEdge = [&](Vec3 from, Vec3 to) {
+            return reachesBehind(from, Normalized(glm::cross(to - from, normal)));
+        };
+
+        const auto& [a, b, c] = corners;
+        return glm::dot(direction, normal) < -kNegligibleLength && reachesBehind(a, normal) &&
+               reachesBehind(a, -normal) && reachesPastEdge(a, b) && reachesPastEdge(b, c) && reachesPastEdge(c, a);
     }
 
     // Every contact pushes along the face's normal. Pushed by the edge of the next triangle, a sliding car would catch.
@@ -148,18 +163,18 @@ private:
 };
 
 TriangleMesh::TriangleMesh(const MeshData& data, Vec3 scale) {
-    const float frontSide = Sign(scale.x * scale.y * scale.z);
+    const bool isMirrored = scale.x * scale.y * scale.z < 0;
     for (const std::vector<uint32_t>& part : data.parts) {
         for (size_t first = 0; first + 2 < part.size(); first += 3) {
             Face face;
             for (size_t corner = 0; corner < 3; ++corner) {
-                const uint32_t vertex = part[first + corner];
+                const uint32_t vertex = part[first + (isMirrored ? 2 - corner : corner)];
                 face.corners[corner] = data.positions[vertex] * scale;
                 face.uv[corner] = data.uv.empty() ? Vec2() : data.uv[vertex];
             }
 
             const auto& [a, b, c] = face.corners;
-            face.normal = Normalized(glm::cross(b - a, c - a)) * frontSide;
+            face.normal = Normalized(glm::cross(b - a, c - a));
             if (face.normal != Vec3()) {
                 faces.push_back(face);
             }
@@ -211,9 +226,22 @@ std::optional<SurfaceHit> TriangleMesh::HitBy(const Convex& shape, Vec3 directio
     const Convex local = shape.SeenFrom(pose);
     const Vec3 localDirection = glm::conjugate(pose.rotation) * direction;
     std::optional<SurfaceHit> nearest;
-    index->Along(local.Box(), localDirection, maxDistance, [&](const Face& face) {
-        if (const auto hit = face.HitBy(local, localDirection, nearest ? nearest->distance : maxDistance)) {
+    const auto keep = [&](const std::optional<SurfaceHit>& hit) {
+        if (hit) {
             nearest = hit;
+            maxDistance = hit->distance;
+        }
+    };
+
+    // Landing inside a face takes only a ray from the leading point. That leaves few edges near enough for a sweep.
+    index->Along(local.Box(), localDirection, maxDistance, [&](const Face& face) {
+        if (glm::dot(localDirection, face.normal) < -kNegligibleLength) {
+            keep(face.HitBy({local.FarthestPoint(-face.normal), localDirection}, maxDistance));
+        }
+    });
+    index->Along(local.Box(), localDirection, maxDistance, [&](const Face& face) {
+        if (face.MayBeHitBy(local, localDirection, maxDistance - ContactPoint::kTouchMetres)) {
+            keep(local.SweepTo(face.corners, localDirection, maxDistance));
         }
     });
     return ToWorld(nearest);
