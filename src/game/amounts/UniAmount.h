@@ -3,10 +3,16 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "framework/settings/MetaGame.h"
 
 namespace vt {
 
+class GamePlayer;
+
 /// Anything that can be granted, priced, spent or shown as a reward.
+/// It is a plain value: assigning an amount, or a list of them, makes a deep copy.
 struct UniAmount {
     /// The kind, which decides what `id` names.
     enum class Type : int32_t {
@@ -34,6 +40,59 @@ struct UniAmount {
     }
 
     bool operator==(const UniAmount&) const = default;
+
+    UniAmount CopyWithDifferentAmount(int32_t count) const { return {type, id, count, expiration}; }
+    bool IsSameType(const UniAmount& other) const { return type == other.type && id == other.id; }
+    bool IsSame(const UniAmount& other) const { return IsSameType(other) && amount == other.amount; }
+
+    // Settling an EXPANDTO amount. Every other kind passes through as it is.
+
+    /// As the material or talent of this car type.
+    UniAmount ExpandByType(MetaGame::Type carType) const;
+    /// Draws a car type for each unit, and merges the results into `expanded`.
+    void ExpandInto(std::vector<UniAmount>& expanded) const;
+
+    // The current profile (UniAmountGrants.cpp).
+
+    /// Grants the amount. The on-screen counter of gems, coins, trophies, energy or pass tokens keeps its old value
+    /// until the reward has flown into it.
+    void Collect() const;
+    /// Grants a list of rewards and shows their summary.
+    static void ExpandAndCollect(const std::vector<UniAmount>& all);
+    /// Whether the amount is a currency that can be paid; with `apply` it is paid too. The views are not told.
+    bool Spend(bool apply = true) const;
+    void NotEnoughToast() const;
+    /// Whether getting this again would be of no use to `player`.
+    bool IsOwned(const GamePlayer& player) const;
+
+    // Texts in the player's language (UniAmountTexts.cpp).
+
+    /// The name, without a count.
+    std::string ToTypeString() const;
+    /// Without `isDefault`, a plate is described by how long it stays valid.
+    std::string LocalizationDescription(bool isDefault = true) const;
+    /// The name, with the count for a currency or a bundle.
+    std::string ToString() const;
+
+    // Lists. Where several entries have the kind and the id, the first is the one that changes.
+
+    static void MergeIntoList(const UniAmount& added, std::vector<UniAmount>& list);
+    static void AddUniAmount(std::vector<UniAmount>& list, Type type, std::string_view id, int32_t amount);
+    /// An amount of 0 removes the entry.
+    static void SetUniAmount(std::vector<UniAmount>& list, Type type, std::string_view id, int32_t amount);
+    /// The total of all entries of the kind and the id.
+    static int32_t GetUniAmount(const std::vector<UniAmount>& list, Type type, std::string_view id);
+    static std::vector<UniAmount> GetHCCost(int32_t gems);
+
+    /// One entry for each kind and id, in the order of their first appearance.
+    template <class... Lists>
+    static std::vector<UniAmount> Merge(const Lists&... lists) {
+        std::vector<UniAmount> merged;
+        (MergeAllIntoList(lists, merged), ...);
+        return merged;
+    }
+
+    static void MergeAllIntoList(const std::vector<UniAmount>& added, std::vector<UniAmount>& list);
 };
 
 }  // namespace vt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/amounts/UniAmount.h"
@@ -11,6 +12,9 @@ namespace vt {
 class UniAmountGroup : public Asset {
 public:
     std::vector<UniAmount> Group;
+
+    /// None for an empty group.
+    std::optional<UniAmount> GetRandom() const;
 };
 
 /// Lets a single amount be kept and referred to as an asset.

@@ -2,13 +2,21 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "framework/settings/MetaGame.h"
 #include "game/amounts/UniAmount.h"
+#include "platform/scene/Ref.h"
 
 namespace vt {
+
+class MetaModifier;
+struct CarCaps;
+struct PartInstance;
+struct UserAdditionalData;
 
 /// One car that the player owns or an opponent drives, and how far it has been developed.
 struct Card {
@@ -28,8 +36,54 @@ struct Card {
 
     /// For a card that is about to be read from its stored form.
     Card() = default;
+    /// At level 1 and the car's base rank.
+    explicit Card(MetaGame::ECard car);
+
+    MetaGame::Rank GetBaseRarity() const;
+    MetaGame::Type GetCardType() const;
+    void CorrectRank();
+
+    bool IsSame(const Card& other) const { return type == other.type; }
+    /// Takes the higher level, and nothing else.
+    void MergeIn(const Card& other);
+    /// Of the stored fields only.
+    std::shared_ptr<Card> Copy() const;
+    std::string ToString() const;
+
+    // What the current profile can afford for this card.
+
+    static int32_t GetMaxLevel();
+    bool IsMaxLevel() const { return level >= GetMaxLevel(); }
+    /// Whether the next level can be paid.
+    bool IsUpgradable() const;
+    bool CanBuyUpgrade() const;
+    bool CanRankup() const;
+    /// False once the blueprints held would take the card to the top rank.
+    bool NeedBlueprint() const;
+
+    // Parts and power.
 
     const std::vector<uint32_t>& GetCurrentParts() const { return overrideParts ? *overrideParts : parts; }
+    void HandleUnAssign() { overrideParts.reset(); }
+    /// In inventory order.
+    std::vector<std::shared_ptr<PartInstance>> GetInstalledParts() const;
+    std::vector<Ref<MetaModifier>> GetInstalledPartModifiers() const;
+    /// Drops the parts that are no longer owned, and all but the first of each slot.
+    void CleanupParts();
+    /// What the current profile has this car wear and carry.
+    std::shared_ptr<UserAdditionalData> GetAdditionalData() const;
+    /// Leaves the stat caches of the car's configuration filled for this card.
+    int32_t GetScore() const;
+    bool IsInCarCaps(const CarCaps& caps) const;
+    /// An opponent of about this strength.
+    std::shared_ptr<Card> CreateAICard() const;
+
+    // The names of the templates to spawn. `uad` may be null, and whatever it names that is unknown gives the default.
+
+    static std::string GetResourceName(MetaGame::ECard car, const UserAdditionalData* uad);
+    static std::string GetResourceName(const Card& card, const UserAdditionalData* uad);
+    static std::string GetSmokeResourceName(const UserAdditionalData* uad);
+    static std::string GetEmojiResourceName(const UserAdditionalData* uad);
 };
 
 }  // namespace vt

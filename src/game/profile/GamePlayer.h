@@ -11,7 +11,10 @@
 #include "framework/settings/MetaGame.h"
 #include "game/amounts/UniAmount.h"
 #include "game/profile/Chest.h"
+#include "game/profile/SpecialEffect.h"
 #include "garage/parts/PartInstanceOld.h"
+#include "platform/core/codec/Bytes.h"
+#include "platform/core/date/DateTime.h"
 #include "platform/scene/Routine.h"
 #include "shop/HCTier.h"
 #include "shop/SpecialDealState.h"
@@ -42,14 +45,15 @@ struct RaceCollection;
 struct RechargeRecord;
 struct ScheduleRecord;
 struct SeasonData;
+struct SkinData;
 struct SnippetOfferState;
 struct SoloChallengeData;
 struct SpecialDealIAP;
-struct SpecialEffect;
 struct SpeedHunterBaseData;
 struct StakeRecord;
 struct Tasks;
 struct VeloRankStateBase;
+enum class EEventType : int32_t;
 
 /// Everything that persists of one player's account. Features read and change the current profile in place, and it is
 /// saved whole, as one JSON document whose keys are the names of the fields.
@@ -78,6 +82,189 @@ public:
 
     /// The bare defaults, which a stored document is read over: no cards and no currencies.
     GamePlayer();
+
+    /// A profile for a first start or a reset, with the tutorial's rewards waiting. Nothing is saved.
+    static std::shared_ptr<GamePlayer> CreateNew();
+    static std::string GetDefaultName();
+
+    // Loading and merging (GamePlayerLoading.cpp).
+
+    static bool HasSave();
+    /// The account whose profile this device holds; empty when it holds none.
+    static std::string SaveCloudID();
+    /// The stored profile of this account, or of the last one for an empty id. One that is damaged or too old is kept
+    /// under a "BackupSave|" key, and a new profile takes its place.
+    static std::shared_ptr<GamePlayer> LoadOrCreate(std::string_view id);
+    /// The profile in a packed cloud document; none, with an error logged, when it cannot be read.
+    static std::shared_ptr<GamePlayer> LoadOrCreate(ByteView data);
+    static void BackupSave(const GamePlayer& player);
+    /// Becomes a copy of `other` if that has seen more actions, or as many at a later time.
+    void MergeIn(GamePlayer& other);
+
+    static bool IsOldVersion(const GamePlayer& player);
+    static std::string MergeProcessedVersion(std::string_view current);
+    static std::string MergeAppVersion(std::string_view current);
+
+    // The repairs that follow every load.
+    void Compensations();
+    void ConsistencyCheck();
+    void FillInEmptyData();
+    void SortOwnedCards();
+    bool IsMonthSinceLastWelcomeBack() const;
+
+    // Saving (GamePlayerSaving.cpp).
+
+    /// Writes the profile if it has changed, and sends it to the cloud after a wait. During a race it is put off.
+    /// `ignoreCloudTimer` is for the moments that cannot wait, such as a pause.
+    void Save(bool ignoreCloudTimer = false);
+    void CloudSave(std::string_view save, const std::string& cloudID, int64_t actionCounter, std::string hash);
+    /// Keeps the coins and gems safe while a race holds the save up.
+    void FastCollectiblesBackup() const;
+    void FastCollectiblesRestore();
+
+    // The clock, counters and claims (GamePlayer.cpp).
+
+    /// The player's clock: the corrected local time, but never earlier than the current profile has already seen.
+    static DateTime Now(bool counterCheating = true);
+    static DateTime Today(bool counterCheating = true);
+    void AddActionCounter(int32_t actions);
+
+    static constexpr uint64_t SetBit(uint64_t source, int32_t bitpos) { return source | Bit(bitpos); }
+    static constexpr bool IsBit(uint64_t source, int32_t bitpos) { return (source & Bit(bitpos)) != 0; }
+
+    enum class ABGROUP : int32_t { GROUP_A, GROUP_B, GROUP_Small, GROUP_Big };
+    static bool IsABGroup(ABGROUP group);
+
+    /// `type` is one of ClaimedTypes. Only the last dozen ids of a type are remembered.
+    bool CanClaimID(std::string_view type, std::string_view id) const;
+    void RegisterClaimedID(std::string_view type, std::string_view id);
+    void ClearInvalidClaimedID();
+
+    /// The zero date when the player never had the effect.
+    DateTime GetSpecialEffectEnd(SpecialEffect::Type type) const;
+    /// Extends an effect that is still running.
+    void SetSpecialEffect(SpecialEffect::Type type, int32_t seconds, bool isRacerPass);
+    void SetSpecialEffectSpecificEnd(SpecialEffect::Type type, DateTime end, bool isRacerPass);
+
+    static Lang GetSystemLanguage();
+    void SetSystemLanguage();
+
+    void ClearBigEventData();
+    void ClearSpeedStakeEventData();
+    /// Forgets the last login to the betting event, whichever type is given.
+    void RemoveEventType(EEventType type);
+    void ResetChallenges();
+    void ResetSeason();
+    void ClearPurchaseRecovery();
+
+    // Currencies (GamePlayerCurrencies.cpp).
+
+    int64_t HardCurrencyGetter() const { return HardCurrency; }
+    int64_t SoftCurrencyGetter() const { return SoftCurrency; }
+    // A decrease counts as spending for the tasks.
+    void SetHardCurrency(int64_t value);
+    void SetSoftCurrency(int64_t value);
+
+    /// Whether `currency` is one of the counters of UniIDs. For any other id the next two log an error and give 0 or do
+    /// nothing. Neither tells the tasks or the views.
+    static bool IsCurrency(std::string_view currency);
+    int64_t GetCurrency(std::string_view currency) const;
+    void ChangeCurrency(std::string_view currency, int32_t amount);
+
+    /// What all the holdings would cost in gems.
+    int32_t GetGemValue() const;
+    /// Roughly what the player has paid, in dollars.
+    int32_t GetAproxIAPValue() const;
+    void RecordSpending(float rmb);
+
+    // Leagues and their races (GamePlayerLeagues.cpp).
+
+    static MetaGame::League GetLeague(int32_t trophies);
+    /// Also raises the records of the highest league to it.
+    MetaGame::League League();
+    MetaGame::League HighestLeague();
+    bool IsInSeasonLeague();
+    /// The league's number from 1, plus the part of the way to the next.
+    float LeagueRate() const;
+    /// 0 in the top league.
+    int32_t GetNextLeagueTrophies() const;
+    /// To be called after the trophies have changed.
+    void HandleLeagueUp(MetaGame::League prevLeague);
+    void DebugAddLeagueProgress();
+    void DebugRemoveLeagueProgress();
+
+    /// The index of the coming race among those of the current league.
+    int32_t Race();
+    void SetRace(int32_t race);
+    /// Leaves the race just run behind, and gives the zone of the one that is now due.
+    MetaGame::Zone NextRace(bool increase);
+    /// The zone of the race after the one that is due in `league`.
+    MetaGame::Zone GetNextRace(MetaGame::League league) const;
+    /// How many earlier races of the current mode ran in the current zone. It varies the track.
+    static int32_t GetCurrentModeRaceID();
+    static int32_t GetCurrentModeRaceID(MetaGame::League league, int32_t race);
+
+    void HandleLeaguePreRace();
+    // These two put the result's rewards into the RaceCollection.
+    void RaceWon(bool isAgainstAI, int32_t carPowerBalance);
+    void RaceLost(int32_t carPowerBalance);
+    void HandleHCDrops();
+    /// Adds `count` equal results to the history by which opponents are chosen.
+    void ResolveDifficultyControl(bool win, int32_t count);
+    float WinRatio() const;
+
+    // The racer pass (GamePlayerRacerPass.cpp).
+
+    bool TrophyHuntSubscribed() const;
+    bool GetTHRewardClaimed(bool sponsor, int32_t step) const;
+    void SetTHRewardClaimed(bool sponsor, int32_t step);
+    bool GetTHRewardEarned(int32_t step) const { return IsBit(SponsorRewardsEarned, step); }
+    void SetTHRewardEarned(int32_t step) { SponsorRewardsEarned = SetBit(SponsorRewardsEarned, step); }
+    void ResetTrophyHunt();
+    /// Follows the server's season into a new week, mailing what was earned in the old one and never claimed.
+    void UpdateTrophyHunt();
+
+    // Cars, parts and cosmetics (GamePlayerGarage.cpp).
+
+    /// False, and nothing changes, when the car is already owned.
+    bool AddCard(std::shared_ptr<Card> card);
+    std::shared_ptr<Card> GetOwnedCard(MetaGame::ECard car) const;
+    /// A new card is not added.
+    std::shared_ptr<Card> GetOwnedOrNewCard(MetaGame::ECard car) const;
+    bool HasCard(MetaGame::ECard car) const { return GetOwnedCard(car) != nullptr; }
+    bool BuiltCard(MetaGame::ECard car) const { return HasCard(car); }
+
+    void AddPart(std::shared_ptr<PartInstance> part);
+    std::shared_ptr<PartInstance> GetPart(uint32_t id) const;
+
+    bool HasPlate(std::string_view plate) const;
+    /// Takes a known plate's name or a frame entry.
+    void AddPlateToUnlock(std::string_view plate);
+
+    /// None while the car wears its defaults.
+    std::shared_ptr<CarSkinAsignment> GetSkinAssignment(MetaGame::ECard car) const;
+    // In these, `skin` is a skin's name or a livery's id.
+    bool IsSameCar(MetaGame::ECard car, const std::string& skin) const;
+    void SetSkin(MetaGame::ECard car, const std::string& skin);
+    void SetSmoke(MetaGame::ECard car, std::string smoke);
+    void SetEmoji(MetaGame::ECard car, std::string emoji);
+    /// Keeps a livery on its car after it was stored under a new id.
+    void UpdateSkin(const std::string& currentId, const std::string& newLiveryId, const std::string& skinName);
+    /// Takes the liveries that no longer exist off the cars.
+    void UpdateSkin();
+    /// True for none.
+    bool OwnsSkin(const SkinData* skin) const;
+    bool OwnLivery(uint32_t id) const;
+    const std::vector<std::shared_ptr<LiverySetup>>& UseLiveries() const;
+
+    // Local notifications (GamePlayerNotifications.cpp).
+
+    static bool InitializedNotifications();
+    /// `timeLeft` is in seconds.
+    static void ScheduleNotification(const std::string& text, double timeLeft, bool badge);
+    /// Replaces all of them by those for full energy and full idle earnings.
+    void ReScheduleNotifications() const;
+    static void ResetBadge();
 
     // Gems, coins and trophies.
     int64_t HardCurrency = 0;
@@ -372,6 +559,9 @@ public:
     bool cloudSaving = false;       ///< a cloud save is waiting to be sent
     RoutineHandle hasDelayedSave;   ///< the save that waits for the race to end
     int32_t lastCloudSizeSize = 0;  ///< bytes of the largest packed document so far
+
+private:
+    static constexpr uint64_t Bit(int32_t position) { return uint64_t{1} << (position & 63); }
 };
 
 }  // namespace vt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "game/amounts/UniAmount.h"
@@ -17,6 +18,10 @@ struct RaceCollection {
     std::vector<UniAmount> pickups;  ///< collected on the track
     bool HCDrops = false;            ///< gems may drop in this race
     bool Magnet = false;
+
+    void Reset() { *this = {}; }
+    /// The total over the three lists.
+    int32_t GetUniAmount(UniAmount::Type type, std::string_view id) const;
 };
 
 }  // namespace vt
