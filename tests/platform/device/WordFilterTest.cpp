@@ -1,5 +1,4 @@
 #include "platform/device/WordFilter.h"
-
 #include "tests/support/EngineTest.h"
 
 namespace vt {

@@ -113,6 +113,9 @@ std::optional<std::string> FindUnfilled(const reflect::Type& type, const void* v
 
 }  // namespace
 
+// A field of this type takes what was written as it stands, for a class with a notation of its own.
+VT_RECORD(Yaml);
+
 void FieldReader::Read(const Yaml& source, const reflect::Type& type, void* value) const {
     if (source.IsNull()) {
         return;
@@ -151,7 +154,9 @@ void FieldReader::ReadScalar(const Yaml& source, const reflect::Type& type, void
 }
 
 void FieldReader::ReadClass(const Yaml& source, const ClassType& type, void* value) const {
-    if (source.IsMap()) {
+    if (&type == &ClassOf<Yaml>()) {
+        *static_cast<Yaml*>(value) = source;
+    } else if (source.IsMap()) {
         for (const Yaml& entry : source.items) {
             const Field* field = type.FindField(entry.key);
             if (field == nullptr) {
