@@ -56,6 +56,10 @@ protected:
     virtual void OnFocus(bool /*focused*/) {}
     virtual void OnPause(bool /*paused*/) {}
 
+    /// The component has joined its node, or that node or an ancestor has a new parent. It comes in any state, even
+    /// to a template, and must not change the tree. `keep` is WorldPose only for the node that was moved that way.
+    virtual void OnPlaced(Keep /*keep*/) {}
+
     // These three tell a running component about the tree. They take notes; they must not change the tree.
     /// The node or one of its ancestors has a new parent.
     virtual void OnParentChanged() {}

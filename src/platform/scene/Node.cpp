@@ -108,6 +108,11 @@ void Node::SetParent(Ref<Node> newParent, Keep keep) {
         SetWorldPose(*before);
     }
 
+    Walk(Search::All, [&](Node& node) {
+        for (Component* component : node.components) {
+            component->OnPlaced(&node == this ? keep : Keep::LocalPose);
+        }
+    });
     Walk(Search::Active, [](Node& node) { node.Tell(&Component::OnParentChanged); });
     FollowParentActivity();
 }
@@ -206,6 +211,7 @@ Component& Node::Attach(std::unique_ptr<Component> owned) {
     Component& component = ObjectTable::Adopt(std::move(owned));
     component.node = this;
     components.push_back(&component);
+    component.OnPlaced(Keep::LocalPose);
     component.FollowActivity();
     return component;
 }
