@@ -28,8 +28,7 @@ enum class Key {
     Digit1,
     Digit2,
     Digit3,
-    Digit4,
-    Digit5
+    Digit4
 };
 
 /// A finger, from the frame in which it lands to the frame in which it lifts. Those are never the same frame.

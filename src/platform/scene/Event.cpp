@@ -4,6 +4,16 @@
 
 namespace vt {
 
+std::vector<Ref<Component>> AnyEvent::ListenerOwners() const {
+    std::vector<Ref<Component>> owners;
+    for (const Listener& listener : listeners) {
+        if (listener.owner) {
+            owners.push_back(listener.owner);
+        }
+    }
+    return owners;
+}
+
 void AnyEvent::StopListening(const AnyRef& owner) {
     std::erase_if(listeners, [&](const Listener& listener) { return listener.owner == owner; });
 }

@@ -29,6 +29,8 @@ public:
     std::vector<Binding> bindings;
 
     bool IsHeard() const { return !bindings.empty() || !listeners.empty(); }
+    /// The living components that have a listener here.
+    std::vector<Ref<Component>> ListenerOwners() const;
     /// Drops the listeners that code has added. Content's bindings stay.
     void ClearListeners() { listeners.clear(); }
     void StopListening(const AnyRef& owner);

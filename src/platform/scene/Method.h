@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -67,7 +68,8 @@ struct Method {
                 detail::CallOrStart(target, [&] { return (static_cast<T&>(target).*member)(); });
             };
         } else {
-            using Argument = std::tuple_element_t<0, Parameters>;
+            using Parameter = std::tuple_element_t<0, Parameters>;
+            using Argument = std::conditional_t<std::is_same_v<Parameter, std::string_view>, std::string, Parameter>;
             method.parameter = &reflect::TypeOf<Argument>;
             method.makeArgument = []() -> std::shared_ptr<void> { return std::make_shared<Argument>(); };
             method.call = [](Component& target, const void* argument) {

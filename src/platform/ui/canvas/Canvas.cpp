@@ -5,6 +5,7 @@
 #include "platform/render/scene/Camera.h"
 #include "platform/ui/canvas/Canvases.h"
 #include "platform/ui/layout/Layout.h"
+#include "platform/ui/pointer/Pointer.h"
 
 namespace vt {
 
@@ -59,6 +60,7 @@ void Canvas::StandBefore(const Camera& viewer, float height) {
 
 void Canvas::OnWake() {
     Canvases::Get().Add(*this);
+    Pointer::Start();
     FitToScreen();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/graphics/Text.h"
 
 #include "platform/core/reflect/Describe.h"
+#include "platform/scene/Method.h"
 #include "platform/ui/graphics/Lettering.h"
 
 namespace vt {
@@ -8,6 +9,7 @@ namespace vt {
 VT_CLASS(Text, Graphic, text, bold, (style.size, "size"), (style.minSize, "minSize"), (style.font, "font"),
          (style.fontStyle, "fontStyle"), (style.align, "align"), (style.wrap, "wrap"), (style.overflow, "overflow"),
          (style.lineSpacing, "lineSpacing"), (style.richText, "richText"));
+VT_METHODS(Text, SetText);
 
 void Text::SetText(std::string_view value) {
     if (text != value) {

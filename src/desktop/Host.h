@@ -1,0 +1,36 @@
+#pragma once
+
+#include "desktop/Options.h"
+#include "platform/scene/Engine.h"
+#include "platform/storage/Storage.h"
+
+namespace vt {
+
+/// The phone that the game runs on, apart from its display and its clock: the desktop program gives it a window and
+/// real time, and play scripts give it neither.
+class Host {
+public:
+    /// Throws, in words fit for the player, when the options cannot be followed.
+    explicit Host(Options options);
+
+    /// Loads the first scene. A Window that is to draw it is opened before this.
+    void Launch();
+    /// Does nothing while the app is paused.
+    void RunFrame(float seconds);
+
+    /// Sends the app to the background, or brings it back.
+    void SetPaused(bool value);
+    bool IsPaused() const { return paused; }
+
+private:
+    void DescribePhone() const;
+    void OverrideSettings() const;
+
+    Options options;
+    // The storage outlives the engine, because the game saves as it is torn down.
+    Storage storage;
+    Engine engine;
+    bool paused = false;
+};
+
+}  // namespace vt

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/input/Input.h"
+#include "platform/ui/pointer/Handlers.h"
+
+namespace vt {
+
+/// The events of one finger, from landing to lifting. Any handler may destroy or switch off any node on the way.
+class Gesture {
+public:
+    explicit Gesture(const Touch& landing);
+
+    int Finger() const { return finger; }
+
+    void Begin();
+    void MoveTo(Vec2 position);
+    void Lift();
+    /// Ends with neither a click nor a drop.
+    void Abandon();
+
+    void CancelClick() { clickReceiver = nullptr; }
+
+private:
+    void Hover(Ref<Node> node);
+    void BeginDrag();
+    Ref<Node> FindWillingDragReceiver() const;
+    void EndPress();
+    void EndDrag();
+
+    int finger;
+    bool isWheel;
+    PointerEvent event;
+    bool dragging = false;
+
+    /// The node under the finger, followed by its ancestors.
+    std::vector<Ref<Node>> hovered;
+    Ref<Node> upReceiver;
+    Ref<Node> clickReceiver;
+    Ref<Node> dragReceiver;
+};
+
+}  // namespace vt

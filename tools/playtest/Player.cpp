@@ -1,0 +1,268 @@
+#include "tools/playtest/Player.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "platform/core/date/WallClock.h"
+#include "platform/core/math/Scalar.h"
+#include "platform/core/text/ParseNumber.h"
+#include "platform/net/Traffic.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/controls/InputField.h"
+#include "platform/ui/pointer/Pointer.h"
+#include "tools/playtest/Monkey.h"
+#include "tools/playtest/Target.h"
+
+namespace vt {
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60;
+constexpr float kWaitLimitSeconds = 60;
+/// Long enough for a popup to finish opening or closing.
+constexpr float kReachLimitSeconds = 3;
+constexpr std::chrono::seconds kTrafficLimit{10};
+constexpr float kScreenWidthUnits = 750;
+
+template <class... Args>
+[[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
+    throw std::runtime_error(fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class Number>
+Number NumberOf(const ScriptWord& word) {
+    const std::optional<Number> number = ParseNumber<Number>(word.text);
+    if (!number) {
+        Fail("{} is not a number", word.text);
+    }
+    return *number;
+}
+
+std::string TextOf(std::span<const ScriptWord> words) {
+    std::vector<std::string> pieces;
+    std::ranges::transform(words, std::back_inserter(pieces), &ScriptWord::text);
+    return Join(pieces, " ");
+}
+
+/// Reads "+90s" or "-1d12h".
+TimeSpan DurationOf(std::string_view text) {
+    static const std::map<char, double> kUnitSeconds{{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
+    constexpr std::string_view kAdvice = "write a duration as in +90s, +5m or +1d12h";
+    if (text.size() < 2 || (text[0] != '+' && text[0] != '-')) {
+        Fail(kAdvice);
+    }
+
+    double seconds = 0;
+    for (std::string_view rest = text.substr(1); !rest.empty();) {
+        const size_t unit = rest.find_first_of("smhd");
+        const std::optional<double> amount = ParseNumber<double>(rest.substr(0, unit));
+        if (unit == std::string_view::npos || !amount) {
+            Fail(kAdvice);
+        }
+        seconds += *amount * kUnitSeconds.at(rest[unit]);
+        rest.remove_prefix(unit + 1);
+    }
+    return TimeSpan::FromSeconds(text[0] == '-' ? -seconds : seconds);
+}
+
+}  // namespace
+
+Player::Player(const Options& options, bool takesScreenshots, ErrorWatch& errors) : errors(errors), host(options) {
+    if (takesScreenshots) {
+        window.emplace(Window::Options{.kind = Window::Kind::Offscreen});
+    }
+}
+
+const Player::Command& Player::FindCommand(std::string_view name) {
+    static constexpr Command kCommands[]{
+        {"wait", "TARGET", &Player::WaitFor},
+        {"wait-gone", "TARGET", &Player::WaitUntilGone},
+        {"seconds", "N", &Player::PassSeconds},
+        {"tap", "TARGET", &Player::Tap},
+        {"drag", "TARGET DX DY", &Player::Drag},
+        {"type", "TEXT", &Player::Type},
+        {"back", "", &Player::Back},
+        // TODO(race): steer by touch along the road until the race ends.
+        {"drive", "", &Player::Refuse},
+        {"expect", "TARGET TEXT", &Player::ExpectText},
+        // TODO(game): read and write the profile through its field list.
+        {"expect-profile", "FIELD OP VALUE", &Player::Refuse},
+        {"set-profile", "FIELD VALUE", &Player::Refuse},
+        {"expect-error", "TEXT", &Player::ExpectError},
+        {"clock", "+DURATION", &Player::MoveClock},
+        {"pause", "", &Player::Pause},
+        {"resume", "", &Player::Resume},
+        {"dump", "", &Player::Dump},
+        {"screenshot", "FILE", &Player::Screenshot},
+        {"monkey", "SEED STEPS", &Player::PlayMonkey},
+    };
+
+    const Command* found = std::ranges::find(kCommands, name, &Command::name);
+    if (found == std::end(kCommands)) {
+        Fail("there is no command \"{}\"", name);
+    }
+    return *found;
+}
+
+void Player::Perform(const ScriptLine& line) {
+    const Command& command = FindCommand(line.command);
+    const size_t wanted = Split(command.usage, " ", EmptyPieces::Drop).size();
+    if (line.arguments.size() < wanted || (line.arguments.size() > wanted && !command.usage.ends_with("TEXT"))) {
+        Fail("write: {} {}", command.name, command.usage);
+    }
+
+    if (command.perform != &Player::ExpectError) {
+        LaunchOnce();
+    }
+    (this->*command.perform)(line.arguments);
+    errors.ThrowIfUnexpected();
+}
+
+void Player::LaunchOnce() {
+    if (!std::exchange(launched, true)) {
+        host.Launch();
+        RunFrame();
+    }
+}
+
+void Player::WaitFor(Arguments arguments) {
+    const Target target(arguments[0]);
+    if (!RunUntil(kWaitLimitSeconds, [&] { return !target.VisibleNodes().empty(); })) {
+        Fail("after {} seconds, {}", kWaitLimitSeconds, target.ExplainAbsence());
+    }
+}
+
+void Player::WaitUntilGone(Arguments arguments) {
+    const Target target(arguments[0]);
+    if (!RunUntil(kWaitLimitSeconds, [&] { return target.VisibleNodes().empty(); })) {
+        Fail("after {} seconds, {} is still there", kWaitLimitSeconds, target.Name());
+    }
+}
+
+void Player::PassSeconds(Arguments arguments) {
+    RunUntil(NumberOf<float>(arguments[0]), [] { return false; });
+}
+
+void Player::Tap(Arguments arguments) {
+    hand.Tap(Reach(arguments[0], &Aim::ToTap));
+}
+
+void Player::Drag(Arguments arguments) {
+    const Vec2 units(NumberOf<float>(arguments[1]), NumberOf<float>(arguments[2]));
+    hand.Drag(Reach(arguments[0], &Aim::ToDrag), units * Screen::Size().x / kScreenWidthUnits);
+}
+
+void Player::Type(Arguments arguments) {
+    RequireForeground();
+    if (const Ref<Node> selected = Pointer::Selected(); !selected || !selected->Get<InputField>()) {
+        Fail("no input field has the focus");
+    }
+    hand.Type(TextOf(arguments));
+}
+
+void Player::Back(Arguments) {
+    RequireForeground();
+    hand.Strike(Key::Escape);
+}
+
+void Player::ExpectText(Arguments arguments) {
+    const Target target(arguments[0]);
+    const std::vector<Ref<Node>> nodes = target.VisibleNodes();
+    if (nodes.empty()) {
+        Fail("{}", target.ExplainAbsence());
+    }
+
+    const std::vector<std::string> texts = VisibleTexts(*nodes.front());
+    if (std::ranges::count(texts, TextOf(arguments.subspan(1))) == 0) {
+        Fail("{} reads \"{}\"", nodes.front()->Path(), Join(texts, "\", \""));
+    }
+}
+
+void Player::ExpectError(Arguments arguments) {
+    errors.Expect(TextOf(arguments));
+}
+
+void Player::MoveClock(Arguments arguments) {
+    WallClock::Advance(DurationOf(arguments[0].text));
+    RunFrame();
+}
+
+void Player::Pause(Arguments) {
+    host.SetPaused(true);
+}
+
+void Player::Resume(Arguments) {
+    host.SetPaused(false);
+    RunFrame();
+}
+
+void Player::Dump(Arguments) {
+    fmt::print("{}", DescribeScreen());
+}
+
+void Player::Screenshot(Arguments arguments) {
+    const std::filesystem::path file = std::filesystem::absolute(arguments[0].text);
+    std::filesystem::create_directories(file.parent_path());
+    Graphics::Screenshot().SavePng(file);
+}
+
+void Player::PlayMonkey(Arguments arguments) {
+    RequireForeground();
+    Monkey monkey(NumberOf<int>(arguments[0]), hand, host);
+    for (int left = NumberOf<int>(arguments[1]); left > 0; --left) {
+        monkey.Act();
+        RunUntil(monkey.RestSeconds(), [] { return false; });
+    }
+}
+
+void Player::Refuse(Arguments) {
+    Fail("this command is not available yet");
+}
+
+void Player::RunFrame() {
+    if (host.IsPaused()) {
+        return WallClock::Advance(TimeSpan::FromSeconds(kFrameSeconds));
+    }
+
+    Traffic::WaitUntilSettled(kTrafficLimit);
+    host.RunFrame(kFrameSeconds);
+    errors.ThrowIfUnexpected();
+}
+
+bool Player::RunUntil(float limitSeconds, const std::function<bool()>& condition) {
+    for (int left = RoundToInt(limitSeconds / kFrameSeconds); !condition(); --left) {
+        if (left <= 0) {
+            return false;
+        }
+        RunFrame();
+    }
+    return true;
+}
+
+Vec2 Player::Reach(const ScriptWord& word, Aim (*aimAt)(const Node&)) {
+    RequireForeground();
+    const Target target(word);
+
+    // A target that is still sliding into place would be gone from under the finger by the time that it lifts.
+    Aim aim;
+    std::optional<Vec2> lastPoint;
+    RunUntil(kReachLimitSeconds, [&] {
+        aim = target.Reach(aimAt);
+        const std::optional<Vec2> before = std::exchange(lastPoint, aim.point);
+        return aim && before && glm::distance(*before, aim.point) < 1;
+    });
+
+    if (!aim) {
+        Fail("{}", aim.obstacle);
+    }
+    return aim.point;
+}
+
+void Player::RequireForeground() const {
+    if (host.IsPaused()) {
+        Fail("the app is paused");
+    }
+}
+
+}  // namespace vt

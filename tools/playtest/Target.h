@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/playtest/Script.h"
+#include "tools/playtest/Sight.h"
+
+namespace vt {
+
+/// What a script points at: the tail of a node's path, or a label's whole text in quotes.
+class Target {
+public:
+    explicit Target(ScriptWord word) : word(std::move(word)) {}
+
+    /// In the order of the tree.
+    std::vector<Ref<Node>> VisibleNodes() const;
+
+    /// Aims at the first match that can be reached. When none can, the obstacle names the target too.
+    Aim Reach(Aim (*aimAt)(const Node&)) const;
+
+    /// Says that the target is missing, or why it cannot be seen.
+    std::string ExplainAbsence() const;
+    std::string Name() const;
+
+private:
+    std::vector<Ref<Node>> Matches() const;
+    bool IsMatch(const Node& node) const;
+
+    ScriptWord word;
+};
+
+}  // namespace vt
