@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ struct InboxMessage {
     std::string Code;  ///< of a gift, which pays once per profile
 
     const std::string& GetMessage() const { return Message; }
+    /// The player's own copy of a template: unread, in the current language, and with its expiry as a date.
+    std::shared_ptr<InboxMessage> MakeInstance() const;
+    bool ShouldBeBadged() const { return !Read || (!Rewards.empty() && !Collected); }
+    /// Marks the message read and starts its expiry, unless rewards still wait in it. True when that changed it.
+    bool SawMessage();
 };
 
 }  // namespace vt

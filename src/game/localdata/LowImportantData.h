@@ -33,6 +33,7 @@ public:
     };
 
     static constexpr int32_t DiversityUses = 20;  ///< races that CarUsage remembers
+    static constexpr size_t kMaxLiveryDrafts = 2;
 
     int64_t TotalRaceWins = 0;
     int64_t TotalRaceLosses = 0;
@@ -90,6 +91,19 @@ public:
 
     // Not stored here, but under a key of its own.
     std::vector<std::shared_ptr<LiverySetup>> CommunityLiveries;
+
+    /// What is stored, or the defaults when that is missing or damaged.
+    static std::shared_ptr<LowImportantData> Load();
+    /// Stores everything but the community liveries, and drops all drafts but the newest.
+    void Save();
+    void SaveCommunityLiveries() const;
+
+    // These two save.
+    void RegisterCarUsage(MetaGame::ECard car);
+    void RegisterCarRarityCount(MetaGame::Rank rarity, int64_t count);
+
+    /// The share of different cars among the last races, from 0 to 1.
+    float GetCardDiversity() const;
 };
 
 }  // namespace vt

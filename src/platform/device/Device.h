@@ -11,6 +11,11 @@ struct Device {
 
     Platform platform = Platform::Android;
     bool isDebugBuild = false;
+    std::string appVersion = "2.3.17";
+    std::string model = "Simulated Phone";
+    std::string operatingSystem = "Simulated OS";
+    int memoryMegabytes = 4096;
+    int graphicsVersion = 3;  ///< of OpenGL ES
     /// The link that the app was opened with.
     std::string openingLink;
 

@@ -8,11 +8,15 @@ namespace {
 
 std::recursive_mutex mutex;
 Console::Sink currentSink;
+Console::Level threshold = Console::Level::Info;
 
 }  // namespace
 
 void Console::Write(Level level, std::string_view line) {
     const std::scoped_lock lock(mutex);
+    if (level < threshold) {
+        return;
+    }
     if (currentSink) {
         currentSink(level, line);
         return;
@@ -20,6 +24,11 @@ void Console::Write(Level level, std::string_view line) {
 
     constexpr std::array kPrefixes{"", "warning: ", "error: "};
     fmt::print(stderr, "{}{}\n", kPrefixes[static_cast<size_t>(level)], line);
+}
+
+void Console::SetThreshold(Level level) {
+    const std::scoped_lock lock(mutex);
+    threshold = level;
 }
 
 Console::Sink Console::Redirect(Sink sink) {

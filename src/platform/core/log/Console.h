@@ -33,6 +33,9 @@ public:
 
     static void Write(Level level, std::string_view line);
 
+    /// Drops every later line below `level`.
+    static void SetThreshold(Level level);
+
     /// Sends every later line to `sink`, one call at a time, and returns the sink that it replaces.
     /// Without a sink, lines go to standard error.
     static Sink Redirect(Sink sink);

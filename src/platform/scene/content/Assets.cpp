@@ -133,4 +133,15 @@ void Assets::Override(std::string_view key, std::string_view field, std::string_
     Engine::Use<AssetCache>().overrides.emplace(key, std::move(nested));
 }
 
+void Assets::CopyFields(const Asset& original, Asset& copy) {
+    reflect::DeepCopy(reflect::GetClass(typeid(copy)), dynamic_cast<const void*>(&original), dynamic_cast<void*>(&copy),
+                      [](const reflect::Type& reference, const void* from, void* to) {
+                          if (reference.kind == reflect::Type::Kind::Handle) {
+                              *static_cast<AnyRef*>(to) = *static_cast<const AnyRef*>(from);
+                          }
+                      });
+    copy.SetName(original.Name());
+    copy.OnLoaded();
+}
+
 }  // namespace vt

@@ -45,6 +45,14 @@ public:
         return ObjectTable::Adopt(std::make_unique<T>(std::forward<Args>(args)...));
     }
 
+    /// A new asset with the listed fields of `original`. The two share whatever assets those refer to.
+    template <class T>
+    static Ref<T> Copy(const T& original) {
+        const Ref<T> copy = Create<T>();
+        CopyFields(original, *copy);
+        return copy;
+    }
+
     /// Has the YAML asset file of this key load with `field` (which may be a dotted path) set to the YAML `value`.
     static void Override(std::string_view key, std::string_view field, std::string_view value);
 
@@ -52,6 +60,9 @@ public:
 
     /// The asset that a field names, or a new one that it spells out in place, with an optional "name".
     static Ref<Asset> Read(const Yaml& source, const reflect::ClassType& type);
+
+private:
+    static void CopyFields(const Asset& original, Asset& copy);
 };
 
 }  // namespace vt
