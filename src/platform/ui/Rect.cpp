@@ -58,6 +58,18 @@ void Rect::SetOffsets(Vec2 min, Vec2 max) {
     SetSizeDelta(max - min);
 }
 
+void Rect::SetSize(Vec2 value) {
+    SetWidth(value.x);
+    SetHeight(value.y);
+}
+
+void Rect::SetLength(Dimension dimension, float length) {
+    if (std::exchange(ownSize[dimension], length) != length) {
+        Layout::Invalidate(*this);
+    }
+    FitLength(dimension, length);
+}
+
 std::array<Vec3, 4> Rect::WorldCorners() const {
     const auto corner = [this](float x, float y) { return GetNode().PointToWorld({x, y, 0}); };
     return {corner(box.min.x, box.min.y), corner(box.min.x, box.max.y), corner(box.max.x, box.max.y),
@@ -159,7 +171,9 @@ void Rect::FixLength(Dimension dimension, float length) {
 // A length that is written back unchanged may be a layout's own doing, and must not become a wish.
 void Rect::NoteOwnLengths() {
     for (const Dimension dimension : {kHorizontal, kVertical}) {
-        if (sizeDelta[dimension] != placedDelta[dimension] && anchors.Size()[dimension] == 0) {
+        // A new member of a layout is still stretched, but a positive delta can only be meant as its length.
+        const bool isLength = anchors.Size()[dimension] == 0 || sizeDelta[dimension] > 0;
+        if (isLength && sizeDelta[dimension] != placedDelta[dimension]) {
             ownSize[dimension] = std::max(sizeDelta[dimension], 0.f);
         }
     }

@@ -45,9 +45,9 @@ public:
     Vec2 Size() const { return box.Size(); }
     float Width() const { return box.Width(); }
     float Height() const { return box.Height(); }
-    void SetSize(Vec2 value) { SetSizeDelta(value - AnchorSpan()); }
-    void SetWidth(float value) { SetSizeDelta({value - AnchorSpan().x, sizeDelta.y}); }
-    void SetHeight(float value) { SetSizeDelta({sizeDelta.x, value - AnchorSpan().y}); }
+    void SetSize(Vec2 value);
+    void SetWidth(float value) { SetLength(kHorizontal, value); }
+    void SetHeight(float value) { SetLength(kVertical, value); }
 
     /// Bottom left, top left, top right, bottom right.
     std::array<Vec3, 4> WorldCorners() const;
@@ -80,6 +80,7 @@ private:
 
     void OnPlaced(Keep keep) override;
 
+    void SetLength(Dimension dimension, float length);
     void ResolveShorthand();
     void FixLength(Dimension dimension, float length);
     void NoteOwnLengths();

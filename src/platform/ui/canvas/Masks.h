@@ -11,7 +11,7 @@ public:
 };
 
 /// Cuts the graphics below its node to the shape of the graphic on it, and touches to its Rect.
-/// It costs three more draw calls than a RectMask does, and its edge is not smoothed.
+/// It costs more draw calls than a RectMask does, and its edge is not smoothed.
 class SpriteMask final : public Element {
 public:
     bool showGraphic = true;

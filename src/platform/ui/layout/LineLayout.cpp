@@ -95,7 +95,6 @@ void LineLayout::ArrangeAcross(std::span<Rect* const> members, Dimension dimensi
     const float room = Room(dimension);
     for (Rect* member : members) {
         const SizeWish wish = Layout::Measure(*member, dimension);
-        // A label keeps to the row's height and shrinks its letters, rather than spilling out of it.
         const float length = stretch && wish.stretches ? room : Clamp(room, wish.min, wish.preferred);
         member->Arrange(dimension, AlignedStart(dimension, length), length);
     }
