@@ -1,6 +1,8 @@
 #include "framework/settings/MetaGame.h"
 
+#include "platform/core/json/Json.h"
 #include "platform/core/reflect/Describe.h"
+#include "platform/scene/content/Content.h"
 
 namespace vt {
 
@@ -19,5 +21,9 @@ VT_ENUM(MetaGame::ECard, TRUE86, KRYSTALSHIP, REDGHOST, HORNET, FUSTANG, MINNI, 
         HORIZON, LEAP, THOR, BISON, FURY, SHENGUANG, MAVERICK, RONIN, ELECTRON, CYBER, MAMBA, CENTAUR, RODEO, TIMBER,
         APEX, MANTIS, PROJECT, MEMPHIS, ACE, GLAMOUR, EXPENDITION, JACKPOT, STARTUP, DUSTER, PROTOS, SPECTRE, QUANTUM,
         SAMURAI, SCORPION, ELIXEER, EXCALIBUR, COMINGSOON);
+
+std::shared_ptr<MetaGame> MetaGame::LoadDefaultValues() {
+    return Json::Read<std::shared_ptr<MetaGame>>(Content::ReadBytes("settings/MetaGame"));
+}
 
 }  // namespace vt

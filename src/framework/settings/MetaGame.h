@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace vt {
 
@@ -126,6 +127,10 @@ struct MetaGame {
         EXCALIBUR,
         COMINGSOON
     };
+
+    static std::shared_ptr<MetaGame> LoadDefaultValues();
+    /// No server holds a copy.
+    static std::shared_ptr<MetaGame> LoadServerOrDefaultValues() { return LoadDefaultValues(); }
 };
 
 }  // namespace vt

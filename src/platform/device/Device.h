@@ -14,6 +14,8 @@ struct Device {
     std::string appVersion = "2.3.17";
     std::string model = "Simulated Phone";
     std::string operatingSystem = "Simulated OS";
+    /// By its English name. Chinese is "ChineseSimplified" or "ChineseTraditional".
+    std::string language = "English";
     int memoryMegabytes = 4096;
     int graphicsVersion = 3;  ///< of OpenGL ES
     /// The link that the app was opened with.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/amounts/UniAmount.h"
+#include "platform/scene/content/Assets.h"
+
+namespace vt {
+
+enum class EMilestoneBGType : int32_t { Normal, Special, Loop };
+
+/// Rewards for reaching an amount of trophies or medals.
+struct MilestoneStep {
+    int32_t Requirement = 0;  ///< also the mark that the profile keeps once it is collected
+    std::vector<UniAmount> Rewards;
+    EMilestoneBGType BgType = EMilestoneBGType::Normal;
+    int32_t ID = 0;  ///< of a loop step of the betting event
+    bool HideLine = false;
+    bool ForceLocked = false;    ///< the league list sets it on steps that cannot be collected yet
+    int32_t PreRequirement = 0;  ///< where the step stands for a range of ranks, the end of the range before
+};
+
+/// The trophy milestones.
+class MilestoneConfig : public Asset {
+public:
+    std::vector<std::shared_ptr<MilestoneStep>> Steps;
+};
+
+}  // namespace vt

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/settings/MetaGame.h"
+#include "livery/LiveryCollection.h"
+#include "livery/LiveryInstance.h"
+#include "platform/core/math/Color.h"
+#include "platform/core/math/Curve.h"
+#include "platform/scene/content/Assets.h"
+
+namespace vt {
+
+/// How one skin takes paint.
+struct SkinLiveryConfig {
+    std::string skin;
+    Color defaultStickerColor = {0.5f, 0.5f, 0.5f, 1};
+    std::vector<LiverySpecialID> SpecialLiveries;  ///< the special colours that its liveries carry, in order
+};
+
+/// The colour that a new special layer starts with.
+struct SpecialColors {
+    LiverySpecialID ID = LiverySpecialID::MAINCOLOR;
+    vt::Color Color;
+};
+
+/// The limits of painting, and the sticker catalogue.
+class LiveryConfig : public Asset {
+public:
+    bool Enabled = false;  ///< debug builds offer liveries regardless
+    MetaGame::League UnlockLeague = MetaGame::League::League1;
+    int32_t MaxLayers = 0;  ///< hidden ones included
+    int32_t SkinSlots = 3;  ///< liveries that a player may keep for each skin
+    std::vector<SkinLiveryConfig> SkinLiveryConfigs;
+    std::vector<std::shared_ptr<vt::LiveryCollection>> LiveryCollection;  ///< in display order
+    Curve ScaleCurve;  ///< a layer's scale by its size, over -0.5 to 0.5
+    std::vector<vt::SpecialColors> SpecialColors;
+};
+
+}  // namespace vt

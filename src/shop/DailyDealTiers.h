@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/settings/SpecialDealIAP.h"
+#include "game/amounts/UniAmount.h"
+
+namespace vt {
+
+/// A deal that can be taken a few times each period: free, for an advert, or for money.
+struct DailyDealTiers {
+    std::string Id;  ///< deals of one id share their purchase record
+    std::vector<UniAmount> Rewards;
+    float Value = 0;    ///< a multiplier, shown when above 1
+    int32_t Limit = 0;  ///< for each period
+    bool ForAd = false;
+    SpecialDealIAPFix IAP;  ///< without ids unless it costs money
+    std::string LocalizationKey;
+};
+
+}  // namespace vt

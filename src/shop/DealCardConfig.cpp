@@ -1,0 +1,10 @@
+#include "shop/DealCardConfig.h"
+
+#include "platform/core/reflect/Describe.h"
+
+namespace vt {
+
+VT_CLASS(DealCardConfig, Asset, InstantRewards, DailyRewards, Count, LimitCount, SkipsAds, Magnet, ExtraMaxEnergy,
+         ExtraFastIdleChance, ExtraIdleHour, Value, ConditionedOnOther, IAP);
+
+}  // namespace vt

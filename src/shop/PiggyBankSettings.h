@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/settings/MetaGame.h"
+#include "framework/settings/SpecialDealIAP.h"
+#include "platform/scene/content/Assets.h"
+
+namespace vt {
+
+/// One size of piggy bank.
+struct PiggyBankTier {
+    SpecialDealIAP IAP;
+    float ValueStarting = 0;  ///< the multiplier that a new bank shows
+    float ValueFull = 0;
+    int32_t GemsStarting = 0;
+    int32_t GemsFull = 0;
+    int32_t GemsPerRace = 0;
+    int32_t TimeleftAfterFull = 0;  ///< seconds that a full bank stays on offer
+};
+
+/// The banks of one event.
+struct PiggyBankEvent {
+    std::string MetaEvent;
+    std::vector<PiggyBankTier> Tiers;
+};
+
+/// The banks that fill with gems as the player races, and are bought when full.
+class PiggyBankSettings : public Asset {
+public:
+    MetaGame::League UnlockLeague = MetaGame::League::League1;
+    int32_t Cooldown = 0;  ///< seconds between one bank's end and the next one
+    std::vector<PiggyBankTier> Tiers;
+    std::vector<PiggyBankEvent> EventTiers;
+};
+
+}  // namespace vt
