@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "events/CarDataRecord.h"
+#include "events/SpeedStakeEventConfig.h"
+
+namespace vt {
+
+enum class StakeResult : int32_t { ONGOING, LEFTWIN, RIGHTWIN, FINISH };
+
+/// A race between two other players that can be bet on.
+struct StakeData {
+    std::string ID;  ///< empty for a tier without a stake
+    SpeedStakeEventConfig::Tier Tier{};
+    int64_t EndTime = 0;  ///< stored date at which betting ends
+    StakeResult Result = StakeResult::ONGOING;
+    MetaGame::League League{};
+    int32_t Race = 0;
+    bool Flipped = false;  ///< the right player's run comes first in `RaceRecording`
+
+    std::string LeftUserID;
+    std::string LeftName;
+    std::string LeftPlate;
+    std::vector<std::shared_ptr<CarDataRecord>> LeftCar;  ///< one
+    int32_t LeftBets = 0;                                 ///< chips of all players
+
+    std::string RightUserID;
+    std::string RightName;
+    std::string RightPlate;
+    std::vector<std::shared_ptr<CarDataRecord>> RightCar;
+    int32_t RightBets = 0;
+
+    Bytes RaceRecording;  ///< a race pair message
+
+    bool Finished() const { return Result != StakeResult::ONGOING; }
+};
+
+/// One row of the betting event's leaderboard.
+struct StakeRankItemData {
+    std::string Plate;
+    std::string Name;
+    std::string UserId;
+    int32_t Event2Count = 0;
+    int32_t Ranking = 0;  ///< from 1
+};
+
+/// The stakes that the server last sent.
+struct StakeDataSet {
+    std::vector<std::shared_ptr<StakeData>> Set;
+    std::vector<std::shared_ptr<StakeRankItemData>> LBRelevant;  ///< the rows around the player's own
+    bool IsOver = false;                                         ///< the event had ended when they came
+};
+
+}  // namespace vt
