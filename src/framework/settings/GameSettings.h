@@ -115,7 +115,7 @@ public:
     std::vector<Font> AsianUnfriendlyFonts;
     std::vector<std::string> DefaultPlates;  ///< everybody owns these, and starts with the first
 
-    // Interface animations, over times from 0 to 1.
+    // Interface animations.
     Curve TimIconClickCurve;
     Curve TimIconScaleCurve;
     Curve PopupVerticalAppear;

@@ -1,0 +1,64 @@
+#include <fstream>
+#include <sstream>
+
+#include "framework/localization/Localization.h"
+#include "platform/core/json/JsonNode.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/TempFolder.h"
+
+namespace vt {
+namespace {
+
+using Key = Localization::EKey;
+
+class TextLookup : public EngineTest {
+protected:
+    std::string& TextOf(Key key, Lang language) {
+        return texts->_Key[static_cast<size_t>(key)]._L[static_cast<size_t>(language)];
+    }
+
+    std::shared_ptr<Localization> texts = Localization::LoadDefaultValues();
+};
+
+}  // namespace
+
+TEST_F(TextLookup, FindsKeysByNameInAnyCaseAndReportsTheRest) {
+    EXPECT_EQ(texts->Get("car_startup"), "Ignita");
+    EXPECT_EQ(texts->Get(Key::PLATE_111_Elixeer), "Potion");
+
+    texts->currentLanguage = Lang::Chinese;
+    EXPECT_EQ(texts->Get("close"), "关闭");
+
+    ExpectError("Nonsense localization key not found");
+    EXPECT_EQ(texts->Get("Nonsense"), "-");
+}
+
+TEST_F(TextLookup, RepairsTurnedPlaceholdersOnlyInArabicTexts) {
+    TextOf(Key::CODE, Lang::Arabic) = TextOf(Key::CODE, Lang::English) = "رمز }{0 }{2";
+    TextOf(Key::CLOSE, Lang::Arabic) = "{1}{0}";
+    EXPECT_EQ(texts->Get(Key::CODE, true), "رمز }{0 }{2");
+
+    texts->currentLanguage = Lang::Arabic;
+    EXPECT_EQ(texts->Get(Key::CODE, true), "رمز {0} {2}");
+    EXPECT_EQ(texts->Get(Key::CODE, false), "رمز }{0 }{2");
+    EXPECT_EQ(texts->Get(Key::CLOSE, true), "{1}{0}");
+}
+
+TEST_F(TextLookup, ExportsKeepEveryText) {
+    TextOf(Key::CODE, Lang::German) = "\"zwei\"\nZeilen";
+
+    const Localization::Sheet sheet = texts->ToCSV();
+    EXPECT_EQ(sheet[0][1], "English");
+    EXPECT_EQ(sheet[2][0], "CLOSE");
+    EXPECT_EQ(Localization::FromCSV(sheet)->ToCSV(), sheet);
+
+    const TempFolder folder;
+    ExpectError(folder.Path().string());
+    texts->ToJSON((folder.Path() / "{0}.json").string());
+
+    std::stringstream german;
+    german << std::ifstream(folder.Path() / "German.json").rdbuf();
+    EXPECT_EQ(JsonNode::Parse(german.str()).Find("CODE")->text, "\"zwei\"\nZeilen");
+}
+
+}  // namespace vt
