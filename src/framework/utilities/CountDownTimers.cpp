@@ -1,0 +1,62 @@
+#include "framework/utilities/CountDownTimers.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/controller/Game.h"
+#include "game/profile/GamePlayer.h"
+
+namespace vt {
+namespace {
+
+struct CountDownTimer {
+    Ref<Component> unique;
+    DateTime endTime;
+    std::function<void()> tickCallback;
+    std::function<void()> endCallback;
+    bool ended = false;
+};
+
+std::vector<CountDownTimer> timers;
+RoutineHandle ticker;
+
+void RunPass() {
+    const DateTime now = GamePlayer::Now();
+
+    // By index and on copies, because a callback may register. An end action that registers its own label again
+    // replaces the entry, mark and all, so the new countdown survives.
+    for (size_t i = 0; i < timers.size(); ++i) {
+        timers[i].ended = now >= timers[i].endTime;
+        const CountDownTimer timer = timers[i];
+        if (timer.unique) {
+            timer.unique->Guard(timer.ended ? timer.endCallback : timer.tickCallback);
+        }
+    }
+    std::erase_if(timers, [](const CountDownTimer& timer) { return timer.ended || !timer.unique; });
+}
+
+Routine UpdateCo() {
+    while (true) {
+        co_await Seconds(1);
+        RunPass();
+    }
+}
+
+}  // namespace
+
+void CountDownTimers::Register(Ref<Component> owner, DateTime endTime, std::function<void()> tickCallback,
+                               std::function<void()> endCallback) {
+    if (GamePlayer::Now() > endTime) {
+        return;
+    }
+
+    const auto existing = std::ranges::find(timers, owner, &CountDownTimer::unique);
+    CountDownTimer& timer = existing != timers.end() ? *existing : timers.emplace_back();
+    timer = {owner, endTime, std::move(tickCallback), std::move(endCallback)};
+
+    if (!ticker.IsRunning()) {
+        Singleton<Game>::DoIfNotNull([](Game& game) { ticker = game.StartRoutine(UpdateCo()); });
+    }
+}
+
+}  // namespace vt
