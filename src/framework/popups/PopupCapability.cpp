@@ -1,0 +1,106 @@
+#include "framework/popups/PopupCapability.h"
+
+#include "framework/popups/CoverableCanvas.h"
+#include "framework/settings/GameSettings.h"
+#include "game/controller/Game.h"
+#include "lobby/widgets/CanvasSafeAreas.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/reflect/Describe.h"
+#include "platform/render/scene/Camera.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/pointer/Pointer.h"
+#include "rendering/DynamicTargetFPS.h"
+
+namespace vt {
+
+VT_CLASS(PopupCapabilityBase, Capability, coversFullScreen, isFullScreen, noEscape, ReplacementCamera, canvas,
+         popupSystem);
+
+void PopupCapabilityBase::Wire(MPBehaviour& owner) {
+    master = owner;
+    if (!canvas) {
+        canvas = owner.GetNode().Get<Canvas>();
+    }
+    if (!popupSystem) {
+        popupSystem = owner.GetNode().GetInParents<PopupSystem>();
+    }
+}
+
+void PopupCapabilityBase::Show() {
+    if (!PopupSystem::Admits(popupClass)) {
+        return;
+    }
+
+    OpenLayer();
+    if (HideDelegate) {
+        popupSystem->RegisterHideHandler(*this, HideDelegate);
+    }
+    if (coversFullScreen) {
+        Multiton<CoverableCanvas>::DoIfNotNull([](CoverableCanvas& covered) { covered.SetVisible(false); });
+    }
+    // TODO(lobby): run TutorialHelper::Apply
+
+    Appear();
+    if (ShowDelegate) {
+        std::function(ShowDelegate)();
+    }
+
+    popupSystem->ShowOverlay(coversFullScreen, isFullScreen);
+    for (const Ref<CanvasSafeAreas>& area : master->GetNode().GetAllInChildren<CanvasSafeAreas>(Search::All)) {
+        area->Apply();
+    }
+    popupSystem->NoEscape |= noEscape;
+}
+
+void PopupCapabilityBase::OpenLayer() {
+    if (ReplacementCamera) {
+        popupSystem->canvas->SetCamera(ReplacementCamera);
+    } else {
+        popupSystem->ResetCamera();
+    }
+
+    popupSystem->OpeningSource = Pointer::Selected() ? Pointer::Selected() : popupSystem->canvas->GetNode();
+    popupSystem->canvas->SetEnabled(true);
+}
+
+void PopupCapabilityBase::Appear() {
+    canvas->SetEnabled(true);
+    Audio::Play("PopupOpen");
+    if (isFullScreen) {
+        popupSystem->Overlay->SetColor(kWhite);
+    } else {
+        appearing.Stop();
+        appearing = popupSystem->StartRoutine(AppearAnimation());
+    }
+
+    popupSystem->LastPopupFullScreen = isFullScreen;
+    popupSystem->LastPopupCanvasOpen = canvas;
+    popupSystem->CancelAnimatingOut();
+}
+
+Routine PopupCapabilityBase::AppearAnimation() {
+    const Curve rise = Game::settings().PopupVerticalAppear;
+    const Curve fade = Game::settings().PopupOverlayFadeIn;
+    const Ref<Rect> rect = canvas->GetRect();
+    const Ref<Image> overlay = popupSystem->Overlay;
+    // Over another popup the screen is dimmed already.
+    const bool fades = overlay->GetColor().a < 1;
+    const float start = Time::Now();
+
+    for (float elapsed = 0; elapsed < std::max(rise.EndTime(), fade.EndTime()); elapsed = Time::Now() - start) {
+        rect->SetAnchoredPosition({0, rise.Evaluate(elapsed / rise.EndTime())});
+        if (fades) {
+            overlay->SetColor(kWhite.WithAlpha(fade.Evaluate(elapsed / fade.EndTime())));
+        }
+        DynamicTargetFPS::SetFPSBoost();
+        co_await NextFrame();
+    }
+
+    rect->SetAnchoredPosition({});
+    overlay->SetColor(kWhite);
+}
+
+}  // namespace vt
