@@ -14,7 +14,7 @@ VT_CLASS(AsianFontFixNonLocalized, Component);
 
 void LanguageFont::ApplyTo(Text& label) {
     const GameSettings& settings = Game::settings();
-    const Lang language = Game::localization ? Game::localization->lang : Lang::English;
+    const Lang language = Game::localization ? Game::localization->currentLanguage : Lang::English;
 
     const bool lacksScript = std::ranges::count(settings.AsianFontUnfriendlyLanguages, language) > 0 &&
                              std::ranges::count(settings.AsianUnfriendlyFonts, label.Style().font) > 0;

@@ -34,7 +34,7 @@ void SetText(Ref<Text> label, std::string_view text) {
         return;
     }
 
-    const bool isArabic = Game::localization && Game::localization->lang == Lang::Arabic;
+    const bool isArabic = Game::localization && Game::localization->currentLanguage == Lang::Arabic;
     if (Game::localization) {
         const bool flipsLines = isArabic && label->GetNode().Tag() != "DontFlipLinesRTL";
         label->SetLineSpacing(std::copysign(label->Style().lineSpacing, flipsLines ? -1.0f : 1.0f));
