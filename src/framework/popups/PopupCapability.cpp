@@ -44,8 +44,9 @@ void PopupCapabilityBase::Show() {
     // TODO(lobby): run TutorialHelper::Apply
 
     Appear();
-    if (ShowDelegate) {
-        std::function(ShowDelegate)();
+    // A copy, because the action may draw the popup, which sets the delegate anew.
+    if (const auto onShow = ShowDelegate) {
+        onShow();
     }
 
     popupSystem->ShowOverlay(coversFullScreen, isFullScreen);
