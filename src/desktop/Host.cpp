@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "desktop/phone/SimulatedPhone.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/content/Assets.h"
@@ -75,6 +76,7 @@ void Host::DescribePhone() const {
     device.platform = options.platform;
     device.isDebugBuild = options.debugBuild;
     device.openingLink = options.openingLink;
+    SimulatedPhone::Install();
 
     Screen::SetSize(options.width, options.height);
     Screen::SetDpi(static_cast<float>(options.width) / kScreenWidthInches);

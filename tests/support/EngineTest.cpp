@@ -1,5 +1,6 @@
 #include "tests/support/EngineTest.h"
 
+#include "desktop/phone/SimulatedPhone.h"
 #include "platform/core/date/TimeZone.h"
 #include "platform/core/date/WallClock.h"
 #include "platform/core/math/Scalar.h"
@@ -10,6 +11,7 @@
 namespace vt {
 
 EngineTest::EngineTest() : engine({Content::SourceFolder() / "tests/content"}) {
+    SimulatedPhone::Install();
     TimeZone::UseFixed({});
     WallClock::UseVirtual(DateTime::FromParts({2027, 1, 13, 12}, DateKind::Universal));
 }

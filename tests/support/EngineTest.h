@@ -10,7 +10,8 @@
 
 namespace vt {
 
-/// A running engine with no window, on a virtual clock. The files of tests/content/ are found beside the game's own.
+/// A running engine with no window, on a virtual clock and the simulated phone. The files of tests/content/ are found
+/// beside the game's own.
 class EngineTest : public testing::Test {
 protected:
     static constexpr float kFrameSeconds = 1.0f / 60;

@@ -79,7 +79,7 @@ VT_RECORD(ZoneUnlock, League, Zone);
 VT_RECORD(CarCaps, League, MinRank, MaxRank, MinScore, MaxScore);
 VT_CLASS(GameSettings, Asset, CNVersion, IAPEnabled, AppStoreId, AppStoreIdIAPDisabled, WechatPayment, AdjustToken,
          AdjustTokenIAPDisabled, ServerAddress, HTTPServerAddress, ServerAddressIAPDisabled,
-         HTTPServerAddressIAPDisabled, DefaultLanguange, LanguageMap, LanguageSettings, EmptyFont, MainFont,
+         HTTPServerAddressIAPDisabled, Services, DefaultLanguange, LanguageMap, LanguageSettings, EmptyFont, MainFont,
          AsianFontUnfriendlyLanguages, AsianUnfriendlyFonts, DefaultPlates, TimIconClickCurve, TimIconScaleCurve,
          PopupVerticalAppear, PopupOverlayFadeIn, PopupOverlayFadeOut, UpgradeIconJumping, SinkEffectScale,
          SinkEffectAlpha, DistanceToEndCurve, maxCameraOffset, maxCameraOffsetScale, maxCameraLookahead, smoothTime,

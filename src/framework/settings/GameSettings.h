@@ -11,6 +11,7 @@
 #include "framework/localization/Lang.h"
 #include "framework/settings/MetaGame.h"
 #include "framework/settings/SpecialDealIAP.h"
+#include "online/ServiceSettings.h"
 #include "platform/core/math/Color.h"
 #include "platform/core/math/Curve.h"
 #include "platform/core/math/Gradient.h"
@@ -103,6 +104,7 @@ public:
     std::string HTTPServerAddress;
     std::string ServerAddressIAPDisabled;      ///< of the China edition
     std::string HTTPServerAddressIAPDisabled;  ///< of the China edition
+    ServiceSettings Services;
 
     // Languages and fonts.
     Lang DefaultLanguange = Lang::English;

@@ -1,0 +1,10 @@
+#include "online/ServiceSettings.h"
+
+#include "platform/core/reflect/Describe.h"
+
+namespace vt {
+
+VT_RECORD(ServiceSettings, ProfileHost, WechatLoginHost, AlipayHost, WeixinPayHost, RemoteSettingsHost, GatewayKey,
+          WECHAT_ID, AppLink, WechatWebsite, TapTapClientId, TapTapClientToken, TermsPage);
+
+}  // namespace vt
