@@ -11,10 +11,20 @@
 
 namespace vt {
 
+class GamePlayer;
+struct TrophyHuntWeek;
+
 /// One step of the racer pass, known by its identity.
 struct TrophyHuntStep {
     UniAmount Underground;  ///< on the free track
     UniAmount Sponsor;
+
+    // A step that no ladder of the settings holds has no week, and 0 for the others.
+    std::shared_ptr<TrophyHuntWeek> GetWeek() const;
+    /// The index in its ladder, and the bit that marks its claims.
+    int32_t GetStepID() const;
+    /// The tokens that reach the step.
+    int32_t Requirement() const;
 };
 
 /// One ladder of the racer pass.
@@ -22,6 +32,9 @@ struct TrophyHuntWeek {
     MetaGame::League MaxLeague = MetaGame::League::League1;  ///< the highest league that it is meant for
     bool FirstItemFree = false;
     std::vector<std::shared_ptr<TrophyHuntStep>> Steps;  ///< at most 63, since claims are bits
+
+    /// The ladder that the player is on in the running week, or would start on in another. None if no ladder fits.
+    static std::shared_ptr<TrophyHuntWeek> GetCurrentWeek(uint32_t week, GamePlayer& player);
 };
 
 /// The weekly racer pass.

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/scene/Ref.h"
 
 namespace vt {
 
 class DealCardConfig;
+class GamePlayer;
 
 /// The player's record of one day pass.
 struct DealCardData {
@@ -20,6 +23,18 @@ struct DealCardData {
 
     // Not stored.
     mutable Ref<DealCardConfig> Config;
+
+    /// The player's record of a pass, which is added when it is missing. None without a player.
+    static std::shared_ptr<DealCardData> Get(GamePlayer* player, std::string_view id);
+    /// What the player's active passes give together: `SumOfPerk(player, &DealCardConfig::ExtraIdleHour)`.
+    static int32_t SumOfPerk(const GamePlayer& player, int32_t DealCardConfig::* perk);
+
+    /// None for a pass that the settings no longer know. Such a pass is never active.
+    Ref<DealCardConfig> GetConfig() const;
+    /// Whether the current profile has every pass that this one depends on.
+    bool HasConditions() const;
+    bool IsActive() const;
+    bool IsFree() const;
 };
 
 }  // namespace vt

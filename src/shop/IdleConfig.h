@@ -28,6 +28,9 @@ public:
     int32_t QuickRewardEnergyCost = 5;
     int32_t QuickRewardCount = 3;         ///< a day
     std::vector<IdleRewardList> Rewards;  ///< by league
+
+    /// With the hours that the current profile's day passes add.
+    int32_t FinalMaxIdleTimeSeconds() const;
 };
 
 }  // namespace vt

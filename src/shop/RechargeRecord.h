@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/date/TimeSpan.h"
+
 namespace vt {
 
 class GamePlayer;
@@ -22,7 +24,7 @@ struct RechargeRecord {
     static std::shared_ptr<RechargeRecord> Get(std::string_view id, GamePlayer* player = nullptr);
 
     /// Adds a unit to `held` for each whole period that has passed, up to `maximum`. True when the views must be told.
-    bool Regenerate(int64_t& held, int64_t maximum, int64_t periodSeconds);
+    bool Regenerate(int64_t& held, int64_t maximum, TimeSpan period);
     /// Forgets the refills of an earlier day. True when there were any.
     bool DailyUpdate();
 };

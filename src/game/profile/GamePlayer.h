@@ -76,6 +76,7 @@ public:
     /// Stands for the last account's id in the China edition until one has been used.
     static constexpr std::string_view CNVersionEmptyIDMarker = "---empty---";
     static constexpr std::string_view NotificationsChannel = "velotraxnots";
+    static constexpr std::string_view kPlateTemplates = "NamePlate";  ///< the folder of the plates that exist
 
     static inline bool DebugSaveSystem = false;
     static inline bool NotificationsInitialized = false;
@@ -122,7 +123,7 @@ public:
     void FastCollectiblesBackup() const;
     void FastCollectiblesRestore();
 
-    // The clock, counters and claims (GamePlayer.cpp).
+    // The clock, counters, claims and resets (GamePlayerRules.cpp).
 
     /// The player's clock: the corrected local time, but never earlier than the current profile has already seen.
     static DateTime Now(bool counterCheating = true);
@@ -165,10 +166,10 @@ public:
     void SetHardCurrency(int64_t value);
     void SetSoftCurrency(int64_t value);
 
-    /// Whether `currency` is one of the counters of UniIDs. For any other id the next two log an error and give 0 or do
-    /// nothing. Neither tells the tasks or the views.
-    static bool IsCurrency(std::string_view currency);
+    // Only the counters of UniIDs are currencies. Any other id is a logged error: it reads as 0 and never changes.
+    static bool CheckCurrency(std::string_view currency);
     int64_t GetCurrency(std::string_view currency) const;
+    /// Tells neither the tasks nor the views.
     void ChangeCurrency(std::string_view currency, int32_t amount);
 
     /// What all the holdings would cost in gems.
@@ -244,7 +245,7 @@ public:
     /// None while the car wears its defaults.
     std::shared_ptr<CarSkinAsignment> GetSkinAssignment(MetaGame::ECard car) const;
     // In these, `skin` is a skin's name or a livery's id.
-    bool IsSameCar(MetaGame::ECard car, const std::string& skin) const;
+    bool IsSameCar(MetaGame::ECard car, const std::string& skin);
     void SetSkin(MetaGame::ECard car, const std::string& skin);
     void SetSmoke(MetaGame::ECard car, std::string smoke);
     void SetEmoji(MetaGame::ECard car, std::string emoji);
@@ -255,6 +256,8 @@ public:
     /// True for none.
     bool OwnsSkin(const SkinData* skin) const;
     bool OwnLivery(uint32_t id) const;
+    /// The loaded livery whose id is this text in decimal.
+    std::shared_ptr<LiverySetup> GetLivery(std::string_view id) const;
     const std::vector<std::shared_ptr<LiverySetup>>& UseLiveries() const;
 
     // Local notifications (GamePlayerNotifications.cpp).
@@ -556,12 +559,16 @@ public:
     std::string LastSaveHash;       ///< digest of the document last written, taken with HighestNow at 0
     std::string LastCloudSaveHash;  ///< digest of the document last handed to the cloud
     bool CheckedCloudKit = false;   ///< the account check is over, so cloud saves may go
-    bool cloudSaving = false;       ///< a cloud save is waiting to be sent
+    RoutineHandle cloudSaving;      ///< the cloud save that waits to be sent
     RoutineHandle hasDelayedSave;   ///< the save that waits for the race to end
     int32_t lastCloudSizeSize = 0;  ///< bytes of the largest packed document so far
 
 private:
     static constexpr uint64_t Bit(int32_t position) { return uint64_t{1} << (position & 63); }
+
+    /// The document's digest, which the clock alone never changes.
+    std::string Digest();
+    void ClampRace();
 };
 
 }  // namespace vt
