@@ -1,8 +1,13 @@
 #include "desktop/Host.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "desktop/phone/SimulatedPhone.h"
+#include "game/controller/Game.h"
+#include "game/profile/GamePlayer.h"
+#include "platform/core/reflect/Enum.h"
+#include "platform/core/text/Strings.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/content/Assets.h"
@@ -17,10 +22,15 @@ namespace fs = std::filesystem;
 constexpr std::string_view kSettingsKey = "settings/GameSettings";
 constexpr float kScreenWidthInches = 2.3f;
 
+std::string LanguageNames() {
+    std::vector<std::string> names;
+    std::ranges::transform(EnumValues<Lang>(), std::back_inserter(names), EnumName<Lang>);
+    return Join(names, ", ");
+}
+
 Options Checked(Options options) {
-    // TODO(game): change the profile's language once it has loaded.
-    if (!options.language.empty()) {
-        throw std::runtime_error("--language is not available yet.");
+    if (!options.language.empty() && !ParseEnum<Lang>(options.language)) {
+        throw std::runtime_error("--language takes one of: " + LanguageNames());
     }
     // TODO(online): start the local server, unless one of these is given.
     if (!options.server.empty() || options.offline) {
@@ -53,6 +63,7 @@ void Host::Launch() {
 void Host::RunFrame(float seconds) {
     if (!paused) {
         engine.RunFrame(seconds);
+        ApplyLanguage();
     }
 }
 
@@ -80,6 +91,17 @@ void Host::DescribePhone() const {
 
     Screen::SetSize(options.width, options.height);
     Screen::SetDpi(static_cast<float>(options.width) / kScreenWidthInches);
+}
+
+void Host::ApplyLanguage() {
+    if (options.language.empty() || !Game::gamePlayer || translatedPlayer.lock() == Game::gamePlayer) {
+        return;
+    }
+
+    translatedPlayer = Game::gamePlayer;
+    Game::gamePlayer->Language = *ParseEnum<Lang>(options.language);
+    Game::RefreshLanguage();
+    MPBehaviour::NotifyChange(Game::gamePlayer);
 }
 
 void Host::OverrideSettings() const {

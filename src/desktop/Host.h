@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "desktop/Options.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/Storage.h"
 
 namespace vt {
+
+class GamePlayer;
 
 /// The phone that the game runs on, apart from its display and its clock: the desktop program gives it a window and
 /// real time, and play scripts give it neither.
@@ -25,11 +29,14 @@ public:
 private:
     void DescribePhone() const;
     void OverrideSettings() const;
+    /// Puts each profile into the language of the options once, so that the player can still change it.
+    void ApplyLanguage();
 
     Options options;
     // The storage outlives the engine, because the game saves as it is torn down.
     Storage storage;
     Engine engine;
+    std::weak_ptr<GamePlayer> translatedPlayer;
     bool paused = false;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/ui/controls/InputField.h"
 #include "platform/ui/pointer/Pointer.h"
 #include "tools/playtest/Monkey.h"
+#include "tools/playtest/ProfileField.h"
 #include "tools/playtest/Target.h"
 
 namespace vt {
@@ -22,6 +23,7 @@ constexpr float kFrameSeconds = 1.0f / 60;
 constexpr float kWaitLimitSeconds = 60;
 /// Long enough for a popup to finish opening or closing.
 constexpr float kReachLimitSeconds = 3;
+constexpr float kProfileChangeSeconds = 0.2f;
 constexpr std::chrono::seconds kTrafficLimit{10};
 constexpr float kScreenWidthUnits = 750;
 
@@ -86,9 +88,8 @@ const Player::Command& Player::FindCommand(std::string_view name) {
         // TODO(race): steer by touch along the road until the race ends.
         {"drive", "", &Player::Refuse},
         {"expect", "TARGET TEXT", &Player::ExpectText},
-        // TODO(game): read and write the profile through its field list.
-        {"expect-profile", "FIELD OP VALUE", &Player::Refuse},
-        {"set-profile", "FIELD VALUE", &Player::Refuse},
+        {"expect-profile", "FIELD OP TEXT", &Player::ExpectProfile},
+        {"set-profile", "FIELD TEXT", &Player::SetProfile},
         {"expect-error", "TEXT", &Player::ExpectError},
         {"clock", "+DURATION", &Player::MoveClock},
         {"pause", "", &Player::Pause},
@@ -177,6 +178,19 @@ void Player::ExpectText(Arguments arguments) {
     if (std::ranges::count(texts, TextOf(arguments.subspan(1))) == 0) {
         Fail("{} reads \"{}\"", nodes.front()->Path(), Join(texts, "\", \""));
     }
+}
+
+void Player::ExpectProfile(Arguments arguments) {
+    const ProfileField field(arguments[0].text);
+    if (!field.Satisfies(arguments[1].text, TextOf(arguments.subspan(2)))) {
+        Fail("{} is {}", arguments[0].text, field.Read());
+    }
+}
+
+void Player::SetProfile(Arguments arguments) {
+    ProfileField(arguments[0].text).Write(TextOf(arguments.subspan(1)));
+    // The game takes a burst of changes to the profile for a fault.
+    RunUntil(kProfileChangeSeconds, [] { return false; });
 }
 
 void Player::ExpectError(Arguments arguments) {

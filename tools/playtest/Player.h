@@ -42,6 +42,8 @@ private:
     void Type(Arguments arguments);
     void Back(Arguments arguments);
     void ExpectText(Arguments arguments);
+    void ExpectProfile(Arguments arguments);
+    void SetProfile(Arguments arguments);
     void ExpectError(Arguments arguments);
     void MoveClock(Arguments arguments);
     void Pause(Arguments arguments);

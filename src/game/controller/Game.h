@@ -92,6 +92,7 @@ public:
 
     // The main camera.
 
+    static constexpr std::string_view kMainCameraTag = "MainCamera";
     /// Stands in while no main camera is running, as during a load.
     static inline Ref<Camera> LoadingMainCamera;
     static Ref<Camera> MainCamera();
@@ -126,6 +127,8 @@ public:
 
     /// Acts on the link that opened the game, or else on one in the clipboard.
     void ProcessSchema();
+    /// Acts on a friend invitation and on no other form of link, so it is safe for a text that another player wrote.
+    static void ProcessFriendLink(std::string_view link);
     /// Reads the settings, the meta-game data and the profile from their stored forms again.
     void ReloadSensitiveData();
     /// Tells the player, once, when a failed write means that the device is full.
@@ -137,7 +140,47 @@ public:
     static Routine IAPNotice();
     static Routine ScheduleUnloadAssets();
 
+    /// Saves the profile and follows its sound switches. Once the lobby has bound it, every notification comes here.
+    void Assign(std::shared_ptr<GamePlayer> player) override;
+
+private:
+    VT_DESCRIBED;
+
+    static constexpr size_t kWatchedUpdates = 10;
+
+    void OnWake() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnFocus(bool focused) override;
+    void OnPause(bool paused) override;
+
+    void StartUp();
+    void LoadSharedData();
+    void LoadArt() const;
+    void WatchUpdateRate();
+
+    static void CancelNotifications();
+    void EnterBackground();
+    void LeaveBackground();
+
     Singleton<Game> singleton{{.KeepAcrossLoads = true}};
+
+    std::vector<Ref<Node>> SpawnAtWake;
+
+    // Each of these takes the place of the asset that is otherwise loaded by name.
+    OptionalRef<SpriteSet> CardArt, PackArt, CurrencyArt, LeagueArt, CardTypeArt, RarityBGs, RarityPopupBGs, ZoneArt,
+        RarityDecorations, SeasonArt, SeasonGlow, LeagueGradients, PartBGs, PartMods, RacePassBadges, RarityCards,
+        RandomRewardBGs, UniRewards, RarityIcons, EnhancingTiers, EnhancingTierBGs, UpgradeArrows, TireSmokes;
+    OptionalRef<ColorSet> RarityColors, ChestWideGlows;
+    std::vector<Ref<SpriteSet>> Emojis;
+
+    std::array<int, kWatchedUpdates> updateFrames{};  ///< of the last assignments, oldest first
+    DateTime pauseTime;                               ///< by the device's clock, since no frames run in the background
+    float mouseDownStart = 0;
+    Vec2 mouseDownStartPos;
+    bool mouseDownProcessed = false;
+    bool handlingAppUpdate = false;
+    bool shownDiskStorageError = false;
 };
 
 }  // namespace vt

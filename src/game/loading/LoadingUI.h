@@ -14,6 +14,12 @@
 
 namespace vt {
 
+class Camera;
+class Game;
+class Image;
+class Slider;
+class Text;
+
 /// The loading screen, through which every change of scene passes. Its first load creates the Game.
 ///
 /// Its statics say what the next race is: whoever starts one sets them, and then calls LoadLevel.
@@ -21,6 +27,8 @@ class LoadingUI : public MPBehaviour {
 public:
     using GameMode = vt::GameMode;
     using LevelLoadFinished = std::function<void()>;
+
+    static constexpr char kLobbyScene[] = "MetaGame";
 
     static inline GameMode Mode = GameMode::NORMAL;
     /// What is being raced, as its views hold it: a shared_ptr or a Ref. A load without a zone clears it.
@@ -60,7 +68,46 @@ public:
     /// The notice that the China edition must show; empty elsewhere.
     static std::string ICPMessage();
 
+private:
+    VT_DESCRIBED;
+
+    void OnWake() override;
+
+    Routine LoadLevelCo(std::string level, LevelLoadFinished callback);
+    Routine FadeIn();
+    Routine LoadScene(std::string level, LevelLoadFinished callback);
+    Routine AwaitReadyScene();
+    Routine Reveal();
+
+    /// Where the bar stands when the scene itself begins to load.
+    float BarStart() const { return firstTime ? firstTimBar + firstTimBarAmount : 0; }
+    void ShowProgress(float value);
+    void ShowTip(const std::string& tip);
+
+    void CheckCameras();
+    void RestoreCamera();
+    static void WarmupShaders();
+
+    static inline int lastLoadLevelFrame = -1;
+
     Singleton<LoadingUI> singleton{{.KeepAcrossLoads = true}};
+
+    Ref<Game> GameTemplate;
+    Ref<Image> Icon;
+    Ref<Slider> LoadingIndicator;
+    Ref<Text> Tip;
+    Ref<Text> Notice;  ///< takes the tip's place while that is the publisher's notice
+
+    std::string StartingScene;
+    std::string StartingSceneCN;
+    std::string TutorialScene;
+    float MinLoadingTime = 1;  ///< seconds
+    float firstTimBar = 0.15f;
+    float firstTimBarAmount = 0.2f;
+
+    bool firstTime = true;
+    std::vector<Ref<Camera>> disabledCameras;
+    RoutineHandle loading;
 };
 
 }  // namespace vt

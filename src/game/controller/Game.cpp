@@ -1,0 +1,231 @@
+#include "game/controller/Game.h"
+
+#include <algorithm>
+
+#include "events/TrophyHuntSettings.h"
+#include "framework/localization/AsianFontFixNonLocalized.h"
+#include "framework/localization/Localization.h"
+#include "framework/localization/LocalizeText.h"
+#include "framework/settings/GameSettings.h"
+#include "framework/settings/LeagueProgress.h"
+#include "framework/utilities/SpriteSet.h"
+#include "game/controller/RemoteSettings.h"
+#include "game/localdata/LowImportantData.h"
+#include "game/profile/GamePlayer.h"
+#include "garage/EmojiData.h"
+#include "lobby/toolkit/ColorSet.h"
+#include "online/CloudKit.h"
+#include "platform/core/log/Console.h"
+#include "platform/core/random/Random.h"
+#include "platform/core/reflect/Describe.h"
+#include "platform/core/text/Strings.h"
+#include "platform/device/Device.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/graphics/Lettering.h"
+
+namespace vt {
+
+VT_CLASS(Game, MPBehaviour, singleton, SpawnAtWake, CardArt, RarityColors, ChestWideGlows, PackArt, CurrencyArt,
+         LeagueArt, CardTypeArt, RarityBGs, RarityPopupBGs, ZoneArt, RarityDecorations, SeasonArt, SeasonGlow,
+         LeagueGradients, PartBGs, PartMods, RacePassBadges, RarityCards, RandomRewardBGs, UniRewards, RarityIcons,
+         EnhancingTiers, EnhancingTierBGs, UpgradeArrows, Emojis, TireSmokes);
+
+namespace {
+
+constexpr int kLowEndMegabytes = 1024;
+constexpr int kLowEndGraphicsVersion = 2;
+constexpr double kCommunityFreshSeconds = 600;
+
+Ref<GameSettings> settingsCopy;
+
+RandomGenerator& IndependentRandom() {
+    static RandomGenerator generator(Time::Frame());
+    return generator;
+}
+
+template <class Set>
+Ref<Set> GivenOrNamed(const Ref<Set>& given, std::string_view name) {
+    return given ? given : Assets::Load<Set>(name);
+}
+
+Localization::Lang StartingLanguage() {
+    if (Game::gamePlayer) {
+        return Game::gamePlayer->Language;
+    }
+    return Game::settings().CNVersion
+               ? Localization::Lang::Chinese
+               : Game::settings().DefaultLanguange;  // TODO(game): GamePlayer::GetSystemLanguage.
+}
+
+void SetLanguage(Localization::Lang language) {
+    Game::localization->currentLanguage = language;
+    // TODO(online): CloudKit::SetProcessingLocalization with the text of CHALLENGEPROCESSING.
+}
+
+template <class Kind, class Action>
+void ForEachInScene(Action action) {
+    // Drawing one view again may destroy others.
+    for (const Ref<Kind>& found : Scene::FindAll<Kind>(Search::All)) {
+        if (Kind* component = found.Get()) {
+            component->Guard([&] { std::invoke(action, *component); });
+        }
+    }
+}
+
+Routine FetchRemoteSettings() {
+    co_await Until([] { return static_cast<bool>(CloudKit::Instance); });
+    co_await RemoteSettings::GetAndProcess();
+}
+
+}  // namespace
+
+GameSettings& Game::settings() {
+    if (!settingsCopy) {
+        settingsCopy = Assets::Copy(*Assets::Load<GameSettings>("GameSettings"));
+        settingsCopy->TrophyHunt = Assets::Copy(*settingsCopy->TrophyHunt);
+    }
+    return *settingsCopy;
+}
+
+void Game::ResetSettings() {
+    // The old copy is not destroyed: views and waiting routines may still be reading it.
+    settingsCopy = nullptr;
+}
+
+void Game::OnWake() {
+    const bool isFirst = !Singleton<Game>::Instance().WasSet();
+    MPBehaviour::OnWake();
+    if (isFirst) {
+        StartUp();
+    }
+}
+
+void Game::OnStart() {
+    StartRoutine(FetchRemoteSettings());
+}
+
+void Game::StartUp() {
+    GetNode().SetName("Game");
+    TempABGroup = Random::Fraction();
+    Console::Info("Game Version: {}", CloudKit::GetVersionDescription());
+    // TODO(online): on Android outside the China edition, CloudKit::GetAndroidAPILevel.
+    // TODO(rendering): GroundBounceLight::CleanUp.
+
+    lowImportantData = LowImportantData::Load();
+    if (!isDebugBuild()) {
+        Console::SetThreshold(Console::Level::Error);
+    }
+    if (!Ready) {
+        LoadSharedData();
+    }
+
+    HandleRemoteSettings();
+    RefreshCommunity();
+}
+
+void Game::LoadSharedData() {
+    CancelNotifications();
+    for (const Ref<Node>& original : SpawnAtWake) {
+        Instantiate(original);
+    }
+
+    localization = Localization::LoadServerOrDefaultValues();
+    metaGame = MetaGame::LoadServerOrDefaultValues();
+    SetLanguage(StartingLanguage());
+
+    // TODO(shop): iap is the IAPImplementation on this node.
+    leagueProgress = Assets::Load<LeagueProgress>("LeagueProgress");
+    LoadArt();
+}
+
+void Game::LoadArt() const {
+    cardArt = GivenOrNamed(CardArt, "Cards");
+    rarityColors = GivenOrNamed(RarityColors, "RarityPalette");
+    chestWideGlows = GivenOrNamed(ChestWideGlows, "ChestWideGlowPalette");
+    packArt = GivenOrNamed(PackArt, "Packs");
+    currencyArt = GivenOrNamed(CurrencyArt, "Currencies");
+    leagueArt = GivenOrNamed(LeagueArt, "Leagues");
+    cardTypeArt = GivenOrNamed(CardTypeArt, "CardTypes");
+    rarityBGs = GivenOrNamed(RarityBGs, "RarityBGs");
+    rarityPopupBGs = GivenOrNamed(RarityPopupBGs, "RarityPopupBGs");
+    zoneArt = GivenOrNamed(ZoneArt, "Zones");
+    rarityDecorations = GivenOrNamed(RarityDecorations, "RarityDecorations");
+    seasonArt = GivenOrNamed(SeasonArt, "SeasonArt");
+    seasonGlow = GivenOrNamed(SeasonGlow, "SeasonGlow");
+    leagueGradients = GivenOrNamed(LeagueGradients, "LeagueGradients");
+    partBGs = GivenOrNamed(PartBGs, "PartBGs");
+    partMods = GivenOrNamed(PartMods, "PartMods");
+    racePassBadges = GivenOrNamed(RacePassBadges, "RacePassBadges");
+    rarityCards = GivenOrNamed(RarityCards, "RarityCards");
+    randomRewardBGs = GivenOrNamed(RandomRewardBGs, "RandomRewardBGs");
+    uniRewards = GivenOrNamed(UniRewards, "UniRewardIcons");
+    rarityIcons = GivenOrNamed(RarityIcons, "RarityIcons");
+    enhancingTiers = GivenOrNamed(EnhancingTiers, "EnhancingTiers");
+    enhancingTierBGs = GivenOrNamed(EnhancingTierBGs, "EnhancingTierBGs");
+    upgradeArrows = GivenOrNamed(UpgradeArrows, "UpgradeArrows");
+    tireSmokes = GivenOrNamed(TireSmokes, "TireSmokes");
+
+    emojis = Emojis;
+    if (emojis.empty()) {
+        for (const auto& emoji : settings().emojis) {
+            emojis.push_back(Assets::Load<SpriteSet>("Emoji/" + emoji->EmojiName));
+        }
+    }
+}
+
+void Game::RefreshLanguage() {
+    SetLanguage(gamePlayer->Language);
+    Lettering::Get().typesetter.SetFallbacks(settings().MainFont, settings().GetPerLanguageSettings().FalbackFonts);
+
+    ForEachInScene<LocalizeText>(&LocalizeText::Localize);
+    ForEachInScene<AsianFontFixNonLocalized>(&AsianFontFixNonLocalized::Fix);
+    ForEachInScene<MPBehaviour>(&MPBehaviour::ReAssign);
+
+    gamePlayer->ReScheduleNotifications();
+}
+
+void Game::RefreshCommunity() {
+    const DateTime now = CorrectedNow();  // TODO(game): GamePlayer::Now(false).
+    const int64_t lastUpdate = lowImportantData->LastAWSUpdate;
+    const double ageSeconds = std::abs((now - DateTime::FromBinary(lastUpdate)).TotalSeconds());
+    if (lastUpdate != 0 && ageSeconds < kCommunityFreshSeconds && !isDebugBuild()) {
+        return;
+    }
+
+    // Noted first, because a request that fails at once clears the time again.
+    lowImportantData->LastAWSUpdate = now.ToBinary();
+    lowImportantData->Save();
+    // TODO(online): start AWSServer::GetReports and AWSServer::Community on this component.
+}
+
+float Game::RandomRange(float from, float to) {
+    return IndependentRandom().Float(from, to);
+}
+
+int Game::RandomRange(int from, int to) {
+    return IndependentRandom().Int(from, to);
+}
+
+bool Game::isDebugBuild() {
+    return Device::Current().isDebugBuild;
+}
+
+bool Game::IsLowEnd() {
+    const Device& device = Device::Current();
+    return device.graphicsVersion <= kLowEndGraphicsVersion || device.memoryMegabytes <= kLowEndMegabytes;
+}
+
+bool Game::IsIpad() {
+    return Contains(ToLower(Device::Current().model), "ipad");
+}
+
+bool Game::IsIPhoneX() {
+    const std::string model = ToLower(Device::Current().model);
+    return Contains(model, "iphone10,3") || Contains(model, "iphone10,6");
+}
+
+bool Game::HasNotifications() {
+    return CloudKit::AndroidNotificationsEnabled();
+}
+
+}  // namespace vt

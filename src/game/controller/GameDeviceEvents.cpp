@@ -1,0 +1,251 @@
+#include "framework/localization/Localization.h"
+#include "framework/popups/PopupSystem.h"
+#include "framework/settings/GameSettings.h"
+#include "game/controller/Game.h"
+#include "game/loading/LoadingUI.h"
+#include "game/profile/GamePlayer.h"
+#include "online/CloudKit.h"
+#include "online/network/MVNetwork.h"
+#include "platform/core/date/WallClock.h"
+#include "platform/core/log/Console.h"
+#include "platform/device/Device.h"
+#include "platform/input/Input.h"
+#include "platform/net/Reachability.h"
+#include "platform/scene/Time.h"
+#include "platform/storage/StorageError.h"
+#include "progress/SeasonData.h"
+
+namespace vt {
+namespace {
+
+using AlertStyle = CloudKit::AlertStyle;
+using EKey = Localization::EKey;
+
+constexpr float kLongPressSeconds = 2;
+constexpr float kLongPressSlackPixels = 8;
+constexpr float kUnloadDelaySeconds = 0.2f;
+
+enum class RaceStage { None, Running, Finished };
+
+RaceStage CurrentRaceStage() {
+    // TODO(race): Running once the car selection screen is Ready, and Finished once its race's player car has finished.
+    return RaceStage::None;
+}
+
+void SaveAtOnce() {
+    if (Game::gamePlayer) {
+        Game::gamePlayer->Save(true);
+    }
+}
+
+/// Another device may have played on while this one was in the background.
+void CheckCloudAfterPause(CloudKit& cloud, float pausedSeconds) {
+    const bool isIdle = cloud.status != CloudKit::Status::CHECKING && CurrentRaceStage() == RaceStage::None;
+    const bool wasLongAway =
+        pausedSeconds > Game::CloudLoadingWait && (!Device::IsAndroid() || pausedSeconds > Game::CloudAndroidMaxWait);
+    if (isIdle && wasLongAway && CloudKit::TriedToLoadProfile) {
+        cloud.StartRoutine(cloud.CheckCloudkitSave());
+    }
+    if (!Device::IsAndroid()) {
+        cloud.CheckAccount(false);
+    }
+}
+
+bool PauseEndsRace(float pausedSeconds) {
+    const bool isCutOff = Game::MustBeOnlineToRace && !Reachability::IsReachable();
+    const bool wasTooLong = Game::TimeToInterruptRace > 0 && pausedSeconds > Game::TimeToInterruptRace;
+    return CurrentRaceStage() == RaceStage::Running && !LoadingUI::IsChallenge() && (isCutOff || wasTooLong);
+}
+
+Routine RedrawShop() {
+    co_await Until([] { return Game::Ready && Game::gamePlayer; });
+    // TODO(shop): ReAssign PopupDeals.
+    MPBehaviour::NotifyChange(Game::settings().ShopConfig);
+    MPBehaviour::NotifyChange(Game::gamePlayer);
+}
+
+}  // namespace
+
+DateTime Game::SystemNow() {
+    return WallClock::Now();
+}
+
+DateTime Game::CorrectedNow() {
+    return SystemNow().AddSeconds(-static_cast<double>(ServerTimeCorrection));
+}
+
+void Game::SetServerTimeCorrection(DateTime serverTime) {
+    if (serverTime == DateTime()) {
+        return;
+    }
+
+    const auto secondsAhead = static_cast<int64_t>((SystemNow() - serverTime).TotalSeconds());
+    ServerTimeCorrection = std::abs(secondsAhead) > settings().CheatingSaveTime ? secondsAhead : 0;
+}
+
+void Game::OnFocus(bool focused) {
+    Time::SetScale(focused ? 1 : 0);
+    if (focused) {
+        SaveAtOnce();
+        // TODO(social): on ChallengePageUI, ClearUpdatedData and start CheckConnection.
+    }
+}
+
+void Game::OnPause(bool paused) {
+    Time::SetScale(paused ? 0 : 1);
+    // TODO(shop): a return that finds RewardedAdsManager::ShowingVideo set only clears it.
+    if (paused) {
+        EnterBackground();
+    } else {
+        LeaveBackground();
+    }
+    RefreshCommunity();
+}
+
+void Game::EnterBackground() {
+    Console::Info("Application paused");
+    pauseTime = SystemNow();
+    Singleton<MVNetwork>::DoIfNotNull([](MVNetwork& network) { network.Close(); });
+    MVNetwork::SkipTimeCorrection = true;
+    SaveAtOnce();
+}
+
+void Game::LeaveBackground() {
+    CancelNotifications();
+    ProcessSchema();
+    ReloadSensitiveData();
+
+    const auto pausedSeconds = static_cast<float>((SystemNow() - pauseTime).TotalSeconds());
+    Console::Info("Paused for {}", pausedSeconds);
+    if (CloudKit::Instance) {
+        CheckCloudAfterPause(*CloudKit::Instance, pausedSeconds);
+    }
+    if (PauseEndsRace(pausedSeconds)) {
+        StartRoutine(ShowRaceInterruptedPopup());
+    }
+
+    // TODO(game): SeasonData::UpdateSeasonInfo.
+    Singleton<MVNetwork>::DoIfNotNull([](MVNetwork& network) { network.Restart(true); });
+    // TODO(social): ReAssign ChallengePageUI.
+}
+
+void Game::CancelNotifications() {
+    // TODO(game): cancel the scheduled and the shown ones.
+}
+
+void Game::ReloadSensitiveData() {
+    Console::Info("Reloading sensitive data");
+    ResetSettings();
+    metaGame = MetaGame::LoadServerOrDefaultValues();
+
+    // The live profile stays current: it has just been saved, and a running race points into it.
+    if (gamePlayer) {
+        ReplaceAssignment(gamePlayer, GamePlayer::LoadOrCreate(gamePlayer->CloudKitID));
+    }
+    // TODO(lobby): assign leagueProgress to the zone list again, when that is bound.
+}
+
+Routine Game::ShowRaceInterruptedPopup() {
+    Time::SetScale(0);
+    co_await CloudKit::SystemPopup({.style = AlertStyle::CriticalAlertStyle,
+                                    .title = localization->Get(EKey::RACEINTERUPTED),
+                                    .ok = localization->Get(EKey::POPUP_OK)});
+    Time::SetScale(1);
+    LoadingUI::LoadLevel(LoadingUI::kLobbyScene);
+}
+
+void Game::OnFrame() {
+    const std::span<const Touch> touches = Input::Touches();
+    if (touches.empty() || touches.front().IsLifted()) {
+        return;
+    }
+
+    const Touch& touch = touches.front();
+    if (touch.phase == Touch::Phase::Began) {
+        mouseDownStart = Time::Now();
+        mouseDownStartPos = touch.position;
+        mouseDownProcessed = false;
+    }
+
+    const bool isLongPress = Time::Now() - mouseDownStart > kLongPressSeconds &&
+                             glm::distance(touch.position, mouseDownStartPos) < kLongPressSlackPixels;
+    if (isLongPress && !mouseDownProcessed) {
+        mouseDownProcessed = true;
+        // TODO(lobby): call OnReport on the first NamePlate under the finger that is Reportable.
+    }
+}
+
+void Game::APNDeviceToken(const std::string& message) {
+    if (message.empty() || message == APNToken) {
+        return;
+    }
+
+    APNToken = message;
+    Console::Info("APN Token received");
+    // TODO(social): PopupFriendList::UpdateOwnData.
+}
+
+void Game::OnHideGame(bool isGameShown) {
+    Time::SetScale(isGameShown ? 1 : 0);
+}
+
+void Game::CloudKitError(const std::string& error) {
+    cloudkitErrors += error + "\n";
+}
+
+void Game::FAQ() {
+    // TODO(device): open the address in the text FAQURL.
+}
+
+void Game::ReportName() {
+    StartRoutine(CloudKit::SystemPopup({.style = AlertStyle::InformationalAlertStyle,
+                                        .title = localization->Get(EKey::REPORTNAME),
+                                        .text = localization->Get(EKey::REPORTNAMEHOWTO),
+                                        .ok = localization->Get(EKey::CLOSE)}));
+}
+
+void Game::OnReceivedMemoryWarning() {
+    if (CurrentRaceStage() != RaceStage::Running) {
+        Console::Info("Received memory warning");
+        StartRoutine(ScheduleUnloadAssets());
+    }
+}
+
+Routine Game::ScheduleUnloadAssets() {
+    co_await Seconds(kUnloadDelaySeconds);
+    CleanUp();
+    CleanUpLoadedAssets();
+}
+
+void Game::HandleDiskFullException(const std::exception& exception) {
+    if (shownDiskStorageError || dynamic_cast<const DiskFullError*>(&exception) == nullptr) {
+        return;
+    }
+
+    shownDiskStorageError = true;
+    const bool isChinese = settings().CNVersion;
+    StartRoutine(CloudKit::SystemPopup({.style = AlertStyle::WarningAlertStyle,
+                                        .title = isChinese ? "存储空间错误" : "Storage error",
+                                        .text = isChinese ? "设备存储空间不足" : "Not enough storage on device",
+                                        .ok = isChinese ? "好的" : "Ok"}));
+}
+
+void Game::ShopReady() {
+    StartRoutine(RedrawShop());
+}
+
+Routine Game::IAPNotice() {
+    if (!CloudKit::Instance) {
+        co_return;
+    }
+
+    co_await Until([] { return !PopupSystem::ShowingPopup(); });
+    co_await CloudKit::SystemPopup({.style = AlertStyle::InformationalAlertStyle,
+                                    .text = localization->Get(EKey::IAPNOTICE),
+                                    .ok = localization->Get(EKey::POPUP_OK)});
+    if (gamePlayer) {
+        gamePlayer->ShownIAPNotice = true;
+    }
+}
+
+}  // namespace vt

@@ -1,0 +1,46 @@
+#include <algorithm>
+
+#include "framework/utilities/LHelp.h"
+#include "game/controller/Game.h"
+#include "game/profile/GamePlayer.h"
+#include "livery/LiverySetup.h"
+#include "platform/audio/Audio.h"
+#include "platform/scene/Time.h"
+
+namespace vt {
+namespace {
+
+/// So many profile updates within fewer frames than this mean that some view notifies in a loop.
+constexpr int kFewestFramesForUpdates = 30;
+
+}  // namespace
+
+void Game::SetGamePlayer(std::shared_ptr<GamePlayer> player) {
+    // TODO(online): Backup_GamePlayer::Set and Delete, with any exception raised a frame later.
+    gamePlayer = std::move(player);
+    // TODO(game): move and load the liveries.
+}
+
+void Game::Assign(std::shared_ptr<GamePlayer> player) {
+    if (!player) {
+        return;
+    }
+
+    MPBehaviourOf::Assign(player);
+    player->Save(false);
+
+    const GamePlayer& current = gamePlayer ? *gamePlayer : *player;
+    Audio::SetSoundVolume(current.SoundOn ? 1 : 0);
+    Audio::SetMusicVolume(current.MusicOn ? 1 : 0);
+    WatchUpdateRate();
+}
+
+void Game::WatchUpdateRate() {
+    std::shift_left(updateFrames.begin(), updateFrames.end(), 1);
+    updateFrames.back() = Time::Frame();
+    if (updateFrames.front() != 0 && updateFrames.back() - updateFrames.front() < kFewestFramesForUpdates) {
+        Console::Error("Updating Gameplayer too often!");
+    }
+}
+
+}  // namespace vt

@@ -1,0 +1,44 @@
+#include "game/inbox/InventoryItem.h"
+
+#include "game/controller/Game.h"
+#include "platform/core/reflect/Describe.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Method.h"
+
+namespace vt {
+
+VT_CLASS(InventoryItem, MPBehaviour, Item, DebugObjects);
+VT_METHODS(InventoryItem, Plus, Minus);
+
+namespace {
+
+constexpr int kStepsWithShift = 100;
+
+}  // namespace
+
+void InventoryItem::Assign(std::shared_ptr<InventoryData> data) {
+    MPBehaviourOf::Assign(data);
+
+    if (!data->model) {
+        data->model = UniAmount::Make(UniAmount::Type::CURRENCY, data->name, 0);
+    }
+    data->model->amount = static_cast<int32_t>(data->get(*Game::gamePlayer));
+    Item.As<MPBehaviourOf<UniAmount>>()->Assign(*data->model);
+
+    for (const Ref<Node>& node : DebugObjects) {
+        node->SetActive(Game::isDebugBuild());
+    }
+}
+
+void InventoryItem::Apply(const InventoryData::Change& change) {
+    if (!Game::isDebugBuild()) {
+        return;
+    }
+
+    for (int steps = Input::IsHeld(Key::Shift) ? kStepsWithShift : 1; steps > 0; --steps) {
+        change(*Game::gamePlayer);
+    }
+    NotifyChange(Game::gamePlayer);
+}
+
+}  // namespace vt

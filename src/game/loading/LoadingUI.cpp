@@ -1,0 +1,290 @@
+#include "game/loading/LoadingUI.h"
+
+#include <algorithm>
+
+#include "framework/settings/GameSettings.h"
+#include "framework/utilities/CodeExtensions.h"
+#include "game/controller/Game.h"
+#include "game/controller/PublisherSettings.h"
+#include "game/loading/SceneReadyMarker.h"
+#include "game/loading/TipSystem.h"
+#include "game/profile/Card.h"
+#include "game/profile/GamePlayer.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/async/MainThread.h"
+#include "platform/core/log/Console.h"
+#include "platform/core/math/Scalar.h"
+#include "platform/core/reflect/Describe.h"
+#include "platform/core/reflect/Enum.h"
+#include "platform/device/Device.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/material/Shader.h"
+#include "platform/render/scene/Camera.h"
+#include "platform/scene/Time.h"
+#include "platform/scene/content/SceneLoad.h"
+#include "platform/ui/controls/Slider.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
+
+namespace vt {
+
+VT_CLASS(LoadingUI, MPBehaviour, singleton, GameTemplate, Icon, LoadingIndicator, Tip, Notice, StartingScene,
+         StartingSceneCN, TutorialScene, MinLoadingTime, firstTimBar, firstTimBarAmount);
+
+namespace {
+
+constexpr std::string_view kRaceFolder = "Scenes/";
+
+/// Frames for which the screen stands before a load, and after it, so that no half-built frame is seen.
+struct SettlingFrames {
+    int before;
+    int after;
+};
+
+SettlingFrames Settling() {
+    return Device::IsAndroid() ? SettlingFrames{17, 9} : SettlingFrames{2, 3};
+}
+
+void LogStage(int stage) {
+    if (LoadingUI::DebugLoading) {
+        Console::Info("Loading Stage {}", stage);
+    }
+}
+
+/// A part set that was chosen for one race does not follow its card into the next scene.
+void DropPartOverrides() {
+    if (Game::gamePlayer) {
+        for (const std::shared_ptr<Card>& card : Game::gamePlayer->Cards) {
+            card->HandleUnAssign();
+        }
+    }
+}
+
+void FinishWhenLoaded(SceneLoad load, LoadingUI::LevelLoadFinished callback) {
+    MainThread::Post([load = std::move(load), callback = std::move(callback)] {
+        if (!load.IsDone()) {
+            return FinishWhenLoaded(load, callback);
+        }
+        if (callback) {
+            callback();
+        }
+        DropPartOverrides();
+    });
+}
+
+/// The keywords that the scene's lighting switches on.
+std::vector<std::string> SceneKeywords() {
+    std::vector<std::string> keywords;
+    // TODO(rendering): add "CARSPOTLIGHTS" while SkyboxSetter::IsEnvironmentNight.
+    if (Graphics::GetLighting().fog.enabled) {
+        keywords.emplace_back(Shader::kFog);
+    }
+    return keywords;
+}
+
+}  // namespace
+
+void LoadingUI::OnWake() {
+    MPBehaviour::OnWake();
+    if (Singleton<LoadingUI>::Instance().Get() != this) {
+        return;
+    }
+
+    LogStage(1);
+    ShowTip(ICPMessage());
+    ShowProgress(firstTimBar);
+    Icon->SetColor(kWhite.WithAlpha(0));
+
+    LogStage(2);
+    if (Game::settings().CNVersion) {
+        LoadLevel(StartingSceneCN);
+    } else {
+        StartLoad();
+    }
+}
+
+void LoadingUI::StartLoad() const {
+    if (GamePlayer::HasSave()) {
+        LogStage(3);
+        LoadLevel(StartingScene);
+        return;
+    }
+
+    LogStage(4);
+    Mode = GameMode::TUTORIAL;
+    TrackGenerationSeed = 0;
+    LoadLevel(TutorialScene);
+}
+
+void LoadingUI::LoadLevel(const std::string& level, std::optional<MetaGame::Zone> zone, LevelLoadFinished callback) {
+    if (std::exchange(lastLoadLevelFrame, Time::Frame()) == Time::Frame()) {
+        return;
+    }
+
+    Time::SetScale(1);
+    if (level.starts_with(kRaceFolder)) {
+        if (Game::HasToForceUpdate()) {
+            Singleton<Game>::DoIfNotNull([](Game& game) { game.StartRoutine(game.HandleAppUpdate("")); });
+            return;
+        }
+        Audio::Play("StartRace");
+    }
+    // TODO(lobby): UIAnim::StopAllChains.
+
+    LogStage(5);
+    if (zone) {
+        CurrentZone = *zone;
+    } else {
+        Context.reset();
+    }
+
+    const Ref<LoadingUI> loader = Singleton<LoadingUI>::Instance();
+    if (!loader) {
+        FinishWhenLoaded(SceneLoad::Begin(level), std::move(callback));
+        return;
+    }
+
+    // An earlier load that ran on would take the screen down in the middle of this one.
+    loader->loading.Stop();
+    loader->GetNode().SetActive(true);
+    loader->loading = loader->StartRoutine(loader->LoadLevelCo(level, std::move(callback)));
+    DropPartOverrides();
+}
+
+void LoadingUI::ReloadCurrentLevel() {
+    LoadLevel(SceneOf(CurrentZone), CurrentZone);
+}
+
+std::string LoadingUI::SceneOf(MetaGame::Zone zone) {
+    return fmt::format("{}{}", zone == MetaGame::Zone::ZoneDeadline ? "Deadline/" : kRaceFolder, EnumName(zone));
+}
+
+std::string LoadingUI::ICPMessage() {
+    return Game::settings().CNVersion ? PublisherSettings::Get().ICPMessage : "";
+}
+
+Routine LoadingUI::LoadLevelCo(std::string level, LevelLoadFinished callback) {
+    LogStage(6);
+    ShowTip(TipSystem::GetTip());
+    if (!Singleton<Game>::Instance()) {
+        co_await FadeIn();
+        Instantiate(GameTemplate);
+        LogStage(8);
+    }
+
+    LogStage(9);
+    ShowProgress(BarStart());
+    for (int i = 0; i < Settling().before; ++i) {
+        co_await NextFrame();
+    }
+
+    co_await LoadScene(level, callback);
+    co_await AwaitReadyScene();
+    co_await Reveal();
+}
+
+Routine LoadingUI::FadeIn() {
+    LogStage(7);
+    const float fadeSeconds = MinLoadingTime / 2;
+    for (float elapsed = 0; elapsed < fadeSeconds; elapsed += Time::RealDelta()) {
+        ShowProgress(firstTimBar + elapsed / fadeSeconds * firstTimBarAmount);
+        Icon->SetColor(kWhite.WithAlpha(elapsed / fadeSeconds));
+        co_await NextFrame();
+        CheckCameras();
+    }
+    Icon->SetColor(kWhite);
+}
+
+Routine LoadingUI::LoadScene(std::string level, LevelLoadFinished callback) {
+    CheckCameras();
+    CleanUp();
+    CleanUpLoadedAssets();
+
+    LogStage(10);
+    const SceneLoad load = SceneLoad::Begin(level);
+    for (float elapsed = 0;; elapsed += Time::RealDelta()) {
+        if (load.IsDone() && callback) {
+            Guard(std::exchange(callback, nullptr));
+        }
+
+        const float timeShare = elapsed < MinLoadingTime ? elapsed / MinLoadingTime : 1;
+        ShowProgress(Lerp(BarStart(), 1.0f, std::min(load.Progress(), timeShare)));
+        CheckCameras();
+        if (load.IsDone() && elapsed >= MinLoadingTime) {
+            break;
+        }
+        co_await NextFrame();
+    }
+}
+
+Routine LoadingUI::AwaitReadyScene() {
+    LogStage(11);
+    for (bool isReady = false; !isReady;) {
+        isReady = SceneReadyMarker::IsSceneReady();
+        CheckCameras();
+        co_await NextFrame();
+    }
+}
+
+Routine LoadingUI::Reveal() {
+    LogStage(12);
+    firstTime = false;
+    WarmupShaders();
+    for (int i = 0; i <= Settling().after; ++i) {
+        RestoreCamera();
+        co_await NextFrame();
+    }
+
+    LogStage(13);
+    RestoreCamera();
+    CleanUp();
+    Time::SetScale(1);
+    GetNode().SetActive(false);
+}
+
+void LoadingUI::ShowProgress(float value) {
+    // TODO(online): hand the progress and the tip to CloudKit::ShowLoadingScreen, and -1 when the load ends.
+    LoadingIndicator->SetValue(value);
+}
+
+void LoadingUI::ShowTip(const std::string& tip) {
+    const bool isNotice = tip == ICPMessage();
+    SetText(Notice, isNotice ? tip : "");
+    SetText(Tip, isNotice ? "" : tip);
+}
+
+void LoadingUI::CheckCameras() {
+    for (const Ref<Camera>& camera : Camera::All()) {
+        if (camera->GetNode().Tag() == Game::kMainCameraTag) {
+            Game::LoadingMainCamera = camera;
+        }
+        camera->SetEnabled(false);
+        disabledCameras.push_back(camera);
+    }
+}
+
+void LoadingUI::RestoreCamera() {
+    for (const Ref<Camera>& camera : std::exchange(disabledCameras, {})) {
+        if (camera) {
+            camera->SetEnabled(true);
+        }
+    }
+    if (const Ref<Camera> main = Game::MainCamera()) {
+        main->SetEnabled(true);
+    }
+}
+
+void LoadingUI::WarmupShaders() {
+    const std::vector<std::string> lighting = SceneKeywords();
+    std::vector<std::string> shadowed = lighting;
+    shadowed.emplace_back(Shader::kShadows);
+
+    for (const Ref<Shader>& shader : Shader::Loaded()) {
+        for (std::vector<std::string> keywords : {lighting, shadowed}) {
+            std::erase_if(keywords, [&](const std::string& keyword) { return shader->BitOf(keyword) == 0; });
+            shader->WarmUp(keywords);
+        }
+    }
+}
+
+}  // namespace vt

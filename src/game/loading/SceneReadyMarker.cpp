@@ -1,0 +1,60 @@
+#include "game/loading/SceneReadyMarker.h"
+
+#include "game/controller/Game.h"
+#include "game/loading/LoadingUI.h"
+#include "game/localdata/LowImportantData.h"
+#include "platform/core/reflect/Describe.h"
+#include "platform/device/Device.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Graphics.h"
+
+namespace vt {
+
+VT_CLASS(SceneReadyMarker, MPBehaviour, singleton, Ready, ActivateAtWake, ShadowDistance, DisablePhysics);
+
+namespace {
+
+constexpr int kFullFrameRate = 60;
+constexpr int kThriftyFrameRate = 30;
+constexpr float kAndroidMinRenderScale = 0.5f;
+constexpr float kOtherMinRenderScale = 0.75f;
+
+}  // namespace
+
+bool SceneReadyMarker::IsSceneReady() {
+    const Ref<SceneReadyMarker> marker = Singleton<SceneReadyMarker>::Instance();
+    return marker && marker->Ready;
+}
+
+int SceneReadyMarker::CurrentTargetFPS() {
+    // TODO(online): thrifty too while CloudKit::IsLowPowerMode(false).
+    return Game::IsLowEnd() ? kThriftyFrameRate : kFullFrameRate;
+}
+
+float SceneReadyMarker::GetRenderScale() {
+    return Game::lowImportantData && Game::lowImportantData->ReducedQuality ? GetMinRenderScale() : 1;
+}
+
+float SceneReadyMarker::GetMinRenderScale() {
+    if (Scene::Name() == LoadingUI::kLobbyScene) {
+        return 1;
+    }
+    return Device::IsAndroid() ? kAndroidMinRenderScale : kOtherMinRenderScale;
+}
+
+void SceneReadyMarker::OnWake() {
+    MPBehaviour::OnWake();
+    for (const Ref<Node>& node : ActivateAtWake) {
+        node->SetActive(true);
+    }
+}
+
+void SceneReadyMarker::OnEnable() {
+    Device::Current().targetFrameRate = CurrentTargetFPS();
+    Graphics::GetQuality() = {
+        .shadows = !Game::IsLowEnd(), .shadowDistance = ShadowDistance, .renderScale = GetRenderScale()};
+    Physics::SetSimulating(!DisablePhysics);
+    // TODO(lobby): ToastSystem::ResetFlyingItems.
+}
+
+}  // namespace vt

@@ -1,0 +1,20 @@
+#include "game/loading/TipSystem.h"
+
+#include "framework/localization/Localization.h"
+#include "game/controller/Game.h"
+#include "game/loading/LoadingUI.h"
+#include "platform/core/random/Random.h"
+
+namespace vt {
+
+std::string TipSystem::GetTip() {
+    if (!Game::localization || !Game::gamePlayer) {
+        return LoadingUI::ICPMessage();
+    }
+
+    using EKey = Localization::EKey;
+    const auto tip = static_cast<EKey>(Random::Int(static_cast<int>(EKey::TIP1), static_cast<int>(EKey::TIPMAX)));
+    return Game::localization->Get(EKey::TIP, false) + Game::localization->Get(tip, false);
+}
+
+}  // namespace vt

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vt {
+
+/// What a friend link says: who invites, and which of their invitations it is.
+struct FriendInvitation {
+    std::string userID;
+    int32_t shareNumber = 0;
+
+    /// Reads "friend=ID&id=NUMBER&code=CODE" anywhere in a text. None unless the code is right.
+    static std::optional<FriendInvitation> FromLink(std::string_view link);
+
+    int32_t CheckCode() const;
+    /// By which a profile remembers having used it.
+    std::string Key() const { return userID + "-" + std::to_string(shareNumber); }
+};
+
+}  // namespace vt
