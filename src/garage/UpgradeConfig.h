@@ -1,28 +1,52 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "framework/settings/MetaGame.h"
-#include "game/amounts/UniAmount.h"
 #include "game/amounts/UniAmountList.h"
 #include "platform/scene/content/Assets.h"
 
 namespace vt {
 
-/// The prices of the upgrades of every car of one rarity.
+class CarConfig;
+struct Card;
+
+/// The prices of the upgrades of all cars of one rarity.
 struct UpgradeCostTier {
-    MetaGame::Rank BaseRank = MetaGame::Rank::Tier1;
-    std::vector<UniAmountList> Costs;  ///< by the number of upgrades already bought
+    MetaGame::Rank BaseRank{};
+    std::vector<UniAmountList> Costs;  ///< by the number of upgrades bought before
 };
 
-/// What it costs to improve a card, and what a duplicate is worth.
+/// What it costs to develop a card, and what a duplicate is worth.
+/// Prices are the same for all types of car: expand them for the car's type before showing or paying them.
 class UpgradeConfig : public Asset {
 public:
-    std::vector<UniAmountList> LevelUpCosts;              ///< the first leads from level 1 to level 2
-    std::vector<UniAmount> OwnedCarConversionByRank;      ///< by rarity, while the car still needs blueprints
-    std::vector<UniAmount> OwnedCarConversionByRankFull;  ///< by rarity, once it needs no more
-    MetaGame::Rank CurrentMaxRank = MetaGame::Rank::Tier1;
+    std::vector<UniAmountList> LevelUpCosts;  ///< the first entry leads from level 1 to 2
+    /// By base rank: what a duplicate gives besides its blueprint.
+    std::vector<UniAmount> OwnedCarConversionByRank;
+    /// By base rank: what a duplicate gives once the player has all the blueprints that the car can use.
+    std::vector<UniAmount> OwnedCarConversionByRankFull;
+    MetaGame::Rank CurrentMaxRank{};
     std::vector<UpgradeCostTier> UpgradeCosts;
+
+    // The lookups read the game's settings.
+
+    /// 0 when there is no rank-up from `currentRank`.
+    static int32_t GetRankUpBlueprintCount(const CarConfig& car, MetaGame::Rank currentRank);
+    static int32_t GetTotalBlueprints(const CarConfig& car, MetaGame::Rank fromRank, MetaGame::Rank toRank);
+    /// How many blueprints are of use to a card of this rank. It counts the rank-up from CurrentMaxRank too, so
+    /// that a player can be ready for the day when that is raised.
+    static int32_t GetUsefulBlueprints(const CarConfig& car, MetaGame::Rank currentRank);
+
+    /// The price of the next upgrade; null when the car's rarity has no prices.
+    static const UniAmountList* GetUpgradeCost(const Card& card);
+    /// The price of bringing the card to `upgrade` upgrades.
+    static UniAmountList GetUpgradeCostUpTo(const Card& card, int32_t upgrade);
+    static UniAmountList GetUpgradeCostFromUpTo(const Card& card, int32_t from, int32_t upgrade);
+
+    /// What the current profile gets for a duplicate of a car that it owns. The caller grants it.
+    static std::vector<UniAmount> ConvertCard(const CarConfig& car);
 };
 
 }  // namespace vt

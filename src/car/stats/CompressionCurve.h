@@ -7,10 +7,12 @@
 
 namespace vt {
 
-/// Maps one stat onto a fraction, so that a point counts for more at some heights than at others.
+struct CarMetaCache;
+
+/// Turns one stat of a car into a value from 0 to 1.
 class CompressionCurve : public Asset {
 public:
-    /// The nine stats of CarMetaCache, then its four boost sources.
+    /// The nine stats, and then the four sources of boost that a car either has or lacks.
     enum class Source : int32_t {
         MetaEarlyAcc,
         MetaMidAcc,
@@ -24,17 +26,22 @@ public:
         MetaBoostDrift,
         MetaBoostDrag,
         MetaBoostStart,
-        MetaBoostTerrain
+        MetaBoostTerrain,
     };
 
-    struct Range {
-        int32_t x = 0;  ///< the stat at the curve's start
-        int32_t y = 0;  ///< the stat at its end
+    /// The values of the stat at which the curve begins and ends.
+    struct StatRange {
+        int32_t x = 0;
+        int32_t y = 0;
     };
 
     Source Input = Source::MetaEarlyAcc;
-    Range MetaRange;
-    vt::Curve Curve;  ///< over 0 to 1
+    StatRange MetaRange;
+    vt::Curve Curve;  ///< over [0, 1]
+
+    /// 0 when the input is a source of boost.
+    float Evaluate(const CarMetaCache& stats) const;
+    float Map(int32_t value) const;
 };
 
 }  // namespace vt

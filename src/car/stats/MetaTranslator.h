@@ -3,16 +3,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "car/stats/CompressionCurve.h"
 #include "platform/core/math/Types.h"
-#include "platform/scene/content/Assets.h"
 
 namespace vt {
 
-class CompressionCurve;
+struct CarLevelSettings;
 
-/// Turns a weighted mix of stats into one driving value.
+/// Works out one driving value from a car's stats.
 class MetaTranslator : public Asset {
 public:
+    /// A field of CarLevelSettings.
     enum class Target : int32_t {
         EarlyAcc,
         MidAcc,
@@ -32,20 +33,25 @@ public:
         DriftBoostModifierMaxSpeed,
         OverdriveBoostDuration,
         IgnoreEnvSlowDown,
-        IgnoreEnvGripLoss
+        IgnoreEnvGripLoss,
     };
 
     struct TranslatorInfluence {
         Ref<CompressionCurve> Curve;
         float Weight = 0;
+
+        float Evaluate(const CarMetaCache& stats) const { return Weight * Curve->Evaluate(stats); }
     };
 
     Target Output = Target::EarlyAcc;
     std::vector<TranslatorInfluence> Influences;
-    Vec2 PhysicsRange = Vec2(0);  ///< the driving value at the lowest stats and at the highest
+    Vec2 PhysicsRange{0, 0};  ///< the value when the influences add up to 0, and to 1 or more
+
+    float ComputeInfluences(const CarMetaCache& stats) const;
+    void Translate(const CarMetaCache& stats, CarLevelSettings& target) const;
 };
 
-/// One translator for each driving value.
+/// A translator for every driving value.
 class MetaTranslatorGroup : public Asset {
 public:
     Ref<MetaTranslator> EarlyAcc;
@@ -67,6 +73,9 @@ public:
     Ref<MetaTranslator> OverdriveBoostDuration;
     Ref<MetaTranslator> IgnoreEnvSlowDown;
     Ref<MetaTranslator> IgnoreEnvGripLoss;
+
+    /// Writes everything but the level and the curves.
+    void SetTo(const CarMetaCache& stats, CarLevelSettings& target) const;
 };
 
 }  // namespace vt

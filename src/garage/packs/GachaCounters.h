@@ -5,6 +5,9 @@
 
 namespace vt {
 
+class GachaConfig;
+struct GachaOtherCounters;
+
 /// The player's place in the pity curves of the packs that share a counter id.
 struct GachaCounters {
     std::string ID;
@@ -16,6 +19,10 @@ struct GachaCounters {
     int32_t IsGetTier2 = 0;  ///< unused
     int32_t IsGetTier3 = 0;  ///< unused
     int32_t IsGetTier4 = 0;  ///< draws left on the S back-off curve
+
+    // The current profile's records for a pack, which are made on first use.
+    static GachaCounters& Get(const GachaConfig& pack);
+    static GachaOtherCounters& GetOther(const GachaConfig& pack);
 };
 
 /// How much of a first-draws guarantee the player has used.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/random/RandomGenerator.h"
 
 namespace vt {
@@ -20,6 +22,19 @@ public:
 
     /// In [0, 1], both included.
     static float Fraction() { return shared.Fraction(); }
+
+    /// One element, for one draw. Throws when there is none.
+    template <class T>
+    static T Pick(const std::vector<T>& items) {
+        return items.at(Int(0, static_cast<int32_t>(items.size())));
+    }
+
+    /// Throws away so many draws.
+    static void Skip(int32_t draws) {
+        for (int32_t i = 0; i < draws; ++i) {
+            shared.Fraction();
+        }
+    }
 
 private:
     static inline RandomGenerator shared;

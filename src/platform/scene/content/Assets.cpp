@@ -46,6 +46,13 @@ const ClassType& ClassNamedBy(const Yaml& document) {
     return *type;
 }
 
+/// An asset that is spelled out in place may be written as its file would be, and so be of a subclass.
+const ClassType* SubclassNamedBy(const Yaml& source, const ClassType& type) {
+    const bool hasOneEntry = source.IsMap() && source.items.size() == 1;
+    const ClassType* named = hasOneEntry ? reflect::FindClass(source.items.front().key) : nullptr;
+    return named != nullptr && named->IsA(type) ? named : nullptr;
+}
+
 /// The asset is cached before it is filled, so that assets may refer to one another.
 template <class Filler>
 Ref<Asset> Remember(const std::string& key, Asset& asset, Filler fill) {
@@ -105,6 +112,10 @@ Ref<Asset> Assets::Read(const Yaml& source, const ClassType& type) {
             source.Fail(fmt::format("there is no {} \"{}\" in {}/", type.name, source.text, type.contentFolder));
         }
         return named;
+    }
+
+    if (const ClassType* subclass = SubclassNamedBy(source, type)) {
+        return Read(source.items.front(), *subclass);
     }
 
     Asset& asset = CreateAsset(type, source);
