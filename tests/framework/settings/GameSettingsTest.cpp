@@ -7,6 +7,7 @@
 #include "garage/packs/GachaConfig.h"
 #include "lobby/BBConfig.h"
 #include "platform/core/reflect/Enum.h"
+#include "platform/device/Device.h"
 #include "shop/ShopDealConfig.h"
 #include "shop/SkinData.h"
 #include "shop/SmokeData.h"
@@ -19,7 +20,7 @@ using enum MetaGame::ECard;
 
 class Settings : public EngineTest {
 protected:
-    GameSettings& settings = *Assets::Load<GameSettings>("GameSettings");
+    GameSettings& settings = Game::settings();
 };
 
 template <class T>
@@ -75,6 +76,30 @@ TEST_F(Settings, ALanguageWithoutSettingsOfItsOwnTakesTheFirst) {
         Game::localization->currentLanguage = current;
         EXPECT_EQ(settings.GetPerLanguageSettings().Language, expected);
     }
+}
+
+TEST_F(Settings, ProductIdsFollowTheEditionAndThePlatform) {
+    using enum Device::Platform;
+    SpecialDealIAPFix product;
+    product.IOS = "x.velotrax.Apple";
+    product.Android = "x.velotrax.Robot";
+
+    struct Case {
+        bool china;
+        Device::Platform platform;
+        std::string chinaAndroidId, expected;
+    };
+    for (const Case& c : {Case{false, Android, "Own", "x.velotrax.robot"}, Case{false, IOS, "", "x.velotrax.Apple"},
+                          Case{true, Android, "", "x.velotraxcn.robot"}, Case{true, Android, "Own", "own"},
+                          Case{true, IOS, "Own", "x.velotraxcn.Apple"}}) {
+        settings.CNVersion = c.china;
+        Device::Current().platform = c.platform;
+        product.CN_Android = c.chinaAndroidId;
+        EXPECT_EQ(product.mainID(), c.expected);
+    }
+
+    EXPECT_EQ(product.GetIOS(), "x.velotraxcn.Apple");
+    EXPECT_EQ(product.GetAndroid(), "Own");
 }
 
 TEST_F(Settings, EveryCosmeticHasItsTextAndEveryPaintableBodyASkinThatBringsIt) {
