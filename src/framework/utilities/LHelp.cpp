@@ -54,7 +54,7 @@ std::string LHelp::FormatRaceTime(float seconds) {
 }
 
 std::string LHelp::FormatCurrency(int64_t amount) {
-    return amount == 0 ? "0" : Format("{0:#,###,###.##}", amount);
+    return amount == 0 ? "0" : Format(CurrencyFormat, amount);
 }
 
 std::string LHelp::DiscountedPrice(const StoreProduct& product, float factor) {

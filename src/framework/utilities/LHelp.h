@@ -67,6 +67,7 @@ public:
 
     /// "1:05,13"; red when negative.
     static std::string FormatRaceTime(float seconds);
+    static constexpr char CurrencyFormat[] = "{0:#,###,###.##}";  ///< writes nothing for zero
     static std::string FormatCurrency(int64_t amount);
     static std::string DiscountedPrice(const StoreProduct& product, float factor);
     static std::string GetRandomCode(int length);

@@ -74,6 +74,15 @@ struct UniAmount {
     /// The name, with the count for a currency or a bundle.
     std::string ToString() const;
 
+    // What views show (UniAmountViews.cpp).
+
+    /// "x50", or a duration. Empty for a kind that is not counted.
+    std::string GetCount(bool hideCountForSingle) const;
+    /// "120/300": what the player owns, in red when it is too little, and what is needed.
+    std::string GetCostCount() const;
+    /// The name of the background among Game::uniRewards.
+    std::string GetBGName() const;
+
     // Lists. Where several entries have the kind and the id, the first is the one that changes.
 
     static void MergeIntoList(const UniAmount& added, std::vector<UniAmount>& list);
