@@ -10,6 +10,7 @@
 #include "game/loading/TipSystem.h"
 #include "game/profile/Card.h"
 #include "game/profile/GamePlayer.h"
+#include "lobby/toolkit/UIAnim.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/async/MainThread.h"
 #include "platform/core/log/Console.h"
@@ -129,7 +130,7 @@ void LoadingUI::LoadLevel(const std::string& level, std::optional<MetaGame::Zone
         }
         Audio::Play("StartRace");
     }
-    // TODO(lobby): UIAnim::StopAllChains.
+    UIAnim().StopAllChains();
 
     LogStage(5);
     if (zone) {

@@ -3,6 +3,7 @@
 #include "game/controller/Game.h"
 #include "game/loading/LoadingUI.h"
 #include "game/localdata/LowImportantData.h"
+#include "lobby/toolkit/ToastSystem.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/device/Device.h"
 #include "platform/physics/Physics.h"
@@ -54,7 +55,7 @@ void SceneReadyMarker::OnEnable() {
     Graphics::GetQuality() = {
         .shadows = !Game::IsLowEnd(), .shadowDistance = ShadowDistance, .renderScale = GetRenderScale()};
     Physics::SetSimulating(!DisablePhysics);
-    // TODO(lobby): ToastSystem::ResetFlyingItems.
+    ToastSystem::ResetFlyingItems();
 }
 
 }  // namespace vt

@@ -23,8 +23,8 @@ public:
     Curve ScaleDownDuringCountingCurve;
 
     Curve FlyingLerpCurve;
-    Curve FlyingOffsetCurve1;  ///< the burst sideways; the time of its last key is also the burst's usual length
-    Curve FlyingOffsetCurve2;  ///< the way back to the straight line
+    Curve FlyingOffsetCurve1;   ///< the burst sideways; the time of its last key is also the burst's usual length
+    Curve FlyingOffsetCurve2;   ///< the way back to the straight line
     float MinFlyingOffset = 0;  ///< interface units
     float MaxFlyingOffset = 0;
 
