@@ -3,11 +3,21 @@
 #include "livery/LiveryPal.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/render/texture/Sprite.h"
+#include <fmt/format.h>
+#include "platform/core/reflect/Enum.h"
 
 namespace vt {
 
 VT_RECORD(LiveryType, ID, Locked, sprite, hasTransform, flipOnMirror, palettes);
 VT_ENUM(LiveryCollection::LiveryCategory, SHAPES, CHARACTERS, NUMBERS, COMPLEX, RACING, SPONSOR, STENCIL, VORNESK, ART);
 VT_RECORD(LiveryCollection, category, liveries);
+
+std::string LiveryType::ToString() const {
+    return fmt::format("{} {}", ID, sprite ? sprite->Name() : "");
+}
+
+std::string LiveryCollection::ToString() const {
+    return EnumName(category);
+}
 
 }  // namespace vt

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/Ref.h"
+#include <string>
 
 namespace vt {
 
@@ -19,6 +20,8 @@ struct LiveryType {
     bool hasTransform = false;  ///< unused
     bool flipOnMirror = false;  ///< the mirrored copy keeps the layer's flip, so that lettering stays readable
     OptionalRef<LiveryPalGroup> palettes;  ///< none for a sticker that is plainly tinted
+
+    std::string ToString() const;
 };
 
 /// The stickers of one category.
@@ -37,6 +40,8 @@ struct LiveryCollection {
 
     LiveryCategory category = LiveryCategory::SHAPES;
     std::vector<std::shared_ptr<LiveryType>> liveries;
+
+    std::string ToString() const;
 };
 
 }  // namespace vt

@@ -1,6 +1,7 @@
 #include "livery/LiveryConfig.h"
 
 #include "platform/core/reflect/Describe.h"
+#include "platform/core/Lists.h"
 
 namespace vt {
 
@@ -8,5 +9,19 @@ VT_RECORD(SkinLiveryConfig, skin, defaultStickerColor, SpecialLiveries);
 VT_RECORD(SpecialColors, ID, Color);
 VT_CLASS(LiveryConfig, Asset, Enabled, UnlockLeague, MaxLayers, SkinSlots, SkinLiveryConfigs, LiveryCollection,
          ScaleCurve, SpecialColors);
+
+std::shared_ptr<LiveryType> LiveryConfig::Get(uint16_t id) const {
+    for (const auto& collection : LiveryCollection) {
+        if (const auto type = FindBy(collection->liveries, &LiveryType::ID, id)) {
+            return type;
+        }
+    }
+    return LiveryCollection.at(0)->liveries.at(0);
+}
+
+const SkinLiveryConfig& LiveryConfig::Get(std::string_view skin) const {
+    const auto found = std::ranges::find(SkinLiveryConfigs, skin, &SkinLiveryConfig::skin);
+    return found != SkinLiveryConfigs.end() ? *found : SkinLiveryConfigs.at(0);
+}
 
 }  // namespace vt

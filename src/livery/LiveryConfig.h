@@ -11,6 +11,7 @@
 #include "platform/core/math/Color.h"
 #include "platform/core/math/Curve.h"
 #include "platform/scene/content/Assets.h"
+#include <string_view>
 
 namespace vt {
 
@@ -38,6 +39,10 @@ public:
     std::vector<std::shared_ptr<vt::LiveryCollection>> LiveryCollection;  ///< in display order
     Curve ScaleCurve;  ///< a layer's scale by its size, over -0.5 to 0.5
     std::vector<vt::SpecialColors> SpecialColors;
+
+    // What either does not know gets the first entry, so a sticker of a newer version still draws as something.
+    std::shared_ptr<LiveryType> Get(uint16_t id) const;
+    const SkinLiveryConfig& Get(std::string_view skin) const;
 };
 
 }  // namespace vt

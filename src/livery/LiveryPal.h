@@ -9,6 +9,10 @@
 
 namespace vt {
 
+class Graphic;
+class Material;
+class SpriteRenderer;
+
 /// A rule that derives one of a sticker's colours from the colour that the player chose.
 struct LiveryPalDefinition {
     std::string Comment;  ///< for the asset's author
@@ -17,6 +21,9 @@ struct LiveryPalDefinition {
     float HueOffset = 0;
     float SaturationModifier = 0;
     float BrightnessModifier = 0;
+
+    /// A name that is no rule leaves the colour as it is.
+    Color Execute(Color main) const;
 };
 
 /// One colour scheme of a sticker.
@@ -24,6 +31,12 @@ class LiveryPal : public Asset {
 public:
     Color DefaultColor;
     std::vector<LiveryPalDefinition> Defs;  ///< the tint, then the blue, red and green channels of the picture
+
+    /// Sets the colours of the palette shader. A channel without a rule is transparent.
+    void ApplyMaterial(Material& material, Color main) const;
+    // These also tint the sticker.
+    void ApplyMaterial(Material& material, SpriteRenderer& sprite, Color main) const;
+    void ApplyMaterial(Material& material, Graphic& image, Color main) const;
 };
 
 /// The colour schemes that a sticker offers.

@@ -5,6 +5,10 @@
 
 #include "game/amounts/UniAmount.h"
 #include "progress/TaskTypes.h"
+#include <memory>
+#include <string_view>
+#include <vector>
+#include "framework/settings/MetaGame.h"
 
 namespace vt {
 
@@ -15,6 +19,14 @@ struct TaskDefinition {
     int32_t Steps = 0;
     UniAmount Reward;
     int32_t RewardToken = 0;  ///< quest tokens that come with the reward
+
+    /// Daily coins grow with the league in which the task was given. Every other reward is as configured.
+    UniAmount GetReward(ETaskSeries series, MetaGame::League league) const;
+    /// The navigation target of its type; empty for none.
+    std::string_view GoToAction() const;
+    std::string ToString() const;
 };
+
+using TaskDefinitions = std::vector<std::shared_ptr<TaskDefinition>>;
 
 }  // namespace vt
