@@ -86,6 +86,8 @@ public:
     static std::string GetLiveryBase64(std::string_view text);
     static bool IsValidLiveryBase64(std::string_view text);
     static bool IsSameLiveryBase64AndSkinName(std::string_view text, std::string_view skin);
+    /// What passes a livery to another player. Game::ProcessSchema receives it.
+    static std::string GetShareLink(const LiverySetup& livery);
     /// The skin that the text names.
     static std::shared_ptr<SkinData> IsCarMatchSkin(std::string_view text);
     /// Reads the legacy form, which carries its own id and skin. Damage is logged, and gives none unless it only

@@ -5,6 +5,7 @@
 #include "livery/LiveryDataOperation.h"
 #include "livery/LiverySetup.h"
 #include "livery/NewLiverySetup.h"
+#include "platform/core/Lists.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/storage/SettingsStore.h"
 
@@ -73,7 +74,7 @@ void Unlist(std::string_view key, std::vector<Item> List::* items, const Item& i
 
 void AdmitAccount(const std::string& account) {
     auto accounts = ReadList<StoredLivery_CloudKitID>(Store::Livery_CloudKitID);
-    if (std::ranges::count(accounts.CloudKitID, account) == 0) {
+    if (!Holds(accounts.CloudKitID, account)) {
         accounts.CloudKitID.push_back(account);
         SettingsStore::SetString(Store::Livery_CloudKitID, Json::Write(accounts));
     }
@@ -87,7 +88,7 @@ void AdmitAccount(const std::string& account) {
 
 void DeleteUnusedCopies(const GamePlayer& player, std::vector<std::string>& texts) {
     std::erase_if(texts, [&](const std::string& text) {
-        const bool isUnused = std::ranges::count(player.NewLiveries, text, &NewLiverySetup::L) == 0;
+        const bool isUnused = !FindBy(player.NewLiveries, &NewLiverySetup::L, text);
         if (isUnused) {
             SettingsStore::Delete(CopyKey(player.CloudKitID, text));
         }
@@ -102,9 +103,7 @@ void AddToIndex(const GamePlayer& player, const std::string& text) {
         DeleteUnusedCopies(player, index.LiveryBase64);
     }
 
-    if (std::ranges::count(index.LiveryBase64, text) == 0) {
-        index.LiveryBase64.push_back(text);
-    }
+    AddIfMissing(index.LiveryBase64, text);
     SettingsStore::SetString(key, Json::Write(index));
 }
 

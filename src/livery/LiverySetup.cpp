@@ -10,6 +10,7 @@
 #include "livery/LiveryConfig.h"
 #include "livery/LiveryDataOperation.h"
 #include "livery/NewLiverySetup.h"
+#include "platform/core/Lists.h"
 #include "platform/core/log/Console.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/text/Base64.h"
@@ -95,13 +96,13 @@ void LiverySetup::UpdateConfig() {
     const std::vector<LiverySpecialID>& allowed = Config().Get(skin).SpecialLiveries;
     for (const LiverySpecialID special : allowed) {
         const auto id = static_cast<uint16_t>(special);
-        if (std::ranges::count(layers, id, &LiveryInstance::ID) == 0) {
+        if (!FindBy(layers, &LiveryInstance::ID, id)) {
             layers.push_back(std::make_shared<LiveryInstance>(LiveryInstance{.ID = id, .c = DefaultColorOf(special)}));
         }
     }
 
     std::erase_if(layers, [&](const Layer& layer) {
-        return layer->isSpecial() && std::ranges::count(allowed, static_cast<LiverySpecialID>(layer->ID)) == 0;
+        return layer->isSpecial() && !Holds(allowed, static_cast<LiverySpecialID>(layer->ID));
     });
 }
 

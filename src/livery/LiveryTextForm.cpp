@@ -1,5 +1,8 @@
 #include <optional>
 
+#include "framework/compression/Compression.h"
+#include "framework/settings/GameSettings.h"
+#include "game/controller/Game.h"
 #include "livery/LiveryCodec.h"
 #include "livery/LiveryDataOperation.h"
 #include "livery/LiverySetup.h"
@@ -98,6 +101,11 @@ bool LiveryDataOperation::IsValidLiveryBase64(std::string_view text) {
 bool LiveryDataOperation::IsSameLiveryBase64AndSkinName(std::string_view text, std::string_view skin) {
     const std::optional<TextForm> form = SplitTextForm(text);
     return form && form->skin == skin;
+}
+
+std::string LiveryDataOperation::GetShareLink(const LiverySetup& livery) {
+    return fmt::format("{}://livery={}_{}", Game::settings().CNVersion ? "velotraxcn" : "velotrax",
+                       Compression::Md5Sum(livery.skin), ToBase64(livery.Serialize()));
 }
 
 std::shared_ptr<SkinData> LiveryDataOperation::IsCarMatchSkin(std::string_view text) {

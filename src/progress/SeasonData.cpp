@@ -9,8 +9,8 @@
 #include "game/controller/Game.h"
 #include "game/inbox/InboxConfig.h"
 #include "game/profile/GamePlayer.h"
-#include "platform/core/codec/ByteReader.h"
-#include "platform/core/text/ParseNumber.h"
+#include "online/network/MVNetwork.h"
+#include "online/messages/GameMessage.h"
 #include "platform/scene/Time.h"
 
 namespace vt {
@@ -20,8 +20,6 @@ VT_RECORD(SeasonData, ID, EndTime, MaxLeague);
 namespace {
 
 using League = MetaGame::League;
-
-constexpr int64_t kMillisecondsPerSecond = 1000;
 
 Routine RequestSeason() {
     if (Time::RealNow() - SeasonData::LastUpdateSeason < SeasonData::kSecondsBetweenRequests) {
@@ -34,27 +32,11 @@ Routine RequestSeason() {
         co_await Seconds(1);
     }
 
-    // TODO(online): queue GameMessage::SeasonInfo(ActiveSeason's ID and EndTime, Trophies) as unique and reliable, with
-    // SeasonInfoHandler for its reply; and let GameMessage's reader take the place of ReadReply.
-}
-
-struct SeasonReply {
-    uint32_t id = 0;
-    int64_t endUnixSeconds = 0;
-};
-
-SeasonReply ReadReply(ByteView data) {
-    constexpr size_t kHeaderBytes = 3;
-
-    ByteReader reader(data);
-    reader.Skip(kHeaderBytes);
-    reader.Skip(reader.Read<uint16_t>());
-    const auto id = reader.Read<uint32_t>();
-    const std::optional<uint32_t> end = ParseNumber<uint32_t>(reader.ReadText(reader.Read<uint16_t>()));
-    if (!end) {
-        throw MalformedDataError("The season's end is not a time");
-    }
-    return {id, *end};
+    Singleton<MVNetwork>::DoIfNotNull([](MVNetwork& network) {
+        const GamePlayer& player = *Game::gamePlayer;
+        const auto request = GameMessage::Create(GameMessage::Type::SeasonInfo, SeasonData::SeasonInfoHandler);
+        network.SendMessage(request->SeasonInfo(player.ActiveSeason->ID, player.ActiveSeason->EndTime, player.Trophies), true);
+    });
 }
 
 League LowestSeasonLeague() {
@@ -98,9 +80,10 @@ bool SeasonData::SeasonInfoHandler(ByteView data) {
         return true;
     }
 
-    const SeasonReply reply = ReadReply(data);
-    player->RemoteSeason->ID = reply.id;
-    player->RemoteSeason->EndTime = LHelp::FromTimestamp(reply.endUnixSeconds * kMillisecondsPerSecond, false).ToBinary();
+    const SeasonReply reply = GameMessage::SeasonInfo(data);
+    const int64_t endMilliseconds = DateTime::FromUnixSeconds(reply.EndTime).ToUnixMilliseconds();
+    player->RemoteSeason->ID = reply.ID;
+    player->RemoteSeason->EndTime = LHelp::FromTimestamp(endMilliseconds, false).ToBinary();
 
     TransitionToNewSeason();
     MPBehaviour::NotifyChange(player);

@@ -39,7 +39,7 @@ TaskSettings& TaskSettings::Current() {
     return *Game::settings().TaskSettings;
 }
 
-bool TaskSettings::IncreaseStep(const Player& player, TASK type, int32_t amount) {
+bool TaskSettings::IncreaseStep(const GamePlayer* player, TASK type, int32_t amount) {
     return player && ChangeAllLists(*player, [&](Tasks& list, ETaskSeries series, int32_t day) {
         return list.IncreaseStep(*player, type, amount, day, series);
     });

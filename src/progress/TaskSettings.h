@@ -47,7 +47,8 @@ public:
     // Progress (TaskSettings.cpp).
 
     /// The one way to report progress: every live task of the type gains it, in every list.
-    static bool IncreaseStep(const Player& player, TASK type, int32_t amount);
+    static bool IncreaseStep(const GamePlayer* player, TASK type, int32_t amount);
+    static bool IncreaseStep(const Player& player, TASK type, int32_t amount) { return IncreaseStep(player.get(), type, amount); }
     /// Counts a day's login to the betting event. No other event has tasks.
     static bool IncreaseStep(const Player& player, EEventType eventType);
     static bool SetStep(const Player& player, TASK type, int32_t step);

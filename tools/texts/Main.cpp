@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "framework/localization/LocalizationKeys.h"
 #include "platform/core/text/Strings.h"
 #include "platform/core/yaml/Yaml.h"
+#include "tools/GeneratedFile.h"
 #include "tools/texts/TextTable.h"
 
 // Two steps, so that a list is expanded before it is quoted.
@@ -40,14 +40,6 @@ TextTable ReadTable(const std::vector<Path>& files) {
     return table;
 }
 
-void WriteAsset(const Path& path, const std::string& json) {
-    std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
-    std::ofstream file(path, std::ios::binary);
-    if (!(file << json).flush()) {
-        throw std::runtime_error(fmt::format("Cannot write {}", path.string()));
-    }
-}
-
 }  // namespace
 }  // namespace vt
 
@@ -58,7 +50,7 @@ int main(int argc, char** argv) {
     }
 
     try {
-        vt::WriteAsset(argv[1], vt::ReadTable({argv + 2, argv + argc}).ToJson());
+        vt::WriteGeneratedFile(argv[1], vt::ReadTable({argv + 2, argv + argc}).ToJson());
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;
