@@ -1,5 +1,9 @@
 #include "events/MilestoneConfig.h"
 
+#include "framework/settings/LeagueProgress.h"
+#include "framework/utilities/ClaimedTypes.h"
+#include "game/controller/Game.h"
+#include "game/profile/GamePlayer.h"
 #include "platform/core/reflect/Describe.h"
 
 namespace vt {
@@ -7,5 +11,20 @@ namespace vt {
 VT_ENUM(EMilestoneBGType, Normal, Special, Loop);
 VT_RECORD(MilestoneStep, Requirement, Rewards, BgType, ID, HideLine, ForceLocked, PreRequirement);
 VT_CLASS(MilestoneConfig, Asset, Steps);
+
+void MilestoneConfig::UnlockSeasonMilestones(GamePlayer& player, MetaGame::League leagueAndHigher,
+                                             uint64_t seasonId) const {
+    constexpr int64_t kUnreachableTrophies = 1'000'000;
+
+    const std::string season = std::to_string(seasonId);
+    if (!player.CanClaimID(ClaimedTypes::SeasonMilestones, season)) {
+        return;
+    }
+
+    const auto league = Game::leagueProgress->GetSet(leagueAndHigher);
+    const int64_t threshold = league && league->IsSeason ? league->TrophyReq : kUnreachableTrophies;
+    std::erase_if(player.CollectedMilestones, [&](int32_t requirement) { return requirement >= threshold; });
+    player.RegisterClaimedID(ClaimedTypes::SeasonMilestones, season);
+}
 
 }  // namespace vt

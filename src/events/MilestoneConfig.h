@@ -4,10 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include "framework/settings/MetaGame.h"
 #include "game/amounts/UniAmount.h"
 #include "platform/scene/content/Assets.h"
 
 namespace vt {
+
+class GamePlayer;
 
 enum class EMilestoneBGType : int32_t { Normal, Special, Loop };
 
@@ -26,6 +29,9 @@ struct MilestoneStep {
 class MilestoneConfig : public Asset {
 public:
     std::vector<std::shared_ptr<MilestoneStep>> Steps;
+
+    /// Lets the milestones from this season league upwards be collected again, once for each season that ends.
+    void UnlockSeasonMilestones(GamePlayer& player, MetaGame::League leagueAndHigher, uint64_t seasonId) const;
 };
 
 }  // namespace vt

@@ -1,10 +1,11 @@
 #include "livery/LiveryCollection.h"
 
+#include <fmt/format.h>
+
 #include "livery/LiveryPal.h"
 #include "platform/core/reflect/Describe.h"
-#include "platform/render/texture/Sprite.h"
-#include <fmt/format.h>
 #include "platform/core/reflect/Enum.h"
+#include "platform/render/texture/Sprite.h"
 
 namespace vt {
 

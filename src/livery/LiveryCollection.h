@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/scene/Ref.h"
-#include <string>
 
 namespace vt {
 

@@ -1,7 +1,7 @@
 #include "livery/LiveryConfig.h"
 
-#include "platform/core/reflect/Describe.h"
 #include "platform/core/Lists.h"
+#include "platform/core/reflect/Describe.h"
 
 namespace vt {
 

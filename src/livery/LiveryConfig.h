@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/settings/MetaGame.h"
@@ -11,7 +12,6 @@
 #include "platform/core/math/Color.h"
 #include "platform/core/math/Curve.h"
 #include "platform/scene/content/Assets.h"
-#include <string_view>
 
 namespace vt {
 

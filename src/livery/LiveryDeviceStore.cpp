@@ -158,7 +158,8 @@ private:
             return livery;
         } catch (const MalformedDataError& error) {
             LHelp::ThrowExceptionLater(error);
-            Console::Error("LoadLivery/local/FromJson/liveryId = {} liveryBase64Key = {} e = {}", id, key, error.what());
+            Console::Error("LoadLivery/local/FromJson/liveryId = {} liveryBase64Key = {} e = {}", id, key,
+                           error.what());
             return nullptr;
         }
     }

@@ -1,9 +1,10 @@
 #include "livery/LiveryPal.h"
 
-#include "platform/core/reflect/Describe.h"
 #include <algorithm>
 #include <array>
+
 #include "platform/core/math/Scalar.h"
+#include "platform/core/reflect/Describe.h"
 #include "platform/render/material/Material.h"
 #include "platform/render/scene/SpriteRenderer.h"
 #include "platform/ui/graphics/Graphic.h"

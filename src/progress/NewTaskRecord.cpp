@@ -1,11 +1,12 @@
 #include "progress/NewTaskRecord.h"
 
-#include "platform/core/reflect/Describe.h"
 #include <set>
+
 #include "framework/component/MPBehaviour.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
 #include "platform/core/Lists.h"
+#include "platform/core/reflect/Describe.h"
 #include "platform/core/reflect/Enum.h"
 #include "progress/TaskSettings.h"
 #include "progress/Tasks.h"
@@ -19,7 +20,8 @@ namespace {
 int32_t CountOtherUnlockedTypes(const TaskDefinitions& definitions, MetaGame::League highestLeague) {
     std::set<TASK> types;
     for (const auto& definition : definitions) {
-        if (definition->Type != TASK::COMPLETEALLDAILY && TaskSettings::Current().IsUnlocked(definition->Type, highestLeague)) {
+        if (definition->Type != TASK::COMPLETEALLDAILY &&
+            TaskSettings::Current().IsUnlocked(definition->Type, highestLeague)) {
             types.insert(definition->Type);
         }
     }

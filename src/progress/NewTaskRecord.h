@@ -5,8 +5,8 @@
 #include <string>
 
 #include "framework/settings/MetaGame.h"
-#include "progress/TaskTypes.h"
 #include "progress/TaskDefinition.h"
+#include "progress/TaskTypes.h"
 
 namespace vt {
 

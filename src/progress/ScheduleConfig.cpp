@@ -1,19 +1,20 @@
 #include "progress/ScheduleConfig.h"
 
+#include <ranges>
+
 #include "events/ActivityRewardsSettings.h"
 #include "events/BigEventConfig.h"
 #include "events/SpeedStakeEventConfig.h"
-#include "garage/packs/GachaConfig.h"
-#include "platform/core/reflect/Describe.h"
-#include "shop/ShopDealConfig.h"
-#include <ranges>
 #include "framework/settings/GameSettings.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/packs/GachaConfig.h"
 #include "platform/core/Lists.h"
 #include "platform/core/date/DateText.h"
 #include "platform/core/log/Console.h"
+#include "platform/core/reflect/Describe.h"
 #include "progress/ScheduleRecord.h"
+#include "shop/ShopDealConfig.h"
 
 namespace vt {
 
@@ -74,7 +75,8 @@ public:
     /// A window stays open for `grace` after its end.
     Window Open(TimeSpan grace = {}) const {
         const DateTime now = PlayerTime();
-        return First(windows, [&](const ScheduleItem& window) { return HasStarted(window) && now < End(window) + grace; });
+        return First(windows,
+                     [&](const ScheduleItem& window) { return HasStarted(window) && now < End(window) + grace; });
     }
 
     /// What a latch that has not run out needs in order to count.
@@ -155,7 +157,8 @@ bool RenewFirstTimeGemDeals(const ScheduleConfig& schedule, GamePlayer& player) 
             continue;
         }
 
-        const DateTime start = ParseDateExact(window->FeaturingStart, kDatePattern, DateKind::Universal).value_or(DateTime());
+        const DateTime start =
+            ParseDateExact(window->FeaturingStart, kDatePattern, DateKind::Universal).value_or(DateTime());
         if (DateTime::FromBinary(player.LastFTIAPDealsReset) < start) {
             player.LastFTIAPDealsReset = start.ToBinary();
             player.FTIAPDeals.clear();

@@ -2,12 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/settings/MetaGame.h"
-#include "platform/scene/content/Assets.h"
-#include <string_view>
 #include "platform/core/date/DateTime.h"
+#include "platform/scene/content/Assets.h"
 
 namespace vt {
 

@@ -1,11 +1,11 @@
 #include "progress/ScheduleRecord.h"
 
-#include "platform/core/reflect/Describe.h"
 #include "framework/component/MPBehaviour.h"
 #include "game/profile/GamePlayer.h"
 #include "platform/core/Lists.h"
 #include "platform/core/date/TimeZone.h"
 #include "platform/core/date/WallClock.h"
+#include "platform/core/reflect/Describe.h"
 
 namespace vt {
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <memory>
+#include <string>
 #include <string_view>
+
 #include "platform/core/date/DateTime.h"
 
 namespace vt {

@@ -1,7 +1,7 @@
 #include "progress/SeasonData.h"
 
-#include "platform/core/reflect/Describe.h"
 #include <algorithm>
+
 #include "events/MilestoneConfig.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/settings/LeagueProgress.h"
@@ -9,8 +9,10 @@
 #include "game/controller/Game.h"
 #include "game/inbox/InboxConfig.h"
 #include "game/profile/GamePlayer.h"
-#include "online/network/MVNetwork.h"
+#include "online/CloudKit.h"
 #include "online/messages/GameMessage.h"
+#include "online/network/MVNetwork.h"
+#include "platform/core/reflect/Describe.h"
 #include "platform/scene/Time.h"
 
 namespace vt {
@@ -27,15 +29,15 @@ Routine RequestSeason() {
     }
     SeasonData::LastUpdateSeason = Time::RealNow();
 
-    // TODO(online): also wait for CloudKit.
-    while (!Game::gamePlayer) {
+    while (!Game::gamePlayer || !CloudKit::Instance) {
         co_await Seconds(1);
     }
 
     Singleton<MVNetwork>::DoIfNotNull([](MVNetwork& network) {
         const GamePlayer& player = *Game::gamePlayer;
         const auto request = GameMessage::Create(GameMessage::Type::SeasonInfo, SeasonData::SeasonInfoHandler);
-        network.SendMessage(request->SeasonInfo(player.ActiveSeason->ID, player.ActiveSeason->EndTime, player.Trophies), true);
+        network.SendMessage(request->SeasonInfo(player.ActiveSeason->ID, player.ActiveSeason->EndTime, player.Trophies),
+                            true);
     });
 }
 
@@ -59,10 +61,8 @@ void EndSeason(GamePlayer& player) {
     Game::settings().Milestones->UnlockSeasonMilestones(player, lowest, player.ActiveSeason->ID);
 
     const League target = std::max(lowest, static_cast<League>(static_cast<int32_t>(reached) - 1));
-    for (const auto& row : Game::leagueProgress->Leagues) {
-        if (row->League == target) {
-            player.Trophies = static_cast<int32_t>(row->TrophyReq);
-        }
+    if (const auto row = Game::leagueProgress->GetSet(target)) {
+        player.Trophies = static_cast<int32_t>(row->TrophyReq);
     }
 
     player.Inbox.push_back(Game::settings().InboxConfig->SeasonEndMessage.MakeInstance());

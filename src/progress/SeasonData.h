@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "framework/settings/MetaGame.h"
-#include <memory>
 #include "platform/core/codec/Bytes.h"
 
 namespace vt {

@@ -1,9 +1,10 @@
 #include "progress/TaskDefinition.h"
 
-#include "platform/core/reflect/Describe.h"
 #include <fmt/format.h>
+
 #include "game/amounts/UniIDs.h"
 #include "platform/core/math/Scalar.h"
+#include "platform/core/reflect/Describe.h"
 #include "platform/core/reflect/Enum.h"
 #include "progress/TaskSettings.h"
 

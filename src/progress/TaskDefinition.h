@@ -1,14 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-
-#include "game/amounts/UniAmount.h"
-#include "progress/TaskTypes.h"
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
+
 #include "framework/settings/MetaGame.h"
+#include "game/amounts/UniAmount.h"
+#include "progress/TaskTypes.h"
 
 namespace vt {
 

@@ -1,13 +1,14 @@
 #include "progress/TaskSettings.h"
 
-#include "platform/core/reflect/Describe.h"
-#include "progress/QuestSettings.h"
 #include <algorithm>
+
 #include "events/SpeedStakeEventConfig.h"
 #include "framework/settings/GameSettings.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
 #include "platform/core/Lists.h"
+#include "platform/core/reflect/Describe.h"
+#include "progress/QuestSettings.h"
 #include "progress/Tasks.h"
 
 namespace vt {
@@ -41,8 +42,8 @@ TaskSettings& TaskSettings::Current() {
 
 bool TaskSettings::IncreaseStep(const GamePlayer* player, TASK type, int32_t amount) {
     return player && ChangeAllLists(*player, [&](Tasks& list, ETaskSeries series, int32_t day) {
-        return list.IncreaseStep(*player, type, amount, day, series);
-    });
+               return list.IncreaseStep(*player, type, amount, day, series);
+           });
 }
 
 bool TaskSettings::IncreaseStep(const Player& player, EEventType eventType) {
@@ -52,27 +53,28 @@ bool TaskSettings::IncreaseStep(const Player& player, EEventType eventType) {
 
 bool TaskSettings::SetStep(const Player& player, TASK type, int32_t step) {
     return player && ChangeAllLists(*player, [&](Tasks& list, ETaskSeries series, int32_t day) {
-        return list.SetStep(*player, type, step, day, series);
-    });
+               return list.SetStep(*player, type, step, day, series);
+           });
 }
 
 bool TaskSettings::InitTasks(const Player& player) const {
     return player && ChangeAllLists(*player, [&](Tasks& list, ETaskSeries series, int32_t day) {
-        // The betting event fills its own list, and only while it runs.
-        if (series == ETaskSeries::Speed) {
-            return false;
-        }
+               // The betting event fills its own list, and only while it runs.
+               if (series == ETaskSeries::Speed) {
+                   return false;
+               }
 
-        bool added = false;
-        for (const auto& definition : GetTaskDefinitions(series, *player, day)) {
-            added |= list.InitTask(*player, definition, series, day);
-        }
-        return added;
-    });
+               bool added = false;
+               for (const auto& definition : GetTaskDefinitions(series, *player, day)) {
+                   added |= list.InitTask(*player, definition, series, day);
+               }
+               return added;
+           });
 }
 
 bool TaskSettings::HasBadge(const Player& player) {
-    return player && (player->NewTasksDaily->HasClaimableRecord(*player) || player->NewTasksMain->HasClaimableRecord(*player));
+    return player &&
+           (player->NewTasksDaily->HasClaimableRecord(*player) || player->NewTasksMain->HasClaimableRecord(*player));
 }
 
 std::shared_ptr<Tasks> TaskSettings::GetTasks(const GamePlayer& player, ETaskSeries series, int32_t day) {
@@ -134,7 +136,8 @@ std::shared_ptr<TaskDefinition> TaskSettings::GetDefinition(const TaskDefinition
         return named;
     }
 
-    const auto alike = std::ranges::find_if(definitions, [&](const auto& d) { return d->Type == type && d->Steps == steps; });
+    const auto alike =
+        std::ranges::find_if(definitions, [&](const auto& d) { return d->Type == type && d->Steps == steps; });
     return alike != definitions.end() ? *alike : FindBy(definitions, &TaskDefinition::Type, type);
 }
 
@@ -148,7 +151,8 @@ std::shared_ptr<TaskDefinition> TaskSettings::GetPreDefinition(const TaskDefinit
     }
 
     const auto current = std::ranges::find(definitions, id, &TaskDefinition::ID);
-    const bool hasTierBelow = current != definitions.end() && current != definitions.begin() && current[-1]->Type == type;
+    const bool hasTierBelow =
+        current != definitions.end() && current != definitions.begin() && current[-1]->Type == type;
     return hasTierBelow ? current[-1] : nullptr;
 }
 

@@ -2,15 +2,15 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "events/EEventType.h"
 #include "framework/settings/MetaGame.h"
+#include "platform/core/date/DateTime.h"
 #include "platform/scene/content/Assets.h"
 #include "progress/TaskDefinition.h"
 #include "progress/TaskTypes.h"
-#include <string_view>
-#include "platform/core/date/DateTime.h"
-#include "events/EEventType.h"
 
 namespace vt {
 
@@ -48,7 +48,9 @@ public:
 
     /// The one way to report progress: every live task of the type gains it, in every list.
     static bool IncreaseStep(const GamePlayer* player, TASK type, int32_t amount);
-    static bool IncreaseStep(const Player& player, TASK type, int32_t amount) { return IncreaseStep(player.get(), type, amount); }
+    static bool IncreaseStep(const Player& player, TASK type, int32_t amount) {
+        return IncreaseStep(player.get(), type, amount);
+    }
     /// Counts a day's login to the betting event. No other event has tasks.
     static bool IncreaseStep(const Player& player, EEventType eventType);
     static bool SetStep(const Player& player, TASK type, int32_t step);

@@ -140,7 +140,8 @@ bool TaskSettings::FAVORITECAR(const Player& player) {
     }
 
     const FavoriteCars& chosen = *player->Favorites;
-    return SetStep(player, TASK::FAVORITECAR, chosen.HasSuper + chosen.HasMuscle + chosen.HasStreet + chosen.HasOffroad);
+    return SetStep(player, TASK::FAVORITECAR,
+                   chosen.HasSuper + chosen.HasMuscle + chosen.HasStreet + chosen.HasOffroad);
 }
 
 bool TaskSettings::OWNLVLXSTREETCAR(const Player& player) {
@@ -167,7 +168,8 @@ bool TaskSettings::EVENTLOGIN(const Player& player, EEventType eventType) {
     const std::string name = EnumName(eventType);
     AddIfMissing(player->EventTypeName, name);
     player->EventTypeLastLogin.resize(player->EventTypeName.size());
-    int64_t& lastLogin = player->EventTypeLastLogin[std::ranges::find(player->EventTypeName, name) - player->EventTypeName.begin()];
+    int64_t& lastLogin =
+        player->EventTypeLastLogin[std::ranges::find(player->EventTypeName, name) - player->EventTypeName.begin()];
 
     const DateTime now = GamePlayer::Now();
     if (DateTime::FromBinary(lastLogin).Midnight() == now.Midnight()) {

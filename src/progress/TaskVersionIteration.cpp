@@ -25,7 +25,8 @@ bool IsWorthKeeping(const TaskRecord& old, const GamePlayer& player, ETaskSeries
 }
 
 void ConvertRecord(const TaskRecord& old, const GamePlayer& player, Tasks& list, ETaskSeries series, int32_t day) {
-    const auto definition = FindBy(TaskSettings::GetTaskDefinitions(series, player, day), &TaskDefinition::ID, old.DefID);
+    const auto definition =
+        FindBy(TaskSettings::GetTaskDefinitions(series, player, day), &TaskDefinition::ID, old.DefID);
     if (!definition || definition->Type != old.Type) {
         return;
     }
@@ -35,7 +36,8 @@ void ConvertRecord(const TaskRecord& old, const GamePlayer& player, Tasks& list,
     }
 
     const auto converted = std::make_shared<NewTaskRecord>(old, series, definition, day);
-    const auto twin = std::ranges::find_if(list.R, [&](const auto& r) { return r->ID == old.DefID && r->Type == old.Type; });
+    const auto twin =
+        std::ranges::find_if(list.R, [&](const auto& r) { return r->ID == old.DefID && r->Type == old.Type; });
     if (twin != list.R.end()) {
         *twin = converted;
     } else if (IsWorthKeeping(old, player, series, day)) {

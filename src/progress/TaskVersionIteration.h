@@ -7,7 +7,8 @@
 
 namespace vt {
 
-/// Keeps stored task lists readable as versions go by: converts the earlier form, and drops what is no longer configured.
+/// Keeps stored task lists readable as versions go by: converts the earlier form, and drops what is no longer
+/// configured.
 class TaskVersionIteration {
 public:
     // Each converts and clears the earlier lists, then drops stale ids. True when there was something to convert.

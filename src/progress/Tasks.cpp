@@ -1,11 +1,12 @@
 #include "progress/Tasks.h"
 
-#include "platform/core/reflect/Describe.h"
 #include <algorithm>
 #include <map>
+
 #include "game/profile/GamePlayer.h"
 #include "platform/core/Lists.h"
 #include "platform/core/math/Scalar.h"
+#include "platform/core/reflect/Describe.h"
 #include "progress/TaskSettings.h"
 #include "progress/TaskVersionIteration.h"
 
@@ -99,7 +100,8 @@ bool Tasks::InitTask(GamePlayer& player, const std::shared_ptr<TaskDefinition>& 
 }
 
 bool Tasks::IncreaseStep(const GamePlayer& player, TASK type, int32_t amount, int32_t day, ETaskSeries series) {
-    const RecordList records = GetTaskInstances(type, TaskSettings::GetTaskDefinitions(series, player, day), series, day);
+    const RecordList records =
+        GetTaskInstances(type, TaskSettings::GetTaskDefinitions(series, player, day), series, day);
     if (amount == 0 || records.empty()) {
         return false;
     }
@@ -114,7 +116,8 @@ bool Tasks::IncreaseStep(const GamePlayer& player, TASK type, int32_t amount, in
 
 bool Tasks::SetStep(const GamePlayer& player, TASK type, int32_t step, int32_t day, ETaskSeries series) {
     std::map<Record, int32_t> earlier;
-    for (const Record& record : GetTaskInstances(type, TaskSettings::GetTaskDefinitions(series, player, day), series, day)) {
+    for (const Record& record :
+         GetTaskInstances(type, TaskSettings::GetTaskDefinitions(series, player, day), series, day)) {
         if (record->S != step) {
             earlier[record] = std::exchange(record->S, step);
         }

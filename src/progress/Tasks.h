@@ -17,10 +17,10 @@ namespace vt {
 struct Tasks {
     using RecordList = std::vector<std::shared_ptr<NewTaskRecord>>;
 
-    std::vector<TaskRecord> Records;                ///< the earlier form
-    std::vector<std::string> C;                     ///< claimed definition ids, in claim order
-    RecordList R;  ///< the live records
-    int64_t E = 0;                                  ///< stored date of the daily list's next reset
+    std::vector<TaskRecord> Records;  ///< the earlier form
+    std::vector<std::string> C;       ///< claimed definition ids, in claim order
+    RecordList R;                     ///< the live records
+    int64_t E = 0;                    ///< stored date of the daily list's next reset
 
     // Not stored.
     RecordList ClaimedRecords;     ///< made from `C`, to be shown and counted
@@ -29,7 +29,8 @@ struct Tasks {
     // True means that the list has changed.
 
     /// Adds a record if this is the first open tier of an unlocked type, or binds the record that it has already.
-    bool InitTask(GamePlayer& player, const std::shared_ptr<TaskDefinition>& definition, ETaskSeries series, int32_t day);
+    bool InitTask(GamePlayer& player, const std::shared_ptr<TaskDefinition>& definition, ETaskSeries series,
+                  int32_t day);
     bool IncreaseStep(const GamePlayer& player, TASK type, int32_t amount, int32_t day, ETaskSeries series);
     bool SetStep(const GamePlayer& player, TASK type, int32_t step, int32_t day, ETaskSeries series);
     /// Empties a daily list whose reset has passed.
@@ -41,7 +42,8 @@ struct Tasks {
     /// Drops what is claimed, repeated or no longer configured, and brings the next tiers forward.
     void MakeConsistent(const GamePlayer& player, ETaskSeries series, int32_t day);
 
-    /// The rows to show, one for each type: those to claim, then the open ones, nearest to done first, then the claimed.
+    /// The rows to show, one for each type: those to claim, then the open ones, nearest to done first, then the
+    /// claimed.
     RecordList NewGetFoldedRecords(const GamePlayer& player, ETaskSeries series, int32_t day);
     /// Claims all that can be, and gives the rewards for the caller to grant. Quest tokens are not among them.
     std::vector<UniAmount> AllClaim(GamePlayer& player);

@@ -34,8 +34,8 @@ int Count(const Yaml& map, std::string_view key, int least) {
 }
 
 std::string WriteWindow(DateTime start, DateTime end, const Yaml& turn) {
-    std::string line = fmt::format(R"(    - {{FeaturingStart: "{}", FeaturingEnd: "{}")", FormatDate(start, kDatePattern),
-                                   FormatDate(end, kDatePattern));
+    std::string line = fmt::format(R"(    - {{FeaturingStart: "{}", FeaturingEnd: "{}")",
+                                   FormatDate(start, kDatePattern), FormatDate(end, kDatePattern));
     for (const Yaml& field : turn.Map()) {
         line += fmt::format(", {}: {}", field.key, field.Scalar());
     }
