@@ -42,6 +42,8 @@ struct Card {
     MetaGame::Rank GetBaseRarity() const;
     MetaGame::Type GetCardType() const;
     void CorrectRank();
+    void OnBeforeSerialize();
+    void OnAfterDeserialize() { OnBeforeSerialize(); }
 
     bool IsSame(const Card& other) const { return type == other.type; }
     /// Takes the higher level, and nothing else.
