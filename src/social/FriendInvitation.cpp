@@ -1,8 +1,12 @@
 #include "social/FriendInvitation.h"
 
+#include <algorithm>
+
 #include "framework/utilities/LHelp.h"
 #include "game/controller/PublisherSettings.h"
+#include "game/profile/GamePlayer.h"
 #include "platform/core/text/ParseNumber.h"
+#include "social/FriendData.h"
 
 namespace vt {
 namespace {
@@ -39,6 +43,16 @@ std::optional<FriendInvitation> FriendInvitation::FromLink(std::string_view link
         return isValid ? std::optional(invitation) : std::nullopt;
     }
     return std::nullopt;
+}
+
+FriendInvitation::Standing FriendInvitation::StandingWith(const GamePlayer& reader) const {
+    if (userID == reader.CloudKitID) {
+        return Standing::Own;
+    }
+    if (std::ranges::count(reader.FriendList, userID, &FriendData::userID) > 0) {
+        return Standing::FromFriend;
+    }
+    return std::ranges::count(reader.FriendIdsAdded, Key()) > 0 ? Standing::Spent : Standing::Open;
 }
 
 int32_t FriendInvitation::CheckCode() const {

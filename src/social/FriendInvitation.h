@@ -7,13 +7,20 @@
 
 namespace vt {
 
+class GamePlayer;
+
 /// What a friend link says: who invites, and which of their invitations it is.
 struct FriendInvitation {
+    enum class Standing { Open, Own, FromFriend, Spent };
+
     std::string userID;
     int32_t shareNumber = 0;
 
     /// Reads "friend=ID&id=NUMBER&code=CODE" anywhere in a text. None unless the code is right.
     static std::optional<FriendInvitation> FromLink(std::string_view link);
+
+    /// Only an open invitation can be accepted.
+    Standing StandingWith(const GamePlayer& reader) const;
 
     int32_t CheckCode() const;
     /// By which a profile remembers having used it.

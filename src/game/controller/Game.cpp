@@ -59,7 +59,7 @@ Localization::Lang StartingLanguage() {
 
 void SetLanguage(Localization::Lang language) {
     Game::localization->currentLanguage = language;
-    // TODO(online): CloudKit::SetProcessingLocalization with the text of CHALLENGEPROCESSING.
+    CloudKit::SetProcessingLocalization(Game::localization->Get(Localization::EKey::CHALLENGEPROCESSING));
 }
 
 template <class Kind, class Action>
@@ -108,7 +108,9 @@ void Game::StartUp() {
     GetNode().SetName("Game");
     TempABGroup = Random::Fraction();
     Console::Info("Game Version: {}", CloudKit::GetVersionDescription());
-    // TODO(online): on Android outside the China edition, CloudKit::GetAndroidAPILevel.
+    if (Device::IsAndroid() && !settings().CNVersion) {
+        Console::Info("Android API level: {}", CloudKit::GetAndroidAPILevel());
+    }
     // TODO(rendering): GroundBounceLight::CleanUp.
 
     lowImportantData = LowImportantData::Load();

@@ -9,6 +9,7 @@
 #include "platform/core/date/WallClock.h"
 #include "platform/core/log/Console.h"
 #include "platform/device/Device.h"
+#include "platform/device/Phone.h"
 #include "platform/input/Input.h"
 #include "platform/net/Reachability.h"
 #include "platform/scene/Time.h"
@@ -124,7 +125,7 @@ void Game::LeaveBackground() {
         StartRoutine(ShowRaceInterruptedPopup());
     }
 
-    // TODO(game): SeasonData::UpdateSeasonInfo.
+    SeasonData::UpdateSeasonInfo();
     Singleton<MVNetwork>::DoIfNotNull([](MVNetwork& network) { network.Restart(true); });
     // TODO(social): ReAssign ChallengePageUI.
 }
@@ -194,7 +195,7 @@ void Game::CloudKitError(const std::string& error) {
 }
 
 void Game::FAQ() {
-    // TODO(device): open the address in the text FAQURL.
+    Device::GetPhone().shell.OpenInBrowser(localization->Get(EKey::FAQURL));
 }
 
 void Game::ReportName() {

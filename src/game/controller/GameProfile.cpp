@@ -3,6 +3,7 @@
 #include "framework/utilities/LHelp.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "livery/LiveryDataOperation.h"
 #include "livery/LiverySetup.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Time.h"
@@ -13,12 +14,43 @@ namespace {
 /// So many profile updates within fewer frames than this mean that some view notifies in a loop.
 constexpr int kFewestFramesForUpdates = 30;
 
+void MoveToLiveryStore(const std::shared_ptr<GamePlayer>& player, const std::shared_ptr<LiverySetup>& livery) {
+    const uint32_t oldId = livery->ID;
+    const auto stored = LiveryDataOperation::AddOrSaveLivery(player, livery, false, false);
+    if (stored && stored->ID != oldId) {
+        player->UpdateSkin(std::to_string(oldId), std::to_string(stored->ID), livery->skin);
+    }
+}
+
 }  // namespace
 
 void Game::SetGamePlayer(std::shared_ptr<GamePlayer> player) {
     // TODO(online): Backup_GamePlayer::Set and Delete, with any exception raised a frame later.
     gamePlayer = std::move(player);
-    // TODO(game): move and load the liveries.
+    try {
+        const bool hasMovedLiveries = UpdateLivery(gamePlayer);
+        LiveryDataOperation::LoadAllLivery(gamePlayer, !hasMovedLiveries);
+    } catch (const std::exception& error) {
+        LHelp::ThrowExceptionLater(error);
+    }
+}
+
+bool Game::UpdateLivery(const std::shared_ptr<GamePlayer>& player) {
+    if (!player || player->Liveries.empty()) {
+        return false;
+    }
+
+    LiveryDataOperation::ClearLiveryCache();
+    for (const std::shared_ptr<LiverySetup>& livery : player->Liveries) {
+        if (!livery->skin.empty()) {
+            MoveToLiveryStore(player, livery);
+        }
+    }
+
+    player->Liveries.clear();
+    ++player->ActionCounter;
+    NotifyChange(player);
+    return true;
 }
 
 void Game::Assign(std::shared_ptr<GamePlayer> player) {

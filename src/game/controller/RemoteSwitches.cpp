@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "events/MetaEvent.h"
 #include "game/controller/RemoteSettings.h"
 #include "platform/core/json/Json.h"
 #include "platform/core/log/Console.h"
@@ -141,7 +142,7 @@ void RemoteSwitches::ReadRemoteSwitches() {
     AdditionalProfanities = ReadRecord<std::optional<StringList>>("AdditionalProfanities");
     ProfileRequests = ReadRecord<std::optional<StringIntList>>("ProfileRequests");
     Tweets = ReadTweets();
-    // TODO(game): MEvent.
+    MEvent = ReadRecord<std::shared_ptr<MetaEvent>>("MetaEventFix");
 }
 
 }  // namespace vt

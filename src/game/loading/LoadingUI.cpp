@@ -11,6 +11,7 @@
 #include "game/profile/Card.h"
 #include "game/profile/GamePlayer.h"
 #include "lobby/toolkit/UIAnim.h"
+#include "online/CloudKit.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/async/MainThread.h"
 #include "platform/core/log/Console.h"
@@ -35,6 +36,8 @@ VT_CLASS(LoadingUI, MPBehaviour, singleton, GameTemplate, Icon, LoadingIndicator
 namespace {
 
 constexpr std::string_view kRaceFolder = "Scenes/";
+/// As a progress, this takes the phone's own loading page away.
+constexpr float kLoadEnded = -1;
 
 /// Frames for which the screen stands before a load, and after it, so that no half-built frame is seen.
 struct SettlingFrames {
@@ -237,6 +240,7 @@ Routine LoadingUI::Reveal() {
     }
 
     LogStage(13);
+    CloudKit::ShowLoadingScreen(kLoadEnded, false, currentTip);
     RestoreCamera();
     CleanUp();
     Time::SetScale(1);
@@ -244,11 +248,12 @@ Routine LoadingUI::Reveal() {
 }
 
 void LoadingUI::ShowProgress(float value) {
-    // TODO(online): hand the progress and the tip to CloudKit::ShowLoadingScreen, and -1 when the load ends.
     LoadingIndicator->SetValue(value);
+    CloudKit::ShowLoadingScreen(value, false, currentTip);
 }
 
 void LoadingUI::ShowTip(const std::string& tip) {
+    currentTip = tip;
     const bool isNotice = tip == ICPMessage();
     SetText(Notice, isNotice ? tip : "");
     SetText(Tip, isNotice ? "" : tip);

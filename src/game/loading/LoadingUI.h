@@ -106,6 +106,7 @@ private:
     float firstTimBarAmount = 0.2f;
 
     bool firstTime = true;
+    std::string currentTip;
     std::vector<Ref<Camera>> disabledCameras;
     RoutineHandle loading;
 };

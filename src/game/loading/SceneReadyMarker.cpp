@@ -4,6 +4,7 @@
 #include "game/loading/LoadingUI.h"
 #include "game/localdata/LowImportantData.h"
 #include "lobby/toolkit/ToastSystem.h"
+#include "online/CloudKit.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/device/Device.h"
 #include "platform/physics/Physics.h"
@@ -28,8 +29,7 @@ bool SceneReadyMarker::IsSceneReady() {
 }
 
 int SceneReadyMarker::CurrentTargetFPS() {
-    // TODO(online): thrifty too while CloudKit::IsLowPowerMode(false).
-    return Game::IsLowEnd() ? kThriftyFrameRate : kFullFrameRate;
+    return Game::IsLowEnd() || CloudKit::IsLowPowerMode(false) ? kThriftyFrameRate : kFullFrameRate;
 }
 
 float SceneReadyMarker::GetRenderScale() {

@@ -1,0 +1,148 @@
+#include <algorithm>
+#include <set>
+
+#include "framework/compression/Compression.h"
+#include "framework/localization/Localization.h"
+#include "framework/popups/PopupSystem.h"
+#include "framework/settings/GameSettings.h"
+#include "game/controller/Game.h"
+#include "game/controller/PublisherSettings.h"
+#include "game/localdata/LowImportantData.h"
+#include "game/profile/GamePlayer.h"
+#include "livery/LiveryConfig.h"
+#include "livery/LiverySetup.h"
+#include "online/CloudKit.h"
+#include "platform/core/log/Console.h"
+#include "platform/core/text/Base64.h"
+#include "platform/core/text/Strings.h"
+#include "shop/SkinData.h"
+#include "social/FriendInvitation.h"
+
+namespace vt {
+namespace {
+
+using EKey = Localization::EKey;
+
+constexpr std::string_view kCommunityPlate = "15_Vgvtahw";
+constexpr std::string_view kSupportMark = "spprtcd=";
+constexpr std::string_view kLiveryMark = "livery=";
+constexpr std::string_view kFriendMark = "friend=";
+
+std::set<std::string> processedClipboards;
+
+std::string After(std::string_view link, std::string_view mark) {
+    return std::string(link.substr(link.find(mark) + mark.size()));
+}
+
+void ShowMessage(EKey /*title*/, EKey /*message*/) {
+    // TODO(framework): open PopupSimpleMessage with the two texts, centred, and the one button POPUP_OK.
+}
+
+/// Each text counts once. The player's own invitation does not count, since sharing it leaves it there.
+std::string TakeClipboardLink() {
+    if (CloudKit::clipboard.empty() || processedClipboards.contains(CloudKit::clipboard)) {
+        return "";
+    }
+
+    const std::string text = std::exchange(CloudKit::clipboard, "");
+    if (Contains(text, kFriendMark)) {
+        const auto invitation = FriendInvitation::FromLink(text);
+        if (!invitation || invitation->userID == Game::gamePlayer->CloudKitID) {
+            return "";
+        }
+    }
+    processedClipboards.insert(text);
+    return text;
+}
+
+void KeepAsDraft(const std::shared_ptr<LiverySetup>& livery) {
+    auto& drafts = Game::lowImportantData->LiveryDraft;
+    if (drafts.size() < LowImportantData::kMaxLiveryDrafts) {
+        drafts.insert(drafts.begin(), livery);
+    } else {
+        drafts.front() = livery;
+    }
+}
+
+/// None for a livery that this version cannot show.
+std::shared_ptr<LiverySetup> ReadSharedLivery(std::string_view base64, const std::string& skinName) {
+    auto livery = LiverySetup::Deserialize(FromBase64(base64));
+    if (!livery || std::ssize(livery->layers) > Game::settings().LiveryConfig->MaxLayers) {
+        return nullptr;
+    }
+
+    livery->Adding = true;
+    livery->skin = skinName;
+    livery->Init();
+    return livery->HasErrors() ? nullptr : livery;
+}
+
+void ProcessLiveryLink(std::string_view link) {
+    const std::vector<std::string> pieces = Split(After(link, kLiveryMark), "_");
+    const auto& skins = Game::settings().Skins();
+    const auto skin = std::ranges::find_if(
+        skins, [&](const auto& known) { return known->Livery && Compression::Md5Sum(known->SkinName) == pieces[0]; });
+    if (skin == skins.end()) {
+        return;
+    }
+    if (pieces.size() < 2) {
+        throw MalformedDataError("the livery link holds no livery");
+    }
+
+    if (const auto livery = ReadSharedLivery(pieces[1], (*skin)->SkinName)) {
+        KeepAsDraft(livery);
+        // TODO(livery): open PopupLiveryEditor with the livery.
+    } else {
+        ShowMessage(EKey::LIVERIES, EKey::LIVERYNOTCOMPATIBLE);
+    }
+}
+
+}  // namespace
+
+void Game::ProcessSchema() {
+    if (!gamePlayer) {
+        return;
+    }
+
+    std::string link = CloudKit::GetSchemaUrl();
+    CloudKit::schemaUrl.clear();
+    if (link.empty()) {
+        link = TakeClipboardLink();
+    }
+
+    // A clipboard may hold anything, a password included, so only the form of a link is ever logged.
+    if (Contains(link, "plt=" + PublisherSettings::Get().PlateAccessCode)) {
+        gamePlayer->AddPlateToUnlock(kCommunityPlate);
+    } else if (Contains(link, kSupportMark)) {
+        Console::Info("Schema: support code");
+        // TODO(lobby): PopupSettings::SupportCodeProcess(After(link, kSupportMark)).
+    } else if (Contains(link, "//livery=")) {
+        Console::Info("Schema: livery");
+        PopupSystem::HideAll();
+        Guard([&] { ProcessLiveryLink(link); });
+    } else if (Contains(link, kFriendMark)) {
+        ProcessFriendLink(link);
+    } else if (!link.empty()) {
+        PopupSystem::HideAll();
+    }
+}
+
+void Game::ProcessFriendLink(std::string_view link) {
+    Console::Info("Schema: friend");
+    PopupSystem::HideAll();
+
+    const auto invitation = FriendInvitation::FromLink(link);
+    switch (invitation ? invitation->StandingWith(*gamePlayer) : FriendInvitation::Standing::Spent) {
+        case FriendInvitation::Standing::Spent:
+            return ShowMessage(EKey::EXPIREDINVITATIONTITLE, EKey::EXPIREDINVITATION);
+        case FriendInvitation::Standing::Own:
+            return ShowMessage(EKey::INVITINGSELFTITLE, EKey::INVITINGSELF);
+        case FriendInvitation::Standing::FromFriend:
+            return ShowMessage(EKey::ALREADYHAVETHISFRIENDTITLE, EKey::ALREADYHAVETHISFRIEND);
+        case FriendInvitation::Standing::Open:
+            // TODO(social): open PopupBecomeFriends with a FriendData of the user id, whose AddFriendCode is the key.
+            return NotifyChange(gamePlayer);
+    }
+}
+
+}  // namespace vt
