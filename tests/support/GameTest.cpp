@@ -22,7 +22,7 @@ Game& UnstartedGameTest::StartGame() {
 }
 
 std::shared_ptr<GamePlayer> UnstartedGameTest::UseNewPlayer() {
-    Game::SetGamePlayer(std::make_shared<GamePlayer>());  // TODO(game): GamePlayer::CreateNew.
+    Game::SetGamePlayer(GamePlayer::CreateNew());
     return Game::gamePlayer;
 }
 

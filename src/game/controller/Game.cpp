@@ -52,9 +52,7 @@ Localization::Lang StartingLanguage() {
     if (Game::gamePlayer) {
         return Game::gamePlayer->Language;
     }
-    return Game::settings().CNVersion
-               ? Localization::Lang::Chinese
-               : Game::settings().DefaultLanguange;  // TODO(game): GamePlayer::GetSystemLanguage.
+    return Game::settings().CNVersion ? Localization::Lang::Chinese : GamePlayer::GetSystemLanguage();
 }
 
 void SetLanguage(Localization::Lang language) {
@@ -187,7 +185,7 @@ void Game::RefreshLanguage() {
 }
 
 void Game::RefreshCommunity() {
-    const DateTime now = CorrectedNow();  // TODO(game): GamePlayer::Now(false).
+    const DateTime now = GamePlayer::Now(false);
     const int64_t lastUpdate = lowImportantData->LastAWSUpdate;
     const double ageSeconds = std::abs((now - DateTime::FromBinary(lastUpdate)).TotalSeconds());
     if (lastUpdate != 0 && ageSeconds < kCommunityFreshSeconds && !isDebugBuild()) {

@@ -9,6 +9,7 @@
 #include "platform/core/date/WallClock.h"
 #include "platform/core/log/Console.h"
 #include "platform/device/Device.h"
+#include "platform/device/LocalNotifications.h"
 #include "platform/device/Phone.h"
 #include "platform/input/Input.h"
 #include "platform/net/Reachability.h"
@@ -131,7 +132,8 @@ void Game::LeaveBackground() {
 }
 
 void Game::CancelNotifications() {
-    // TODO(game): cancel the scheduled and the shown ones.
+    LocalNotifications::CancelScheduled();
+    GamePlayer::ResetBadge();
 }
 
 void Game::ReloadSensitiveData() {
