@@ -234,6 +234,8 @@ private:
     void Wake();
     void ApplyCard(Card& card);
     void JoinRace();
+    /// The race's other car, if this is one of its two.
+    Ref<Car> Rival() const;
     void TakeTimeLimit();
     void ShowConditionLamps() const;
     const RacingState& CurrentState();
@@ -248,6 +250,7 @@ private:
     void BoostTypeContinuos(uint32_t type, float ratio);
     float SpendBoost();
     Walls ProbeWalls(Step& step);
+    void NoteWallDistance(float distance);
     float AssistThrottle(const Walls& walls);
     void AssistSteering(Step& step, const Walls& walls) const;
     void Turn(Step& step, const Walls& walls);
@@ -255,6 +258,8 @@ private:
     void LimitSpeed(Step& step, float boost);
     void ApplyFrictionAndSlope(const Step& step, float brake, float maxFriction);
     void CoastAfterFinish(Step& step);
+    /// A slow car may only steer a little, or it would spin on the spot.
+    static float SteeringShareAt(float speed);
     void TiremarksCheck();
     void DistanceCounting();
     void UpdateConditions();
@@ -270,7 +275,7 @@ private:
     // The frame.
     void RunFrame();
     void ReadDebugKeys();
-    void UpdateProgress(CoreDrivingUI& display);
+    void UpdateProgress();
     void CountOvertakes(bool isAhead);
     void ShowChallengeClock(CoreDrivingUI& display) const;
     void PlaceAimMarker(float speedShare);
@@ -280,7 +285,7 @@ private:
     void ShowSpeed(float speed) const;
     void Race();
     void SteerAI();
-    float AISlowDown(bool easy);
+    float AICarelessness(bool easy);
     void AimSteering();
     void RunEngine();
     void StartWhenReady();
@@ -293,8 +298,9 @@ private:
     void TiltBody(float speedShare);
     void ProcessWheels();
     void SetSmokeEmission(float left, float right, float back);
+    std::vector<Ref<TireSmoke>> AllSmoke() const;
     Routine SetSmokeCo(std::string smoke, bool preview);
-    void PlaceSmoke(Ref<TireSmoke> first, bool preview);
+    void PlaceSmoke(Ref<TireSmoke> model, bool preview);
     Routine PreviewSmoke(std::string smoke);
     Routine EngineScreaming();
 
@@ -304,7 +310,7 @@ private:
     void EndCombo();
     void ProcessTimedEnd();
 
-    const SkinData* currentSkin = nullptr;
+    std::shared_ptr<SkinData> currentSkin;
     std::vector<Ref<MetaModifier>> PartModifiersCached;
     bool HasConditionalModifiers = false;
     std::vector<ConditionState> prevConds;

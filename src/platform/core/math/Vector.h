@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "platform/core/math/Scalar.h"
 #include "platform/core/math/Types.h"
 
@@ -59,6 +61,11 @@ float SignedAngle(Vec2 from, Vec2 to);
 
 /// Angle, negative when the turn runs against `axis`. About kUp, a turn to the right is positive.
 float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
+
+/// The heading of a direction seen from above, in (-180, 180]: 0 is forward and 90 is right.
+inline float YawOf(Vec3 direction) {
+    return ToDegrees(std::atan2(direction.x, direction.z));
+}
 
 /// The part of `vector` along `direction`, which may have any length.
 Vec3 Project(Vec3 vector, Vec3 direction);
