@@ -12,9 +12,8 @@ namespace vt {
 
 VT_CLASS(Car, MPBehaviour, Config, resource, body, CarCollider, CenterOfMass, CarNose, controlIndicator, Control,
          Visuals, CarBody, CarFrontWheels, CarBackWheels, Audio, HitEffect, BoostParticles, OverDriveParticles,
-         GroundLights, SuspensionAngle, SuspensionAngleFB, BoostEaseInTime, maxControlAngle,
-         trackAngleLimit, minTrackControlAngle, maxTrackControlAngle, CarView3DCameraDistModifier,
-         CarView3DHeightModifier);
+         GroundLights, SuspensionAngle, SuspensionAngleFB, BoostEaseInTime, maxControlAngle, trackAngleLimit,
+         minTrackControlAngle, maxTrackControlAngle, CarView3DCameraDistModifier, CarView3DHeightModifier);
 
 void Car::OnWake() {
     MPBehaviour::OnWake();

@@ -107,7 +107,7 @@ public:
     std::vector<Ref<MetaModifierConditioned>> ConditionalModifiers;
 
     ZPathPoint est;
-    float CurvePos = 0;  ///< along the main path
+    float CurvePos = 0;      ///< along the main path
     float ControlAngle = 0;  ///< where the player points, from `viewAngle`
     float viewAngle = 0;     ///< the camera's heading
     float normalizedSpeed = 0;

@@ -69,8 +69,8 @@ void CarAudio::SetEngine(float speed, bool gears) {
         return;
     }
 
-    const float pitch =
-        engineBasePitch + EnginePitchScale * (Clamp(revs, 0, kShiftUpAt) * kGearPitchShare + speed * (1 - kGearPitchShare));
+    const float pitch = engineBasePitch + EnginePitchScale * (Clamp(revs, 0, kShiftUpAt) * kGearPitchShare +
+                                                              speed * (1 - kGearPitchShare));
     Engine->pitch = Damp(Engine->pitch, pitch, enginePitchVelocity, kPitchSmoothSeconds, Time::Delta());
     Engine->volume = Damp(Engine->volume, volume, engineVolumeVelocity, kSmoothSeconds, Time::Delta());
 }
@@ -101,7 +101,8 @@ void CarAudio::PlayBoost(float amount) {
         BoostLoop->Play();
     }
 
-    BoostLoop->volume = kBoostLoopVolume * Damp(BoostLoop->volume, amount, boostVolumeSpeed, kSmoothSeconds, Time::Delta());
+    BoostLoop->volume =
+        kBoostLoopVolume * Damp(BoostLoop->volume, amount, boostVolumeSpeed, kSmoothSeconds, Time::Delta());
     BoostLoop->pitch = std::min(2.0f, 0.3f + 0.1f * amount);
     if (BoostLoop->volume <= 0) {
         BoostLoop->Stop();
