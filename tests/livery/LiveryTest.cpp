@@ -12,9 +12,9 @@
 #include "livery/LiveryDataOperation.h"
 #include "livery/LiverySetup.h"
 #include "livery/NewLiverySetup.h"
+#include "online/CloudKit.h"
 #include "platform/core/json/Json.h"
 #include "platform/core/text/Base64.h"
-#include "platform/device/Device.h"
 #include "platform/storage/SettingsStore.h"
 #include "tests/support/GameTest.h"
 
@@ -107,7 +107,7 @@ TEST_F(LiveryForms, InitGivesALiveryTheSpecialColoursOfItsSkin) {
 TEST_F(LiveryForms, ALinkBecomesADraftOfItsOwnUnlessItHasTooManyLayers) {
     const auto& drafts = Game::lowImportantData->LiveryDraft;
     const auto open = [&](const Livery& livery) {
-        Device::Current().openingLink = Store::GetShareLink(*livery);
+        CloudKit::schemaUrl = Store::GetShareLink(*livery);
         game->ProcessSchema();
     };
 

@@ -224,7 +224,7 @@ TEST_F(TaskEngine, TheShippedListsAreSound) {
             const auto tierBelow = TaskSettings::GetPreDefinition(list, task->ID, task->Type, Main);
             EXPECT_EQ(TaskSettings::GetDefinition(list, task->Type, task->Steps, task->ID), task) << task->ToString();
             EXPECT_GT(task->Steps, tierBelow ? tierBelow->Steps : 0) << task->ToString();
-            EXPECT_TRUE(task->Reward.type != UniAmount::Type::CURRENCY || GamePlayer::IsCurrency(task->Reward.id));
+            EXPECT_TRUE(task->Reward.type != UniAmount::Type::CURRENCY || GamePlayer::CheckCurrency(task->Reward.id));
             Game::localization->Get("TASKSNAME_" + EnumName(task->Type));
         }
     }
