@@ -93,8 +93,9 @@ bool TaskSettings::COMPLETEALLDAILY(const Player& player) {
 }
 
 bool TaskSettings::LOGIN(const Player& player) {
+    // Only a later day counts, or moving the clock to and fro would earn a login each time.
     const DateTime now = GamePlayer::Now();
-    if (!player || StartOfTaskDay(DateTime::FromBinary(player->LastDailyLogin)) == StartOfTaskDay(now)) {
+    if (!player || StartOfTaskDay(now) <= StartOfTaskDay(DateTime::FromBinary(player->LastDailyLogin))) {
         return false;
     }
 
@@ -172,7 +173,7 @@ bool TaskSettings::EVENTLOGIN(const Player& player, EEventType eventType) {
         player->EventTypeLastLogin[std::ranges::find(player->EventTypeName, name) - player->EventTypeName.begin()];
 
     const DateTime now = GamePlayer::Now();
-    if (DateTime::FromBinary(lastLogin).Midnight() == now.Midnight()) {
+    if (now.Midnight() <= DateTime::FromBinary(lastLogin).Midnight()) {
         return false;
     }
 

@@ -1,7 +1,6 @@
-#include "livery/LiveryPal.h"
-
 #include <gtest/gtest.h>
 
+#include "livery/LiveryPal.h"
 #include "platform/render/material/Material.h"
 
 namespace vt {
@@ -21,7 +20,9 @@ TEST(LiveryPal, RulesDeriveAColourFromThePlayersChoice) {
         {{.Method = "HueSatBrightOppositeOffset"}, "#FFFFFF", "#000000"},
         {{.Method = "MainColorButTransparent"}, "#FF0000", "#FF000000"},
         {{.Method = "MainColorStaticTransparency", .Static = faint}, "#FF0000", "#FF000040"},
-        {{.Method = "HueSatBrightOffsetStaticTransparency", .Static = faint, .SaturationModifier = -2}, "#FF0000", "#FFFFFF40"},
+        {{.Method = "HueSatBrightOffsetStaticTransparency", .Static = faint, .SaturationModifier = -2},
+         "#FF0000",
+         "#FFFFFF40"},
     };
     for (const auto& [rule, main, expected] : cases) {
         EXPECT_EQ(rule.Execute(Color::FromText(main)).ToText(), expected) << rule.Method;

@@ -77,8 +77,10 @@ TEST_F(LiveryForms, TheBinaryAndTextFormsArePinnedAndRoundTrip) {
 }
 
 TEST_F(LiveryForms, FieldsWrapToTheirWidthsButSizeAndColourClamp) {
-    const Livery wild = Paint({{.ID = 1, .c = {0.5f, 1.2f, -0.1f, 0.3f}, .t = 70, .p = {2048, -1}, .r = -1, .s = {300, -3}, .f = 5}});
-    const Livery tame = Paint({{.ID = 1, .c = {128 / 255.0f, 1, 0, 1}, .t = 6, .p = {0, 2047}, .r = 511, .s = {255, 0}, .f = 1}});
+    const Livery wild =
+        Paint({{.ID = 1, .c = {0.5f, 1.2f, -0.1f, 0.3f}, .t = 70, .p = {2048, -1}, .r = -1, .s = {300, -3}, .f = 5}});
+    const Livery tame =
+        Paint({{.ID = 1, .c = {128 / 255.0f, 1, 0, 1}, .t = 6, .p = {0, 2047}, .r = 511, .s = {255, 0}, .f = 1}});
     EXPECT_TRUE(LiverySetup::Deserialize(wild->Serialize())->IsSame(*tame));
 }
 
@@ -163,10 +165,12 @@ TEST_F(LiveryStorage, AnEditReplacesALiveryAndRemovalTakesItOffTheCar) {
 }
 
 TEST_F(LiveryStorage, LegacyEntriesAreRewrittenAndUnreadableOnesLeftOut) {
-    Bytes legacy{7, 0, 0, 0, 10, 'T', 'R', 'U', 'E', '8', '6', '_', 's', 'k', '2', 1, 0xE8, 0xFD, 0, 255, 0, 51, 1, 255, 0, 0, 255};
+    Bytes legacy{7,   0, 0,    0,    10, 'T', 'R', 'U', 'E', '8', '6', '_', 's', 'k',
+                 '2', 1, 0xE8, 0xFD, 0,  255, 0,   51,  1,   255, 0,   0,   255};
     const std::string whole = ToBase64(legacy);
     legacy.resize(20);
-    player->NewLiveries = {std::make_shared<NewLiverySetup>(6, ToBase64(legacy)), std::make_shared<NewLiverySetup>(7, whole)};
+    player->NewLiveries = {std::make_shared<NewLiverySetup>(6, ToBase64(legacy)),
+                           std::make_shared<NewLiverySetup>(7, whole)};
 
     ExpectError("第二次");
     ExpectError("Livery 6 cannot be read");

@@ -55,6 +55,8 @@ TEST_P(Schedule, APackOpensByTheServersClockAndClosesForGoodByThePlayers) {
     EXPECT_TRUE(schedule.GetScheduleItem(pack));
     SetClock(end + Offset());
     EXPECT_FALSE(schedule.IsScheduled(player, pack));
+
+    player->AddActionCounter(1);  // The player's clock never returns to before an action.
     SetClock(start.AddDays(2));
     EXPECT_FALSE(schedule.IsScheduled(player, pack));
 }

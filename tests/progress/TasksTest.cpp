@@ -1,5 +1,3 @@
-#include "progress/Tasks.h"
-
 #include <gmock/gmock.h>
 
 #include "events/MetaEvent.h"
@@ -13,6 +11,7 @@
 #include "progress/QuestSettings.h"
 #include "progress/TaskSettings.h"
 #include "progress/TaskVersionIteration.h"
+#include "progress/Tasks.h"
 #include "tests/support/ZonedGameTest.h"
 
 namespace vt {
@@ -87,7 +86,8 @@ TEST_F(TaskEngine, AChainSharesItsProgressAndShowsOneTierAtATime) {
     Claim(*player, Main, "five");
     EXPECT_THAT(Rows(*player, Main), ElementsAre("ten 7/10"));
     EXPECT_FALSE(TaskSettings::HasBadge(player));
-    EXPECT_EQ(Json::Write(*player->NewTasksMain), R"({"Records":[],"C":["five"],"R":[{"L":0,"S":7,"ID":"ten"}],"E":0})");
+    EXPECT_EQ(Json::Write(*player->NewTasksMain),
+              R"({"Records":[],"C":["five"],"R":[{"L":0,"S":7,"ID":"ten"}],"E":0})");
 
     // A loaded record misses reports until the update has bound it.
     Reload();
@@ -112,8 +112,8 @@ TEST_F(TaskEngine, RowsRunFromClaimableThroughNearlyDoneToClaimed) {
     Claim(*player, Main, "claimed");
     TaskSettings::IncreaseStep(player, TASK::OPENREDPACK_REMOVED, 11);
 
-    EXPECT_THAT(Rows(*player, Main), ElementsAre("ready 9/9!", "near 9/10", "far 9/100", "retired 20/20", "nowhere 9/10",
-                                                 "claimed done"));
+    EXPECT_THAT(Rows(*player, Main),
+                ElementsAre("ready 9/9!", "near 9/10", "far 9/100", "retired 20/20", "nowhere 9/10", "claimed done"));
 }
 
 TEST_F(TaskEngine, ACountThatFallsBelowAClaimedTierSettles) {
@@ -162,6 +162,7 @@ TEST_F(TaskEngine, OnlyDailyCoinsScaleWithTheLeague) {
 }
 
 TEST_F(TaskEngine, ADefaultNameOfAnyLanguageIsNoChange) {
+    player->Name = GamePlayer::GetDefaultName();
     Configure({}, {Task("name", TASK::CHANGEPLATE, 1)});
     for (const std::string& name : Game::localization->GetKey(Localization::EKey::DEFAULTPLAYERNAME)._L) {
         player->Name = name + " 42";
@@ -256,7 +257,8 @@ TEST_P(TaskCalendar, TheDayTurnsAtLocalMidnightAndNeverBack) {
 TEST_P(TaskCalendar, TheFirstWeekRunsFromTheProfilesCreationAndGivesWayToAnEventWeek) {
     player->ProfileCreation = Local({2027, 2, 1, 10}).ToBinary();
     player->_HighestLeague = settings.UnlockLeagueFW;
-    Game::MEvent = std::make_shared<MetaEvent>(settings.EventWeekSettings->MetaEvent, "2027/2/1 0:0:0", "2027/3/9 0:0:0");
+    Game::MEvent =
+        std::make_shared<MetaEvent>(settings.EventWeekSettings->MetaEvent, "2027/2/1 0:0:0", "2027/3/9 0:0:0");
     UpdateAt(Local({2027, 2, 1, 10}));
     TaskSettings::IncreaseStep(player, kRaces, 15);
     player->FWTokens = 50;
@@ -271,6 +273,7 @@ TEST_P(TaskCalendar, TheFirstWeekRunsFromTheProfilesCreationAndGivesWayToAnEvent
          {Case{{2027, 2, 1, 17, 59}, 0, true}, Case{{2027, 2, 1, 18}, 1, true}, Case{{2027, 2, 1, 11}, 1, true},
           Case{{2027, 2, 8, 17, 59}, 6, true}, Case{{2027, 2, 8, 18}, 6, false}, Case{{2027, 2, 9, 18}, 6, false}}) {
         UpdateAt(Local(now));
+        player->AddActionCounter(1);  // The player's clock never returns to before an action.
         EXPECT_EQ(TaskSettings::GetFWDay(player), day) << now.day << " " << now.hour;
         EXPECT_EQ(TaskSettings::ISFWAvailable(player), isAvailable) << now.day << " " << now.hour;
     }
@@ -287,8 +290,10 @@ TEST_P(TaskCalendar, TheFirstWeekRunsFromTheProfilesCreationAndGivesWayToAnEvent
 
 TEST_P(TaskCalendar, AnEventWindowIsUniversalAndExcludesItsBounds) {
     const MetaEvent event{"", "2027/2/1 0:0:0", "2027-02-02T08:00:00+08:00"};
-    for (const auto& [now, isActive] : {std::pair{Universal({2027, 2, 1}), false}, {Universal({2027, 2, 1, 0, 0, 1}), true},
-                                        {Universal({2027, 2, 1, 23, 59, 59}), true}, {Universal({2027, 2, 2}), false}}) {
+    for (const auto& [now, isActive] : {std::pair{Universal({2027, 2, 1}), false},
+                                        {Universal({2027, 2, 1, 0, 0, 1}), true},
+                                        {Universal({2027, 2, 1, 23, 59, 59}), true},
+                                        {Universal({2027, 2, 2}), false}}) {
         SetClock(now);
         EXPECT_EQ(event.IsActive(), isActive);
     }

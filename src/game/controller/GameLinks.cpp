@@ -5,6 +5,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupSystem.h"
 #include "framework/settings/GameSettings.h"
+#include "framework/utilities/LHelp.h"
 #include "game/controller/Game.h"
 #include "game/controller/PublisherSettings.h"
 #include "game/localdata/LowImportantData.h"
@@ -66,7 +67,8 @@ void KeepAsDraft(const std::shared_ptr<LiverySetup>& livery) {
 
 /// None for a livery that this version cannot show.
 std::shared_ptr<LiverySetup> ReadSharedLivery(std::string_view base64, const std::string& skinName) {
-    auto livery = LiverySetup::Deserialize(FromBase64(base64));
+    // A copy: whoever else reads these bytes shares the decoded object, and the editor is about to change this one.
+    const auto livery = LHelp::DeepClone(LiverySetup::Deserialize(FromBase64(base64)));
     if (!livery || std::ssize(livery->layers) > Game::settings().LiveryConfig->MaxLayers) {
         return nullptr;
     }
