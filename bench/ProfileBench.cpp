@@ -1,0 +1,48 @@
+#include "bench/Bench.h"
+#include "desktop/phone/SimulatedPhone.h"
+#include "framework/localization/Localization.h"
+#include "game/controller/Game.h"
+#include "game/profile/Card.h"
+#include "game/profile/GamePlayer.h"
+#include "garage/parts/PartInstance.h"
+#include "platform/scene/Engine.h"
+#include "platform/storage/Storage.h"
+#include "tests/support/TempFolder.h"
+
+namespace vt::bench {
+namespace {
+
+constexpr int kCars = 66;
+constexpr uint32_t kParts = 128;
+
+std::shared_ptr<GamePlayer> FullGarage() {
+    auto player = GamePlayer::CreateNew();
+    for (int car = 0; car < kCars; ++car) {
+        player->AddCard(std::make_shared<Card>(static_cast<MetaGame::ECard>(car)));
+    }
+    for (uint32_t id = 1; id <= kParts; ++id) {
+        player->NParts.push_back(std::make_shared<PartInstance>(
+            PartInstance{.ID = id, .DefID = "Turbo_T4_0A", .EMods = {"EnhanceGrip_2", "EnhanceDrift_1"}}));
+        player->Cards[id % kCars]->parts.push_back(id);
+    }
+    return player;
+}
+
+const Measurement saving([] {
+    const TempFolder folder;
+    const Storage storage(folder.Path() / "data", folder.Path());
+    const Engine engine;
+    SimulatedPhone::Install();
+    Game::localization = Localization::LoadDefaultValues();
+    Game::metaGame = MetaGame::LoadDefaultValues();
+
+    const auto player = FullGarage();
+    Report("profile_save_ms", 1e3 * MedianSeconds(200, [&] {
+                                  ++player->SoftCurrency;
+                                  player->Save();
+                              }));
+    Report("profile_unchanged_save_ms", 1e3 * MedianSeconds(200, [&] { player->Save(); }));
+});
+
+}  // namespace
+}  // namespace vt::bench
