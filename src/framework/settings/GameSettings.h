@@ -104,6 +104,11 @@ public:
     std::string HTTPServerAddress;
     std::string ServerAddressIAPDisabled;      ///< of the China edition
     std::string HTTPServerAddressIAPDisabled;  ///< of the China edition
+    int32_t DiscoveryPort = 9339;
+    // The client's own ports: 0 for any, and -1 for the number that the server's has.
+    int32_t LocalDiscoveryPort = -1;
+    int32_t LocalWorkPort = -1;
+    std::string LiveryShareSalt = "q7Vd2mXw9KcR4tLe";  ///< goes into the ids of shared liveries
     ServiceSettings Services;
 
     // Languages and fonts.

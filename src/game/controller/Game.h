@@ -125,6 +125,9 @@ public:
 
     // Other events.
 
+    enum class RaceStage { None, Running, Finished };
+    static RaceStage CurrentRaceStage();
+
     /// Acts on the link that opened the game, or else on one in the clipboard.
     void ProcessSchema();
     /// Acts on a friend invitation and on no other form of link, so it is safe for a text that another player wrote.

@@ -16,6 +16,7 @@
 #include "platform/scene/Time.h"
 #include "platform/storage/StorageError.h"
 #include "progress/SeasonData.h"
+#include "social/PopupFriendList.h"
 
 namespace vt {
 namespace {
@@ -27,13 +28,6 @@ constexpr float kLongPressSeconds = 2;
 constexpr float kLongPressSlackPixels = 8;
 constexpr float kUnloadDelaySeconds = 0.2f;
 
-enum class RaceStage { None, Running, Finished };
-
-RaceStage CurrentRaceStage() {
-    // TODO(race): Running once the car selection screen is Ready, and Finished once its race's player car has finished.
-    return RaceStage::None;
-}
-
 void SaveAtOnce() {
     if (Game::gamePlayer) {
         Game::gamePlayer->Save(true);
@@ -42,7 +36,7 @@ void SaveAtOnce() {
 
 /// Another device may have played on while this one was in the background.
 void CheckCloudAfterPause(CloudKit& cloud, float pausedSeconds) {
-    const bool isIdle = cloud.status != CloudKit::Status::CHECKING && CurrentRaceStage() == RaceStage::None;
+    const bool isIdle = cloud.status != CloudKit::Status::CHECKING && Game::CurrentRaceStage() == Game::RaceStage::None;
     const bool wasLongAway =
         pausedSeconds > Game::CloudLoadingWait && (!Device::IsAndroid() || pausedSeconds > Game::CloudAndroidMaxWait);
     if (isIdle && wasLongAway && CloudKit::TriedToLoadProfile) {
@@ -56,7 +50,8 @@ void CheckCloudAfterPause(CloudKit& cloud, float pausedSeconds) {
 bool PauseEndsRace(float pausedSeconds) {
     const bool isCutOff = Game::MustBeOnlineToRace && !Reachability::IsReachable();
     const bool wasTooLong = Game::TimeToInterruptRace > 0 && pausedSeconds > Game::TimeToInterruptRace;
-    return CurrentRaceStage() == RaceStage::Running && !LoadingUI::IsChallenge() && (isCutOff || wasTooLong);
+    return Game::CurrentRaceStage() == Game::RaceStage::Running && !LoadingUI::IsChallenge() &&
+           (isCutOff || wasTooLong);
 }
 
 Routine RedrawShop() {
@@ -67,6 +62,11 @@ Routine RedrawShop() {
 }
 
 }  // namespace
+
+Game::RaceStage Game::CurrentRaceStage() {
+    // TODO(race): Running once the car selection screen is Ready, and Finished once its race's player car has finished.
+    return RaceStage::None;
+}
 
 DateTime Game::SystemNow() {
     return WallClock::Now();
@@ -185,7 +185,7 @@ void Game::APNDeviceToken(const std::string& message) {
 
     APNToken = message;
     Console::Info("APN Token received");
-    // TODO(social): PopupFriendList::UpdateOwnData.
+    PopupFriendList::UpdateOwnData();
 }
 
 void Game::OnHideGame(bool isGameShown) {

@@ -73,6 +73,7 @@ const std::vector<Reader> kPlainSwitches{
     VT_SWITCH(SuggestedUpdateVersionGP),
     VT_SWITCH(NetworkFallbackCount),
     VT_SWITCH(NetworkUPDTimeout),
+    VT_SWITCH(NoNetworkInRace),
     VT_SWITCH(TCNSplitLevel),
     VT_SWITCH(DWLoadOptimization),
     VT_SWITCH(ForceChallengeHTTP),

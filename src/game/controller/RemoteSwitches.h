@@ -70,6 +70,7 @@ struct RemoteSwitches {
     // The network.
     static inline int NetworkFallbackCount = 2;
     static inline float NetworkUPDTimeout = 2;  ///< seconds
+    static inline bool NoNetworkInRace = true;
     static inline int TCNSplitLevel = 0;
     static inline int DWLoadOptimization = 10;  ///< friends
     static inline bool ForceChallengeHTTP = false;

@@ -16,6 +16,7 @@
 
 namespace vt {
 
+class GamePlayer;
 class MessageReader;
 class MessageWriter;
 struct CarRecordSave;
@@ -192,7 +193,7 @@ public:
     Ptr GeoLocation();
     static std::string GeoLocation(ByteView data);
     Ptr Gift(std::string_view code);
-    /// None, with an error logged, when the gift cannot be read.
+    /// None for an unknown code, and, with an error logged, for a gift that cannot be read.
     static std::shared_ptr<InboxMessage> Gift(ByteView data);
     Ptr SeasonInfo(uint32_t ID, int64_t EndTime, int32_t score);
     static SeasonReply SeasonInfo(ByteView data);
@@ -275,6 +276,8 @@ public:
 private:
     /// The account id of the current profile; empty when there is none.
     static std::string OwnID();
+    /// The current profile, for the messages that make no sense without one.
+    static const GamePlayer& Sender();
 
     MessageWriter Begin(Type type, size_t capacity = 0) const;
     MessageWriter BeginWithPlatform(Type type, size_t capacity = 0) const;

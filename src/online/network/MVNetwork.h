@@ -59,6 +59,7 @@ public:
     void Close();
     State NetworkState() const { return state; }
 
+    /// With an empty one the client never connects.
     static std::string ServerAddress();
     static int32_t DiscoveryPort();
     Host GetHost(bool IsDiscovery) const;
@@ -114,46 +115,57 @@ private:
         RoutineHandle sender;  ///< runs until the parts are queued
     };
 
+    /// A restart that comes sooner after the last one does nothing.
+    static constexpr int kRestartGapFrames = 60;
+
     void OnDestroy() override;
-    void OnFrame() override;
-    int StepOrder() const override;
+    /// Late, so that a routine sees a message fall due before it is sent again. MultiResponseRequest counts on that.
+    void OnLateFrame() override;
 
     bool IsReachable();
+    /// Meanwhile nothing is sent or processed, so that no frame of the race stutters.
     static bool IsRaceRunning();
     void SendDueMessages(bool racing);
     void Transmit(const GameMessage::Ptr& gm);
     void SendDatagram(const GameMessage::Ptr& gm);
+    void DropIfUnreliable(const GameMessage::Ptr& sent);
     bool IsQueued(const GameMessage::Ptr& gm) const;
 
-    void Open(std::optional<Link>& link, const Host& host, int32_t localPort);
+    /// A negative `localPort` stands for the number of the server's own.
+    bool Open(std::optional<Link>& link, const Host& host, int32_t localPort);
     void StartReceiving(Link& udp);
+    void LoseNetwork(const std::exception& error);
     void DiscoverWorkers();
     bool ProcessDiscoveryResponse(ByteView data);
     void PickWorkServer();
 
     void HTTPRequest(const GameMessage::Ptr& gm, const Host& host);
-    Routine RunHTTPRequest(GameMessage::Ptr gm, Host host);
+    Routine RunHTTPRequest(GameMessage::Ptr gm, std::string url);
     static Routine AwaitHTTPReply(HttpRequest request, std::string typeName);
     Routine ProcessHTTPReply(Bytes body);
+    /// Shows that the request's routine is alive.
+    static Wait NextFrameInFlight();
     static void CancelHTTPRequest();
 
     void ReceivedHandler(ByteView datagram);
+    void ProcessLater(Bytes data);
     Routine ProcessMessage(Bytes data);
     void ProcessPendingMessages();
     static void CountProcessedMessage();
-    void Reassemble(SplitPart part);
-    void DropStaleParts();
     void Dispatch(ByteView data);
+    void HandToRequest(GameMessage& request, ByteView reply);
 
     bool PrepareSplitMessage(const GameMessage::Ptr& gm);
     Routine SendSplitMessages(std::vector<GameMessage::Ptr> parts);
     bool IsBeingSplit(const GameMessage::Ptr& gm) const;
     void AbandonParts(const GameMessage::Ptr& gm);
     void ForgetFinishedSplits();
+    void Reassemble(SplitPart part);
+    void DropStaleParts();
 
     State state = State::NONETWORK;
     float lastRestartTime = std::numeric_limits<float>::lowest();
-    int lastFrameCount = -60;
+    int lastFrameCount = -kRestartGapFrames;
     float lastReachabilityTest = 0;
     bool reachable = true;
 

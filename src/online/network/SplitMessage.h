@@ -14,6 +14,14 @@ struct SplitMessage {
     size_t partCount = 0;
     std::map<size_t, Bytes> bytes;  ///< by index. A part's count alone, which could be a lie, takes no memory.
     float time = 0;                 ///< real seconds at which the last part came
+
+    Bytes Join() const {
+        Bytes whole;
+        for (const auto& [index, chunk] : bytes) {
+            whole.insert(whole.end(), chunk.begin(), chunk.end());
+        }
+        return whole;
+    }
 };
 
 }  // namespace vt

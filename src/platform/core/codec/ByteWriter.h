@@ -23,6 +23,7 @@ public:
     void WriteBytes(ByteView view) { bytes.insert(bytes.end(), view.begin(), view.end()); }
     void WriteText(std::string_view text) { WriteBytes(AsBytes(text)); }
 
+    void Reserve(size_t capacity) { bytes.reserve(capacity); }
     size_t Size() const { return bytes.size(); }
 
     /// Valid until the next write.
