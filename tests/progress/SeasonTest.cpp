@@ -36,6 +36,23 @@ INSTANTIATE_TEST_SUITE_P(Zones, Season, kWestAndEast);
 
 }  // namespace
 
+TEST_P(Season, TurnsOverOnlyOnTheServersWord) {
+    const DateTime end = Universal({2027, 1, 18});
+    Reply(2702, end);
+    EXPECT_EQ(player->ActiveSeason->ID, 2702U);
+    EXPECT_EQ(DateTime::FromBinary(player->ActiveSeason->EndTime), end + Offset());
+
+    const int32_t trophies = player->Trophies = TrophiesOf(League::League20) + 5;
+    for (const DateTime now : {end.AddDays(1), end.AddDays(-3)}) {
+        SetClock(now);
+        SeasonData::TransitionToNewSeason();
+        Reply(2702, end.AddDays(1));
+    }
+    EXPECT_EQ(player->Trophies, trophies);
+    EXPECT_EQ(DateTime::FromBinary(player->ActiveSeason->EndTime), end + Offset());
+    EXPECT_NE(player->RemoteSeason->EndTime, player->ActiveSeason->EndTime);
+}
+
 TEST_P(Season, DropsTheSeasonLeaguesByOneAndReopensTheirMilestones) {
     struct Case {
         League league;
