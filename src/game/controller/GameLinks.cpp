@@ -3,6 +3,7 @@
 
 #include "framework/compression/Compression.h"
 #include "framework/localization/Localization.h"
+#include "framework/popups/PopupSimpleMessage.h"
 #include "framework/popups/PopupSystem.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/utilities/LHelp.h"
@@ -35,8 +36,9 @@ std::string After(std::string_view link, std::string_view mark) {
     return std::string(link.substr(link.find(mark) + mark.size()));
 }
 
-void ShowMessage(EKey /*title*/, EKey /*message*/) {
-    // TODO(framework): open PopupSimpleMessage with the two texts, centred, and the one button POPUP_OK.
+void ShowNotice(EKey title, EKey message) {
+    const Localization& texts = *Game::localization;
+    ShowMessage({.title = texts.Get(title), .message = texts.Get(message), .button = texts.Get(EKey::POPUP_OK)});
 }
 
 /// Each text counts once. The player's own invitation does not count, since sharing it leaves it there.
@@ -95,7 +97,7 @@ void ProcessLiveryLink(std::string_view link) {
         KeepAsDraft(livery);
         // TODO(livery): open PopupLiveryEditor with the livery.
     } else {
-        ShowMessage(EKey::LIVERIES, EKey::LIVERYNOTCOMPATIBLE);
+        ShowNotice(EKey::LIVERIES, EKey::LIVERYNOTCOMPATIBLE);
     }
 }
 
@@ -136,11 +138,11 @@ void Game::ProcessFriendLink(std::string_view link) {
     const auto invitation = FriendInvitation::FromLink(link);
     switch (invitation ? invitation->StandingWith(*gamePlayer) : FriendInvitation::Standing::Spent) {
         case FriendInvitation::Standing::Spent:
-            return ShowMessage(EKey::EXPIREDINVITATIONTITLE, EKey::EXPIREDINVITATION);
+            return ShowNotice(EKey::EXPIREDINVITATIONTITLE, EKey::EXPIREDINVITATION);
         case FriendInvitation::Standing::Own:
-            return ShowMessage(EKey::INVITINGSELFTITLE, EKey::INVITINGSELF);
+            return ShowNotice(EKey::INVITINGSELFTITLE, EKey::INVITINGSELF);
         case FriendInvitation::Standing::FromFriend:
-            return ShowMessage(EKey::ALREADYHAVETHISFRIENDTITLE, EKey::ALREADYHAVETHISFRIEND);
+            return ShowNotice(EKey::ALREADYHAVETHISFRIENDTITLE, EKey::ALREADYHAVETHISFRIEND);
         case FriendInvitation::Standing::Open:
             // TODO(social): open PopupBecomeFriends with a FriendData of the user id, whose AddFriendCode is the key.
             return NotifyChange(gamePlayer);
