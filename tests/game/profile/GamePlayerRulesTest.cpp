@@ -72,6 +72,24 @@ TEST_F(ProfileRules, TheLeagueFollowsFromTheTrophies) {
     }
 }
 
+TEST_F(ProfileRules, RacesGoRoundInEachLeagueAndVaryTheirTracks) {
+    me.SetRace(1);
+    EXPECT_EQ(me.NextRace(true), Zone1);
+    EXPECT_EQ(me.GetNextRace(League::League1), Zone1);
+    me.NextRace(true);
+    EXPECT_EQ(me.Race(), 0);
+
+    me.Races[1] = 3;
+    me.DebugAddLeagueProgress();
+    EXPECT_EQ(me.Trophies, 100);
+    EXPECT_EQ(me.Race(), 2);
+
+    LoadingUI::CurrentZone = Zone1;
+    EXPECT_EQ(GamePlayer::GetCurrentModeRaceID(), 3);
+    LoadingUI::Mode = GameMode::TUTORIAL;
+    EXPECT_EQ(GamePlayer::GetCurrentModeRaceID(), 0);
+}
+
 TEST_F(ProfileRules, AWinPaysAtLeastOneTrophy) {
     struct Case {
         int trophies;
