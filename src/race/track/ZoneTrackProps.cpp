@@ -1,0 +1,77 @@
+#include "race/track/ZoneTrackProps.h"
+
+#include <algorithm>
+
+#include "framework/settings/GameSettings.h"
+#include "game/controller/Game.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/math/Vector.h"
+#include "platform/physics/Body.h"
+#include "platform/scene/Method.h"
+#include "platform/scene/Scene.h"
+#include "race/track/pickups/BoostPatch.h"
+
+namespace vt {
+
+// TODO(race): list TrackEndTrigger
+VT_CLASS(ZoneTrackProps, Component, TrackStart, TrackStartPosition, StartingBoosts, TrackEnd, CountDown);
+VT_METHODS(ZoneTrackProps, CountdownOneSound, CountdownLastSound, CountDownFinished, Hide);
+
+namespace {
+
+constexpr float kClearStartMetres = 50;
+
+}  // namespace
+
+void ZoneTrackProps::OnWake() {
+    for (const Ref<Node>& gate : {TrackStart, TrackEnd}) {
+        std::ranges::copy(gate->GetAllInChildren<Body>(Search::All), std::back_inserter(bodies));
+    }
+    EnableRigidBodies(false);
+}
+
+void ZoneTrackProps::PrepareForRace() {
+    Multiton<BoostPatch>::DoIfNotNull([this](BoostPatch& patch) {
+        Node& node = patch.GetNode();
+        const bool isInTheWay = glm::distance(node.Position(), TrackStart->Position()) < kClearStartMetres ||
+                                node.Position().z > TrackEnd->Position().z;
+        if (isInTheWay && !node.GetInParents<ZoneTrackProps>()) {
+            Destroy(node);
+        }
+    });
+    EnableRigidBodies(true);
+}
+
+void ZoneTrackProps::EnableRigidBodies(bool enabled) {
+    for (const Ref<Body>& body : bodies) {
+        body->SetKinematic(!enabled);
+        if (enabled) {
+            body->SetVelocity(Vec3(0));
+        }
+    }
+}
+
+void ZoneTrackProps::RecalculateEndAngleFix() {
+    const float excess = std::max(0.0f, Angle(kForward, TrackEnd->Forward()) - Game::settings().maxEndCameraAngle);
+    const bool turnsLeft = Angle(kForward, TrackEnd->Right()) < Angle(kForward, -TrackEnd->Right());
+    EndAngleFix = turnsLeft ? -excess : excess;
+}
+
+void ZoneTrackProps::CountdownOneSound() {
+    Audio::Play("CountdownOne");
+}
+
+void ZoneTrackProps::CountdownLastSound() {
+    Audio::Play("CountdownLast");
+}
+
+void ZoneTrackProps::CountDownFinished() {
+    // TODO(race): set CoreDrivingUI::IsCountDownPreFinished
+}
+
+void ZoneTrackProps::Hide() {
+    CountDown->GetNode().SetActive(false);
+}
+
+}  // namespace vt
