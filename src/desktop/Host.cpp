@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "desktop/Servers.h"
+#include "desktop/phone/PhoneScreen.h"
 #include "desktop/phone/SimulatedPhone.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "localserver/LocalServer.h"
 #include "platform/core/reflect/Enum.h"
 #include "platform/core/text/Strings.h"
 #include "platform/input/Input.h"
@@ -32,10 +35,6 @@ Options Checked(Options options) {
     if (!options.language.empty() && !ParseEnum<Lang>(options.language)) {
         throw std::runtime_error("--language takes one of: " + LanguageNames());
     }
-    // TODO(online): start the local server, unless one of these is given.
-    if (!options.server.empty() || options.offline) {
-        throw std::runtime_error("--server and --offline are not available yet.");
-    }
 
     if (options.dataFolder.empty()) {
         options.dataFolder = options.DefaultDataFolder();
@@ -52,11 +51,15 @@ Host::Host(Options given)
     : options(Checked(std::move(given))),
       storage(options.dataFolder, Content::SourceFolder() / "content/streaming"),
       engine(options.extraContent) {
+    server = ChooseServers(options);
     OverrideSettings();
 }
 
+Host::~Host() = default;
+
 void Host::Launch() {
     DescribePhone();
+    PhoneScreen::Open();
     SceneLoad::Now(options.scene);
 }
 

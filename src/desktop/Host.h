@@ -9,6 +9,7 @@
 namespace vt {
 
 class GamePlayer;
+class LocalServer;
 
 /// The phone that the game runs on, apart from its display and its clock: the desktop program gives it a window and
 /// real time, and play scripts give it neither.
@@ -16,6 +17,7 @@ class Host {
 public:
     /// Throws, in words fit for the player, when the options cannot be followed.
     explicit Host(Options options);
+    ~Host();
 
     /// Loads the first scene. A Window that is to draw it is opened before this.
     void Launch();
@@ -33,8 +35,9 @@ private:
     void ApplyLanguage();
 
     Options options;
-    // The storage outlives the engine, because the game saves as it is torn down.
+    // The storage and the server outlive the engine, because the game saves as it is torn down.
     Storage storage;
+    std::unique_ptr<LocalServer> server;
     Engine engine;
     std::weak_ptr<GamePlayer> translatedPlayer;
     bool paused = false;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 
 namespace vt {
 
+class GamePlayer;
 class Sprite;
 struct CarRecordSave;
 
@@ -84,6 +86,7 @@ public:
     // The China edition's logins (CloudKitLogins.cpp). A `doneAction` may be empty, and is called at most once.
 
     static inline std::string CN_LOGINID;  ///< the account id that the login gave; empty for a guest
+    static constexpr std::string_view kLoginIdKey = "CN_LOGINID";  ///< where the settings store keeps it
     static inline DoneAction WechatLoginDoneAction;
 
     void InitTapTap();
@@ -200,6 +203,7 @@ public:
 
     static Routine DebugShowMessage(std::string message, Action doneHandler);
     static void DebugShowMessage(std::string message);
+    static void ShowInDebugBuild(std::string message);
 
     // Texts in the phone's fonts (CloudKitText.cpp). Each routine hands out a Ref<Sprite>, which is the caller's from
     // then on, together with its texture. They take turns, so step each to its end.
@@ -296,6 +300,7 @@ private:
 
     void Indicate(CloudState state) { Scheduled.push_back(SetIndicator(state)); }
     void EndUpload(bool succeeded);
+    static void TakeCloudCopy(const std::shared_ptr<GamePlayer>& copy, const std::string& cloudID);
     /// Logs only while the save system is being debugged.
     static void Diagnose(std::string_view line);
 

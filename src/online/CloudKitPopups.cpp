@@ -90,6 +90,12 @@ void CloudKit::DebugShowMessage(std::string message) {
     }
 }
 
+void CloudKit::ShowInDebugBuild(std::string message) {
+    if (Device::Current().isDebugBuild) {
+        DebugShowMessage(std::move(message));
+    }
+}
+
 Routine CloudKit::AwaitTurnToShow() {
     co_await Until([] { return !showingDebugMessage && !HasSystemPopup; });
 }

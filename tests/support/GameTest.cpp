@@ -1,5 +1,6 @@
 #include "tests/support/GameTest.h"
 
+#include "desktop/Servers.h"
 #include "platform/core/date/WallClock.h"
 #include "platform/scene/content/Assets.h"
 #include "platform/scene/content/Content.h"
@@ -8,6 +9,11 @@
 namespace vt {
 
 TemporaryStorage::TemporaryStorage() : storage(dataFolder.Path(), Content::SourceFolder() / "content/streaming") {}
+
+UnstartedGameTest::UnstartedGameTest() {
+    // A developer's own server may be listening on the standard port.
+    UseGateway("");
+}
 
 void UnstartedGameTest::OverrideSetting(std::string_view field, std::string_view value) {
     Assets::Override("settings/GameSettings", field, value);

@@ -26,6 +26,8 @@ protected:
 /// An engine with empty storage, in which the game has not started. For tests of what is found at the start.
 class UnstartedGameTest : protected TemporaryStorage, public EngineTest {
 protected:
+    UnstartedGameTest();
+
     /// Overrides a field of the settings asset, which may be a dotted path, with a YAML value.
     /// Only before the first read of Game::settings; afterwards, write to that.
     static void OverrideSetting(std::string_view field, std::string_view value);

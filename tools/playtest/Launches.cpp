@@ -51,13 +51,24 @@ void ReportScene(const ErrorWatch& errors, bool gameIsRunning) {
     }
 }
 
+bool EndsLaunch(const ScriptLine& line) {
+    return line.text == "relaunch" || line.text == "reinstall";
+}
+
+/// Leaves the local server's state, which stands for the cloud.
+void DeleteAppData(const std::filesystem::path& dataFolder) {
+    for (const char* name : {"settings.sqlite", "settings.sqlite-wal", "settings.sqlite-shm", "files", "cache"}) {
+        std::filesystem::remove_all(dataFolder / name);
+    }
+}
+
 [[noreturn]] void EndAbruptly(Progress& progress) {
     progress.clock = WallClock::UtcNow();
     std::fflush(stdout);
     std::_Exit(EXIT_SUCCESS);
 }
 
-/// Plays from the current line up to a "relaunch", where the process ends, or to the end of the script.
+/// Plays from the current line up to one that ends the launch and its process, or to the end of the script.
 bool PlayLaunch(const Script& script, const Options& options, Progress& progress) {
     TimeZone::UseFixed({});
     WallClock::UseVirtual(progress.clock);
@@ -67,7 +78,7 @@ bool PlayLaunch(const Script& script, const Options& options, Progress& progress
     std::optional<Player> player;
     try {
         player.emplace(options, script.Uses("screenshot"), errors);
-        for (; progress.line < script.lines.size() && script.lines[progress.line].text != "relaunch"; ++progress.line) {
+        for (; progress.line < script.lines.size() && !EndsLaunch(script.lines[progress.line]); ++progress.line) {
             player->Perform(script.lines[progress.line]);
         }
 
@@ -110,6 +121,9 @@ bool PlayScript(const Script& script, const Options& options) {
     for (Progress& progress = ShareProgress(); progress.line <= script.lines.size(); ++progress.line) {
         if (!PlayLaunchInNewProcess(script, options, progress)) {
             return false;
+        }
+        if (progress.line < script.lines.size() && script.lines[progress.line].text == "reinstall") {
+            DeleteAppData(options.dataFolder);
         }
         ++progress.launch;
     }

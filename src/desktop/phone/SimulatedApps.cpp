@@ -4,8 +4,8 @@
 
 #include "desktop/phone/SimulatedLogins.h"
 #include "platform/core/date/WallClock.h"
+#include "platform/core/text/Base64.h"
 #include "platform/core/text/Strings.h"
-#include "platform/core/text/UrlEscape.h"
 
 namespace vt {
 namespace {
@@ -53,8 +53,8 @@ std::string SimulatedApps::AlipayGetOrderInfo(int32_t price, const std::string& 
                                               const std::string& orderID, const std::string& timestamp) {
     payOrderId = !orderID.empty() ? orderID : fmt::format("{}-{}", WallClock::UtcNow().ToUnixSeconds(), ++alipayOrders);
     alipayOffer = fmt::format("{}: ¥{}", body, price);
-    return fmt::format("order={}&yuan={}&title={}&buyer={}&time={}", UrlEscape(payOrderId), price, UrlEscape(body),
-                       UrlEscape(desc), UrlEscape(timestamp));
+    return fmt::format("order={}&yuan={}&title={}&buyer={}&time={}", payOrderId, price, ToBase64(AsBytes(body)),
+                       ToBase64(AsBytes(desc)), timestamp);
 }
 
 void SimulatedApps::AlipayStartPay(const std::string& signedOrder) {

@@ -19,10 +19,10 @@ void SimulatedCompliance::Report(int code) const {
 
 void SimulatedCompliance::Begin(const std::string& userId) {
     user = userId;
-    if (KnownAge() == kUnknown) {
-        AskForAge();
-    } else {
+    if (KnownAge() != kUnknown) {
         Report(kAccepted);
+    } else if (dialogs.Front() == nullptr || dialogs.Front()->app != kApp) {
+        AskForAge();
     }
 }
 
@@ -53,7 +53,7 @@ void SimulatedCompliance::Accept(Age age) const {
 void SimulatedCompliance::AskForAge() {
     dialogs.Ask({.app = kApp,
                  .title = "Real-name check",
-                 .text = "A phone would ask for your identity card. Who is playing?",
+                 .text = "A phone would ask for your identity card.\nWho is playing?",
                  .choices = {{"A minor", [this](const std::string&) { Accept(kMinor); }},
                              {"A minor, at night", [this](const std::string&) { BlockPlay(); }}}},
                 {.goAhead = "An adult",

@@ -14,6 +14,7 @@
 #include "game/profile/GamePlayer.h"
 #include "garage/EmojiData.h"
 #include "lobby/toolkit/ColorSet.h"
+#include "online/AWSServer.h"
 #include "online/CloudKit.h"
 #include "platform/core/log/Console.h"
 #include "platform/core/random/Random.h"
@@ -195,7 +196,8 @@ void Game::RefreshCommunity() {
     // Noted first, because a request that fails at once clears the time again.
     lowImportantData->LastAWSUpdate = now.ToBinary();
     lowImportantData->Save();
-    // TODO(online): start AWSServer::GetReports and AWSServer::Community on this component.
+    StartRoutine(AWSServer::GetReports());
+    StartRoutine(AWSServer::Community());
 }
 
 float Game::RandomRange(float from, float to) {

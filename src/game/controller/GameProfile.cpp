@@ -5,7 +5,9 @@
 #include "game/profile/GamePlayer.h"
 #include "livery/LiveryDataOperation.h"
 #include "livery/LiverySetup.h"
+#include "online/Backup_GamePlayer.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/log/Console.h"
 #include "platform/scene/Time.h"
 
 namespace vt {
@@ -22,10 +24,22 @@ void MoveToLiveryStore(const std::shared_ptr<GamePlayer>& player, const std::sha
     }
 }
 
+void RefreshBackups(const GamePlayer& player) {
+    try {
+        Backup_GamePlayer::Set(player, false);
+        Backup_GamePlayer::Delete(player);
+    } catch (const std::exception& error) {
+        LHelp::ThrowExceptionLater(error);
+        Console::Info("Backup_GamePlayer.Set or Delete e = {}", error.what());
+    }
+}
+
 }  // namespace
 
 void Game::SetGamePlayer(std::shared_ptr<GamePlayer> player) {
-    // TODO(online): Backup_GamePlayer::Set and Delete, with any exception raised a frame later.
+    if (player) {
+        RefreshBackups(*player);
+    }
     gamePlayer = std::move(player);
     try {
         const bool hasMovedLiveries = UpdateLivery(gamePlayer);

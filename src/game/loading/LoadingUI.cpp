@@ -100,6 +100,10 @@ void LoadingUI::OnWake() {
     Icon->SetColor(kWhite.WithAlpha(0));
 
     LogStage(2);
+    ChooseLoadingScene();
+}
+
+void LoadingUI::ChooseLoadingScene() const {
     if (Game::settings().CNVersion) {
         LoadLevel(StartingSceneCN);
     } else {

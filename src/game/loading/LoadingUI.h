@@ -62,6 +62,8 @@ public:
     /// The key of a zone's race scene.
     static std::string SceneOf(MetaGame::Zone zone);
 
+    /// The login screen in the China edition; elsewhere StartLoad.
+    void ChooseLoadingScene() const;
     /// Loads the lobby, or the tutorial for a new player.
     void StartLoad() const;
 

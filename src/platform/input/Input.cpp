@@ -148,6 +148,16 @@ bool Input::WasPressed(Key key) {
     return Current().pressed.contains(key);
 }
 
+bool Input::TakePress(Key key) {
+    if (Current().pressed.erase(key) == 0) {
+        return false;
+    }
+
+    Current().held.erase(key);
+    std::erase(Current().keystrokes, Keystroke(key));
+    return true;
+}
+
 bool Input::WasReleased(Key key) {
     return Current().released.contains(key);
 }

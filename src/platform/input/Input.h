@@ -61,6 +61,8 @@ public:
     static bool IsHeld(Key key);
     static bool WasPressed(Key key);
     static bool WasReleased(Key key);
+    /// Like WasPressed, but nobody after the caller sees this press or its release.
+    static bool TakePress(Key key);
     /// What this frame has for a text field, in order.
     static std::span<const Keystroke> Keystrokes();
 

@@ -1,0 +1,72 @@
+#include "desktop/Servers.h"
+
+#include <fmt/format.h>
+
+#include "localserver/LocalServer.h"
+#include "platform/net/Endpoint.h"
+#include "platform/net/Reachability.h"
+#include "platform/scene/content/Assets.h"
+
+namespace vt {
+namespace {
+
+void Override(std::string_view field, std::string_view text) {
+    Assets::Override("settings/GameSettings", field, fmt::format("'{}'", text));
+}
+
+bool IsLoopback(const std::string& host) {
+    const std::optional<Endpoint> endpoint = Endpoint::Parse(host, 0);
+    return host == "localhost" || (endpoint && endpoint->IsLoopback());
+}
+
+std::string GatewayKeyOf(const Options& options) {
+    std::string key = LocalServer::DefaultGatewayKey();
+    for (const auto& [field, value] : options.settings) {
+        if (field == "Services.GatewayKey") {
+            key = value;
+        }
+    }
+    return key;
+}
+
+}  // namespace
+
+std::unique_ptr<LocalServer> ChooseServers(const Options& options) {
+    if (options.offline) {
+        UseNoServers();
+        return nullptr;
+    }
+    if (!options.server.empty()) {
+        UseServersAt(options.server);
+        return nullptr;
+    }
+
+    auto server = std::make_unique<LocalServer>(
+        LocalServer::Options{.folder = options.dataFolder / "server", .gatewayKey = GatewayKeyOf(options)});
+    UseLocalServer(*server);
+    return server;
+}
+
+void UseGateway(const std::string& address) {
+    for (const char* host : {"ProfileHost", "WechatLoginHost", "WeixinPayHost", "RemoteSettingsHost"}) {
+        Override(fmt::format("Services.{}", host), address);
+    }
+    // Its path is the same as the profiles'.
+    Override("Services.AlipayHost", address.empty() ? "" : address + "/alipay");
+}
+
+void UseLocalServer(const LocalServer& server) {
+    UseGateway(server.gateway.Address());
+}
+
+void UseServersAt(const std::string& host) {
+    // Login ids leave this machine only under TLS.
+    UseGateway(fmt::format("{}://{}:{}", IsLoopback(host) ? "http" : "https", host, Gateway::kStandardPort));
+}
+
+void UseNoServers() {
+    UseGateway("");
+    Reachability::Set(false);
+}
+
+}  // namespace vt

@@ -1,0 +1,27 @@
+#include "localserver/LocalServer.h"
+
+#include "platform/core/yaml/Yaml.h"
+#include "platform/scene/content/Content.h"
+
+namespace vt {
+
+std::string LocalServer::DefaultGatewayKey() {
+    const Yaml settings = Yaml::Load(Content::SourceFolder() / "content/settings/GameSettings.yaml");
+
+    const Yaml* entry = &settings;
+    for (const std::string_view name : {"GameSettings", "Services", "GatewayKey"}) {
+        entry = entry->Find(name);
+        if (entry == nullptr) {
+            settings.Fail("the settings name no gateway key");
+        }
+    }
+    return entry->Scalar();
+}
+
+LocalServer::LocalServer(const Options& options)
+    : gateway({.database = options.folder / "gateway.sqlite",
+               .documents = Content::SourceFolder() / "content/server",
+               .key = options.gatewayKey,
+               .port = options.usesStandardPorts ? Gateway::kStandardPort : uint16_t{0}}) {}
+
+}  // namespace vt

@@ -1,0 +1,176 @@
+#include "localserver/gateway/Gateway.h"
+
+#include <fstream>
+#include <iterator>
+
+#include <fmt/format.h>
+
+#include "platform/core/codec/Md5.h"
+#include "platform/core/date/WallClock.h"
+#include "platform/core/json/Json.h"
+#include "platform/core/json/JsonNode.h"
+#include "platform/core/text/Base64.h"
+#include "platform/core/text/ParseNumber.h"
+
+namespace vt {
+namespace {
+
+constexpr const char* kSchema = R"(
+    CREATE TABLE IF NOT EXISTS profiles (id PRIMARY KEY, actionCounter, device, appVersion, document);
+    CREATE TABLE IF NOT EXISTS reports (player, name, setup, livery);
+    CREATE TABLE IF NOT EXISTS orders (number INTEGER PRIMARY KEY, yuan, title, buyer);
+    CREATE TABLE IF NOT EXISTS staffMessages (channel, text);
+)";
+
+constexpr std::string_view kStaffPath = "/staff/";
+constexpr int64_t kReportsToCensor = 3;
+constexpr size_t kLoginIdDigits = 16;
+
+const HttpListener::Reply kOk{"ok"};
+const HttpListener::Reply kError{"error"};
+const HttpListener::Reply kBadRequest{"error", 400};
+const HttpListener::Reply kForbidden{"error", 403};
+const HttpListener::Reply kNotFound{"error", 404};
+const HttpListener::Reply kUnavailable{"error", 503};
+
+std::vector<std::string> FirstColumn(const std::vector<Database::Row>& rows) {
+    std::vector<std::string> texts;
+    for (const Database::Row& row : rows) {
+        texts.push_back(row.Text(0));
+    }
+    return texts;
+}
+
+}  // namespace
+
+Gateway::Gateway(const Options& options)
+    : documents(options.documents),
+      key(options.key),
+      database(options.database, kSchema),
+      listener(options.port, std::bind_front(&Gateway::Answer, this)) {}
+
+std::vector<std::string> Gateway::StaffMessages(const std::string& channel) {
+    return FirstColumn(database.Run("SELECT text FROM staffMessages WHERE channel = ? ORDER BY rowid", {channel}));
+}
+
+Gateway::Reply Gateway::Answer(const Request& request) {
+    std::this_thread::sleep_for(delay.load());
+    if (isRefusing) {
+        return kUnavailable;
+    }
+
+    const std::string& path = request.path;
+    if (path == "/") {
+        return Profile(request);
+    }
+    if (path == "/report") {
+        return Report(request);
+    }
+    if (path == "/community") {
+        return Document("community.json");
+    }
+    if (path == "/default/cnremoteconfig") {
+        return Document("remote-settings.json");
+    }
+    if (path == "/velotrax-wechat") {
+        return WechatLogin(request);
+    }
+    if (path == "/alipay/") {
+        return SignAlipayOrder(request);
+    }
+    if (path == "/wechatpayment") {
+        return SignWeixinOrder(request);
+    }
+    return path.starts_with(kStaffPath) ? PostToStaff(request) : kNotFound;
+}
+
+Gateway::Reply Gateway::Profile(const Request& request) {
+    const std::string id = request.Header("id");
+    const std::string counter = request.Header("actioncounter");
+    if (!IsVerified(request, id, counter)) {
+        return kError;
+    }
+
+    const std::string operation = request.Header("operation");
+    if (operation == "get") {
+        const auto stored = database.Run("SELECT document FROM profiles WHERE id = ?", {id});
+        return stored.empty() ? kOk : Reply{ToBase64(AsBytes(stored.front().Text(0)))};
+    }
+    if (operation != "put" || request.body.empty()) {
+        return kError;
+    }
+
+    database.Run("REPLACE INTO profiles VALUES (?, ?, ?, ?, ?)",
+                 {id, ParseNumber<int64_t>(counter).value_or(0), request.Header("deviceid"),
+                  request.Header("appversion"), request.body});
+    return kOk;
+}
+
+Gateway::Reply Gateway::Report(const Request& request) {
+    const std::string operation = request.Header("operation");
+    if (operation == "censored") {
+        const char* query = "SELECT player FROM reports GROUP BY player HAVING count(*) >= ?";
+        return {Json::Write(FirstColumn(database.Run(query, {kReportsToCensor})))};
+    }
+    if (operation != "put" || request.Header("id").empty()) {
+        return kError;
+    }
+
+    database.Run("INSERT INTO reports VALUES (?, ?, ?, ?)",
+                 {request.Header("id"), request.Header("name"), request.Header("uad"), request.body});
+    return kOk;
+}
+
+Gateway::Reply Gateway::Document(std::string_view name) const {
+    std::ifstream file(documents / name, std::ios::binary);
+    return file ? Reply{std::string(std::istreambuf_iterator(file), {})} : kNotFound;
+}
+
+Gateway::Reply Gateway::WechatLogin(const Request& request) const {
+    const std::string code = request.Header("code");
+    return IsVerified(request, code) ? Reply{Md5Hex(AsBytes(code)).substr(0, kLoginIdDigits) + ".wx"} : kError;
+}
+
+Gateway::Reply Gateway::SignAlipayOrder(const Request& request) const {
+    const std::string order = request.Header("code");
+    return IsVerified(request, order) ? Reply{order + "&sign=" + Sign(order, "alipay")} : kForbidden;
+}
+
+Gateway::Reply Gateway::SignWeixinOrder(const Request& request) {
+    const std::string action = request.Header("action");
+    const std::string yuan = request.Header("param0");
+    if (action != "prepay_id" || !IsVerified(request, action + yuan)) {
+        return kForbidden;
+    }
+
+    const auto placed = database.Run("INSERT INTO orders (yuan, title, buyer) VALUES (?, ?, ?) RETURNING number",
+                                     {yuan, request.Header("param1"), request.Header("param2")});
+    const std::string& number = placed.at(0).Text(0);
+    return {fmt::format(R"({{"appid":"local","partnerid":"local","prepayid":"{0}","package":"local","noncestr":"{1}",)"
+                        R"("timestamp":"{2}","paySign":"{3}","otn":"{0}"}})",
+                        number, Md5Hex(AsBytes(number)), WallClock::UtcNow().ToUnixSeconds(), Sign(number, "weixin"))};
+}
+
+Gateway::Reply Gateway::PostToStaff(const Request& request) {
+    try {
+        const JsonNode message = JsonNode::Parse(request.body);
+        const JsonNode* text = message.Find("text");
+        if (text == nullptr) {
+            return kBadRequest;
+        }
+        database.Run("INSERT INTO staffMessages VALUES (?, ?)", {request.path.substr(kStaffPath.size()), text->text});
+        return kOk;
+    } catch (const MalformedDataError&) {
+        return kBadRequest;
+    }
+}
+
+std::string Gateway::Sign(std::string_view text, std::string_view suffix) const {
+    return Md5Hex(AsBytes(fmt::format("{}_{}_{}", text, key, suffix)));
+}
+
+bool Gateway::IsVerified(const Request& request, std::string_view subject, std::string_view counter) const {
+    return !subject.empty() && request.Header("verification") == Sign(subject, counter);
+}
+
+}  // namespace vt
