@@ -1,0 +1,122 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "framework/component/MPBehaviourOf.h"
+#include "framework/component/Singleton.h"
+
+namespace vt {
+
+class Animator;
+class CardDetail;
+class CarSelectionItem;
+class GamePlayer;
+class Image;
+class PartSetGroup;
+class PartSlotsGroup;
+class RawImage;
+class Rect;
+class Text;
+class TrackMinimap;
+class UpgradeIndicatorUI;
+struct Card;
+struct PartSet;
+struct PointerEvent;
+
+/// The car choice before a race. The chosen card goes to ZoneRace::PlayerCard, and the race goes on once `Ready` is
+/// set. Confirming a league race spends its energy and books it as lost, until the result says otherwise.
+class CoreCarSelectionUI final : public MPBehaviourOf<std::shared_ptr<GamePlayer>> {
+public:
+    /// The chosen car is below the league's least score. It lasts across scenes, until the next car is shown.
+    static inline bool Underpowered = false;
+    static inline int32_t LeagueRacesInSession = 0;
+
+    Ref<Text> SelectedCarNameText;
+    Ref<Text> NameText;
+    Ref<Text> LevelText;
+    Ref<Text> RankText;
+    Ref<Text> TypeText;
+    Ref<Image> RankIcon;
+    Ref<Image> TypeIcon;
+    Ref<RawImage> Image3D;
+    Ref<Node> LoadingObject;
+    Ref<PartSlotsGroup> PartSlots;
+    Ref<UpgradeIndicatorUI> UpgradeIndicator;
+    std::array<Ref<CardDetail>, 4> Details;
+    Ref<Node> GoButton;
+
+    Ref<Node> TipGroup;
+    Ref<Text> TipText;
+    Ref<Animator> UnderpowerGroup;  ///< bool Show
+    Ref<Text> UnderpowerText;
+    Ref<Image> UnderpowerIcon;
+
+    Ref<Node> PartSetHeader;
+    Ref<Text> PartSetName;
+    std::array<Ref<Node>, 2> PartTabsParts;     ///< the cars' tab: closed, and open
+    std::array<Ref<Node>, 2> PartTabsPartSets;  ///< the part sets' tab: closed, and open
+    Ref<Node> CarList;
+    Ref<Node> PartSetList;
+
+    Ref<Rect> StaticControlsSetup;
+    Ref<Rect> StaticControlsIndicator;
+    Ref<TrackMinimap> Minimap;
+
+    // Run-time state.
+    std::vector<Ref<CarSelectionItem>> cars;
+    bool Ready = false;
+    std::shared_ptr<Card> Selected;
+    std::shared_ptr<PartSet> SelectedPartSet;
+
+    /// The cloud save never holds a race back.
+    static bool CloudKitLock() { return false; }
+    static bool ShouldCheckCloudkit() { return false; }
+
+    /// The cars that the player may choose for the current game mode, in the order of the list.
+    static std::vector<std::shared_ptr<Card>> OfferedCars(const GamePlayer& player);
+
+    void BindCar(std::shared_ptr<Card> card);
+    void Bind3DView() const;
+    void BindPartSets(const std::shared_ptr<GamePlayer>& player);
+    void BindGoText(bool animate) const;
+    /// Once the road is laid.
+    void RenderMinimap() const;
+
+    void OnReady();
+    void OnBack() const;
+    void OnGoToMetagame() const;
+    void SwitchToPartSets();
+    void SwitchToCars();
+    void SwitchMinimap() const;
+    void DisableMinimap() const;
+    void OnDrag(const PointerEvent& pointer) const;
+    void HoldChanged(bool held) const;
+    void ScrollChanged(Vec2 position) const;
+
+    // The placing of the static steering wheel.
+    void OnStaticControls() const;
+    void OnStaticControlsPlace(const PointerEvent& pointer) const;
+    void OnStaticControlsReset() const;
+    void OnStaticControlsBack() const;
+
+private:
+    VT_DESCRIBED;
+
+    void ChooseFirstCar();
+    void ShowStats(const Card& card) const;
+    void WarnIfUnderpowered(const Card& card) const;
+    void ListPartSets(const GamePlayer& player);
+    void ShowWheelPlace() const;
+
+    Singleton<CoreCarSelectionUI> singleton{{.DisableAtWake = true}};
+
+    std::vector<Ref<PartSetGroup>> partSets;
+    std::shared_ptr<PartSet> ownParts;  ///< the set of what `setForCar` has installed
+    std::shared_ptr<Card> setForCar;
+    bool PartSetsSectionSelected = false;
+};
+
+}  // namespace vt
