@@ -1,0 +1,18 @@
+#include "rendering/ShadowVolume.h"
+
+#include "platform/core/reflect/Describe.h"
+#include "platform/render/scene/Camera.h"
+
+namespace vt {
+
+VT_CLASS(ShadowVolume, Component, NearBottom, FarTop, Resolution);
+
+void ShadowVolume::OnLateFrame() {
+    const ShadowVolume& volume = ReplacementVolume ? *ReplacementVolume : *this;
+    if (const Ref<Camera> camera = GetNode().Get<Camera>()) {
+        camera->shadowRange = {volume.NearBottom, volume.FarTop};
+        camera->shadowResolution = volume.Resolution;
+    }
+}
+
+}  // namespace vt

@@ -1,0 +1,87 @@
+#include "rendering/SpotLightHelper.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "platform/core/reflect/Describe.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/scene/Light.h"
+#include "rendering/SkyboxSetter.h"
+
+namespace vt {
+namespace {
+
+constexpr float kDaylightIntensity = 10;
+
+struct SpotNames {
+    explicit SpotNames(const std::string& number)
+        : color("_SpotLightColor" + number),
+          position("_SpotLightPosition" + number),
+          direction("_SpotLightDirection" + number),
+          config("_SpotLightConfig" + number),
+          matrix("_SpotLightMatrix" + number) {}
+
+    std::string color, position, direction, config, matrix;
+};
+
+const SpotNames& NamesOf(bool playersLight) {
+    static const SpotNames player("1");
+    static const SpotNames opponent("2");
+    return playersLight ? player : opponent;
+}
+
+void PutOut(bool playersLight) {
+    Graphics::Globals().colors[NamesOf(playersLight).color] = kBlack;
+}
+
+}  // namespace
+
+VT_CLASS(SpotLightHelper, Component, PlayersLight);
+
+void SpotLightHelper::ResetAll() {
+    PutOut(true);
+    PutOut(false);
+}
+
+void SpotLightHelper::Reset() const {
+    PutOut(PlayersLight);
+}
+
+void SpotLightHelper::OnStart() {
+    spotLight = GetNode().Get<Light>();
+    if (spotLight) {
+        spotLight->SetEnabled(false);
+    }
+    // TODO(garage): set ForCarView3D when there is a CarView3D above the node.
+}
+
+void SpotLightHelper::OnLateFrame() {
+    if (spotLight) {
+        Publish();
+    }
+
+    const bool isNight = SkyboxSetter::IsEnvironmentNight;
+    if (std::exchange(lastWasNight, isNight) != isNight) {
+        for (Node* child : std::vector(GetNode().Children())) {
+            child->SetActive(isNight && !ForCarView3D);
+        }
+    }
+}
+
+void SpotLightHelper::Publish() const {
+    const float intensity = SkyboxSetter::IsEnvironmentNight ? spotLight->intensity : kDaylightIntensity;
+    const float spread = std::sqrt(spotLight->coneAngle);
+    // The shaders expect the two ranges in different forms.
+    const float range = PlayersLight ? spotLight->range : 1 / spotLight->range;
+
+    const SpotNames& names = NamesOf(PlayersLight);
+    ShaderValues& globals = Graphics::Globals();
+    globals.colors[names.color] = spotLight->color;
+    globals.vectors[names.position] = Vec4(GetNode().Position(), 0);
+    globals.vectors[names.direction] = Vec4(GetNode().Forward(), 0);
+    globals.vectors[names.config] = {spread, intensity, range, 1 / spread};
+    globals.matrices[names.matrix] = glm::inverse(GetNode().LocalToWorld());
+}
+
+}  // namespace vt
