@@ -19,6 +19,26 @@ bool IsLoopback(const std::string& host) {
     return host == "localhost" || (endpoint && endpoint->IsLoopback());
 }
 
+/// Login ids and access tokens leave this machine only under TLS.
+const char* SchemeFor(const std::string& host) {
+    return IsLoopback(host) ? "http" : "https";
+}
+
+void UseGameServer(const std::string& host, GameServer::Ports ports) {
+    const std::string gateway = fmt::format("{}://{}:{}", SchemeFor(host), host, ports.http);
+    for (const char* edition : {"", "IAPDisabled"}) {
+        Override(fmt::format("ServerAddress{}", edition), host);
+        Override(fmt::format("HTTPServerAddress{}", edition), gateway);
+    }
+    Override("DiscoveryPort", std::to_string(ports.discovery));
+
+    // The client binds the server's own port numbers, which on one machine are taken.
+    if (IsLoopback(host)) {
+        Override("LocalDiscoveryPort", "0");
+        Override("LocalWorkPort", "0");
+    }
+}
+
 std::string GatewayKeyOf(const Options& options) {
     std::string key = LocalServer::DefaultGatewayKey();
     for (const auto& [field, value] : options.settings) {
@@ -34,6 +54,7 @@ std::string GatewayKeyOf(const Options& options) {
 std::unique_ptr<LocalServer> ChooseServers(const Options& options) {
     if (options.offline) {
         UseNoServers();
+        Reachability::Set(false);
         return nullptr;
     }
     if (!options.server.empty()) {
@@ -56,17 +77,18 @@ void UseGateway(const std::string& address) {
 }
 
 void UseLocalServer(const LocalServer& server) {
+    UseGameServer(GameServer::kAddress, server.game.BoundPorts());
     UseGateway(server.gateway.Address());
 }
 
 void UseServersAt(const std::string& host) {
-    // Login ids leave this machine only under TLS.
-    UseGateway(fmt::format("{}://{}:{}", IsLoopback(host) ? "http" : "https", host, Gateway::kStandardPort));
+    UseGameServer(host, GameServer::kStandardPorts);
+    UseGateway(fmt::format("{}://{}:{}", SchemeFor(host), host, Gateway::kStandardPort));
 }
 
 void UseNoServers() {
+    UseGameServer("", {});
     UseGateway("");
-    Reachability::Set(false);
 }
 
 }  // namespace vt

@@ -4,6 +4,17 @@
 #include "platform/scene/content/Content.h"
 
 namespace vt {
+namespace {
+
+/// The folder holds the players' access tokens and profiles.
+const std::filesystem::path& CreatePrivately(const std::filesystem::path& folder) {
+    if (std::filesystem::create_directories(folder)) {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    }
+    return folder;
+}
+
+}  // namespace
 
 std::string LocalServer::DefaultGatewayKey() {
     const Yaml settings = Yaml::Load(Content::SourceFolder() / "content/settings/GameSettings.yaml");
@@ -19,7 +30,9 @@ std::string LocalServer::DefaultGatewayKey() {
 }
 
 LocalServer::LocalServer(const Options& options)
-    : gateway({.database = options.folder / "gateway.sqlite",
+    : game(CreatePrivately(options.folder) / "game.sqlite",
+           options.usesStandardPorts ? GameServer::kStandardPorts : GameServer::Ports()),
+      gateway({.database = options.folder / "gateway.sqlite",
                .documents = Content::SourceFolder() / "content/server",
                .key = options.gatewayKey,
                .port = options.usesStandardPorts ? Gateway::kStandardPort : uint16_t{0}}) {}

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "localserver/game/GameServer.h"
 #include "localserver/gateway/Gateway.h"
 
 namespace vt {
@@ -23,6 +24,7 @@ public:
     /// Throws, in words fit for the player, when a port or the folder cannot be used.
     explicit LocalServer(const Options& options);
 
+    GameServer game;
     Gateway gateway;
 };
 

@@ -20,27 +20,48 @@ sigset_t HoldBackStopSignals() {
     return signals;
 }
 
+void AddDatagramOptions(CLI::App& app, Faults& faults) {
+    const CLI::Range share(0.0, 1.0);
+    app.add_option("--loss", faults.loss, "Share of the datagrams to drop")->check(share);
+    app.add_option("--repeat", faults.repeat, "Share of the datagrams to deliver twice")->check(share);
+    app.add_option("--reorder", faults.reorder, "Share of the datagrams to let later ones overtake")->check(share);
+    app.add_flag("--refuse-udp", faults.refuseUdp, "Ignore every datagram");
+}
+
+void RunUntilStopped(GameServer& game, const sigset_t& stopSignals, bool holdsDatagrams) {
+    constexpr timespec kDeliveryInterval{.tv_nsec = 5'000'000};
+    while (sigtimedwait(&stopSignals, nullptr, holdsDatagrams ? &kDeliveryInterval : nullptr) < 0) {
+        game.DeliverHeld();
+    }
+}
+
 int Serve(int argc, char** argv) {
     LocalServer::Options options{.usesStandardPorts = true};
     bool isRefusing = false;
     int delayMilliseconds = 0;
+    Faults faults;
 
     CLI::App app("The game's servers, on loopback. Clients join with --server 127.0.0.1.", "velotrax-server");
     app.add_option("--data-dir", options.folder, "Where the server keeps its state")->type_name("DIR")->required();
     app.add_option("--gateway-key", options.gatewayKey, "In place of the key in the game's settings");
     app.add_flag("--refuse", isRefusing, "Refuse every request");
     app.add_option("--delay", delayMilliseconds, "Answer this much later")->type_name("MS");
+    AddDatagramOptions(app, faults);
     CLI11_PARSE(app, argc, argv);
+
+    faults.delaySeconds = static_cast<float>(delayMilliseconds) / 1000;
+    faults.refuseUdp |= isRefusing;
+    faults.refuseHttp = isRefusing;
 
     const sigset_t stopSignals = HoldBackStopSignals();
     LocalServer server(options);
+    server.game.SetFaults(faults);
     server.gateway.isRefusing = isRefusing;
     server.gateway.delay = std::chrono::milliseconds(delayMilliseconds);
     fmt::print("Serving on 127.0.0.1. Ctrl+C stops.\n");
     std::fflush(stdout);
 
-    int received = 0;
-    sigwait(&stopSignals, &received);
+    RunUntilStopped(server.game, stopSignals, faults.delaySeconds > 0 || faults.reorder > 0);
     return EXIT_SUCCESS;
 }
 

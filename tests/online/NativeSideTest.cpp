@@ -94,7 +94,7 @@ TEST_F(NativeSide, ThePhoneConvertsTimesAndShowsOnlyOurLinksOfItsClipboard) {
 
 TEST_F(NativeSide, ADroppedTicketCheckMakesRoomForTheNext) {
     PlayAs("ann");
-    const Ref<MVNetwork> network = Spawn("MVNetwork: {}")->Get<MVNetwork>();
+    const Ref<MVNetwork> network = Singleton<MVNetwork>::Instance();
 
     Routine first = CloudKit::CheckSupportTicket("7");
     EXPECT_TRUE(first.Step());

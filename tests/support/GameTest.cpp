@@ -12,7 +12,7 @@ TemporaryStorage::TemporaryStorage() : storage(dataFolder.Path(), Content::Sourc
 
 UnstartedGameTest::UnstartedGameTest() {
     // A developer's own server may be listening on the standard port.
-    UseGateway("");
+    UseNoServers();
 }
 
 void UnstartedGameTest::OverrideSetting(std::string_view field, std::string_view value) {

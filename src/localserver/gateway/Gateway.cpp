@@ -16,6 +16,8 @@ namespace vt {
 namespace {
 
 constexpr const char* kSchema = R"(
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = NORMAL;
     CREATE TABLE IF NOT EXISTS profiles (id PRIMARY KEY, actionCounter, device, appVersion, document);
     CREATE TABLE IF NOT EXISTS reports (player, name, setup, livery);
     CREATE TABLE IF NOT EXISTS orders (number INTEGER PRIMARY KEY, yuan, title, buyer);
@@ -33,14 +35,6 @@ const HttpListener::Reply kForbidden{"error", 403};
 const HttpListener::Reply kNotFound{"error", 404};
 const HttpListener::Reply kUnavailable{"error", 503};
 
-std::vector<std::string> FirstColumn(const std::vector<Database::Row>& rows) {
-    std::vector<std::string> texts;
-    for (const Database::Row& row : rows) {
-        texts.push_back(row.Text(0));
-    }
-    return texts;
-}
-
 }  // namespace
 
 Gateway::Gateway(const Options& options)
@@ -50,7 +44,7 @@ Gateway::Gateway(const Options& options)
       listener(options.port, std::bind_front(&Gateway::Answer, this)) {}
 
 std::vector<std::string> Gateway::StaffMessages(const std::string& channel) {
-    return FirstColumn(database.Run("SELECT text FROM staffMessages WHERE channel = ? ORDER BY rowid", {channel}));
+    return database.Column<std::string>("SELECT text FROM staffMessages WHERE channel = ? ORDER BY rowid", channel);
 }
 
 Gateway::Reply Gateway::Answer(const Request& request) {
@@ -93,16 +87,15 @@ Gateway::Reply Gateway::Profile(const Request& request) {
 
     const std::string operation = request.Header("operation");
     if (operation == "get") {
-        const auto stored = database.Run("SELECT document FROM profiles WHERE id = ?", {id});
-        return stored.empty() ? kOk : Reply{ToBase64(AsBytes(stored.front().Text(0)))};
+        const auto stored = database.Find<Bytes>("SELECT document FROM profiles WHERE id = ?", id);
+        return stored ? Reply{ToBase64(*stored)} : kOk;
     }
     if (operation != "put" || request.body.empty()) {
         return kError;
     }
 
-    database.Run("REPLACE INTO profiles VALUES (?, ?, ?, ?, ?)",
-                 {id, ParseNumber<int64_t>(counter).value_or(0), request.Header("deviceid"),
-                  request.Header("appversion"), request.body});
+    database.Run("REPLACE INTO profiles VALUES (?, ?, ?, ?, ?)", id, ParseNumber<int64_t>(counter).value_or(0),
+                 request.Header("deviceid"), request.Header("appversion"), ToBytes(request.body));
     return kOk;
 }
 
@@ -110,14 +103,14 @@ Gateway::Reply Gateway::Report(const Request& request) {
     const std::string operation = request.Header("operation");
     if (operation == "censored") {
         const char* query = "SELECT player FROM reports GROUP BY player HAVING count(*) >= ?";
-        return {Json::Write(FirstColumn(database.Run(query, {kReportsToCensor})))};
+        return {Json::Write(database.Column<std::string>(query, kReportsToCensor))};
     }
     if (operation != "put" || request.Header("id").empty()) {
         return kError;
     }
 
-    database.Run("INSERT INTO reports VALUES (?, ?, ?, ?)",
-                 {request.Header("id"), request.Header("name"), request.Header("uad"), request.body});
+    database.Run("INSERT INTO reports VALUES (?, ?, ?, ?)", request.Header("id"), request.Header("name"),
+                 request.Header("uad"), ToBytes(request.body));
     return kOk;
 }
 
@@ -143,9 +136,10 @@ Gateway::Reply Gateway::SignWeixinOrder(const Request& request) {
         return kForbidden;
     }
 
-    const auto placed = database.Run("INSERT INTO orders (yuan, title, buyer) VALUES (?, ?, ?) RETURNING number",
-                                     {yuan, request.Header("param1"), request.Header("param2")});
-    const std::string& number = placed.at(0).Text(0);
+    const auto placed =
+        database.Find<int64_t>("INSERT INTO orders (yuan, title, buyer) VALUES (?, ?, ?) RETURNING number", yuan,
+                               request.Header("param1"), request.Header("param2"));
+    const std::string number = std::to_string(placed.value());
     return {fmt::format(R"({{"appid":"local","partnerid":"local","prepayid":"{0}","package":"local","noncestr":"{1}",)"
                         R"("timestamp":"{2}","paySign":"{3}","otn":"{0}"}})",
                         number, Md5Hex(AsBytes(number)), WallClock::UtcNow().ToUnixSeconds(), Sign(number, "weixin"))};
@@ -158,7 +152,7 @@ Gateway::Reply Gateway::PostToStaff(const Request& request) {
         if (text == nullptr) {
             return kBadRequest;
         }
-        database.Run("INSERT INTO staffMessages VALUES (?, ?)", {request.path.substr(kStaffPath.size()), text->text});
+        database.Run("INSERT INTO staffMessages VALUES (?, ?)", request.path.substr(kStaffPath.size()), text->text);
         return kOk;
     } catch (const MalformedDataError&) {
         return kBadRequest;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "localserver/Database.h"
 #include "localserver/HttpListener.h"
+#include "platform/storage/Database.h"
 
 namespace vt {
 

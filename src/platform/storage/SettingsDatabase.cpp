@@ -1,7 +1,6 @@
 #include "platform/storage/SettingsDatabase.h"
 
 #include <fmt/format.h>
-#include <sqlite3.h>
 
 #include "platform/core/log/Console.h"
 #include "platform/storage/StorageError.h"
@@ -17,69 +16,12 @@ constexpr const char* kSetUp = R"(
     CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);
 )";
 
-int Check(sqlite3* connection, int status) {
-    if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE) {
-        throw StorageError(sqlite3_errmsg(connection));
-    }
-    return status;
-}
-
-void Execute(sqlite3* connection, const char* sql) {
-    Check(connection, sqlite3_exec(connection, sql, nullptr, nullptr, nullptr));
-}
-
-class Statement {
-public:
-    Statement(sqlite3* connection, const char* sql) : connection(connection) {
-        Check(connection, sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr));
-    }
-
-    Statement(const Statement&) = delete;
-    ~Statement() { sqlite3_finalize(statement); }
-
-    template <class... Parameters>
-    void Run(const Parameters&... parameters) {
-        int index = 0;
-        (Check(connection, Bind(++index, parameters)), ...);
-        NextRow();
-        sqlite3_reset(statement);
-    }
-
-    bool NextRow() { return Check(connection, sqlite3_step(statement)) == SQLITE_ROW; }
-
-    std::string Text(int column) const {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        return {text, text + sqlite3_column_bytes(statement, column)};
-    }
-
-    SettingsDatabase::Value Value(int column) const {
-        if (sqlite3_column_type(statement, column) == SQLITE_INTEGER) {
-            return sqlite3_column_int(statement, column);
-        }
-        return Text(column);
-    }
-
-private:
-    int Bind(int index, int number) { return sqlite3_bind_int(statement, index, number); }
-
-    int Bind(int index, const std::string& text) {
-        return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
-    }
-
-    sqlite3* connection;
-    sqlite3_stmt* statement = nullptr;
-};
-
 }  // namespace
 
-SettingsDatabase::SettingsDatabase(std::filesystem::path path)
-    : file(std::move(path)), connection(nullptr, sqlite3_close) {
-    try {
-        Open();
-        Load();
-    } catch (const StorageError& error) {
-        throw StorageError(fmt::format("Cannot read {}: {}", file.string(), error.what()));
-    }
+SettingsDatabase::SettingsDatabase(const std::filesystem::path& path) try : file(path), database(path, kSetUp) {
+    Load();
+} catch (const StorageError& error) {
+    throw StorageError(fmt::format("Cannot read {}: {}", path.string(), error.what()));
 }
 
 const SettingsDatabase::Value* SettingsDatabase::Find(std::string_view key) const {
@@ -108,12 +50,11 @@ bool SettingsDatabase::Save() {
     }
 
     try {
-        Execute(connection.get(), "BEGIN");
+        database.RunScript("BEGIN");
         WriteChanges();
-        Execute(connection.get(), "COMMIT");
+        database.RunScript("COMMIT");
     } catch (const StorageError& error) {
-        // After some errors SQLite has rolled back by itself, so this may fail without harm.
-        sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        database.RollBack();
         Console::Error("Cannot save {}: {}", file.string(), error.what());
         return false;
     }
@@ -121,29 +62,24 @@ bool SettingsDatabase::Save() {
     return true;
 }
 
-void SettingsDatabase::Open() {
-    sqlite3* opened = nullptr;
-    const int status = sqlite3_open(file.c_str(), &opened);
-    connection.reset(opened);
-    Check(opened, status);
-    Execute(opened, kSetUp);
-}
-
 void SettingsDatabase::Load() {
-    Statement rows(connection.get(), "SELECT key, value FROM settings");
-    while (rows.NextRow()) {
-        values.emplace(rows.Text(0), rows.Value(1));
+    constexpr const char* kSelect =
+        "SELECT CAST(key AS TEXT), typeof(value), CAST(value AS INTEGER), CAST(value AS TEXT) FROM settings";
+    for (auto& [key, type, number, text] : database.Rows<std::string, std::string, int64_t, std::string>(kSelect)) {
+        values.emplace(key, type == "integer" ? Value(static_cast<int>(number)) : Value(std::move(text)));
     }
 }
 
 void SettingsDatabase::WriteChanges() {
-    Statement replace(connection.get(), "REPLACE INTO settings(key, value) VALUES(?, ?)");
-    Statement remove(connection.get(), "DELETE FROM settings WHERE key = ?");
     for (const std::string& key : changedKeys) {
         if (const Value* value = Find(key)) {
-            std::visit([&](const auto& content) { replace.Run(key, content); }, *value);
+            std::visit(
+                [&](const auto& content) {
+                    database.Run("REPLACE INTO settings(key, value) VALUES(?, ?)", key, content);
+                },
+                *value);
         } else {
-            remove.Run(key);
+            database.Run("DELETE FROM settings WHERE key = ?", key);
         }
     }
 }

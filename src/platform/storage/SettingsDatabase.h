@@ -2,13 +2,12 @@
 
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <variant>
 
-struct sqlite3;
+#include "platform/storage/Database.h"
 
 namespace vt {
 
@@ -19,7 +18,7 @@ public:
     using Value = std::variant<int, std::string>;
 
     /// Creates the file if it is missing. One that cannot be read throws StorageError and is left as it is.
-    explicit SettingsDatabase(std::filesystem::path file);
+    explicit SettingsDatabase(const std::filesystem::path& path);
 
     const Value* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
@@ -27,12 +26,11 @@ public:
     bool Save();
 
 private:
-    void Open();
     void Load();
     void WriteChanges();
 
     std::filesystem::path file;
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+    Database database;
     std::map<std::string, Value, std::less<>> values;
     std::set<std::string> changedKeys;
 };

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "localserver/game/Wire.h"
+#include "platform/storage/Database.h"
+
+namespace vt {
+
+/// What the game server does for each kind of request. A service throws to refuse one.
+class Services {
+public:
+    // Accounts (ServicesAccounts.cpp).
+    static Replies UpdateOwnData(Request& request, Database& database);
+    static Replies TellSeason(Request& request, Database& database);
+    static Replies TellRegion(Request& request, Database& database);
+
+    // Recorded runs (ServicesRaces.cpp).
+    static Replies StoreLeagueRun(Request& request, Database& database);
+    static Replies ListLeagueRuns(Request& request, Database& database);
+    static Replies StoreRacePair(Request& request, Database& database);
+    static Replies ListRacePairs(Request& request, Database& database);
+
+    // Friends, boards and chat (ServicesSocial.cpp).
+    static Replies ActOnFriend(Request& request, Database& database);
+    static Replies ListFriends(Request& request, Database& database);
+    static Replies ListBoard(Request& request, Database& database);
+    static Replies ListSpecialBoard(Request& request, Database& database);
+    static Replies PostChatLine(Request& request, Database& database);
+    static Replies ListChatLines(Request& request, Database& database);
+
+    // Shared liveries and support (ServicesSupport.cpp).
+    static Replies StoreLivery(Request& request, Database& database);
+    static Replies FindLivery(Request& request, Database& database);
+    static Replies CreateTicket(Request& request, Database& database);
+    static Replies CheckTicket(Request& request, Database& database);
+    static Replies RedeemGift(Request& request, Database& database);
+
+    // Live events (ServicesEvents.cpp).
+    static Replies EnterDailyStars(Request& request, Database& database);
+    static Replies ListDailyStars(Request& request, Database& database);
+    static Replies EnterWeeklyRanking(Request& request, Database& database);
+    static Replies EnterTimeTrial(Request& request, Database& database);
+    static Replies ListStakes(Request& request, Database& database);
+    static Replies PlaceBet(Request& request, Database& database);
+    static Replies ListStakeBoard(Request& request, Database& database);
+
+private:
+    /// A week from Monday to Monday, in universal time.
+    struct Season {
+        int64_t id = 0;   ///< the year's last two digits, then the week's two
+        int64_t end = 0;  ///< Unix seconds
+    };
+
+    /// In Unix seconds.
+    static int64_t Now();
+    static Season CurrentSeason();
+
+    /// Throws unless the request is signed with the token that `player` has registered.
+    static void RequireSignature(const Request& request, Database& database, const std::string& player);
+};
+
+}  // namespace vt
