@@ -7,13 +7,17 @@
 #include "platform/render/scene/MeshRenderer.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Time.h"
+#include "rendering/BetterTrail.h"
+#include "rendering/CarToRoadEffects.h"
+#include "rendering/SpotLightHelper.h"
 
 namespace vt {
 
 VT_CLASS(Car, MPBehaviour, Config, resource, body, CarCollider, CenterOfMass, CarNose, controlIndicator, Control,
          Visuals, CarBody, CarFrontWheels, CarBackWheels, Audio, HitEffect, BoostParticles, OverDriveParticles,
-         GroundLights, SuspensionAngle, SuspensionAngleFB, BoostEaseInTime, maxControlAngle, trackAngleLimit,
-         minTrackControlAngle, maxTrackControlAngle, CarView3DCameraDistModifier, CarView3DHeightModifier);
+         GroundLights, trails, SSR, HeadLights, SuspensionAngle, SuspensionAngleFB, BoostEaseInTime, maxControlAngle,
+         trackAngleLimit, minTrackControlAngle, maxTrackControlAngle, CarView3DCameraDistModifier,
+         CarView3DHeightModifier);
 
 void Car::OnWake() {
     MPBehaviour::OnWake();

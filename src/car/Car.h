@@ -174,6 +174,7 @@ public:
     bool IsInBoostType(uint32_t type) const { return (BoostTypeContinuosType & type) != 0; }
     /// The in-race display, for the player's car alone.
     CoreDrivingUI* OwnDisplay() const;
+    const SteeringDial& Dial() const { return dial; }
 
     float IndividualChallengeScore() const { return challengeScore; }
     /// Ignored after the finish.

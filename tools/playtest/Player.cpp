@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "car/Car.h"
 #include "platform/core/date/WallClock.h"
 #include "platform/core/math/Scalar.h"
 #include "platform/core/text/ParseNumber.h"
@@ -12,6 +13,7 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/controls/InputField.h"
 #include "platform/ui/pointer/Pointer.h"
+#include "tools/playtest/Driver.h"
 #include "tools/playtest/Monkey.h"
 #include "tools/playtest/ProfileField.h"
 #include "tools/playtest/Target.h"
@@ -23,6 +25,7 @@ constexpr float kFrameSeconds = 1.0f / 60;
 constexpr float kWaitLimitSeconds = 60;
 /// Long enough for a popup to finish opening or closing.
 constexpr float kReachLimitSeconds = 3;
+constexpr float kRaceLimitSeconds = 300;
 constexpr float kProfileChangeSeconds = 0.2f;
 constexpr std::chrono::seconds kTrafficLimit{10};
 constexpr float kScreenWidthUnits = 750;
@@ -85,8 +88,7 @@ const Player::Command& Player::FindCommand(std::string_view name) {
         {"drag", "TARGET DX DY", &Player::Drag},
         {"type", "TEXT", &Player::Type},
         {"back", "", &Player::Back},
-        // TODO(race): steer by touch along the road until the race ends.
-        {"drive", "", &Player::Refuse},
+        {"drive", "", &Player::Drive},
         {"expect", "TARGET TEXT", &Player::ExpectText},
         {"expect-profile", "FIELD OP TEXT", &Player::ExpectProfile},
         {"set-profile", "FIELD TEXT", &Player::SetProfile},
@@ -230,8 +232,15 @@ void Player::PlayMonkey(Arguments arguments) {
     }
 }
 
-void Player::Refuse(Arguments) {
-    Fail("this command is not available yet");
+void Player::Drive(Arguments) {
+    Driver driver;
+    const bool finished = RunUntil(kRaceLimitSeconds, [&] {
+        driver.Steer();
+        return Driver::PlayerCar() != nullptr && Driver::PlayerCar()->finished > 0;
+    });
+    if (!finished) {
+        Fail("after {} seconds, the player's car has not finished", kRaceLimitSeconds);
+    }
 }
 
 void Player::RunFrame() {

@@ -51,7 +51,7 @@ private:
     void Dump(Arguments arguments);
     void Screenshot(Arguments arguments);
     void PlayMonkey(Arguments arguments);
-    void Refuse(Arguments arguments);
+    void Drive(Arguments arguments);
 
     void RunFrame();
     /// Returns whether the condition came true in time.

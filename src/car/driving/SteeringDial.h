@@ -21,6 +21,9 @@ public:
     /// Shows the steering of a recorded run.
     void ShowRecorded(CoreDrivingUI& display, bool hasSteering) const;
 
+    /// How far from its centre the dial is held, in interface units.
+    float Radius(CoreDrivingUI& display) const;
+
     /// While a bet's race is watched, or the controls have been switched off for a screenshot.
     static bool IsHidden();
 
@@ -34,7 +37,6 @@ private:
     float Limited(float requested) const;
     void DragAlong(CoreDrivingUI& display, float slide) const;
     void Demonstrate(CoreDrivingUI& display);
-    float Radius(CoreDrivingUI& display) const;
 
     Car& car;
     Mode mode = Mode::Following;

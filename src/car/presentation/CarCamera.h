@@ -13,6 +13,13 @@ class Car;
 class CoreTrackSFX;
 class Node;
 
+/// A value with the state of its damper.
+template <class T>
+struct Damped {
+    T value{};
+    T velocity{};
+};
+
 /// The race camera of the player's car. A rig carries the scene's main camera: it follows the car, leans into the road
 /// ahead, takes its heading from the track's camera path, and glides to a fixed view as the finish comes near.
 class CarCamera {
@@ -31,13 +38,6 @@ public:
     void ForgetFinish();
 
 private:
-    /// A value with the state of its damper.
-    template <class T>
-    struct Damped {
-        T value{};
-        T velocity{};
-    };
-
     void ShakeOnNewSurface();
     void ApproachFinish();
     void FadeMusicNearFinish();
