@@ -82,6 +82,11 @@ public:
 
     int idx = -1;  ///< the slot; -1 outside a race
     bool AI = false;
+    int side = 0;  ///< the start mark, 0 or 1
+    // The opponent's driver, or that of a replayed run.
+    std::string playerName;
+    std::string playerPlate;
+    std::string playerID;
     Ref<Track> track;
     Ref<Car> OtherCar;
     Ref<CarRecorder> recorder;
@@ -169,6 +174,8 @@ public:
     /// The recorded velocity while a run is played back.
     Vec3 Velocity() const;
     float TimeFromStart() const;
+    /// Once it has finished.
+    float RaceTime() const { return RaceEndTime - RaceStartTime; }
     float GetSideDrift() const { return sideDrift; }
     float GetBoostedMaxSpeed() const;
     bool IsInBoostType(uint32_t type) const { return (BoostTypeContinuosType & type) != 0; }

@@ -27,6 +27,8 @@ public:
     int32_t winnerIdx = -1;                 ///< a car's slot; -1 while undecided
     std::array<int32_t, 2> LapsLeft{2, 2};  ///< by slot
 
+    /// For a race that starts again in the same scene.
+    void Reset();
     void SetLapCount(int32_t lapCount);
     /// The car has reached the far side of a loop, so that its next crossing counts.
     void SetReadyToFinish(Ref<Car> car);
@@ -41,7 +43,8 @@ private:
     void ShowLap() const;
     void DecideWinner(const Car& car);
     void ShowCars(const Car& finisher) const;
-    void ShowPlayerOutcome(const Car& player) const;
+    void ShowPlayerOutcome() const;
+    void AnimateFinishLine(const Car& player) const;
 
     int32_t LapCount = 0;
     std::array<bool, 2> ReadyToFinish{};

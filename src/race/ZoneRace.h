@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,9 +34,6 @@ public:
         float extraSeconds = 0;  ///< by which that run is stretched
         std::string trace;
     };
-
-    /// Two waypoints of neighbouring segments that lie closer, in metres, count as one.
-    static constexpr float SegmentNearDistance = 5;
 
     std::vector<Ref<Track>> Tracks;    ///< whole roads, of which one is raced
     std::vector<Ref<Track>> Segments;  ///< pieces to chain, in a scene without whole roads
@@ -74,16 +73,19 @@ public:
     /// The trace of every term is only written for a `report`.
     static TargetOpponent GetTargetOpponent(bool report);
 
+    static std::shared_ptr<Card> NewCard(MetaGame::ECard car, int32_t level);
+    static std::shared_ptr<Card> CardOf(const CarRecordSave& run);
+
 private:
     VT_DESCRIBED;
 
-    void OnWake() override;
     void OnStart() override;
     void OnDestroy() override;
 
     // The set-up, by game mode.
     Routine SetUp();
-    void PrepareRacePairScreen();
+    /// False when there is nothing to replay.
+    bool OfferRacePair();
     Routine AwaitRacePair();
     Routine LoadCars();
     Routine LoadReplayCars();
@@ -99,24 +101,29 @@ private:
     // The road.
     void GenerateTrack();
     void TakeRaceNumber();
+    void LayRoad();
     std::shared_ptr<RaceDefinition> FindDefinition() const;
     Ref<Track> ChooseAlternative(int32_t index) const;
-    Ref<Track> BuildFromSegments(const RaceDefinition* definition, std::vector<int32_t>& segmentIndices);
+    Ref<Track> BuildFromSegments(std::span<const int32_t> chain);
     int32_t RingCount(const Track& track, int32_t laps) const;
 
     // The cars.
     Routine SwapPlayerCar(std::string carName, std::shared_ptr<Card> card, std::shared_ptr<CarRecordSave> run);
     Routine SwapOpponentCar(std::shared_ptr<CarRecordSave> run);
-    std::string OpponentResourceName(const CarRecordSave* run, const Card* card) const;
-    std::shared_ptr<Card> CardWithoutRun() const;
+    void RemoveOpponent();
+    /// Destroys the car that was there.
+    static void Replace(Ref<Car>& slot, Ref<Car> car);
+    static std::string TestDriveResourceName(MetaGame::ECard car, const std::string& skin);
+    std::shared_ptr<Card> AICard() const;
+    std::string AIResourceName(const Card& card) const;
     void SetUpGhost(const CarRecordSave& run, float extraSeconds);
-    void SetUpAI(std::shared_ptr<Card> card);
+    void SetUpAI();
     void PresentOpponent();
     void InitAndPlaceCars();
-    void PrepareTrackProps();
+    void LayOutTraffic() const;
+    void InitCars() const;
 
     // The camera.
-    void KeepShadowDistance();
     void RestoreShadowDistance() const;
     void SetupPreviewCamera();
     void CancelPreviewCamera();
@@ -129,7 +136,7 @@ private:
     std::string currentlyOpponentLoadedCar;
     bool swapingPlayerCar = false;
     bool swapingOpponentCar = false;
-    float originalShadowDistance = 0;
+    std::optional<float> originalShadowDistance;
     Quat backupCameraRotation;
 };
 

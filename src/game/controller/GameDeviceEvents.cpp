@@ -1,3 +1,4 @@
+#include "car/Car.h"
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupSystem.h"
 #include "framework/settings/GameSettings.h"
@@ -16,6 +17,8 @@
 #include "platform/scene/Time.h"
 #include "platform/storage/StorageError.h"
 #include "progress/SeasonData.h"
+#include "race/ZoneRace.h"
+#include "race/screens/CoreCarSelectionUI.h"
 #include "social/PopupFriendList.h"
 
 namespace vt {
@@ -64,8 +67,13 @@ Routine RedrawShop() {
 }  // namespace
 
 Game::RaceStage Game::CurrentRaceStage() {
-    // TODO(race): Running once the car selection screen is Ready, and Finished once its race's player car has finished.
-    return RaceStage::None;
+    const Ref<CoreCarSelectionUI> selection = Singleton<CoreCarSelectionUI>::Instance();
+    if (!selection || !selection->Ready) {
+        return RaceStage::None;
+    }
+
+    const Ref<ZoneRace> race = Singleton<ZoneRace>::Instance();
+    return race && race->playerCar && race->playerCar->finished > 0 ? RaceStage::Finished : RaceStage::Running;
 }
 
 DateTime Game::SystemNow() {

@@ -6,6 +6,7 @@
 
 #include "car/stats/MetaModifierConditioned.h"
 #include "framework/component/MPBehaviour.h"
+#include "platform/core/math/CatmullRom.h"
 #include "race/record/CarRecord.h"
 
 namespace vt {
@@ -38,8 +39,9 @@ public:
     CarRecord GetRecord() const;
     Bytes EncodeControls() const;
 
-    /// Prepares playback, slower by `extraSeconds`, and gives `car` the run's driver.
     /// Throws MalformedDataError for a run that a ghost cannot follow.
+    static CarRecord Decode(const CarRecordSave& run);
+    /// Prepares playback, slower by `extraSeconds`, and gives `car` the run's driver. Throws like Decode.
     void SetRecord(const CarRecordSave& run, float extraSeconds);
     /// Puts the car where the run begins.
     void InitPosition();
@@ -57,7 +59,6 @@ private:
     void OnLateFrame() override;
 
     void Sample();
-    void Play();
     void UpdateDelay();
     /// How much of the run has been played, from 0 to 1.
     float Progress() const;
@@ -71,9 +72,9 @@ private:
 
     CarRecord record;  ///< what is being recorded or played
     std::vector<float> recordControls;
-    float lastRecordedTime = 0;
+    std::optional<float> lastRecordedTime;
 
-    std::vector<Vec3> rc, rnc;  ///< the control points of the centre's and the nose's curves
+    CatmullRom centerPath, nosePath;
     std::optional<Vec3> prevPosition;
     Vec3 nosePosition;
     Vec3 smoothing, noseSmoothing;
