@@ -1,5 +1,6 @@
 // Sprites and text of the interface.
 #include "common/surface"
+#include "common/highlight"
 #pragma keywords MASKING
 
 VARYING vec4 vColor;
@@ -8,6 +9,7 @@ VARYING vec4 vColor;
 void main() {
     vColor = aColor * _Color;
     PassUv();
+    PassHighlightPlace();
     gl_Position = uWorldToClip * WorldPosition();
 }
 #else
@@ -18,6 +20,6 @@ void main() {
         discard;
     }
 #endif
-    oColor = vColor * texel;
+    oColor = Highlighted(vColor * texel);
 }
 #endif

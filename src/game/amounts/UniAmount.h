@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "framework/settings/MetaGame.h"
+#include "lobby/toolkit/UIAnim.h"
 
 namespace vt {
 
 class GamePlayer;
+class UniAmountUI;
 
 /// Anything that can be granted, priced, spent or shown as a reward.
 /// It is a plain value: assigning an amount, or a list of them, makes a deep copy.
@@ -82,6 +84,22 @@ struct UniAmount {
     std::string GetCostCount() const;
     /// The name of the background among Game::uniRewards.
     std::string GetBGName() const;
+
+    // Flights into the counters, for an amount that has just been granted (UniAmountFlights.cpp).
+
+    /// Flies the amount from its view into its counter, if it has one on screen. A few kinds open a popup instead.
+    void VisualCollect(Ref<UniAmountUI> rui) const;
+    /// Counts up when the first icon lands, and cannot be cut short. The start, the slider and the text may be none,
+    /// and a `max` of 0 is no limit.
+    void FlyCurrency(UIAnim::BlockingType blocking, Ref<Node> start, Ref<SinkEffect> target, Ref<SpriteSet> sanim,
+                     Ref<Slider> targetSlider, Ref<Text> targetText, int64_t max, int64_t fromValue, int64_t toValue,
+                     float timeLengthOffset = 0, std::function<void()> changeAction = {}) const;
+    /// Bursts out of the view's icon with a named effect of the toast layer, and counts up after a fixed time.
+    static void FlyCurrency(UIAnim::BlockingType blocking, Ref<UniAmountUI> rui, int64_t prev, int64_t current,
+                            int64_t amount, Ref<Text> textToAnimate, Ref<SinkEffect> target, Ref<SpriteSet> animSprites,
+                            std::string explosinEffect);
+    /// How many icons stand for a count: from 1 to 15.
+    static int FlyingItemCount(int64_t count);
 
     // Lists. Where several entries have the kind and the id, the first is the one that changes.
 

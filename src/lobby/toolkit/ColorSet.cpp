@@ -16,8 +16,7 @@ Color ColorSet::Get(std::string_view colorName) const {
         return item->Color;
     }
 
-    constexpr Color kMagenta{1, 0, 1, 1};
-    return Device::Current().isDebugBuild ? kMagenta : kTransparent;
+    return Device::Current().isDebugBuild ? kMissingColor : kTransparent;
 }
 
 }  // namespace vt

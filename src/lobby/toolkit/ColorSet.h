@@ -17,6 +17,8 @@ struct ColorSetItem {
 /// Colours that views look up by a name they work out, such as a league's.
 class ColorSet : public Asset {
 public:
+    static constexpr Color kMissingColor{1, 0, 1, 1};
+
     std::vector<ColorSetItem> Colors;
 
     /// The first colour of exactly this name. A missing one is invisible, but glares in a debug build.

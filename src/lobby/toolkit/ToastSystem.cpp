@@ -2,6 +2,7 @@
 
 #include "framework/settings/GameSettings.h"
 #include "framework/utilities/CodeExtensions.h"
+#include "framework/utilities/CountdownUI.h"
 #include "game/controller/Game.h"
 #include "lobby/toolkit/ButtonEffect.h"
 #include "lobby/toolkit/UIParticles.h"
@@ -21,7 +22,7 @@ namespace vt {
 VT_RECORD(ToastData, animator, text);
 VT_CLASS(ToastSystem, MPBehaviour, canvas, toasts, parent, textLengthToToastTime, tutorialHand, FlyingPoolSize,
          FlyingItemTemplate, EffectsParent, ParticlesParent, DetailObject, DetailHeaderText, DetailText, DetailBG,
-         DetailButtonSiblingOffset);
+         DetailCountDown, DetailButtonSiblingOffset);
 VT_METHODS(ToastSystem, ShowDebug, HideDetail);
 
 namespace {
@@ -55,6 +56,7 @@ void ToastSystem::OnWake() {
         return;
     }
     Instance = this;
+    Scene::KeepAcrossLoads(*parent);
 
     if (ParticlesParent) {
         ParticlesLookup.emplace(ParticlesParent->GetAllInChildren<ParticleEmitter>(Search::All));
@@ -68,6 +70,7 @@ void ToastSystem::OnWake() {
         SetActiveIfNeeded(slot.animator, false);
     }
     ResetFlyingItems();
+    detailRestPosition = DetailBG->GetRect().AnchoredPosition();
     HideDetail();
 }
 

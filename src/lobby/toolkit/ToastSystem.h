@@ -81,6 +81,10 @@ private:
     /// In the target's own space.
     static Vec3 PointAtHeight(const Rect& target, float share);
     Vec3 ScreenToWorld(Vec2 screenPoint) const;
+
+    // ToastSystemDetail.cpp.
+    void FillDetail(std::string_view headerText, std::string_view text, const std::vector<SimpleButtonConfig>& buttons,
+                    DateTime expiration);
     void PlaceDetail(const Rect& target);
     bool ShouldCloseDetail() const;
 
@@ -109,6 +113,7 @@ private:
     std::vector<Ref<SimpleButtonItem>> DetailButtons;
     Ref<Node> tutHandInstance;  ///< it stands below its target, and goes with it
     float detailShowTime = 0;
+    Vec2 detailRestPosition;  ///< of the background, as content has it
 };
 
 }  // namespace vt

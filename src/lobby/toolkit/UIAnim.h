@@ -6,11 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace vt {
 
 class Animator;
+class Component;
+class Node;
+class Routine;
 class SinkEffect;
 class Slider;
 class SpriteSet;
@@ -44,6 +47,9 @@ public:
 
     /// A view that writes the counter keeps its old text while this holds. Holds that nobody releases run out.
     static bool IsBlocking(BlockingType counter);
+
+    /// Writes a value as a count would. None for the label is ignored.
+    static void ShowCount(Ref<Text> label, std::string_view format, int64_t value);
 
     /// True while steps are left, even if the host has gone.
     bool IsAnimating() const;

@@ -31,13 +31,7 @@ struct Count {
         return static_cast<double>(start) + share * static_cast<double>(end - start);
     }
 
-    void Show(int64_t value) const {
-        if (label) {
-            // The currency format writes nothing for zero.
-            const std::string text = Format(format, value);
-            SetText(label, text.empty() ? "0" : text);
-        }
-    }
+    void Show(int64_t value) const { UIAnim::ShowCount(label, format, value); }
 };
 
 using CountFrame = std::function<void(double value, float elapsed)>;
@@ -118,6 +112,14 @@ Routine CountSlider(AnimationChain* chain, Count count, Ref<Slider> slider, UIAn
 }
 
 }  // namespace
+
+void UIAnim::ShowCount(Ref<Text> label, std::string_view format, int64_t value) {
+    if (label) {
+        // The currency format writes nothing for zero.
+        const std::string text = Format(format, value);
+        SetText(label, text.empty() ? "0" : text);
+    }
+}
 
 UIAnim& UIAnim::NumericText(Ref<Text> text, std::string format, int64_t start, int64_t end, bool scaleUp, bool sound) {
     const Count count{.label = text, .format = std::move(format), .start = start, .end = end, .sound = sound};

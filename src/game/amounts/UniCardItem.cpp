@@ -1,0 +1,38 @@
+#include "game/amounts/UniCardItem.h"
+
+#include "car/stats/CarConfig.h"
+#include "events/CarDataRecord.h"
+#include "framework/localization/Localization.h"
+#include "framework/utilities/CodeExtensions.h"
+#include "framework/utilities/SpriteSet.h"
+#include "game/controller/Game.h"
+#include "platform/core/reflect/Describe.h"
+#include "platform/core/reflect/Enum.h"
+#include "platform/core/text/Format.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
+
+namespace vt {
+
+VT_CLASS(UniCardItem, MPBehaviour, NameText, LevelText, Icon, Frame, Rank, CarTypeIcon, Decoration);
+
+void UniCardItem::Assign(std::shared_ptr<CarDataRecord> conf) {
+    MPBehaviourOf::Assign(conf);
+    const Ref<CarConfig> car = CarConfig::GetCardSafe(conf->type);
+    if (!car) {
+        return;
+    }
+
+    const std::string rank = EnumName(conf->rank);
+    CarTypeIcon->SetSprite(Game::cardTypeArt->Get(EnumName(car->Type)));
+    Rank->SetSprite(Game::rarityIcons->Get(rank));
+    Frame->SetSprite(Game::rarityBGs->Get(rank));
+    Decoration->SetSprite(Game::rarityDecorations->Get(rank));
+    // TODO(livery): render the car with the livery of conf->GetUAD() into Icon, at size 256
+    // TODO(garage): add the field PartPreview, and bind it to the record
+
+    SetText(LevelText, Format(Game::localization->Get(Localization::EKey::OWNERCARDLEVEL), conf->level));
+    SetText(NameText, Game::localization->Get("Car_" + EnumName(conf->type)));
+}
+
+}  // namespace vt

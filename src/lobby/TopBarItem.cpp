@@ -1,0 +1,44 @@
+#include "lobby/TopBarItem.h"
+
+#include "framework/popups/PopupSystem.h"
+#include "framework/utilities/CodeExtensions.h"
+#include "framework/utilities/LHelp.h"
+#include "framework/utilities/SpriteSet.h"
+#include "game/amounts/UniIDs.h"
+#include "game/controller/Game.h"
+#include "game/profile/GamePlayer.h"
+#include "platform/scene/Method.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
+
+namespace vt {
+
+VT_CLASS(TopBarItem, MPBehaviour, Icon, Count);
+VT_METHODS(TopBarItem, OnClick);
+
+void TopBarItem::Assign(UniAmount amount) {
+    MPBehaviourOf::Assign(amount);
+
+    Icon->SetSprite(Game::uniRewards->Get(amount.id));
+    if (Count && !blocked) {
+        SetText(Count, LHelp::FormatCurrency(Game::gamePlayer->GetCurrency(amount.id)));
+    }
+}
+
+void TopBarItem::OnClick() {
+    const std::string id = AssignedTo().id;
+    if (id == UniIDs::Event1 || id == UniIDs::Event2 || id == UniIDs::Event3 || id == UniIDs::Event4) {
+        // TODO(events): if PopupBigEvent is bound, scroll it to "StagesScroll" (Event1), "PassScroll" (Event2) or
+        // "WheelScroll" (Event3)
+        return;
+    }
+
+    PopupSystem::HideAll();
+    if (id == UniIDs::SpeedHunterTicket) {
+        // TODO(shop): open PopupRechargeCard for SpeedHunter, with the advert reward RechargeCurrency
+        return;
+    }
+    // TODO(garage): open PopupInventory on the current profile
+}
+
+}  // namespace vt

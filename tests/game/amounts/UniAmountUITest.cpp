@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "events/CarDataRecord.h"
+#include "game/amounts/UniAmountUI.h"
+#include "game/amounts/UniCardItem.h"
+#include "game/amounts/UniIDs.h"
+#include "platform/render/texture/Sprite.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
+#include "tests/support/RewardsTest.h"
+
+namespace vt {
+namespace {
+
+using enum UniAmount::Type;
+using AmountViews = RewardsTest;
+
+TEST_F(AmountViews, EachKindHasItsCountAndBackground) {
+    struct Case {
+        UniAmount amount;
+        std::string count, background;
+    };
+    for (const auto& [amount, count, background] : {
+             Case{Currency(UniIDs::HardCurrency, 50), "x50", "UNIBG-purple"},
+             Case{Currency(UniIDs::TalentSuper, 1), "", "UNIBG-purple"},
+             Case{Currency(UniIDs::Trophies, -3), "-3", "UNIBG-yellow"},
+             Case{Currency(UniIDs::Event4, 0), "", "UNIBG-grey"},
+             Case{{EXPANDTO, UniIDs::Talents, 2}, "x2", "UNIBG-purple"},
+             Case{{EXPANDTO, UniIDs::Materials, 2}, "x2", "UNIBG-grey"},
+             Case{{SMOKE, "Red", 2}, "", "UNIBG-smoke"},
+         }) {
+        EXPECT_EQ(amount.GetCount(true), count) << amount.id;
+        EXPECT_EQ(amount.GetBGName(), background) << amount.id;
+    }
+
+    EXPECT_EQ(Currency(UniIDs::HardCurrency, 300).GetCostCount(), "<color=#ff0000ff>100</color>/300");
+    EXPECT_EQ(Currency(UniIDs::SoftCurrency, 1000).GetCostCount(), "1,000/1,000");
+}
+
+TEST_F(AmountViews, AReusedTileKeepsNothingOfItsLastAmount) {
+    UniAmountUI& tile = *At<UniAmountUI>("Page/Tile");
+
+    tile.Assign({BLUEPRINT, "APEX", 3});
+    EXPECT_TRUE(tile.CarImage->GetNode().IsActive());
+    EXPECT_EQ(tile.Icon->GetRect().AnchoredPosition(), Vec2(34.5f, -34.5f));
+
+    for (const UniAmount& iconless : {UniAmount{CAR, "APEX", 1}, {STICKER, "65000", 1}, {PART, "Unknown", 1}}) {
+        tile.Assign(iconless);
+        EXPECT_FALSE(tile.Icon->IsEnabled()) << iconless.id;
+        EXPECT_FALSE(tile.CountGroup->IsActive()) << iconless.id;
+    }
+
+    tile.Assign(Currency(UniIDs::HardCurrency, 50));
+    EXPECT_TRUE(tile.Icon->IsEnabled() && tile.CountGroup->IsActive());
+    EXPECT_FALSE(tile.CarImage->GetNode().IsActive());
+    EXPECT_EQ(tile.Icon->GetSprite()->Name(), "HardCurrency");
+    EXPECT_EQ(tile.Icon->GetRect().AnchoredPosition(), Vec2(0));
+}
+
+TEST_F(AmountViews, ATapExplainsTheAmount) {
+    const UniAmount gems = Currency(UniIDs::HardCurrency, 50);
+    At<UniAmountUI>("Page/Tile")->Assign(gems);
+    Tap("Page/Tile");
+    RunSeconds(1);
+    EXPECT_THAT(ToastTexts(), testing::ElementsAre(gems.ToTypeString(), gems.LocalizationDescription()));
+}
+
+TEST_F(AmountViews, ARecordedCarShowsItsLevel) {
+    const Ref<UniCardItem> item = Spawn(R"(
+        UniCardItem: {NameText: Name, LevelText: Level, Icon: ., Frame: ., Rank: ., CarTypeIcon: ., Decoration: .}
+        Image: {}
+        children: [{name: Name, Text: {}}, {name: Level, Text: {}}])")
+                                      ->Get<UniCardItem>();
+    const auto record = std::make_shared<CarDataRecord>();
+    record->type = MetaGame::ECard::TRUE86;
+    record->level = 7;
+
+    item->Assign(record);
+    EXPECT_EQ(item->LevelText->GetText(), "Lv. 7");
+    EXPECT_NE(item->NameText->GetText(), "");
+}
+
+}  // namespace
+}  // namespace vt
