@@ -97,6 +97,39 @@ TEST_F(ProfileStorage, OnlyAChangeOrAForcedSaveWrites) {
     EXPECT_TRUE(writes(false));
 }
 
+TEST_F(ProfileStorage, ABurstOfSavesBecomesOneUploadOfTheLatest) {
+    Spawn("CloudKit: {enabled: false}");
+    Game::CloudSavingWait = 2;  // halved, since nothing has been uploaded yet
+    player->Save();
+    RunSeconds(2);
+    EXPECT_EQ(player->LastCloudSaveHash, "") << "the account has not been checked";
+
+    player->CheckedCloudKit = true;
+    for (int change = 0; change < 3; ++change) {
+        ++player->Trophies;
+        player->Save();
+    }
+    RunSeconds(0.9f);
+    EXPECT_EQ(player->LastCloudSaveHash, "");
+    RunSeconds(0.2f);
+    EXPECT_EQ(player->LastCloudSaveHash, player->LastSaveHash);
+}
+
+TEST_F(ProfileStorage, ASaveDuringAnUploadWaitsForItsEnd) {
+    Spawn("CloudKit: {enabled: false}");
+    Game::CloudSavingWait = 2;
+    player->CheckedCloudKit = true;
+    CloudKit::ProcessingSave = true;
+
+    player->Save();
+    RunSeconds(2);
+    EXPECT_EQ(player->LastCloudSaveHash, "");
+
+    CloudKit::ProcessingSave = false;
+    RunSeconds(1.2f);
+    EXPECT_EQ(player->LastCloudSaveHash, player->LastSaveHash);
+}
+
 TEST_F(ProfileStorage, AProfileOfANewerAppIsNeverOverwritten) {
     ExpectError("OLD APP VERSION 1.02 1.03");
     ExpectError("OLD APP VERSION 2.3.17(17) 2.4.0(0)");
