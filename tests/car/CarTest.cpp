@@ -1,5 +1,4 @@
 #include "car/Car.h"
-
 #include "car/presentation/CarAudio.h"
 #include "game/profile/Card.h"
 #include "platform/core/math/Vector.h"
@@ -26,7 +25,8 @@ protected:
                   - {TrackWaypoint: {}, position: [0, 0, 2000]}
                   - {TrackWaypoint: {}, position: [0, 0, 3000]}
               - {layer: Ground, BoxCollider: {size: [4000, 2, 8000], center: [0, -1, 0]}}
-        )")->GetInChildren<Track>();
+        )")
+                                     ->GetInChildren<Track>();
         track->LoadWaypoints();
         track->GenerateSimple();
 
