@@ -29,7 +29,7 @@ void MPPoolPlaceholder::Resize(std::vector<Ref<MPPoolPlaceholder>>& placeholders
     for (; placeholders.size() > count; placeholders.pop_back()) {
         // Its row would otherwise stay on show, and be lost to the pool.
         placeholders.back()->CleanUp();
-        Destroy(placeholders.back()->GetNode());
+        DestroyNow(placeholders.back()->GetNode());
     }
 }
 
