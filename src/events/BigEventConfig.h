@@ -14,6 +14,7 @@
 namespace vt {
 
 class GachaConfig;
+class GamePlayer;
 class GrowthFundSettings;
 class Sprite;
 
@@ -51,6 +52,26 @@ public:
 
     InboxMessage EndConversionTemplate;
     int32_t ConversionToCoinAmount = 100;  ///< coins for each token that is left at the end
+
+    using Player = std::shared_ptr<GamePlayer>;
+
+    bool IsStart(const Player& player);
+    /// While the event is on, brings the profile's part of it in line with this. True when the views must be told.
+    bool UpdateAll(const Player& player);
+    /// Mails coins for the shop tokens that are left. False when there are none.
+    bool EndConversion(GamePlayer& player) const;
+
+    // Whether something waits for the player on a page, or on any.
+    static bool StagePageBadged(const GamePlayer& player);
+    bool PassPageBadged(const GamePlayer& player) const;
+    static bool WheelPageBadged(const GamePlayer& player);
+    bool DealPageBadged(const GamePlayer& player) const;
+    static bool ShopPageBadged(const GamePlayer& /*player*/) { return false; }
+    bool Badged(const GamePlayer& player) const;
+
+private:
+    void NumberPassSteps() const;
+    bool BindStages(GamePlayer& player) const;
 };
 
 }  // namespace vt

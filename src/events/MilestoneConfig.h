@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/settings/MetaGame.h"
@@ -14,6 +15,9 @@ class GamePlayer;
 
 enum class EMilestoneBGType : int32_t { Normal, Special, Loop };
 
+/// Where a step stands: among the trophy milestones of the league list, or the betting event's medal milestones.
+enum class EMilestoneType : int32_t { ZoneList, SpeedStake };
+
 /// Rewards for reaching an amount of trophies or medals.
 struct MilestoneStep {
     int32_t Requirement = 0;  ///< also the mark that the profile keeps once it is collected
@@ -23,6 +27,13 @@ struct MilestoneStep {
     bool HideLine = false;
     bool ForceLocked = false;    ///< the league list sets it on steps that cannot be collected yet
     int32_t PreRequirement = 0;  ///< where the step stands for a range of ranks, the end of the range before
+
+    // Of the current profile.
+    /// Whether it has too few trophies.
+    bool IsLocked() const;
+    bool IsCollected(EMilestoneType type = EMilestoneType::ZoneList) const;
+
+    std::string ToString() const { return "MS " + std::to_string(Requirement); }
 };
 
 /// The trophy milestones.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace vt {
 
@@ -18,6 +19,9 @@ struct SoloStageData {
     std::shared_ptr<SoloStage> ReferenceStage;
     std::shared_ptr<DailyStarsGoalSetting>
         ReferenceDS;  ///< set instead when the record stands for the daily stars race
+
+    std::string GetTitle() const;
+    std::string GetDescription() const;
 };
 
 }  // namespace vt

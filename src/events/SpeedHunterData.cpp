@@ -4,7 +4,7 @@
 
 namespace vt {
 
-VT_RECORD(SpeedHunterRecord, UserID, Name, Plate, Car, ReplayData, Result, RecordedLenght);
+VT_CLASS(SpeedHunterRecord, TimeTrialRecord);
 VT_CLASS(SpeedHunterData, SpeedHunterBaseData, Finished, EndTime, League, Records);
 
 }  // namespace vt

@@ -25,6 +25,11 @@ struct TrophyHuntStep {
     int32_t GetStepID() const;
     /// The tokens that reach the step.
     int32_t Requirement() const;
+    /// None for a ladder's first step.
+    std::shared_ptr<TrophyHuntStep> GetPrevStep() const;
+
+    /// The paid reward that the current profile is offered: on a first step, the sponsor's plate until that is won.
+    const UniAmount& GetSponsor() const;
 };
 
 /// One ladder of the racer pass.
@@ -35,6 +40,10 @@ struct TrophyHuntWeek {
 
     /// The ladder that the player is on in the running week, or would start on in another. None if no ladder fits.
     static std::shared_ptr<TrophyHuntWeek> GetCurrentWeek(uint32_t week, GamePlayer& player);
+
+    /// The step that the player is working towards, or the last when all are reached.
+    std::shared_ptr<TrophyHuntStep> GetStep(const GamePlayer& player) const;
+    int32_t GetUnlockedCount(int32_t tokens) const;
 };
 
 /// The weekly racer pass.
@@ -46,6 +55,9 @@ public:
     int32_t SkipTierGemPrice = 0;
     int32_t StepTokens = 5;
     UniAmount SponsorPlateReward;  ///< takes the place of the first step's sponsor reward
+
+    /// The head start that comes with buying the pass, once a week.
+    static void Unlock10Steps(GamePlayer& player);
 };
 
 }  // namespace vt

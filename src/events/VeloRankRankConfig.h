@@ -12,6 +12,9 @@ namespace vt {
 class VeloRankPlacementTable : public Asset {
 public:
     std::vector<int32_t> Table;  ///< first place first
+
+    /// `position` counts from 0. Those beyond the table earn its last entry.
+    int32_t Get(int32_t position) const;
 };
 
 /// One tier of the weekly ranking: the size of its groups, how many move up and down, and the rewards.
@@ -26,6 +29,11 @@ public:
 
     Ref<VeloRankPlacementTable> PlacementTable;
     std::vector<UniAmountList> RewardsPerPlacement;  ///< first place first
+
+    // The counts of the running build.
+    int32_t PlayerCount() const;
+    int32_t RankUpPlayerCount() const;
+    int32_t RankDownPlayerCount() const;
 };
 
 }  // namespace vt

@@ -11,6 +11,8 @@
 
 namespace vt {
 
+class GamePlayer;
+
 /// The daily race on one zone, and the times that earn its stars.
 struct DailyStarsGoalSetting {
     MetaGame::Zone Zone = MetaGame::Zone::Zone1;
@@ -28,6 +30,11 @@ public:
     std::vector<int32_t> StarReqs;       ///< the milestones of the group's total, ascending
     std::vector<UniAmount> StarRewards;  ///< one for each milestone
     std::vector<std::shared_ptr<DailyStarsGoalSetting>> DailyStarsGoalSettings;
+
+    /// Gives a player without a challenge the entry with which to join one. True when it did.
+    static bool UpdateData(GamePlayer& player);
+    /// None for a zone without goals.
+    std::shared_ptr<DailyStarsGoalSetting> GetGoal(MetaGame::Zone zone) const;
 };
 
 }  // namespace vt

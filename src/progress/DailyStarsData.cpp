@@ -4,7 +4,7 @@
 
 namespace vt {
 
-VT_RECORD(DailyStarsRecord, UserID, Name, Plate, Car, ReplayData, Result, RecordedLenght);
+VT_CLASS(DailyStarsRecord, TimeTrialRecord);
 VT_CLASS(DailyStarsData, DailyStarsBaseData, Finished, TotalStars, Claimed, Records);
 
 }  // namespace vt

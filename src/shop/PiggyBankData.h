@@ -5,6 +5,8 @@
 
 namespace vt {
 
+struct PiggyBankTier;
+
 /// One piggy bank, which league races fill with gems.
 struct PiggyBankData {
     std::string MetaEvent;  ///< the event's id; empty for a regular bank
@@ -15,6 +17,10 @@ struct PiggyBankData {
     int64_t Cooldown = 0;       ///< stored date on which the next tier may open
 
     bool IsEvent() const { return !MetaEvent.empty(); }
+    /// None once the bank is past the last tier. It points into the settings, so do not keep it.
+    const PiggyBankTier* GetTierData() const;
+    /// 0 without a tier.
+    int32_t GemsCurrent() const;
 };
 
 }  // namespace vt

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/settings/MetaGame.h"
@@ -9,6 +11,9 @@
 #include "platform/scene/content/Assets.h"
 
 namespace vt {
+
+class GamePlayer;
+struct PiggyBankData;
 
 /// One size of piggy bank.
 struct PiggyBankTier {
@@ -34,6 +39,20 @@ public:
     int32_t Cooldown = 0;  ///< seconds between one bank's end and the next one
     std::vector<PiggyBankTier> Tiers;
     std::vector<PiggyBankEvent> EventTiers;
+
+    /// Opens the first bank, closes one whose offer has run out, and opens the next when its time has come.
+    void UpdateAll(GamePlayer& player) const;
+    /// What one league race puts into the bank on offer.
+    void AddGems(GamePlayer& player) const;
+    /// Pays out the bank on offer, once the store has been paid for it.
+    void Buy(GamePlayer& player) const;
+
+private:
+    using Banks = std::vector<std::shared_ptr<PiggyBankData>>;
+
+    /// None unless an event with banks of its own is running.
+    const PiggyBankEvent* RunningEvent() const;
+    void OpenNextBank(Banks& banks) const;
 };
 
 }  // namespace vt

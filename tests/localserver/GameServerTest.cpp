@@ -202,7 +202,7 @@ TEST_F(Served, AnswersEveryEvent) {
     const int64_t day = GameMessage::DailyStarsRecord(
         AskOne(Type::DailyStarsRecord,
                [&](auto& m) {
-                   return m.DailyStarsRecord({}, {.Name = "安", .Car = {car}, .ReplayData = run, .Result = 31});
+                   return m.DailyStarsRecord({}, {{.Name = "安", .Car = {car}, .ReplayData = run, .Result = 31}});
                }),
         stars);
     EXPECT_EQ(DateTime::FromUnixSeconds(day), DateTime::FromParts({2027, 1, 14}));
@@ -218,7 +218,7 @@ TEST_F(Served, AnswersEveryEvent) {
     EXPECT_EQ(std::tie(week->GetMyDay(2)->ResultTime, week->GetMyDay(2)->ReplayData), std::tuple(32.0f, run));
 
     SpeedHunterData joining;
-    joining.Records = {std::make_shared<SpeedHunterRecord>(SpeedHunterRecord{.UserID = "ann", .Car = {car}})};
+    joining.Records = {std::make_shared<SpeedHunterRecord>(SpeedHunterRecord{{.UserID = "ann", .Car = {car}}})};
     const auto room =
         GameMessage::SpeedHunter(AskOne(Type::SpeedHunter, [&](auto& m) { return m.SpeedHunter(joining); }));
     EXPECT_GT(DateTime::FromBinary(room->EndTime), GamePlayer::Now());
