@@ -11,6 +11,9 @@
 #include "platform/render/particles/ParticleEmitter.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
+#include "race/ZoneRace.h"
+#include "rendering/BetterTrail.h"
+#include "rendering/CameraEffects.h"
 
 namespace vt {
 
@@ -35,7 +38,14 @@ void CoreTrackSFX::OnWake() {
 }
 
 void CoreTrackSFX::OnPhysicsStep() {
-    // TODO(race): SetSFX for ZoneRace's playerCar and opponentCar
+    Singleton<ZoneRace>::DoIfNotNull([this](const ZoneRace& race) {
+        if (race.playerCar) {
+            SetSFX(0, race.playerCar->GetNode(), race.playerCar);
+        }
+        if (race.opponentCar) {
+            SetSFX(1, race.opponentCar->GetNode(), race.opponentCar);
+        }
+    });
 }
 
 void CoreTrackSFX::SetSFX(int index, const Node& position, Ref<Car> car) {
@@ -89,15 +99,30 @@ void CoreTrackSFX::ShowEffect(Effect& effect, const Node& position, bool isOn, f
     effect.node->SetRotation(position.Rotation());
 }
 
-void CoreTrackSFX::ShakeCamera(const Car& /*car*/) const {
-    // TODO(rendering): CameraEffects::ShakeContinuos
+void CoreTrackSFX::ShakeCamera(const Car& car) const {
+    const Ref<CameraEffects> effects = Singleton<CameraEffects>::Instance();
+    if (CameraShake > 0 && car.IsPlayer() && effects) {
+        const float exposure = Clamp01(1 - (car.settings.IgnoreEnvSlowDown + car.settings.IgnoreEnvGripLoss) / 2);
+        const float pace = glm::length(car.body->Velocity()) / car.settings.MaxSpeed;
+        effects->ShakeContinuos((car.sideDrift + exposure) * CameraShake * pace);
+    }
 }
 
 void CoreTrackSFX::MarkTires(Car& car) const {
     if (NoTiremarks) {
         car.DisabledTiremarks |= area;
     }
-    // TODO(rendering): tint each BetterTrail
+    if (TiremarksColorTime <= 0) {
+        return;
+    }
+
+    for (const Ref<BetterTrail>& trail : car.trails) {
+        trail->envColor = Lerp(trail->NonBoostedColor, TiremarksColor, TiremarksColor.a);
+        // The trail itself takes one step's time off again.
+        if (trail->envColorTime < TiremarksColorTime) {
+            trail->envColorTime += 2 * Time::Delta();
+        }
+    }
 }
 
 void CoreTrackSFX::TakeGrip(Car& car) const {

@@ -9,12 +9,13 @@
 #include "platform/core/math/Vector.h"
 #include "platform/core/reflect/Describe.h"
 #include "race/track/TrackWaypoint.h"
+#include "race/track/landscape/Landscape.h"
 
 namespace vt {
 
 VT_CLASS(Track, MPBehaviour, StartDirLookDistance, MaxStartDirCorrectionAngle, CarFlippedControls, SplitsTo,
          SegmentChance, AITrackOverride, LimitCameraAngleAtStart, Loop, HasStrongCameraRotation, StartingBoost,
-         OpenRide, Gravity, LapsMin, LapsMax, EndTriggerScale, precision);
+         OpenRide, Gravity, LapsMin, LapsMax, EndTriggerScale, precision, landscape);
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 namespace vt {
 
+class Landscape;
 class TrackWaypoint;
 class ZoneRace;
 class ZoneTrackProps;
@@ -35,7 +36,8 @@ public:
     int LapsMin = 2;
     int LapsMax = 10;
     Vec3 EndTriggerScale{1};
-    int precision = 32;  ///< steps of each search along a path
+    int precision = 32;                ///< steps of each search along a path
+    OptionalRef<Landscape> landscape;  ///< builds the world around the track when it is raced
 
     Route waypoints;  ///< depth first, branches included
     std::vector<float> allPathLengths;

@@ -5,18 +5,23 @@
 #include "events/VeloRankWeekConfig.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/settings/LeagueProgress.h"
+#include "framework/utilities/CodeExtensions.h"
 #include "game/controller/Game.h"
 #include "game/loading/LoadingUI.h"
 #include "game/profile/GamePlayer.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/math/Rotation.h"
 #include "platform/core/math/Scalar.h"
 #include "platform/core/math/Vector.h"
 #include "platform/core/random/Random.h"
 #include "platform/physics/Physics.h"
 #include "progress/DailyStarsConfig.h"
+#include "race/RaceEndTrigger.h"
+#include "race/ZoneRace.h"
 #include "race/track/Track.h"
 #include "race/track/TrackWaypoint.h"
 #include "race/track/ZoneTrackProps.h"
+#include "race/track/landscape/Landscape.h"
 #include "race/track/scenery/WaypointSetGroupHider.h"
 
 namespace vt {
@@ -122,7 +127,7 @@ void Track::Generate(Ref<ZoneRace> race, std::optional<float> startT, std::optio
     EndT = Loop ? 1 : endT.value_or(*startT + share.chosen);
 
     if (race) {
-        // TODO(race): PlaceProps(*race->Props);
+        PlaceProps(*race->Props);
     }
 }
 
@@ -155,10 +160,14 @@ void Track::PlaceProps(ZoneTrackProps& props) {
         end = std::min(end, 1.0f);
     }
 
+    FinalStartEnd = {start, end};
+
+    if (landscape) {
+        landscape->BuildAround(*this);
+    }
     PlaceStart(props, start);
     PlaceEnd(props, end);
     Multiton<WaypointSetGroupHider>::DoIfNotNull([this](WaypointSetGroupHider& hider) { hider.ShowFor(*this); });
-    FinalStartEnd = {start, end};
 }
 
 std::vector<Vec2> Track::SplitAreas() const {
@@ -200,7 +209,7 @@ void Track::PlaceStart(ZoneTrackProps& props, float start) const {
     const Vec3 line = GetPathPoint({start});
     const auto wayAhead = [&](float metres) { return GetPathPoint({start}, metres / PathLength) - line; };
     Vec3 way = wayAhead(kStartLookMetres);
-    props.NonFixedRot = RotationBetween(kForward, way);
+    props.NonFixedRot = RotationFacing(way);
 
     int looks = 1;
     for (float metres = kStartLookMetres + kStartLookStepMetres; metres < StartDirLookDistance;
@@ -213,7 +222,7 @@ void Track::PlaceStart(ZoneTrackProps& props, float start) const {
 
     Node& gate = *props.TrackStart;
     gate.SetPosition(line);
-    gate.SetRotation(TurnTowards(props.NonFixedRot, RotationBetween(kForward, way), MaxStartDirCorrectionAngle));
+    gate.SetRotation(TurnTowards(props.NonFixedRot, RotationFacing(way), MaxStartDirCorrectionAngle));
     if (const auto up = HasStrongCameraRotation ? StandOnGround(gate) : std::nullopt) {
         gate.SetRotation(RotationFacing(props.FixedFrontPoint - gate.Position(), *up));
     }
@@ -221,13 +230,20 @@ void Track::PlaceStart(ZoneTrackProps& props, float start) const {
 
 void Track::PlaceEnd(ZoneTrackProps& props, float end) const {
     Node& gate = *props.TrackEnd;
+    const RaceEndTrigger& trigger = *props.TrackEndTrigger;
     if (Loop) {
         gate.SetPosition(props.TrackStart->Position());
         gate.SetRotation(props.TrackStart->Rotation());
+        trigger.EndLine->SetActive(false);
+        SetActiveIfNeeded(trigger.FinishLineAnim, false);
+        for (const Ref<Node>& hidden : trigger.LoopHiddenObjects) {
+            hidden->SetActive(false);
+        }
     } else {
+        trigger.LoopCounter->SetActive(false);
         const Vec3 way = GetPathPoint({end}) - GetPathPoint({end}, -kDirectionProbeT);
         gate.SetPosition(GetPathPoint({end}));
-        gate.SetRotation(RotationBetween(kForward, way));
+        gate.SetRotation(RotationFacing(way));
         if (const auto up = HasStrongCameraRotation ? StandOnGround(gate) : std::nullopt) {
             gate.SetRotation(RotationFacing(way, *up));
         }
@@ -235,8 +251,9 @@ void Track::PlaceEnd(ZoneTrackProps& props, float end) const {
 
     if (OpenRide) {
         gate.SetRotation(Quat());
+    } else {
+        trigger.GetNode().SetLocalScale(EndTriggerScale);
     }
-    // TODO(race): dress props.TrackEndTrigger for a loop or an open road, and scale it
 }
 
 }  // namespace vt

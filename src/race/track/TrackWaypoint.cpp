@@ -4,7 +4,7 @@
 
 namespace vt {
 
-VT_CLASS(TrackWaypoint, Component, InvalidStartingPoint, CameraDistanceOffset, CameraAngleOffset, JoinsTo);
+VT_CLASS(TrackWaypoint, Component, InvalidStartingPoint, CameraDistanceOffset, CameraAngleOffset, JoinsTo, Width);
 
 Ref<TrackWaypoint> TrackWaypoint::Fork() const {
     const Ref<Node> parent = GetNode().Parent();

@@ -13,6 +13,7 @@ public:
     float CameraDistanceOffset = 0;      ///< metres by which the camera moves in here
     float CameraAngleOffset = 0;         ///< the camera's heading here
     OptionalRef<TrackWaypoint> JoinsTo;  ///< on a branch's last waypoint: where it meets the main path again
+    float Width = 1;                     ///< of the road that is built here, as a factor
     Ref<Track> track;
 
     /// The waypoint at which this one's branch leaves; none on the main path.

@@ -10,12 +10,14 @@
 #include "platform/physics/Body.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Scene.h"
+#include "race/RaceEndTrigger.h"
+#include "race/screens/CoreDrivingUI.h"
 #include "race/track/pickups/BoostPatch.h"
 
 namespace vt {
 
-// TODO(race): list TrackEndTrigger
-VT_CLASS(ZoneTrackProps, Component, TrackStart, TrackStartPosition, StartingBoosts, TrackEnd, CountDown);
+VT_CLASS(ZoneTrackProps, Component, TrackStart, TrackStartPosition, StartingBoosts, TrackEnd, TrackEndTrigger,
+         CountDown);
 VT_METHODS(ZoneTrackProps, CountdownOneSound, CountdownLastSound, CountDownFinished, Hide);
 
 namespace {
@@ -67,7 +69,7 @@ void ZoneTrackProps::CountdownLastSound() {
 }
 
 void ZoneTrackProps::CountDownFinished() {
-    // TODO(race): set CoreDrivingUI::IsCountDownPreFinished
+    Singleton<CoreDrivingUI>::DoIfNotNull([](CoreDrivingUI& display) { display.IsCountDownPreFinished = true; });
 }
 
 void ZoneTrackProps::Hide() {

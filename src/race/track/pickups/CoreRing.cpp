@@ -6,12 +6,16 @@
 #include "game/controller/Game.h"
 #include "game/loading/LoadingUI.h"
 #include "game/profile/GamePlayer.h"
+#include "game/profile/RaceCollection.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/math/Vector.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/particles/ParticleEmitter.h"
 #include "platform/scene/Time.h"
+#include "race/ZoneRace.h"
+#include "race/pairs/RaceRecordingUI.h"
+#include "race/screens/CoreDrivingUI.h"
 
 namespace vt {
 
@@ -25,12 +29,19 @@ constexpr float kMagnetCoreSquared = 8;  // inside this the pull is at its faste
 constexpr float kMagnetSpeed = 192;      // metres a second
 constexpr float kReplayVolume = 2.5f;
 
+bool IsMagnetOn() {
+    return (Game::gamePlayer && Game::gamePlayer->RaceCollection->Magnet) ||
+           (LoadingUI::Mode == GameMode::RACEREPLAY && RaceRecordingUI::MagnetMode);
+}
+
 }  // namespace
 
 void CoreRing::OnFrame() {
     if (MainObject->IsActive()) {
         GetNode().SetLocalEuler({0, RotationOffset + RotationSpeed * Time::Now(), 0});
-        // TODO(race): with the magnet on, GetCloserToCar(ZoneRace's playerCar)
+        if (const Ref<ZoneRace> race = Singleton<ZoneRace>::Instance(); IsMagnetOn() && race && race->playerCar) {
+            GetCloserToCar(*race->playerCar);
+        }
     } else if (Collected && Time::Now() - collectedTime > CollectEffect->duration) {
         GetNode().SetActive(false);
     }
@@ -56,7 +67,7 @@ void CoreRing::OnOverlapBegin(Collider& other) {
         if (type == Type::GEM) {
             car->CollectedGem = Time::Now();
         }
-        // TODO(race): CoreDrivingUI::AddCollectible(type)
+        Singleton<CoreDrivingUI>::DoIfNotNull([this](CoreDrivingUI& display) { display.AddCollectible(type); });
     }
 }
 

@@ -15,6 +15,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/scene/Camera.h"
 #include "platform/scene/Scene.h"
+#include "race/pairs/RaceRecordingUI.h"
+#include "race/screens/CoreDrivingUI.h"
 #include "race/track/Track.h"
 #include "race/track/pickups/CoreRing.h"
 
@@ -45,8 +47,7 @@ struct CoinShow {
 
 /// None outside a replay, and for the usual lay-out.
 std::optional<CoinShow> ChosenCoinShow() {
-    const int coinMode = 0;  // TODO(race): RaceRecordingUI's CoinMode in RACEREPLAY
-    switch (coinMode) {
+    switch (LoadingUI::Mode == GameMode::RACEREPLAY ? RaceRecordingUI::CoinMode : 0) {
         case 1:
             return CoinShow{15, {}};
         case 2:
@@ -83,7 +84,7 @@ void SetLoose(Node& coin, float phase) {
 void CoreRingPlacer::Generate(int trackNum, const Track& driveTrack, int count, std::span<const int> segments) {
     Clear();
     if (LoadingUI::Mode == GameMode::TUTORIAL) {
-        // TODO(race): CoreDrivingUI::DisableCollectible
+        Singleton<CoreDrivingUI>::DoIfNotNull([](CoreDrivingUI& display) { display.DisableCollectible(); });
         return;
     }
 

@@ -1,0 +1,117 @@
+#include "race/track/landscape/KitPiece.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/core/math/Rotation.h"
+#include "platform/core/math/Scalar.h"
+#include "platform/core/math/Vector.h"
+#include "platform/core/reflect/Describe.h"
+#include "platform/render/material/Material.h"
+
+namespace vt {
+
+VT_ENUM(KitPiece::Shape::Form, Box, Column, Drum, Ball, Roof);
+VT_RECORD(KitPiece::Shape, form, at, size, color, taper, rotation, glows, count, step, turn);
+VT_CLASS(KitPiece, Asset, shapes);
+VT_CLASS(KitModel, MeshRenderer, piece);
+
+namespace {
+
+using Form = KitPiece::Shape::Form;
+using Ring = std::vector<Vec3>;
+
+/// A level polygon, clockwise from above, that is `span` across. `twist` is in sides.
+Ring MakeRing(int sides, float height, Vec2 span, float twist = 0.5f) {
+    Ring ring;
+    for (int i = 0; i < sides; ++i) {
+        const float radians = 2 * kPi * (static_cast<float>(i) + twist) / static_cast<float>(sides);
+        ring.emplace_back(std::sin(radians) * span.x / 2, height, std::cos(radians) * span.y / 2);
+    }
+    return ring;
+}
+
+/// The rings that a shape of unit size is skinned over, from the bottom up.
+std::vector<Ring> RingsOf(const KitPiece::Shape& shape) {
+    const auto prism = [](int sides, float span, Vec2 top) {
+        return std::vector{MakeRing(sides, 0, Vec2(0)), MakeRing(sides, 0, Vec2(span)), MakeRing(sides, 1, top * span),
+                           MakeRing(sides, 1, Vec2(0))};
+    };
+
+    constexpr float kSquareDiagonal = std::numbers::sqrt2_v<float>;
+    switch (shape.form) {
+        case Form::Box:
+            return prism(4, kSquareDiagonal, Vec2(shape.taper));
+        case Form::Roof:
+            return prism(4, kSquareDiagonal, {0, shape.taper});
+        case Form::Column:
+            return prism(6, 1, Vec2(shape.taper));
+        case Form::Drum:
+            return prism(12, 1, Vec2(shape.taper));
+        case Form::Ball:
+            break;
+    }
+    return {MakeRing(6, 0, Vec2(0.5f), 0), MakeRing(6, 0.38f, Vec2(1.05f), 0.5f), MakeRing(6, 0.8f, Vec2(0.78f), 1),
+            MakeRing(6, 1, Vec2(0))};
+}
+
+}  // namespace
+
+void KitPiece::OnLoaded() {
+    for (const Shape& shape : shapes) {
+        for (int i = 0; i < shape.count; ++i) {
+            const auto copies = static_cast<float>(i);
+            AddFacets(shape, shape.at + shape.step * copies,
+                      RotationAbout(kUp, shape.turn * copies) * FromEuler(shape.rotation));
+        }
+    }
+}
+
+void KitPiece::AddFacets(const Shape& shape, Vec3 at, Quat rotation) {
+    const auto add = [&](std::array<Vec3, 3> corners) {
+        if (Approximately(corners[0], corners[1]) || Approximately(corners[1], corners[2])) {
+            return;
+        }
+        for (Vec3& corner : corners) {
+            corner = at + rotation * (corner * shape.size);
+        }
+        facets.push_back({corners, shape.color, shape.glows ? kGlowingPart : 0});
+    };
+
+    const std::vector<Ring> rings = RingsOf(shape);
+    // Nobody sees the underside of an upright shape.
+    for (size_t level = shape.form != Form::Ball && shape.rotation == Vec3(0) ? 2 : 1; level < rings.size(); ++level) {
+        const Ring& lower = rings[level - 1];
+        const Ring& upper = rings[level];
+        for (size_t i = 0; i < lower.size(); ++i) {
+            const size_t next = (i + 1) % lower.size();
+            add({lower[i], lower[next], upper[i]});
+            add({lower[next], upper[next], upper[i]});
+        }
+    }
+}
+
+void KitPiece::AddTo(MeshData& mesh, const Mat4& pose, Color tint) const {
+    const auto placed = [&](Vec3 corner) { return Vec3(pose * Vec4(corner, 1)); };
+    for (const auto& [corners, color, part] : facets) {
+        mesh.AddFace({placed(corners[0]), placed(corners[1]), placed(corners[2])}, color.value_or(tint), part);
+    }
+}
+
+Ref<Mesh> KitPiece::SharedMesh() {
+    if (!sharedMesh) {
+        sharedMesh = Assets::Create<Mesh>();
+        AddTo(sharedMesh->Edit(), Mat4(1), kWhite);
+    }
+    return sharedMesh;
+}
+
+void KitModel::OnWake() {
+    mesh = piece->SharedMesh();
+    if (materials.empty()) {
+        materials = {Assets::Load<Material>("scenery"), Assets::Load<Material>("scenery_glow")};
+        materials.resize(mesh->Data().parts.size());
+    }
+}
+
+}  // namespace vt

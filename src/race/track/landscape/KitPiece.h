@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/core/math/Color.h"
+#include "platform/render/mesh/Mesh.h"
+#include "platform/render/scene/MeshRenderer.h"
+
+namespace vt {
+
+/// A low-polygon model made of a few simple shapes: a tree, a house, a gate. It stands on the origin, in metres.
+class KitPiece final : public Asset {
+public:
+    static constexpr std::string_view kContentFolder = "kit";
+    /// The mesh part of the shapes that glow. Part 0 is lit.
+    static constexpr size_t kGlowingPart = 1;
+
+    /// Content writes `[Column, [0, 2, 0], [5, 7, 5], "#2f7d4f", 0]`, which is a cone that stands 2 metres up.
+    struct Shape {
+        /// A column has six sides and a drum twelve. A roof's ridge runs along z.
+        enum class Form { Box, Column, Drum, Ball, Roof };
+
+        Form form = Form::Box;
+        Vec3 at;  ///< the middle of its base
+        Vec3 size{1};
+        std::optional<Color> color;  ///< without one it takes the tint of each placement
+        float taper = 1;             ///< the top's size, as a share of the base's
+        Vec3 rotation;               ///< degrees, about `at`
+        bool glows = false;
+        int count = 1;  ///< copies, each moved on by `step` and turned further about y by `turn`
+        Vec3 step;
+        float turn = 0;
+    };
+
+    std::vector<Shape> shapes;
+
+    void AddTo(MeshData& mesh, const Mat4& pose, Color tint) const;
+    /// The piece by itself, for all who show it on a node.
+    Ref<Mesh> SharedMesh();
+
+    void OnLoaded() override;
+
+private:
+    struct Facet {
+        std::array<Vec3, 3> corners;
+        std::optional<Color> color;
+        size_t part = 0;
+    };
+
+    void AddFacets(const Shape& shape, Vec3 at, Quat rotation);
+
+    std::vector<Facet> facets;
+    Ref<Mesh> sharedMesh;
+};
+
+/// Shows a piece of the kit on its node.
+class KitModel final : public MeshRenderer {
+public:
+    Ref<KitPiece> piece;
+
+private:
+    void OnWake() override;
+};
+
+}  // namespace vt

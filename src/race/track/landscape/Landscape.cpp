@@ -1,0 +1,165 @@
+#include "race/track/landscape/Landscape.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "game/loading/LoadingUI.h"
+#include "platform/core/math/Rotation.h"
+#include "platform/core/math/Vector.h"
+#include "platform/core/reflect/Describe.h"
+#include "platform/physics/GroundArea.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/material/Material.h"
+#include "platform/scene/Layers.h"
+#include "platform/scene/Scene.h"
+#include "race/track/Track.h"
+#include "race/track/landscape/KitPiece.h"
+#include "race/track/landscape/RoadBuilder.h"
+#include "race/track/landscape/Terrain.h"
+
+namespace vt {
+
+VT_CLASS(Landscape, Component, road, terrain, scenery, furniture, materials);
+
+namespace {
+
+constexpr float kGapSlackMetres = 1;  // the terrain knows its distance from the road only roughly
+constexpr float kDryMetres = 0.4f;
+constexpr float kNavigableMetres = 1.5f;
+constexpr float kBareStartMetres = 70;
+
+std::vector<float> SidesOf(ScatterStyle::Side side) {
+    switch (side) {
+        case ScatterStyle::Side::Left:
+            return {-1};
+        case ScatterStyle::Side::Right:
+            return {1};
+        case ScatterStyle::Side::Across:
+            return {0};
+        case ScatterStyle::Side::Both:
+            break;
+    }
+    return {-1, 1};
+}
+
+/// The height at which a piece stands there; none if it cannot.
+std::optional<float> FootingAt(Terrain::Place place, const ScatterStyle& style,
+                               const std::optional<WaterStyle>& water) {
+    if (!(place.gap > style.gap.from - kGapSlackMetres)) {
+        return std::nullopt;
+    }
+    if (style.afloat) {
+        return water && place.height < water->level - kNavigableMetres ? std::optional(water->level) : std::nullopt;
+    }
+    return !water || place.height > water->level + kDryMetres ? std::optional(place.height) : std::nullopt;
+}
+
+}  // namespace
+
+void Landscape::BuildAround(const Track& track) {
+    DestroyNow(world);
+    DestroyMeshes();
+
+    const std::vector<RoadLine> lines = RoadLine::Survey(track, road);
+    LandscapeMeshes built;
+    RoadBuilder(lines, road, built).Build();
+
+    const Terrain land(lines, terrain);
+    land.AddTo(built.flat);
+
+    RandomGenerator random;
+    for (const ScatterStyle& style : scenery) {
+        for (const RoadLine& line : lines) {
+            Scatter(style, line, land, built.standing, random);
+        }
+    }
+    Install(std::move(built));
+    Furnish(track);
+}
+
+void Landscape::Scatter(const ScatterStyle& style, const RoadLine& line, const Terrain& land, TiledMesh& mesh,
+                        RandomGenerator& random) const {
+    const float step = std::max(style.every, 1.0f) / RoadLine::kStretchMetres;
+    for (float slot = 0; slot + step < static_cast<float>(line.stations.size() - 1); slot += step) {
+        for (const float side : SidesOf(style.side)) {
+            const float place = slot + step * (style.inRow ? 0.5f : random.Fraction());
+            const RoadStation& station = line.stations.at(FloorToInt(place));
+            Vec3 foot = station.At(side * (station.barrier + style.gap.Draw(random))) +
+                        station.Forward() * Repeat(place, 1) * RoadLine::kStretchMetres;
+
+            const std::optional<float> height = side == 0 ? foot.y : FootingAt(land.At(foot), style, terrain.water);
+            if (!height) {
+                continue;
+            }
+            foot.y = *height;
+
+            const Quat rotation = style.inRow ? RotationFacing(side == 0 ? station.Forward() : -side * station.right)
+                                              : RotationAbout(kUp, random.Float(0, kFullTurnDegrees));
+            const Mat4 pose =
+                glm::scale(glm::translate(Mat4(1), foot) * glm::mat4_cast(rotation), Vec3(style.scale.Draw(random)));
+            style.piece->AddTo(mesh.Near(foot), pose,
+                               style.tints.at(random.Int(0, static_cast<int>(style.tints.size()))));
+        }
+    }
+}
+
+void Landscape::Furnish(const Track& track) const {
+    const float metre = 1 / track.PathLength;
+    RandomGenerator random;
+    for (const FurnitureStyle& style : furniture) {
+        if (style.onlyIn && *style.onlyIn != LoadingUI::Mode) {
+            continue;
+        }
+
+        const float step = std::max(style.every, 1.0f) * metre;
+        const float first = track.FinalStartEnd.x + kBareStartMetres * metre + step * random.Fraction();
+        for (float t = first; t < track.FinalStartEnd.y - kBareStartMetres * metre; t += step) {
+            Node& item = *Instantiate(style.model, world);
+            item.SetRotation(RotationFacing(track.GetPathPoint({t}, metre) - track.GetPathPoint({t}, -metre)));
+            item.SetPosition(track.GetPathPoint({t}) + item.Right() * random.Float(-style.across, style.across));
+        }
+    }
+}
+
+void Landscape::Install(LandscapeMeshes built) {
+    world = Node::Create("World", GetNode());
+    Show(std::move(built.flat), false);
+    Show(std::move(built.standing), true);
+    AddCollider(std::move(built.groundCollider), "Ground");
+    AddCollider(std::move(built.wallCollider), "Side");
+
+    for (auto& [kind, data] : built.areas) {
+        const Ref<GroundArea> area = Node::Create(kind, world)->Add<GroundArea>();
+        area->SetKind(kind);
+        area->mesh = Own(std::move(data));
+    }
+}
+
+void Landscape::Show(TiledMesh tiled, bool castsShadows) {
+    for (auto& [place, data] : tiled.tiles) {
+        const Ref<MeshRenderer> renderer = Node::Create("Tile", world)->Add<MeshRenderer>();
+        renderer->materials = materials;
+        renderer->materials.resize(data.parts.size());
+        renderer->castShadows = castsShadows ? CastShadows::On : CastShadows::Off;
+        renderer->mesh = Own(std::move(data));
+    }
+}
+
+void Landscape::AddCollider(MeshData data, std::string_view layer) {
+    const Ref<Node> node = Node::Create(std::string(layer), world);
+    node->SetLayer(Layers::Named(layer));
+    node->Add<MeshCollider>()->SetMesh(Own(std::move(data)));
+}
+
+Ref<Mesh> Landscape::Own(MeshData data) {
+    return meshes.emplace_back(Assets::Create<Mesh>(std::move(data)));
+}
+
+void Landscape::DestroyMeshes() {
+    for (const Ref<Mesh>& mesh : std::exchange(meshes, {})) {
+        Destroy(mesh);
+    }
+}
+
+}  // namespace vt

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "race/track/landscape/LandscapeStyle.h"
+
+namespace vt {
+
+class Material;
+class Mesh;
+class RandomGenerator;
+class Terrain;
+class TiledMesh;
+class Track;
+struct LandscapeMeshes;
+struct MeshData;
+struct RoadLine;
+
+/// Builds a zone's world around whichever track is raced: the road with its colliders and kinds of ground, the land,
+/// and the scenery. The same track always gives the same world, and the shared generator is left alone.
+class Landscape final : public Component {
+public:
+    RoadStyle road;
+    TerrainStyle terrain;
+    std::vector<ScatterStyle> scenery;
+    std::vector<FurnitureStyle> furniture;
+    std::vector<Ref<Material>> materials;  ///< for what is lit, and for what glows
+
+    /// Replaces whatever was built before.
+    void BuildAround(const Track& track);
+
+private:
+    void OnDestroy() override { DestroyMeshes(); }
+
+    void Scatter(const ScatterStyle& style, const RoadLine& line, const Terrain& land, TiledMesh& mesh,
+                 RandomGenerator& random) const;
+    /// Puts the furniture between the track's gates.
+    void Furnish(const Track& track) const;
+    void Install(LandscapeMeshes built);
+    void Show(TiledMesh tiled, bool castsShadows);
+    void AddCollider(MeshData data, std::string_view layer);
+    Ref<Mesh> Own(MeshData data);
+    void DestroyMeshes();
+
+    Ref<Node> world;
+    std::vector<Ref<Mesh>> meshes;
+};
+
+}  // namespace vt
