@@ -242,6 +242,7 @@ private:
     void Wake();
     void ApplyCard(Card& card);
     void JoinRace();
+    void LeaveRace();
     /// The race's other car, if this is one of its two.
     Ref<Car> Rival() const;
     void TakeTimeLimit();

@@ -17,6 +17,7 @@
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "race/RaceEndTrigger.h"
 #include "race/ZoneRace.h"
+#include "race/design/DDCarSelection.h"
 #include "race/record/CarRecorder.h"
 #include "race/screens/CoreDrivingUI.h"
 #include "race/screens/CoreResultUI.h"
@@ -307,6 +308,9 @@ void Car::ReadDebugKeys() {
         OwnDisplay()->OnRestart();
     } else if (Input::WasReleased(Key::Space) && started) {
         ResetPosition();
+    } else if (Input::WasReleased(Key::Backspace) && !Game::gamePlayer) {
+        LeaveRace();
+        Singleton<DDCarSelection>::DoIfNotNull([](DDCarSelection& list) { list.Show(); });
     }
 }
 

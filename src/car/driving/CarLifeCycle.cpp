@@ -72,13 +72,17 @@ void Car::BreakTie() {
     }
 }
 
-void Car::Restart() {
-    Singleton<CoreVSUI>::DoIfNotNull([](CoreVSUI& versus) { versus.animator->Rebind(); });
+void Car::LeaveRace() {
     track->ResetEstimations();
     finished = 0;
     idx = -1;
     camera.ForgetFinish();
     camera.ResetPose();
+}
+
+void Car::Restart() {
+    Singleton<CoreVSUI>::DoIfNotNull([](CoreVSUI& versus) { versus.animator->Rebind(); });
+    LeaveRace();
 
     Singleton<CoreCarSelectionUI>::DoIfNotNull([](CoreCarSelectionUI& selection) { selection.Ready = false; });
     SetActiveIfNeeded(Singleton<CoreResultUI>::Instance(), false);

@@ -48,7 +48,8 @@ void DDCarLevel::Assign(std::shared_ptr<Card> card) {
     const CarLevelSettings stats = CarConfig::GetCard(card->type)->GetSettings(card->rank, 1, 0, {}, nullptr, nullptr);
     const float handling = 50 - 1.2f * stats.MaxSpeed + 0.05f * stats.Force;
     GetNode().SetPosition({stats.MaxSpeed * MSAxis, handling * HNDLAxis, stats.Force * HPAxis});
-    Cube->OwnMaterial()->colors[Material::kMainColor] = PaintOf(*Templates::Load("Car/" + EnumName(card->type)));
+    const std::string model = MappedResourceMap::OrFallback("Car", EnumName(card->type));
+    Cube->OwnMaterial()->colors[Material::kMainColor] = PaintOf(*Templates::Load("Car/" + model));
 }
 
 void DataDesign::OnStart() {

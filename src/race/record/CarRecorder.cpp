@@ -11,6 +11,7 @@
 #include "platform/core/math/Rotation.h"
 #include "platform/core/math/Scalar.h"
 #include "platform/core/math/Vector.h"
+#include "platform/core/reflect/Describe.h"
 #include "platform/physics/Body.h"
 #include "platform/scene/Time.h"
 #include "race/record/CarRecordSave.h"
@@ -19,6 +20,9 @@
 #include "race/traffic/TrafficControl.h"
 
 namespace vt {
+
+VT_CLASS(CarRecorder, MPBehaviour);
+
 namespace {
 
 using Condition = MetaModifierConditioned::Condition;
