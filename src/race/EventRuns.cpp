@@ -5,6 +5,7 @@
 #include "car/Car.h"
 #include "events/BEStageData.h"
 #include "events/CarDataRecord.h"
+#include "events/PopupVeloRank.h"
 #include "events/SoloChallengeConfig.h"
 #include "events/SoloStageData.h"
 #include "events/SpeedHunterData.h"
@@ -18,6 +19,70 @@
 
 namespace vt {
 namespace {
+
+/// The full state of the first entry in one of the profile's lists, or none.
+template <class Entry>
+auto FirstState(const std::vector<std::shared_ptr<Entry>>& entries) {
+    return entries.empty() ? nullptr : entries.front()->ToData();
+}
+
+/// A best time of 0 means that there is none yet.
+bool Beats(const Car& car, float bestTime) {
+    return bestTime <= 0 || car.RaceTime() < bestTime;
+}
+
+template <class Record>
+void WriteRun(const Car& car, Record& record, float& time, float& recordedTime) {
+    record.ReplayData = car.recorder->GetRecord().Encode();
+    record.Car = {std::make_shared<CarDataRecord>(*car.AssignedTo())};
+    time = car.RaceTime();
+    recordedTime = car.recorder->recordedLenght;
+}
+
+void BookTimeTrial(const Car& car) {
+    const auto room = FirstState(Game::gamePlayer->SpeedHunters);
+    const auto record = room ? room->MyRecord() : nullptr;
+    if (!record || !Beats(car, record->Result)) {
+        return;
+    }
+
+    if (record->Result <= 0) {
+        TaskSettings::IncreaseStep(Game::gamePlayer, TASK::PLAYTIMECHALLENGE, 1);
+    }
+    WriteRun(car, *record, record->Result, record->RecordedLenght);
+    room->Upload();
+    room->Save();
+    MPBehaviour::NotifyChange(Game::gamePlayer);
+}
+
+void BookRankingDay(const Car& car) {
+    const auto week = FirstState(Game::gamePlayer->VeloRanks);
+    const auto record = week ? week->GetMyDay(PopupVeloRank::CurrentDay) : nullptr;
+    if (!record || !Beats(car, record->ResultTime)) {
+        return;
+    }
+
+    WriteRun(car, *record, record->ResultTime, record->ReplayTime);
+    week->Upload(PopupVeloRank::CurrentDay);
+    week->Save();
+    MPBehaviour::NotifyChange(Game::gamePlayer);
+}
+
+void BookDailyStars(const Car& car) {
+    const auto challenge = FirstState(Game::gamePlayer->DailyStars);
+    const auto record = challenge ? challenge->MyRecord() : nullptr;
+    if (!record || !Beats(car, record->Result)) {
+        return;
+    }
+
+    if (record->Result <= 0) {
+        TaskSettings::IncreaseStep(Game::gamePlayer, TASK::PLAYDAILYWARMUP, 1);
+    }
+    WriteRun(car, *record, record->Result, record->RecordedLenght);
+    record->SetGP(*Game::gamePlayer);
+    challenge->Upload();
+    challenge->Save();
+}
 
 void BookSoloStage(const Car& car) {
     const auto progress = LoadingUI::ContextAs<std::shared_ptr<SoloStageData>>();
@@ -49,15 +114,36 @@ void BookDeadlineStage(const Car& car) {
 }  // namespace
 
 std::shared_ptr<CarRecordSave> EventRuns::FindGhost() {
-    // TODO(events): the rival's run of the time trial, the ranking week or the daily stars
-    return nullptr;
+    const GamePlayer& player = *Game::gamePlayer;
+    switch (LoadingUI::Mode) {
+        case GameMode::VSCHALLENGE: {
+            const auto room = FirstState(player.SpeedHunters);
+            return room ? room->GetRelevantReplay() : nullptr;
+        }
+        case GameMode::VELORANK: {
+            const auto week = FirstState(player.VeloRanks);
+            return week ? week->GetRelevantReplay(PopupVeloRank::CurrentDay) : nullptr;
+        }
+        case GameMode::DAILYCHALLENGE: {
+            const auto challenge = FirstState(player.DailyStars);
+            return challenge ? challenge->GetRelevantReplay() : nullptr;
+        }
+        default:
+            return nullptr;
+    }
 }
 
 void EventRuns::Book(const Car& car) {
-    // TODO(events): book the time trial, the ranking week and the daily stars
-    if (LoadingUI::IsSoloChallenge()) {
+    const GameMode mode = LoadingUI::Mode;
+    if (mode == GameMode::VSCHALLENGE) {
+        BookTimeTrial(car);
+    } else if (mode == GameMode::VELORANK) {
+        BookRankingDay(car);
+    } else if (mode == GameMode::DAILYCHALLENGE) {
+        BookDailyStars(car);
+    } else if (LoadingUI::IsSoloChallenge()) {
         BookSoloStage(car);
-    } else if (LoadingUI::Mode == GameMode::DEADLINE) {
+    } else if (mode == GameMode::DEADLINE) {
         BookDeadlineStage(car);
     }
 }

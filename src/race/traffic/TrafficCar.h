@@ -4,11 +4,13 @@
 
 namespace vt {
 
+class Body;
 class Collider;
 
-/// One model of the traffic. Its borders close the gap between an outer lane and the wall, where a car would wedge.
+/// One model of the traffic. Its borders keep the steering assist out of the gap between an outer lane and the wall.
 class TrafficCar final : public Component {
 public:
+    Ref<Body> body;  ///< kinematic
     OptionalRef<Collider> LeftBorderCollider;
     OptionalRef<Collider> RightBorderCollider;
     bool Visible = false;  ///< in this frame

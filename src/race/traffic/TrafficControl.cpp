@@ -13,6 +13,7 @@
 #include "platform/core/math/Scalar.h"
 #include "platform/core/random/Random.h"
 #include "platform/core/reflect/Describe.h"
+#include "platform/physics/Body.h"
 #include "platform/render/scene/Camera.h"
 #include "platform/scene/Time.h"
 #include "race/LeagueRace.h"
@@ -189,6 +190,9 @@ void TrafficControl::Place(TrafficCar& car, int32_t lane, float position, Vec3 p
     // Past the end of the road a car keeps going straight.
     const float beyondEnd = std::max(0.0f, position - 1) * track->PathLength;
     node.SetPosition(point + node.Right() * (laneOffset * LaneSide(lane)) + node.Forward() * beyondEnd);
+
+    // Whoever runs into it is slowed to its speed, and not stopped as by a wall.
+    car.body->SetVelocity(node.Forward() * (Traffic[lane].speed * track->PathLength));
 }
 
 }  // namespace vt
