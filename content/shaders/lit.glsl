@@ -2,28 +2,44 @@
 #include "common/fog"
 #include "common/light"
 #include "common/surface"
+#include "common/ground"
+#include "common/spots"
+#include "common/wind"
 
 uniform vec3 _Emissive;
 
 VARYING vec4 vInShade;
 VARYING vec3 vFromSun;
+#ifdef CARSPOTLIGHTS
+VARYING vec3 vPaint;
+#endif
 
 #ifdef VERTEX
 void main() {
-    vec4 world = WorldPosition();
+    vec3 world = WorldPosition().xyz;
+    world += Sway(world);
     vec3 normal = WorldNormal();
     vec4 paint = aColor * _Color;
+    vec4 ground = GroundAt(world);
 
-    vInShade = vec4(paint.rgb * AmbientOn(normal) + _Emissive, paint.a);
-    vFromSun = paint.rgb * SunOn(normal);
+    vInShade = vec4(paint.rgb * (AmbientOn(normal) + BounceOn(world, normal, ground)) + _Emissive, paint.a);
+    vFromSun = paint.rgb * SunOn(normal) * ThroughClouds(ground);
+#ifdef CARSPOTLIGHTS
+    vPaint = paint.rgb;
+#endif
     PassUv();
-    PassFog(world.xyz);
-    PassShadow(world.xyz, normal);
-    gl_Position = uWorldToClip * world;
+    PassFog(world, ground.a);
+    PassShadow(world, normal);
+    PassSpots(world, normal);
+    gl_Position = uWorldToClip * vec4(world, 1.0);
 }
 #else
 void main() {
-    vec4 color = vec4(vInShade.rgb + vFromSun * Sunshine(), vInShade.a) * Texel();
+    vec4 color = vec4(vInShade.rgb + vFromSun * Sunshine(), vInShade.a);
+#ifdef CARSPOTLIGHTS
+    color.rgb += vPaint * SpotLight();
+#endif
+    color *= Texel();
     oColor = vec4(Fogged(color.rgb), color.a);
 }
 #endif

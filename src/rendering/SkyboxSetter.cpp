@@ -66,8 +66,7 @@ void SkyboxSetter::Apply() {
 
     ShaderValues& globals = Graphics::Globals();
     globals.SetKeyword(kSpotLightsKeyword, IsNight);
-    globals.vectors["_HeightFogParams"] = {heightFogStrenght, heightFogOffset, heightFogMaskModifier,
-                                           1 / heightFogSlope};
+    globals.vectors[kHeightFog] = {heightFogStrenght, heightFogOffset, heightFogMaskModifier, 1 / heightFogSlope};
 
     for (const MaterialSwitcher& switcher : MaterialSwitchers) {
         ReplaceBelow(switcher.Parent, switcher.Source, switcher.Replacement);
@@ -108,7 +107,8 @@ void SkyboxSetter::OnFrame() {
 // The sky and the fog are this scene's, and must not hang over the next.
 void SkyboxSetter::OnDestroy() {
     Graphics::GetLighting() = {};
-    Graphics::Globals().vectors.erase("_HeightFogParams");
+    Graphics::Globals().vectors.erase(kHeightFog);
+    Graphics::Globals().SetKeyword(kSpotLightsKeyword, false);
 }
 
 // The scenery that the race lays out has woken within two frames.

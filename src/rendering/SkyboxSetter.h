@@ -24,6 +24,7 @@ class SkyboxSetter final : public Component {
 public:
     /// The shader keyword that is on at night.
     static constexpr std::string_view kSpotLightsKeyword = "CARSPOTLIGHTS";
+    static constexpr char kHeightFog[] = "_HeightFogParams";
 
     static inline bool IsEnvironmentNight = false;
 

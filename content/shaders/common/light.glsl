@@ -1,20 +1,23 @@
 // The sun, its shadows and the ambient light. Call PassShadow in the vertex stage and Sunshine in the fragment stage.
 #include "common/view"
 #pragma keywords SUN_SHADOWS
+#pragma default _LightProbeOverflow 1
 
 uniform vec3 uTowardsSun;
 uniform vec3 uSunColor;
 uniform vec4 uAmbient[9];
+uniform float _LightProbeOverflow;  // a factor on the ambient light
+uniform float _MainLightOverflow;   // how far sunlight wraps round to the shaded side
 
 vec3 AmbientOn(vec3 n) {
     vec4 light = uAmbient[0] + uAmbient[1] * n.x + uAmbient[2] * n.y + uAmbient[3] * n.z
         + uAmbient[4] * n.x * n.y + uAmbient[5] * n.y * n.z + uAmbient[6] * n.z * n.x
         + uAmbient[7] * (3.0 * n.z * n.z - 1.0) + uAmbient[8] * (n.x * n.x - n.y * n.y);
-    return max(light.rgb, 0.0);
+    return max(light.rgb, 0.0) * _LightProbeOverflow;
 }
 
 vec3 SunOn(vec3 normal) {
-    return uSunColor * max(dot(normal, uTowardsSun), 0.0);
+    return uSunColor * max(dot(normal, uTowardsSun) + _MainLightOverflow, 0.0) / (1.0 + _MainLightOverflow);
 }
 
 #ifdef SUN_SHADOWS

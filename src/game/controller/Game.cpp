@@ -23,6 +23,7 @@
 #include "platform/device/Device.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/graphics/Lettering.h"
+#include "rendering/lighting/GroundBounceLight.h"
 
 namespace vt {
 
@@ -110,7 +111,7 @@ void Game::StartUp() {
     if (Device::IsAndroid() && !settings().CNVersion) {
         Console::Info("Android API level: {}", CloudKit::GetAndroidAPILevel());
     }
-    // TODO(rendering): GroundBounceLight::CleanUp.
+    GroundBounceLight::CleanUp();
 
     lowImportantData = LowImportantData::Load();
     if (!isDebugBuild()) {

@@ -27,6 +27,7 @@
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
+#include "rendering/SkyboxSetter.h"
 
 namespace vt {
 
@@ -79,7 +80,9 @@ void FinishWhenLoaded(SceneLoad load, LoadingUI::LevelLoadFinished callback) {
 /// The keywords that the scene's lighting switches on.
 std::vector<std::string> SceneKeywords() {
     std::vector<std::string> keywords;
-    // TODO(rendering): add "CARSPOTLIGHTS" while SkyboxSetter::IsEnvironmentNight.
+    if (SkyboxSetter::IsEnvironmentNight) {
+        keywords.emplace_back(SkyboxSetter::kSpotLightsKeyword);
+    }
     if (Graphics::GetLighting().fog.enabled) {
         keywords.emplace_back(Shader::kFog);
     }

@@ -41,8 +41,9 @@ void DrawList::Add(const Batches& batches, const Placement& placement) {
 }
 
 const std::vector<DrawList::Item>& DrawList::Sorted() {
-    std::ranges::stable_sort(items, {}, [](const Item& item) {
-        return item.IsOpaque() ? std::tuple(false, 0, item.queue, item.depth)
+    const bool sortsOpaque = camera == nullptr || camera->sortsOpaque;
+    std::ranges::stable_sort(items, {}, [&](const Item& item) {
+        return item.IsOpaque() ? std::tuple(false, 0, item.queue, sortsOpaque ? item.depth : 0)
                                : std::tuple(true, item.placement.sortOrder, item.queue, -item.depth);
     });
     return items;

@@ -39,7 +39,8 @@ public:
     LayerMask layers;
     Clear clear = Clear::Sky;
     Color background = kBlack;
-    int order = 0;  ///< higher ones draw later
+    int order = 0;            ///< higher ones draw later
+    bool sortsOpaque = true;  ///< from front to back, so that hidden pixels are not worked out
 
     OptionalRef<RenderTexture> target;  ///< the screen when there is none
     /// Redraws the camera's finished picture, which it gets as its main texture. It costs a pass over every pixel.

@@ -30,6 +30,12 @@ Ref<Material> Renderer::OwnMaterial(size_t slot) {
     return own.copy;
 }
 
+void Renderer::TakeLookOf(const Renderer& other) {
+    materials = other.materials;
+    castShadows = other.castShadows;
+    receiveShadows = other.receiveShadows;
+}
+
 void Renderer::OnEnable() {
     Graphics::Add(*this);
 }

@@ -25,6 +25,9 @@ public:
     /// Putting another material in the slot sets the copy aside.
     Ref<Material> OwnMaterial(size_t slot = 0);
 
+    /// Takes the materials and the shadow settings of another renderer.
+    void TakeLookOf(const Renderer& other);
+
     virtual Bounds WorldBounds() const = 0;
 
 protected:

@@ -1,0 +1,32 @@
+// Light that the ground throws back up, and the shadows of clouds on it. For the vertex stage.
+#ifdef VERTEX
+const ivec2 kGroundCells = ivec2(12, 18);
+const float kGroundFadePerMetre = 0.1;
+
+layout(std140) uniform _GroundBounceLight {
+    vec4 uGround[kGroundCells.x * kGroundCells.y];
+};
+uniform vec4 _GroundBounceLightParams;   // the grid's least x and z, and 1 / its size
+uniform vec4 _GroundBounceLightParams2;  // the wrap, the ground's height, the rate of fading, and 1 / (1 + the wrap)
+uniform float _GBLMaskParams;            // the share of the sunlight that a cloud takes away
+
+// The ground's colour below a point, with the sunshine there as the alpha.
+vec4 GroundAt(vec3 world) {
+    vec2 place = (world.xz - _GroundBounceLightParams.xy) * _GroundBounceLightParams.zw * vec2(kGroundCells);
+    place = clamp(place, vec2(0.0), vec2(kGroundCells) - 1.001);
+    int cell = int(place.x) + kGroundCells.x * int(place.y);
+    vec2 share = fract(place);
+    return mix(mix(uGround[cell], uGround[cell + 1], share.x),
+               mix(uGround[cell + kGroundCells.x], uGround[cell + kGroundCells.x + 1], share.x), share.y);
+}
+
+vec3 BounceOn(vec3 world, vec3 normal, vec4 ground) {
+    float facing = max(_GroundBounceLightParams2.x - normal.y, 0.0) * _GroundBounceLightParams2.w;
+    float height = max(world.y - _GroundBounceLightParams2.y, 0.0);
+    return ground.rgb * facing / (1.0 + height * _GroundBounceLightParams2.z * kGroundFadePerMetre);
+}
+
+float ThroughClouds(vec4 ground) {
+    return mix(1.0, ground.a, _GBLMaskParams);
+}
+#endif

@@ -1,0 +1,131 @@
+#include "rendering/lighting/GroundBounceLight.h"
+
+#include <optional>
+
+#include "game/controller/Game.h"
+#include "platform/core/math/Vector.h"
+#include "platform/core/reflect/Describe.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/material/Material.h"
+#include "platform/render/scene/Camera.h"
+#include "platform/render/scene/Renderer.h"
+#include "platform/render/texture/Texture.h"
+#include "platform/scene/Time.h"
+
+namespace vt {
+namespace {
+
+constexpr float kRayMetres = 2000;
+constexpr float kCornerRayHeightMetres = 100;
+constexpr float kViewMargin = 1.1f;
+constexpr float kLeastSizeMetres = 0.0001f;
+constexpr Vec4 kDarkCell{0, 0, 0, 1};
+constexpr Vec4 kNeutralParams{0, 0, 1, 1};
+
+/// The published grid, with every cell dark.
+std::vector<Vec4>& ClearedGrid() {
+    std::vector<Vec4>& cells = Graphics::Globals().arrays["_GroundBounceLight"];
+    cells.assign(size_t{GroundBounceLight::screenPointsW} * GroundBounceLight::screenPointsH, kDarkCell);
+    return cells;
+}
+
+std::optional<CastHit> CastAtGround(Vec3 origin, Vec3 direction) {
+    return Physics::CastRay(origin, direction, kRayMetres, LayerMask::Of(Layers::Named("GroundBounceLight")));
+}
+
+}  // namespace
+
+VT_CLASS(GroundBounceLight, Component, Disabled, MainLightMask, MainLightMaskMovement, LightOverflow, LightOverburn,
+         LightAngle);
+
+void GroundBounceLight::CleanUp() {
+    ClearedGrid();
+    Graphics::Globals().vectors["_GroundBounceLightParams"] = kNeutralParams;
+    Graphics::Globals().vectors["_GroundBounceLightParams2"] = kNeutralParams;
+}
+
+void GroundBounceLight::ReApplyLast() {
+    if (lastAppliedBounceLight && lastAppliedBounceLight->IsRunning()) {
+        lastAppliedBounceLight->OnLateFrame();
+    }
+}
+
+void GroundBounceLight::OnWake() {
+    if (const Ref<Renderer> renderer = GetNode().Get<Renderer>()) {
+        renderer->SetEnabled(false);
+        if (const Ref<Material> ground = renderer->MaterialAt(0)) {
+            tex = ground->TextureOf(Material::kMainTexture);
+        }
+        if (const Ref<Material> clouds = renderer->MaterialAt(1)) {
+            const Vec4 tiling = clouds->VectorOf("_Tiling");
+            cloudTex = clouds->TextureOf(Material::kMainTexture);
+            cloudTexScale = {tiling.x, tiling.y};
+            cloudTexOffset = {tiling.z, tiling.w};
+        }
+    }
+    if (!tex) {
+        SetEnabled(false);
+    }
+}
+
+void GroundBounceLight::OnLateFrame() {
+    std::vector<Vec4>& cells = ClearedGrid();
+    if (const Ref<Camera> camera = Game::MainCamera(); camera && tex && !Disabled) {
+        if (HasClouds()) {
+            cloudTexOffset += MainLightMaskMovement * Time::Delta();
+        }
+        FindGroundInView(*camera);
+        FindCorners();
+        SampleGrid(cells);
+        lastAppliedBounceLight = this;
+    }
+    PublishPlacement();
+}
+
+void GroundBounceLight::FindGroundInView(const Camera& camera) {
+    std::optional<Bounds> seen;
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
+        const Ray ray = camera.ViewportRay(corner);
+        if (const auto hit = CastAtGround(ray.origin, ray.direction)) {
+            seen = seen.value_or(Bounds{hit->point, {}});
+            seen->Enclose(hit->point);
+        }
+    }
+    if (seen && !Approximately(seen->halfSize, Vec3())) {
+        camGB = {seen->center, seen->halfSize * kViewMargin};
+    }
+}
+
+void GroundBounceLight::FindCorners() {
+    const Vec3 lift = kUp * kCornerRayHeightMetres;
+    if (const auto least = CastAtGround(camGB.Min() + lift, -kUp)) {
+        if (const auto most = CastAtGround(camGB.Max() + lift, -kUp)) {
+            blUV = least->uv;
+            trUV = most->uv;
+        }
+    }
+
+    if (const Vec3 size = camGB.Size(); size.x > kLeastSizeMetres && size.z > kLeastSizeMetres) {
+        bltrPos = {camGB.Min().x, camGB.Min().z, 1 / size.x, 1 / size.z};
+    }
+}
+
+void GroundBounceLight::SampleGrid(std::vector<Vec4>& cells) const {
+    for (int row = 0; row < screenPointsH; ++row) {
+        for (int column = 0; column < screenPointsW; ++column) {
+            const Vec2 uv = blUV + (trUV - blUV) * Vec2(column, row) / Vec2(screenPointsW, screenPointsH);
+            const float sunshine = HasClouds() ? 1 - cloudTex->Sample(cloudTexOffset + cloudTexScale * uv).r : 1;
+            cells[column + screenPointsW * row] = (tex->Sample(uv) * LightOverburn).WithAlpha(sunshine).ToVec4();
+        }
+    }
+}
+
+void GroundBounceLight::PublishPlacement() const {
+    ShaderValues& globals = Graphics::Globals();
+    globals.vectors["_GroundBounceLightParams"] = bltrPos;
+    globals.vectors["_GroundBounceLightParams2"] = {LightOverflow, GetNode().Position().y, LightAngle,
+                                                    1 / (LightOverflow + 1)};
+}
+
+}  // namespace vt
