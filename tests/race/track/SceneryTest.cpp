@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "framework/settings/GameSettings.h"
+#include "game/controller/Game.h"
+#include "game/localdata/LowImportantData.h"
+#include "platform/audio/Audio.h"
+#include "platform/device/Device.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/mesh/Mesh.h"
+#include "platform/render/particles/ParticleEmitter.h"
+#include "platform/render/scene/MeshRenderer.h"
+#include "race/track/TireSmoke.h"
+#include "race/track/scenery/LoopMovement.h"
+#include "tests/race/track/TrackFixture.h"
+
+namespace vt {
+
+using SceneryTest = TrackFixture;
+
+TEST_F(SceneryTest, JumpsToThePlacementNearestTheMiddleOfTheView) {
+    const Ref<Node> camera = Spawn("{tag: MainCamera, Camera: {}}");
+    const Ref<Node> piece = Spawn(R"(
+        children:
+          - {name: Piece, position: [0, 0, 50], CameraNearest: {positions: [Far]}}
+          - {name: Far, position: [100, 0, 50], scale: [2, 2, 2]})")
+                                ->Find("Piece");
+
+    for (const auto& [cameraX, x, scale] : {std::array{60.0f, 100.0f, 2.0f}, {40.0f, 0.0f, 1.0f}}) {
+        camera->SetPosition({cameraX, 0, 0});
+        RunFrames();
+        EXPECT_EQ(piece->Position().x, x);
+        EXPECT_EQ(piece->LocalScale().x, scale);
+    }
+}
+
+TEST_F(SceneryTest, LeapsAlongTheRoadOnceForEachTimeItLeavesTheView) {
+    const Ref<Node> camera = Spawn("{tag: MainCamera, position: [0, 0, -1000], Camera: {farPlane: 200}}");
+    const Ref<Car> car = MakeCar(0, {100, 0, 100});
+    car->track = MakeTrack({{0, 0, 0}, {500, 0, 500}, {1000, 0, 1000}});
+    car->track->GenerateSimple();
+    const Ref<Node> piece = Spawn("{position: [-20, 3, 20], CameraRepeated: {bounds: {halfSize: [5, 5, 25]}}}");
+
+    // It joins the car, leaps 100 metres, and then waits to be seen.
+    RunFrames(5);
+    EXPECT_TRUE(Near(piece->Position(), {200, 3, 220}, 0.2f));
+
+    camera->SetPosition({200, 0, 150});
+    RunFrames();
+    camera->SetPosition({0, 0, -1000});
+    RunFrames(5);
+    EXPECT_TRUE(Near(piece->Position(), {300, 3, 320}, 0.2f));
+}
+
+TEST_F(SceneryTest, TravelsItsTrackOverAndOverOrElseStraightOn) {
+    const Ref<Node> drifting = Spawn("{rotation: [0, 90, 0], LoopMovement: {speed: [0, 0, 2]}}");
+    const Ref<Node> guided = Spawn("{position: [5, 0, 0], LoopMovement: {time: 0.5}}");
+    guided->Get<LoopMovement>()->movementTrack = MakeStraight(100);
+
+    RunSeconds(2.5f);
+    EXPECT_TRUE(Near(drifting->Position(), {5, 0, 0}, 0.1f));
+    EXPECT_TRUE(Near(guided->Position(), {5, 0, 25}, 1));
+}
+
+TEST_F(SceneryTest, RepeatsAnAmbientSoundAndSwapsASignInChina) {
+    Spawn("{SoundSource: {sound: Pin}, PlaySoundRandomly: {MinPause: 1, MaxPause: 1.1}}");
+    RunSeconds(2.5f);
+    EXPECT_THAT(Audio::RecentlyPlayed(), testing::ElementsAre("Pin", "Pin"));
+
+    for (const bool isChina : {false, true}) {
+        Game::settings().CNVersion = isChina;
+        const Ref<Node> sign = Spawn("{MeshRenderer: {mesh: box}, LocalizeMesh: {CNMesh: quad}}");
+        EXPECT_EQ(sign->Get<MeshRenderer>()->mesh->Name(), isChina ? "quad" : "box");
+    }
+}
+
+TEST_F(SceneryTest, TireSmokeNeverExceedsItsOwnRate) {
+    const Ref<TireSmoke> smoke =
+        Spawn("{ParticleEmitter: {rate: 20, lifetime: 5}, TireSmoke: {particles: [.]}}")->Get<TireSmoke>();
+    for (const float emission : {1.5f, -1.0f}) {
+        smoke->SetEmission(emission);
+        RunSeconds(1);
+        EXPECT_NEAR(static_cast<float>(smoke->particles[0]->Particles().size()), 20, 1);
+    }
+}
+
+TEST_F(SceneryTest, ReducedQualityTradesPixelsForFramesAndBack) {
+    Device::Current().platform = Device::Platform::IOS;
+    Game::lowImportantData->ReducedQuality = true;
+    Spawn("RenderScaleOptimizer: {}");
+
+    for (int i = 0; i < 10; ++i) {
+        engine.RunFrame(0.05f);
+    }
+    EXPECT_EQ(Graphics::GetQuality().renderScale, 0.5f);
+    RunSeconds(1);
+    EXPECT_EQ(Graphics::GetQuality().renderScale, 0.75f);
+}
+
+}  // namespace vt
