@@ -38,6 +38,11 @@ int32_t DealCardData::SumOfPerk(const GamePlayer& player, int32_t DealCardConfig
     return sum;
 }
 
+bool DealCardData::HasAdSkip(const GamePlayer& player) {
+    return std::ranges::any_of(std::vector(player.DealCards),
+                               [](const auto& pass) { return pass->IsActive() && pass->GetConfig()->SkipsAds; });
+}
+
 Ref<DealCardConfig> DealCardData::GetConfig() const {
     if (!Config) {
         const auto& configs = Game::settings().DealCardConfigs;

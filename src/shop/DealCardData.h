@@ -29,6 +29,8 @@ struct DealCardData {
     /// What the player's active passes give together: `SumOfPerk(player, &DealCardConfig::ExtraIdleHour)`.
     static int32_t SumOfPerk(const GamePlayer& player, int32_t DealCardConfig::* perk);
 
+    static bool HasAdSkip(const GamePlayer& player);
+
     /// None for a pass that the settings no longer know. Such a pass is never active.
     Ref<DealCardConfig> GetConfig() const;
     /// Whether the current profile has every pass that this one depends on.

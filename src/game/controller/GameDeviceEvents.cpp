@@ -19,6 +19,7 @@
 #include "progress/SeasonData.h"
 #include "race/ZoneRace.h"
 #include "race/screens/CoreCarSelectionUI.h"
+#include "shop/RewardedAdsManager.h"
 #include "social/PopupFriendList.h"
 
 namespace vt {
@@ -103,7 +104,10 @@ void Game::OnFocus(bool focused) {
 
 void Game::OnPause(bool paused) {
     Time::SetScale(paused ? 0 : 1);
-    // TODO(shop): a return that finds RewardedAdsManager::ShowingVideo set only clears it.
+    if (!paused && std::exchange(RewardedAdsManager::ShowingVideo, false)) {
+        return;
+    }
+
     if (paused) {
         EnterBackground();
     } else {

@@ -1,0 +1,164 @@
+#include "shop/RewardedAdsManager.h"
+
+#include "framework/settings/GameSettings.h"
+#include "game/controller/Game.h"
+#include "game/localdata/LowImportantData.h"
+#include "game/profile/GamePlayer.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/log/Console.h"
+#include "platform/core/reflect/Describe.h"
+#include "platform/core/reflect/Enum.h"
+#include "platform/device/Device.h"
+#include "platform/device/Phone.h"
+#include "shop/DealCardData.h"
+
+namespace vt {
+namespace {
+
+constexpr float kStartDelaySeconds = 1;
+constexpr float kPassCheckSeconds = 10;
+constexpr float kRetrySeconds = 8;
+// The network's two codes for "nothing to show just now". Any other error will not go away by asking again.
+constexpr int kNoFillError = 20005;
+constexpr int kAllSourcesFailedError = 10086;
+
+bool HasAdSkip() {
+    return Game::gamePlayer && DealCardData::HasAdSkip(*Game::gamePlayer);
+}
+
+}  // namespace
+
+VT_ENUM(RewardedAdsManager::RewardType, Gem, RetrySoloChallenge, TrophyHunt, RechargeCurrency, IdleQuickRewards,
+        DailyDeals, Max);
+VT_RECORD(RewardedAdsManager::Account, AppId, SlotId);
+VT_CLASS(RewardedAdsManager, MPBehaviour, Android, IOS, singleton);
+
+void RewardedAdsManager::OnStart() {
+    StartRoutine(StartNetwork());
+}
+
+const RewardedAdsManager::Account& RewardedAdsManager::OwnAccount() const {
+    return Device::IsAndroid() ? Android : IOS;
+}
+
+Routine RewardedAdsManager::StartNetwork() {
+    co_await RealSeconds(kStartDelaySeconds);
+    co_await Until([] { return Game::lowImportantData != nullptr; });
+    while (!Game::lowImportantData->InitAds) {
+        co_await Seconds(kPassCheckSeconds);
+    }
+    if (!Game::settings().CNVersion) {
+        co_return;
+    }
+
+    co_await Until([] { return Game::gamePlayer != nullptr; });
+    const Adverts::Options options{OwnAccount().AppId, "Velotrax", true, Game::CNAdsDebugMode};
+    Device::GetPhone().adverts.Start(options, [self = Ref(this)](bool started, const std::string& message) {
+        Console::Info("Advert network: {}", message);
+        if (self && started) {
+            self->StartRoutine(self->InitializeRewardedAdsAfterTimeCo(0));
+        }
+    });
+}
+
+Routine RewardedAdsManager::InitializeRewardedAdsAfterTimeCo(float seconds) {
+    co_await Seconds(seconds);
+    co_await Until([] { return Game::gamePlayer != nullptr; });
+    InitializeRewardedAds();
+}
+
+void RewardedAdsManager::InitializeRewardedAds() {
+    if (!HasAdSkip()) {
+        TestSlot = {OwnAccount().SlotId, Game::gamePlayer->CloudKitID};
+        LoadRewardedAd();
+    }
+}
+
+void RewardedAdsManager::LoadRewardedAd() {
+    const Ref<RewardedAdsManager> self = this;
+    const auto onError = [self](int code, const std::string& message) {
+        if (self) {
+            self->OnLoadError(code, message);
+        }
+    };
+    const auto onCached = [self](std::shared_ptr<RewardedVideo> video) {
+        if (self) {
+            self->CurrentAd = std::move(video);
+        }
+    };
+    Device::GetPhone().adverts.Load(TestSlot,
+                                    {.onError = onError, .onLoaded = [](const auto&) {}, .onCached = onCached});
+}
+
+void RewardedAdsManager::OnLoadError(int code, const std::string& message) {
+    Console::Warning("Advert not loaded: {} {}", code, message);
+    if (code == kNoFillError || code == kAllSourcesFailedError) {
+        StartRoutine(InitializeRewardedAdsAfterTimeCo(kRetrySeconds));
+    }
+}
+
+bool RewardedAdsManager::IsAvailable(RewardType) {
+    if (HasAdSkip() || !Game::AdsAllowed) {
+        return HasAdSkip();
+    }
+
+    const Ref<RewardedAdsManager> manager = Singleton<RewardedAdsManager>::Instance();
+    const bool isReady = Game::settings().CNVersion && manager && manager->CurrentAd;
+
+    LowImportantData& statistics = *Game::lowImportantData;
+    ++statistics.AdRequests;
+    statistics.AdRequestsSuccessful += isReady ? 1 : 0;
+    statistics.Save();
+    return isReady;
+}
+
+void RewardedAdsManager::ShowAd(Ref<Node> source, RewardType purpose) {
+    if (!HasAdSkip() && !CurrentAd) {
+        return;
+    }
+
+    type = purpose;
+    flySource = source;
+    startedWatching = true;
+    if (HasAdSkip()) {
+        HandleShowResult();
+        return;
+    }
+
+    CurrentAd->Show(ListenerFor(false), ListenerFor(true));
+    ShowingVideo = true;
+    Audio::SetPaused(true);
+}
+
+RewardedVideo::Listener RewardedAdsManager::ListenerFor(bool isBonusVideo) {
+    const auto shouldReward = std::make_shared<bool>(false);
+    const auto onClosed = [self = Ref(this), shouldReward, isBonusVideo] {
+        Audio::SetPaused(false);
+        if (self && !isBonusVideo && std::exchange(self->CurrentAd, nullptr)) {
+            self->LoadRewardedAd();
+        }
+        if (self && std::exchange(*shouldReward, false)) {
+            self->HandleShowResult();
+        }
+    };
+    return {.onReward = [shouldReward](bool isValid) { *shouldReward |= isValid; }, .onClosed = onClosed};
+}
+
+void RewardedAdsManager::HandleShowResult() {
+    Console::Info("Advert watched for {}", EnumName(type));
+    Audio::SetPaused(false);
+
+    // A bonus video finds the flag cleared, and so only counts.
+    if (std::exchange(startedWatching, false)) {
+        // TODO(events): for TrophyHunt, EarnByAd on the TrophyHuntItem of flySource
+        // TODO(shop): for RechargeCurrency, PopupRechargeCard::AdComplete; for IdleQuickRewards, PopupIdle::BoughtByAd;
+        // for DailyDeals, BoughtByAd on the DealItem of flySource
+    }
+
+    if (Game::gamePlayer) {
+        ++Game::gamePlayer->WA;
+    }
+    Console::Info("Video completed - Offer a reward to the player");
+}
+
+}  // namespace vt

@@ -1,0 +1,48 @@
+#include "desktop/phone/SimulatedPhone.h"
+#include "game/localdata/LowImportantData.h"
+#include "platform/audio/Audio.h"
+#include "shop/RewardedAdsManager.h"
+#include "tests/support/GameTest.h"
+
+namespace vt {
+
+class RewardedVideos : public ChinaGameTest {
+protected:
+    static constexpr auto kPurpose = RewardedAdsManager::RewardType::DailyDeals;
+
+    void Watch(const std::string& answer) {
+        Singleton<RewardedAdsManager>::Instance()->ShowAd({}, kPurpose);
+        EXPECT_TRUE(Audio::IsPaused());
+        phone.dialogs.Answer(answer);
+        RunSeconds(1);
+        EXPECT_FALSE(Audio::IsPaused());
+    }
+
+    SimulatedPhone& phone = SimulatedPhone::Install();
+};
+
+TEST_F(RewardedVideos, CountOnlyWhenWatchedToTheEndAndAreFollowedByTheNext) {
+    RunSeconds(2);
+    Watch("Cancel");
+    EXPECT_EQ(player->WA, 0);
+
+    ASSERT_TRUE(RewardedAdsManager::IsAvailable(kPurpose));
+    Watch("Watch the bonus too");
+    EXPECT_EQ(player->WA, 2);
+}
+
+TEST_F(RewardedVideos, ThatFailToLoadChangeNothingAndAreAskedForAgain) {
+    phone.adverts.loadError = 20005;
+    RunSeconds(2);
+    EXPECT_FALSE(RewardedAdsManager::IsAvailable(kPurpose));
+    Singleton<RewardedAdsManager>::Instance()->ShowAd({}, kPurpose);
+    EXPECT_FALSE(Audio::IsPaused() || RewardedAdsManager::ShowingVideo);
+
+    phone.adverts.loadError.reset();
+    RunSeconds(8);
+    EXPECT_TRUE(RewardedAdsManager::IsAvailable(kPurpose));
+    EXPECT_EQ(Game::lowImportantData->AdRequests, 2);
+    EXPECT_EQ(Game::lowImportantData->AdRequestsSuccessful, 1);
+}
+
+}  // namespace vt
