@@ -29,11 +29,19 @@ constexpr float kKerbedBendDegrees = 0.8f;  // in one stretch
 constexpr size_t kDashPeriodStretches = 3;
 constexpr size_t kBarrierStripeStretches = 2;
 
+constexpr float kGroundOverhang = 1.2f;  // the ground reaches past the barriers, so a car against one still finds it
+
 constexpr float kAsphaltMottle = 0.018f;
 constexpr float kVergeMottle = 0.035f;
 
+constexpr float kSpillShade = 0.94f;  // of every other facet
+constexpr float kSpillRaggedness = 0.2f;
 constexpr int kSpillStretches = 7;
 constexpr float kSpillHalfWidthMetres = 3;
+
+float Ragged(RandomGenerator& random) {
+    return random.Float(1 - kSpillRaggedness, 1 + kSpillRaggedness);
+}
 
 /// Across and up from a station's centre.
 using Spot = Vec2;
@@ -89,7 +97,7 @@ void RoadBuilder::Build() {
                 AddVerge(stretch);
                 AddBarrier(stretch);
             }
-            Stretch{line, i, 1}.AddShare(meshes.groundCollider, &RoadStation::barrier, -1.2f, 1.2f, 0);
+            Stretch{line, i, 1}.AddShare(meshes.groundCollider, &RoadStation::barrier, -kGroundOverhang, kGroundOverhang, 0);
         }
     }
 
@@ -198,11 +206,11 @@ void RoadBuilder::AddSpills(const RoadLine& line, const SpillStyle& spill) {
     for (int slot = 0; slot + period < std::ssize(line.stations); slot += period) {
         const int first = slot + random.Int(0, period - kSpillStretches);
         const float middle =
-            Sign(random.Float(-1, 1)) * (style.width / 2 - kSpillHalfWidthMetres * random.Float(0.6f, 1.4f));
+            Sign(random.Float(-1, 1)) * (style.width / 2 - kSpillHalfWidthMetres * Ragged(random));
 
         const auto shores = [&](int i) {
-            const float fullness = std::sqrt(std::sin(kPi * (static_cast<float>(i) + 0.1f) / (kSpillStretches + 0.2f)));
-            const auto reach = [&] { return kSpillHalfWidthMetres * fullness * random.Float(0.7f, 1.1f); };
+            const float fullness = std::sin(kPi * static_cast<float>(i + 1) / (kSpillStretches + 2));
+            const auto reach = [&] { return kSpillHalfWidthMetres * fullness * Ragged(random); };
             const RoadStation& station = line.stations[first + i];
             return std::array{station.At(middle - reach(), kSpillHeight), station.At(middle + reach(), kSpillHeight)};
         };
@@ -210,7 +218,8 @@ void RoadBuilder::AddSpills(const RoadLine& line, const SpillStyle& spill) {
         for (int i = 1; i <= kSpillStretches; ++i) {
             const std::array<Vec3, 2> far = shores(i);
             for (MeshData* mesh : {&meshes.flat.Near(near[0]), &meshes.areas[spill.kind]}) {
-                mesh->AddFace({near[0], far[0], far[1], near[1]}, spill.color);
+                mesh->AddFace({near[0], far[0], far[1]}, spill.color);
+                mesh->AddFace({near[0], far[1], near[1]}, (spill.color * kSpillShade).WithAlpha(1));
             }
             near = far;
         }

@@ -13,7 +13,7 @@ namespace vt {
 
 VT_RECORD(RoadPlan::Leg, length, heading, width);
 VT_RECORD(RoadPlan::Branch, from, to, bulge);
-VT_CLASS(RoadPlan, Component, legs, start, end, hills, branches, follows, mirrored, weave, leavesOutEnd, cameraFollow);
+VT_CLASS(RoadPlan, Component, legs, start, end, hills, branches, follows, mirrored, weave, leavesOutEnd, cameraFollow, cameraBack);
 
 namespace {
 
@@ -66,6 +66,9 @@ void RoadPlan::OnLoaded() {
     }
     for (const Branch& branch : branches) {
         AddBranch(branch, line, waypoints);
+    }
+    for (const Ref<TrackWaypoint>& waypoint : GetNode().GetAllInChildren<TrackWaypoint>(Search::All)) {
+        waypoint->CameraDistanceOffset = -cameraBack;
     }
 }
 

@@ -116,8 +116,7 @@ void Terrain::AddTo(TiledMesh& mesh) const {
 void Terrain::AddCell(TiledMesh& mesh, int x, int z, RandomGenerator& random) const {
     const float farthest =
         std::max({KnotAt(x, z).gap, KnotAt(x, z + 1).gap, KnotAt(x + 1, z + 1).gap, KnotAt(x + 1, z).gap});
-    const bool isUnderRoad = farthest < -kCellMetres / 2;
-    if (isUnderRoad || farthest > kReachMetres) {
+    if (farthest > kReachMetres) {
         return;
     }
 
