@@ -63,7 +63,7 @@ void Landscape::BuildAround(const Track& track) {
 
     const std::vector<RoadLine> lines = RoadLine::Survey(track, road);
     LandscapeMeshes built;
-    RoadBuilder(lines, road, built).Build();
+    RoadBuilder(lines, road, built).Build(track.GetPathPoint({track.FinalStartEnd.x}));
 
     const Terrain land(lines, terrain);
     land.AddTo(built.flat);

@@ -18,7 +18,7 @@ struct MeshData;
 struct RoadLine;
 
 /// Builds a zone's world around whichever track is raced: the road with its colliders and kinds of ground, the land,
-/// and the scenery. The same track always gives the same world, and the shared generator is left alone.
+/// and the scenery. The same race always gives the same world, and the shared generator is left alone.
 class Landscape final : public Component {
 public:
     RoadStyle road;

@@ -36,6 +36,7 @@ constexpr float kVergeMottle = 0.035f;
 
 constexpr float kSpillShade = 0.94f;  // of every other facet
 constexpr float kSpillRaggedness = 0.2f;
+constexpr float kCleanStartMetres = 70;
 constexpr int kSpillStretches = 7;
 constexpr float kSpillHalfWidthMetres = 3;
 
@@ -86,7 +87,7 @@ struct RoadBuilder::Stretch {
     }
 };
 
-void RoadBuilder::Build() {
+void RoadBuilder::Build(Vec3 startLine) {
     for (const RoadLine& line : lines) {
         for (size_t i = 0; i + 1 < line.stations.size(); ++i) {
             for (const float side : {-1.0f, 1.0f}) {
@@ -97,7 +98,8 @@ void RoadBuilder::Build() {
                 AddVerge(stretch);
                 AddBarrier(stretch);
             }
-            Stretch{line, i, 1}.AddShare(meshes.groundCollider, &RoadStation::barrier, -kGroundOverhang, kGroundOverhang, 0);
+            Stretch{line, i, 1}.AddShare(meshes.groundCollider, &RoadStation::barrier, -kGroundOverhang,
+                                         kGroundOverhang, 0);
         }
     }
 
@@ -106,7 +108,7 @@ void RoadBuilder::Build() {
         CloseEnds(main);
     }
     for (const SpillStyle& spill : style.spills) {
-        AddSpills(main, spill);
+        AddSpills(main, spill, startLine);
     }
 }
 
@@ -201,12 +203,15 @@ void RoadBuilder::CloseEnds(const RoadLine& line) {
     }
 }
 
-void RoadBuilder::AddSpills(const RoadLine& line, const SpillStyle& spill) {
+void RoadBuilder::AddSpills(const RoadLine& line, const SpillStyle& spill, Vec3 startLine) {
     const int period = std::max(kSpillStretches, RoundToInt(spill.every / RoadLine::kStretchMetres));
     for (int slot = 0; slot + period < std::ssize(line.stations); slot += period) {
         const int first = slot + random.Int(0, period - kSpillStretches);
-        const float middle =
-            Sign(random.Float(-1, 1)) * (style.width / 2 - kSpillHalfWidthMetres * Ragged(random));
+        if (glm::distance(line.stations[first].center, startLine) < kCleanStartMetres) {
+            continue;
+        }
+
+        const float middle = Sign(random.Float(-1, 1)) * (style.width / 2 - kSpillHalfWidthMetres * Ragged(random));
 
         const auto shores = [&](int i) {
             const float fullness = std::sin(kPi * static_cast<float>(i + 1) / (kSpillStretches + 2));

@@ -15,7 +15,8 @@ public:
     RoadBuilder(std::span<const RoadLine> lines, const RoadStyle& style, LandscapeMeshes& meshes)
         : lines(lines), style(style), meshes(meshes) {}
 
-    void Build();
+    /// Nothing is spilt near `startLine`, where it would hinder one of the cars.
+    void Build(Vec3 startLine);
 
 private:
     struct Stretch;
@@ -26,7 +27,7 @@ private:
     void AddVerge(const Stretch& stretch);
     void AddBarrier(const Stretch& stretch);
     void CloseEnds(const RoadLine& line);
-    void AddSpills(const RoadLine& line, const SpillStyle& spill);
+    void AddSpills(const RoadLine& line, const SpillStyle& spill, Vec3 startLine);
 
     /// Whether another line's centre is less than `reach` from the point.
     bool MeetsOtherLine(const RoadLine& own, Vec3 point, float reach) const;

@@ -13,7 +13,8 @@ namespace vt {
 
 VT_RECORD(RoadPlan::Leg, length, heading, width);
 VT_RECORD(RoadPlan::Branch, from, to, bulge);
-VT_CLASS(RoadPlan, Component, legs, start, end, hills, branches, follows, mirrored, weave, leavesOutEnd, cameraFollow, cameraBack);
+VT_CLASS(RoadPlan, Component, legs, start, end, hills, branches, follows, mirrored, weave, leavesOutEnd, cameraFollow,
+         cameraBack);
 
 namespace {
 

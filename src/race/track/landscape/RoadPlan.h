@@ -42,7 +42,7 @@ public:
     bool leavesOutEnd = false;      ///< for a line that leads to another's first point, or to its own
 
     float cameraFollow = 0.8f;  ///< the share of the road's heading that the camera takes
-    float cameraBack = 0;  ///< how much further off than usual it keeps
+    float cameraBack = 0;       ///< how much further off than usual it keeps
 
     void OnLoaded() override;
 
