@@ -15,6 +15,10 @@
 
 namespace vt {
 
+class Image;
+class Material;
+struct UserAdditionalData;
+
 /// How one skin takes paint.
 struct SkinLiveryConfig {
     std::string skin;
@@ -43,6 +47,11 @@ public:
     // What either does not know gets the first entry, so a sticker of a newer version still draws as something.
     std::shared_ptr<LiveryType> Get(uint16_t id) const;
     const SkinLiveryConfig& Get(std::string_view skin) const;
+
+    /// Shows a car in its skin on an icon, and gives that skin's name. `uad` may be null; `size` is in pixels, and
+    /// `mine` says that the car is the player's.
+    static std::string ApplyLivery(Ref<Image> targetIcon, int size, MetaGame::ECard car, const UserAdditionalData* uad,
+                                   bool mine, Ref<Material> baseMaterial = {});
 };
 
 }  // namespace vt

@@ -133,6 +133,28 @@ std::shared_ptr<CarRecordSave> EventRuns::FindGhost() {
     }
 }
 
+bool EventRuns::HasResult() {
+    const auto hasResultIn = [](const auto& entries) {
+        const auto state = FirstState(entries);
+        const auto record = state ? state->MyRecord() : nullptr;
+        return record && record->Result != 0;
+    };
+
+    switch (LoadingUI::Mode) {
+        case GameMode::VSCHALLENGE:
+            return hasResultIn(Game::gamePlayer->SpeedHunters);
+        case GameMode::DAILYCHALLENGE:
+            return hasResultIn(Game::gamePlayer->DailyStars);
+        case GameMode::VELORANK: {
+            const auto week = FirstState(Game::gamePlayer->VeloRanks);
+            const auto record = week ? week->GetMyDay(PopupVeloRank::CurrentDay) : nullptr;
+            return record && record->ResultTime != 0;
+        }
+        default:
+            return false;
+    }
+}
+
 void EventRuns::Book(const Car& car) {
     const GameMode mode = LoadingUI::Mode;
     if (mode == GameMode::VSCHALLENGE) {

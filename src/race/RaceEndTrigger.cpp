@@ -9,6 +9,7 @@
 #include "framework/utilities/LHelp.h"
 #include "game/controller/Game.h"
 #include "game/loading/LoadingUI.h"
+#include "lobby/NamePlate.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Lists.h"
@@ -39,10 +40,8 @@ std::string TimeText(const Car& car) {
 
 void MovePlate(bool isOpponent, Ref<Node> parent) {
     Singleton<CoreDrivingUI>::DoIfNotNull([&](CoreDrivingUI& display) {
-        const AnyRef plate = isOpponent ? display.OpponentNamePlate : display.MyNamePlate;
-        if (plate) {
-            // TODO(lobby): follow the Ref<NamePlate> itself
-            static_cast<Component*>(ObjectTable::Find(plate.Id()))->GetNode().SetParent(parent);
+        if (const Ref<NamePlate> plate = isOpponent ? display.OpponentNamePlate : display.MyNamePlate) {
+            plate->GetNode().SetParent(parent);
         }
     });
 }

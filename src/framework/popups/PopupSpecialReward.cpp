@@ -7,8 +7,10 @@
 #include "game/amounts/UniAmountUI.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "lobby/NamePlate.h"
 #include "platform/core/Lists.h"
 #include "platform/scene/Method.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/graphics/Text.h"
 
 namespace vt {
@@ -41,8 +43,7 @@ void PopupSpecialReward::Draw(const UniAmount& amount) {
 
     if (isPlate) {
         SetText(Message, Game::localization->Get(Localization::EKey::REWARDPLATE));
-        // TODO(lobby): be an IPlateHolder, and NamePlate::SpawnInto PlateParent the plate amount.id: no user id or
-        // text, only while visible, word-filtered, honouring its expiry.
+        NamePlate::SpawnInto(this, *this, PlateParent->GetNode(), {.plateName = amount.id, .onlyWhenVisible = true});
     } else {
         Reward->Assign(amount);
     }

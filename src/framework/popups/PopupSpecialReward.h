@@ -4,6 +4,7 @@
 #include "framework/component/Singleton.h"
 #include "framework/popups/PopupCapability.h"
 #include "game/amounts/UniAmount.h"
+#include "lobby/IPlateHolder.h"
 
 namespace vt {
 
@@ -12,7 +13,7 @@ class Text;
 class UniAmountUI;
 
 /// Shows one special reward. A name plate is also granted here, or gems in its place if the player has it already.
-class PopupSpecialReward : public MPBehaviourOf<UniAmount> {
+class PopupSpecialReward : public MPBehaviourOf<UniAmount>, public IPlateHolder {
 public:
     Singleton<PopupSpecialReward> singleton;
     PopupCapability<PopupSpecialReward> popup;
@@ -34,9 +35,14 @@ public:
 
     void OnOk();
 
+    void SetPlate(Ref<NamePlate> spawned, Ref<Node> /*target*/) override { shownPlate = spawned; }
+    Ref<NamePlate> GetPlate(Ref<Node> /*target*/) const override { return shownPlate; }
+
 private:
     void GrantPlate(const std::string& plate);
     void Draw(const UniAmount& amount);
+
+    Ref<NamePlate> shownPlate;
 };
 
 }  // namespace vt

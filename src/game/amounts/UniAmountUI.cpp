@@ -11,10 +11,12 @@
 #include "garage/parts/PartDefinition.h"
 #include "garage/parts/PartsConfig.h"
 #include "livery/LiveryConfig.h"
+#include "lobby/NamePlate.h"
 #include "lobby/toolkit/TimeIconController.h"
 #include "lobby/toolkit/ToastSystem.h"
 #include "platform/core/reflect/Enum.h"
 #include "platform/scene/Method.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 
@@ -174,8 +176,7 @@ void UniAmountUI::ShowPlate(const UniAmount& conf) {
         return;
     }
 
-    // TODO(lobby): be an IPlateHolder, and NamePlate::SpawnInto PlateParent the plate conf.id: no user id or text, only
-    // while visible, word-filtered, honouring its expiry.
+    NamePlate::SpawnInto(this, *this, PlateParent->GetNode(), {.plateName = conf.id, .onlyWhenVisible = true});
     SafeSetEnabled(Icon, false);
     if (Clock) {
         Clock->StartCounting();

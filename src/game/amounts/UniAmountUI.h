@@ -2,6 +2,7 @@
 
 #include "framework/component/MPBehaviourOf.h"
 #include "game/amounts/UniAmount.h"
+#include "lobby/IPlateHolder.h"
 
 namespace vt {
 
@@ -11,7 +12,7 @@ class Text;
 class TimeIconController;
 
 /// Shows one reward, price or inventory entry. Every part is optional; with a name it is a row, and without one a tile.
-class UniAmountUI : public MPBehaviourOf<UniAmount> {
+class UniAmountUI : public MPBehaviourOf<UniAmount>, public IPlateHolder {
 public:
     OptionalRef<Image> Icon;
     OptionalRef<Image> BG;
@@ -38,11 +39,16 @@ public:
     /// Sends the player to where more of it can be had.
     void OnGoTo();
 
+    void SetPlate(Ref<NamePlate> spawned, Ref<Node> /*target*/) override { plate = spawned; }
+    Ref<NamePlate> GetPlate(Ref<Node> /*target*/) const override { return plate; }
+
 private:
     void ShowTexts(const UniAmount& conf) const;
     void ShowCar(const UniAmount& conf, bool isRow) const;
     void ShowPlate(const UniAmount& conf);
     void ShowDetail(bool isDefault) const;
+
+    Ref<NamePlate> plate;
 };
 
 }  // namespace vt

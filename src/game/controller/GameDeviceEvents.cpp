@@ -5,6 +5,7 @@
 #include "game/controller/Game.h"
 #include "game/loading/LoadingUI.h"
 #include "game/profile/GamePlayer.h"
+#include "lobby/NamePlate.h"
 #include "online/CloudKit.h"
 #include "online/network/MVNetwork.h"
 #include "platform/core/date/WallClock.h"
@@ -16,6 +17,8 @@
 #include "platform/net/Reachability.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/StorageError.h"
+#include "platform/ui/canvas/HitTest.h"
+#include "platform/ui/graphics/Graphic.h"
 #include "progress/SeasonData.h"
 #include "race/ZoneRace.h"
 #include "race/screens/CoreCarSelectionUI.h"
@@ -56,6 +59,15 @@ bool PauseEndsRace(float pausedSeconds) {
     const bool wasTooLong = Game::TimeToInterruptRace > 0 && pausedSeconds > Game::TimeToInterruptRace;
     return Game::CurrentRaceStage() == Game::RaceStage::Running && !LoadingUI::IsChallenge() &&
            (isCutOff || wasTooLong);
+}
+
+void ReportPlateAt(Vec2 screenPoint) {
+    for (const Ref<Graphic>& graphic : GraphicsAt(screenPoint)) {
+        if (const Ref<NamePlate> plate = graphic->GetNode().GetInParents<NamePlate>(); plate && plate->Reportable) {
+            plate->OnReport();
+            return;
+        }
+    }
 }
 
 Routine RedrawShop() {
@@ -186,7 +198,7 @@ void Game::OnFrame() {
                              glm::distance(touch.position, mouseDownStartPos) < kLongPressSlackPixels;
     if (isLongPress && !mouseDownProcessed) {
         mouseDownProcessed = true;
-        // TODO(lobby): call OnReport on the first NamePlate under the finger that is Reportable.
+        ReportPlateAt(touch.position);
     }
 }
 

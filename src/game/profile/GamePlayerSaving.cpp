@@ -15,6 +15,7 @@
 #include "platform/core/text/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/storage/SettingsStore.h"
+#include "race/screens/CoreDrivingUI.h"
 
 namespace vt {
 namespace {
@@ -27,13 +28,13 @@ constexpr std::string_view kBackupAccountKey = "FastBackupID";
 constexpr float kRaceStartPollSeconds = 1;
 
 bool IsRaceOnScreen() {
-    // TODO(race): ask CoreDrivingUI::IsRacingUIVisible
-    return false;
+    const Ref<CoreDrivingUI> display = Singleton<CoreDrivingUI>::Instance();
+    return display && display->IsRacingUIVisible();
 }
 
 bool IsRaceStarting() {
-    // TODO(race): ask CoreDrivingUI::IsReadyToStartRace, when that display exists and its node is active
-    return false;
+    const Ref<CoreDrivingUI> display = Singleton<CoreDrivingUI>::Instance();
+    return display && display->GetNode().IsActive() && display->IsReadyToStartRace();
 }
 
 /// An older app must not overwrite what it does not understand, so it asks for an update instead.

@@ -63,7 +63,8 @@ public:
 
     Ref<Rect> StaticControlsSetup;
     Ref<Rect> StaticControlsIndicator;
-    Ref<TrackMinimap> Minimap;
+    Ref<Node> Minimap;
+    Ref<TrackMinimap> MinimapImage;
 
     // Run-time state.
     std::vector<Ref<CarSelectionItem>> cars;
@@ -78,6 +79,7 @@ public:
     /// The cars that the player may choose for the current game mode, in the order of the list.
     static std::vector<std::shared_ptr<Card>> OfferedCars(const GamePlayer& player);
 
+    void Assign(std::shared_ptr<GamePlayer> player) override;
     void BindCar(std::shared_ptr<Card> card);
     void Bind3DView() const;
     void BindPartSets(const std::shared_ptr<GamePlayer>& player);
@@ -105,10 +107,16 @@ public:
 private:
     VT_DESCRIBED;
 
+    void OnWake() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnFrame() override;
+
     void ChooseFirstCar();
     void ShowStats(const Card& card) const;
     void WarnIfUnderpowered(const Card& card) const;
     void ListPartSets(const GamePlayer& player);
+    void PlaceWheel(Vec2 place) const;
     void ShowWheelPlace() const;
 
     Singleton<CoreCarSelectionUI> singleton{{.DisableAtWake = true}};

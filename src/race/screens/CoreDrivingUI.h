@@ -29,7 +29,7 @@ struct Card;
 
 /// The in-race display, bound to the player's card. It also keeps the gates of the start: the race waits on it before
 /// it counts down, and the player's car before it drives off.
-class CoreDrivingUI : public MPBehaviourOf<std::shared_ptr<Card>>, public IPlateHolder {
+class CoreDrivingUI final : public MPBehaviourOf<std::shared_ptr<Card>>, public IPlateHolder {
 public:
     enum PlateBindingState : uint32_t { None = 0, Player = 1, Opponent = 2, All = 3 };
 
@@ -99,6 +99,7 @@ public:
     static Ref<Animator> CountDown();
     static void StartCountDown();
 
+    void Assign(std::shared_ptr<Card> card) override;
     /// Shows the panels that the game mode needs.
     void UpdateMode();
     void SetStyleCounters(float pose, float time, float speed) const;
@@ -114,6 +115,8 @@ public:
 
     /// Puts a driver's plate on the versus screen, and then sets that driver's bit of PlateBindingDone.
     Routine BindPlate(bool opponent, std::string name, std::string plateType, std::string userID);
+    void SetPlate(Ref<NamePlate> plate, Ref<Node> target) override;
+    Ref<NamePlate> GetPlate(Ref<Node> target) const override;
 
     void TapToContinueButton() const;
     void OverDriveDown() { OveOverDriveDownPressed = 2; }
@@ -125,9 +128,16 @@ public:
 private:
     VT_DESCRIBED;
 
+    void OnWake() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnLateFrame() override;
+
     void TakePlacedWheelPosition();
     void ShowScoreTarget() const;
     void ShowOverdrive() const;
+    /// In the profile's pickups, or else in `otherCollectibles`.
+    UniAmount* FindCollected(const std::string& id);
     void ShowCollectible(const std::string& id);
     void PutNearerMarkerOnTop() const;
 

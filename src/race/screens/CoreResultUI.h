@@ -71,6 +71,8 @@ public:
 private:
     VT_DESCRIBED;
 
+    void OnWake() override;
+
     void ShowPlayerLoss(const Car& player);
     void ShowPlayerWin(const Car& player);
     Routine WatchOpponent() const;

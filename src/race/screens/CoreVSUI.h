@@ -88,6 +88,8 @@ public:
 private:
     VT_DESCRIBED;
 
+    void OnWake() override;
+
     void ShowMood(bool isLoss) const;
 
     Singleton<CoreVSUI> singleton;

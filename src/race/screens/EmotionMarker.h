@@ -22,7 +22,7 @@ class Text;
 
 /// Floats over a racing car. It points out the player's car, pops the emoji that fits what happens between the two
 /// cars, and shows the icon of a part's condition and style points. What it shows is followed by a quiet second.
-class EmotionMarker : public MPBehaviour, public IPlateHolder {
+class EmotionMarker final : public MPBehaviour, public IPlateHolder {
 public:
     using Emotion = vt::Emotion;
 
@@ -42,6 +42,8 @@ public:
     float YouMarkerAlpha = 0;
 
     void SetCars(Ref<Car> car, Ref<Car> other);
+    /// The point above the car that the marker covers on the screen.
+    Vec3 WorldPosition() const;
 
     /// `seconds` is how long it stays.
     void SetEmotion(Emotion emotion, const std::string& text = "", float seconds = kUsualSeconds, bool sound = true);
@@ -54,8 +56,16 @@ public:
     void SetStylePoint(int value, int state);
     void Hide();
 
+    void SetPlate(Ref<NamePlate> spawned, Ref<Node> target) override;
+    Ref<NamePlate> GetPlate(Ref<Node> target) const override;
+
 private:
     static constexpr float kUsualSeconds = 1.5f;
+
+    void OnWake() override;
+    void OnLateFrame() override;
+    /// After the cars, which move the camera.
+    int StepOrder() const override { return 1; }
 
     bool ShowsEmotions() const;
     void ShowIcon(Ref<Sprite> sprite, float scale, const std::string& text, bool sound);
@@ -65,7 +75,7 @@ private:
 
     void TestConditions();
     void ReactToDriving(const Car& car, const Car& other);
-    void ReactToNiceDrift();
+    void ReactToNiceDrift(const Car& car);
     void ReactToFinish(const Car& car, const Car& other);
 
     Ref<Car> thisCar;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/component/MPBehaviourOf.h"
+#include "garage/parts/views/PartSlotItem.h"
+
+namespace vt {
+
+struct UserAdditionalData;
+
+/// The four part slots of a card.
+class PartSlotsGroup final : public MPBehaviourOf<std::shared_ptr<Card>> {
+public:
+    PartSlotItem::Slots PartSlots;
+
+    /// When set, the parts come from here and not from the player's inventory, as for another player's car.
+    std::shared_ptr<UserAdditionalData> Uad;
+
+    void Assign(std::shared_ptr<Card> card) override;
+    // TODO(garage): SetWidget, which gives every tile the PartWidget.
+};
+
+}  // namespace vt

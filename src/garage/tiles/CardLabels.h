@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "framework/settings/MetaGame.h"
+#include "platform/scene/Ref.h"
+
+namespace vt {
+
+class Image;
+class SpriteSet;
+
+/// What every picture of a car is labelled with, in the current language and art. Empty handles are ignored.
+class CardLabels {
+public:
+    static std::string NameText(MetaGame::ECard car);
+    static std::string TypeText(MetaGame::Type type);
+    static std::string LevelText(int level);
+
+    static void ShowType(Ref<Image> icon, MetaGame::ECard car);
+    /// From one of the sets that have a sprite for each rank.
+    static void ShowRank(Ref<Image> image, Ref<SpriteSet> set, MetaGame::Rank rank);
+};
+
+}  // namespace vt
