@@ -49,7 +49,7 @@ Options Checked(Options options) {
 
 Host::Host(Options given)
     : options(Checked(std::move(given))),
-      storage(options.dataFolder, Content::SourceFolder() / "content/streaming"),
+      storage(options.dataFolder, Content::GeneratedFolder() / "streaming"),
       engine(options.extraContent) {
     server = ChooseServers(options);
     OverrideSettings();

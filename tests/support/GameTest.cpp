@@ -8,7 +8,7 @@
 
 namespace vt {
 
-TemporaryStorage::TemporaryStorage() : storage(dataFolder.Path(), Content::SourceFolder() / "content/streaming") {}
+TemporaryStorage::TemporaryStorage() : storage(dataFolder.Path(), Content::GeneratedFolder() / "streaming") {}
 
 UnstartedGameTest::UnstartedGameTest() {
     // A developer's own server may be listening on the standard port.

@@ -1,4 +1,4 @@
-// Glossy paint: vertex colours, the livery over them by its alpha, and the sky's sheen over both.
+// Glossy paint: vertex colours times the livery, under the sky's sheen. A vertex with no alpha is a lamp, and glows.
 #include "common/fog"
 #include "common/light"
 #include "common/surface"
@@ -32,7 +32,8 @@ void main() {
 #ifdef CARSPOTLIGHTS
     vAmbient = max(vAmbient, kLeastLight * (0.85 + 0.25 * vNormal.y));
 #endif
-    vSun = SunOn(vNormal) * ThroughClouds(ground);
+    vAmbient = mix(vec3(1.0), vAmbient, aColor.a);
+    vSun = SunOn(vNormal) * ThroughClouds(ground) * aColor.a;
 
     PassUv();
     PassFog(world.xyz, ground.a);
@@ -53,13 +54,7 @@ vec3 Sheen(float sunshine) {
 }
 
 vec3 Painted() {
-    vec3 paint = vPaint * Texel().rgb;
-    // A material without a livery has one white texel in its place.
-    if (textureSize(_LiveryTex, 0).x > 1) {
-        vec4 livery = texture(_LiveryTex, vLiveryUv);
-        paint = mix(paint, livery.rgb, livery.a);
-    }
-
+    vec3 paint = vPaint * Texel().rgb * texture(_LiveryTex, vLiveryUv).rgb;
     float sunshine = Sunshine();
     return Fogged(paint * (vAmbient + vSun * sunshine + SpotLight() * 0.25) + Sheen(sunshine) + _Emissive);
 }

@@ -55,6 +55,24 @@ Surface AsSurface(const Picture& picture) {
                                                       picture.width * Picture::kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
 }
 
+/// Colours count by their alpha, so that what is transparent does not darken an edge.
+ColorBytes MeanOf(const Picture& picture, Vec2 from, Vec2 to) {
+    Vec4 sum;
+    for (int y = static_cast<int>(from.y); y < to.y && y < picture.height; ++y) {
+        for (int x = static_cast<int>(from.x); x < to.x && x < picture.width; ++x) {
+            const Vec2 covered = glm::min(to, Vec2(x + 1, y + 1)) - glm::max(from, Vec2(x, y));
+            const ColorBytes pixel = picture.At(x, y);
+            sum += Vec4(pixel.r, pixel.g, pixel.b, 1) * (pixel.a * covered.x * covered.y);
+        }
+    }
+    if (sum.w <= 0) {
+        return {0, 0, 0, 0};
+    }
+    const Vec2 size = to - from;
+    const glm::u8vec4 mean = glm::min(Vec4(Vec3(sum) / sum.w, sum.w / (size.x * size.y)) + 0.5f, 255.f);
+    return {mean.x, mean.y, mean.z, mean.w};
+}
+
 }  // namespace
 
 Picture Picture::Filled(int width, int height, ColorBytes color) {
@@ -96,6 +114,16 @@ Bytes Picture::ToPng() const {
     return png;
 }
 
+Vec2 Picture::SizeOfPng(const std::filesystem::path& file) {
+    constexpr int kSizeOffset = 16;
+    const Stream stream(SDL_RWFromFile(file.c_str(), "rb"));
+    if (!stream || IMG_isPNG(stream.get()) == 0) {
+        throw std::runtime_error(fmt::format("{} is not a PNG picture", file.string()));
+    }
+    SDL_RWseek(stream.get(), kSizeOffset, RW_SEEK_SET);
+    return {SDL_ReadBE32(stream.get()), SDL_ReadBE32(stream.get())};
+}
+
 Picture Picture::LoadPng(const std::filesystem::path& file) {
     const Stream stream(SDL_RWFromFile(file.c_str(), "rb"));
     return ToPicture(Surface(IMG_LoadPNG_RW(stream.get())), file.string());
@@ -109,6 +137,17 @@ void Picture::SavePng(const std::filesystem::path& file) const {
     if (!written || !closed) {
         throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
     }
+}
+
+Picture Picture::Shrunk(int newWidth, int newHeight) const {
+    const Vec2 step = Vec2(width, height) / Vec2(newWidth, newHeight);
+    Picture shrunk = Filled(newWidth, newHeight, kTransparent.ToBytes());
+    for (int y = 0; y < newHeight; ++y) {
+        for (int x = 0; x < newWidth; ++x) {
+            shrunk.Set(x, y, MeanOf(*this, Vec2(x, y) * step, Vec2(x + 1, y + 1) * step));
+        }
+    }
+    return shrunk;
 }
 
 void Picture::Paste(const Picture& source, int left, int top) {

@@ -26,7 +26,8 @@ struct Picture {
     static Picture FromSvg(std::string_view svg, float scale = 1);
     Bytes ToPng() const;
 
-    /// These two throw std::runtime_error, which names the file.
+    /// These three throw std::runtime_error, which names the file.
+    static Vec2 SizeOfPng(const std::filesystem::path& file);
     static Picture LoadPng(const std::filesystem::path& file);
     void SavePng(const std::filesystem::path& file) const;
 
@@ -45,6 +46,9 @@ struct Picture {
 
     /// Replaces the pixels that `source` covers when its top left corner is put here. It may hang over the edges.
     void Paste(const Picture& source, int left, int top);
+
+    /// A smaller picture, each pixel of which is the mean of those that it covers.
+    Picture Shrunk(int newWidth, int newHeight) const;
 
     /// Where a pixel starts in `pixels`.
     size_t OffsetOf(int x, int y) const { return (static_cast<size_t>(y) * width + x) * kBytesPerPixel; }

@@ -12,7 +12,7 @@ namespace vt {
 
 /// Triangles that renderers and colliders share. Content names one ("box", "quad", "sphere", "cylinder") or spells
 /// it out; code makes one with `Assets::Create<Mesh>(data)`, and may change it every frame.
-class Mesh final : public Asset {
+class Mesh : public Asset {
 public:
     static constexpr std::string_view kContentFolder = "meshes";
 

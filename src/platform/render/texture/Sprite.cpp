@@ -50,12 +50,12 @@ VT_CLASS(Sprite, Asset);
 Sprite::Sprite(Ref<Texture> texture, Box2 uv) : size(texture->Size() * uv.Size()), fixedRegion{texture, uv} {}
 
 TextureRegion Sprite::Region(float pixelsPerUnit) {
-    if (svg.empty()) {
+    if (!paint) {
         return fixedRegion;
     }
 
     const float longestSide = std::max(size.x, size.y);
-    const float wanted = Clamp(pixelsPerUnit, 1 / longestSide, kLargestSidePixels / longestSide);
+    const float wanted = Clamp(pixelsPerUnit, 1 / longestSide, largestSidePixels / longestSide);
     const int step = CeilToInt(std::log2(wanted) * kScaleStepsPerDoubling);
 
     TextureRegion& region = regionsByScaleStep[step];
@@ -63,15 +63,31 @@ TextureRegion Sprite::Region(float pixelsPerUnit) {
         const int width = std::max(1, RoundToInt(size.x * std::exp2(step / kScaleStepsPerDoubling)));
         const float scale = width / size.x;
         const int height = std::max(1, RoundToInt(size.y * scale));
-        region = Atlas::Add(width, height, [drawing = svg, scale] { return Picture::FromSvg(drawing, scale); });
+        region = Atlas::Add(width, height, std::bind_front(paint, width, height));
     }
     return region;
 }
 
 void Sprite::ReadFile(std::string_view key) {
+    if (Content::PathOf(key).extension() == ".png") {
+        ReadPng(key);
+    } else {
+        ReadSvg(key);
+    }
+}
+
+void Sprite::ReadPng(std::string_view key) {
+    // Sets of hundreds are loaded to show a few, so only the header is read for now.
+    const std::filesystem::path& file = Content::PathOf(key);
+    size = Picture::SizeOfPng(file);
+    largestSidePixels = std::max(size.x, size.y);
+    paint = [file](int width, int height) { return Picture::LoadPng(file).Shrunk(width, height); };
+}
+
+void Sprite::ReadSvg(std::string_view key) {
     const std::string path = Content::PathOf(key).string();
     const Yaml place{.file = path, .line = 1};
-    svg = Content::ReadBytes(key);
+    const std::string svg = Content::ReadBytes(key);
 
     const std::vector<float> width = ReadAttribute(svg, "width");
     const std::vector<float> height = ReadAttribute(svg, "height");
@@ -79,6 +95,8 @@ void Sprite::ReadFile(std::string_view key) {
         place.Fail("a sprite is an SVG file whose width and height are plain numbers");
     }
     size = {width[0], height[0]};
+    largestSidePixels = kLargestSidePixels;
+    paint = [svg, units = size.x](int pixels, int) { return Picture::FromSvg(svg, pixels / units); };
 
     const std::vector<float> edges = ReadAttribute(svg, "data-border");
     if (edges.size() == 1) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -19,7 +20,8 @@ struct SpriteBorder {
 
 /// A drawing for the interface or the world: an SVG file such as "icons/coin", or a part of a texture.
 /// The file's `width` and `height` are its size in interface units. `data-border="24"` or
-/// `data-border="left top right bottom"` on the same element is its border.
+/// `data-border="left top right bottom"` on the same element is its border. A PNG file has one unit a pixel, and no
+/// border.
 class Sprite final : public Asset {
 public:
     static constexpr std::string_view kContentFolder = "sprites";
@@ -38,9 +40,13 @@ public:
     void ReadFile(std::string_view key) override;
 
 private:
+    void ReadPng(std::string_view key);
+    void ReadSvg(std::string_view key);
+
     Vec2 size;
     SpriteBorder border;
-    std::string svg;
+    std::function<Picture(int width, int height)> paint;  ///< none for a part of a texture
+    float largestSidePixels = 0;
     std::map<int, TextureRegion> regionsByScaleStep;
     TextureRegion fixedRegion;
 };

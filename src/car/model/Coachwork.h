@@ -1,0 +1,60 @@
+#pragma once
+
+#include "car/model/CarLook.h"
+#include "car/model/Facets.h"
+
+namespace vt {
+
+/// Models a car from its look. Only the right half is worked on, and mirrored at the end.
+/// The bare numbers in its steps are the drawing itself, in metres.
+class Coachwork {
+public:
+    static Facets Body(const CarLook& look);
+    /// Centred on the origin with its axle along x, and alike from both sides.
+    static Facets Wheel(const CarLook& look);
+    /// The body on its four wheels.
+    static Facets Whole(const CarLook& look);
+
+private:
+    static constexpr Projector kFromAbove{kUp, kRight, kForward, 0.3f};
+    static constexpr Projector kFromSide{kRight, kForward, kUp, 0.55f};
+    // How far each layer of stamps lies above the metal.
+    static constexpr float kMarkLift = 0.004f;
+    static constexpr float kPanelLift = 0.008f;
+    static constexpr float kLampLift = 0.013f;
+
+    explicit Coachwork(const CarLook& look);
+
+    void ShapeShell();
+    void ShapeCabin();
+    void AddArches();
+    void AddWindows();
+    void AddFace();
+    void AddTail();
+    void AddLamps(const Projector& end, LampShape shape, Vec2 outerTop, Finish finish);
+    void AddMark(CarMark mark);
+    void AddExtra(CarExtra extra);
+
+    void AddWing(float height, float chord);
+    void AddRack();
+
+    /// The height of the wheel arch, or 0 away from the wheels.
+    float ArchAt(float z) const;
+    Facets::Ring SectionAt(float z) const;
+    bool IsInBed(float z) const;
+
+    const CarLook& look;
+    // Places along z.
+    const float front;
+    const float back;
+    const float screenFoot;
+    const float roofFront;
+    const float roofBack;
+    const float rearFoot;
+
+    Facets shell;
+    Facets cabin;
+    Facets details;
+};
+
+}  // namespace vt
