@@ -35,7 +35,7 @@ using enum Emotion;
 using EKey = Localization::EKey;
 
 constexpr float kHeightMetres = 1.7f;
-constexpr float kFullSizeWithinMetres = 18;
+constexpr float kFullSizeWithinMetres = 50;
 constexpr float kSmallestScale = 0.45f;
 constexpr float kSpriteScale = 0.75f;
 constexpr float kStagedPlateScale = 1.5f;
