@@ -1,0 +1,112 @@
+#include "platform/animation/Animator.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/core/math/Rotation.h"
+#include "platform/physics/Body.h"
+#include "platform/render/Screen.h"
+#include "platform/render/material/Material.h"
+#include "platform/render/particles/ParticleEmitter.h"
+#include "platform/render/scene/Camera.h"
+#include "platform/render/texture/RenderTexture.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "tests/support/GameTest.h"
+
+namespace vt {
+namespace {
+
+class SceneHelpers : public GameTest {
+protected:
+    const Ref<Camera> camera = Spawn("{tag: MainCamera, position: [10, 0, 0], Camera: {layers: Default}}")->Get<Camera>();
+};
+
+}  // namespace
+
+TEST_F(ChinaGameTest, SceneryShowsOnlyInItsEditionAndMode) {
+    struct Case {
+        std::string_view component;
+        bool shows;
+    };
+    for (const auto [component, shows] : {
+             Case{"BBSwitcher: {DisableObject: true}", false},
+             Case{"BBSwitcher: {OnlyEnableInCNVersion: true}", true},
+             Case{"BBSwitcher: {OnlyApplyInReviewVersion: true, DisableObject: true}", true},
+             Case{"BBSwitcher: {OnlyApplyInReviewVersion: true, OnlyEnableInCNVersion: true}", false},
+             Case{"ObjectOnlyInGameMode: {Mode: NORMAL}", true},
+             Case{"ObjectOnlyInGameMode: {Mode: TUTORIAL}", false},
+             Case{"RRSpecialsMode: {NeverInThisMode: [.]}", true},
+             Case{"{Fall: {}, ViewSkeleton: {}, PreShadowPass: {}, DisablePostEffectsOnLowEnd: {}, ScatterRoot: {}, "
+                  "SetToStatic: {}, BlockPlacer: {}, MeshRenderer: {mesh: box}, RayCastTester: {}}",
+                  true},
+         }) {
+        const Ref<Node> node = Spawn(component);
+        RunFrames();
+        EXPECT_EQ(node->IsActive(), shows) << component;
+    }
+}
+
+TEST_F(SceneHelpers, NodesFaceFollowAndSpin) {
+    RunFrames();
+    const Ref<Node> sign = Spawn("Billboard: {}");
+    const Ref<Node> weather = Spawn("{SamePositionAsCamera: {}, ObliqueCamera: {Vertical: 0.5}, Camera: {}}");
+    const Ref<Node> mill = Spawn("{RotateDebug: {speed: 30}, WindMillController: {Fans: [Fan], RotationSpeed: 90}, "
+                                 "children: [{name: Fan}]}");
+    RunFrames();
+    const Quat fanAtFirst = mill->Find("Fan")->LocalRotation();
+    RunFrames(60);
+
+    EXPECT_NEAR(sign->Forward().x, -1, 0.001f);
+    EXPECT_EQ(weather->Position(), Vec3(10, 0, 0));
+    EXPECT_EQ(weather->Get<Camera>()->Projection()[2][1], -0.5f);
+    EXPECT_NEAR(mill->Euler().y, 30.5f, 0.01f);
+    EXPECT_NEAR(Angle(fanAtFirst, mill->Find("Fan")->LocalRotation()), 90, 0.01f);
+}
+
+TEST_F(SceneHelpers, APropComesLooseWhenAnythingButTheGroundTouchesIt) {
+    const Ref<Node> prop = Spawn(R"(
+        Body: {useGravity: false}
+        BoxCollider: {}
+        EnableBodyOnCollision: {}
+        Animator: {controller: {states: {Still: {on: {Hit: Rocking}}, Rocking: {}}}}
+        AnimatorTrigger: {animator: ., triggerName: Hit}
+        PassRandomToAnimator: {}
+    )");
+    Spawn("{layer: Ground, BoxCollider: {}}");
+    RunFrames(5);
+    EXPECT_TRUE(prop->Get<Body>()->IsKinematic());
+    EXPECT_TRUE(prop->Get<Animator>()->IsIn("Rocking"));
+
+    Spawn("{Body: {}, BoxCollider: {}}");
+    RunFrames(5);
+    EXPECT_FALSE(prop->Get<Body>()->IsKinematic());
+}
+
+TEST_F(SceneHelpers, AnEffectEndsAfterEachShowingAndSoundsFollowTheProfile) {
+    player->SoundOn = false;
+    const Ref<Node> effect = Spawn(
+        "{StopPSAfter: {Time: 1}, ParticleEmitter: {rate: 9, lifetime: 9}, SoundSource: {sound: car/Horn}, "
+        "VolumeControl: {}, ExposeAudio: {Audio: .}}");
+    for (int showing = 0; showing < 2; ++showing) {
+        effect->SetActive(true);
+        RunSeconds(0.9f);
+        EXPECT_FALSE(effect->Get<ParticleEmitter>()->Particles().empty());
+        RunSeconds(0.2f);
+        EXPECT_FALSE(effect->IsActive());
+    }
+    EXPECT_TRUE(effect->Get<SoundSource>()->muted);
+}
+
+TEST_F(SceneHelpers, TheInterfaceGetsItsCameraTextureAndShader) {
+    RunFrames();
+    EXPECT_EQ(Spawn("{Canvas: {}, AssignUICamera: {}}")->Get<Canvas>()->GetCamera(), camera);
+    EXPECT_TRUE(camera->layers.Has(Layers::Named("UI")));
+
+    Screen::SetSize(1080, 2340);
+    EXPECT_EQ(Spawn("{Camera: {}, MainRenderTexture: {cameras: [.]}}")->Get<Camera>()->PixelSize(), Vec2(1024, 2218));
+
+    Spawn("UIShadersOverride: {OverridingUIShader: unlit}");
+    const Ref<Node> later = Spawn("UIShadersOverride: {OverridingUIShader: lit}");
+    RunFrames();
+    EXPECT_FALSE(later);
+    EXPECT_EQ(Assets::Load<Material>("canvas")->shader, Assets::Load<Shader>("unlit"));
+}
+
+}  // namespace vt
