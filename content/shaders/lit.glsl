@@ -25,7 +25,8 @@ void main() {
     vInShade = vec4(paint.rgb * (AmbientOn(normal) + BounceOn(world, normal, ground)) + _Emissive, paint.a);
     vFromSun = paint.rgb * SunOn(normal) * ThroughClouds(ground);
 #ifdef CARSPOTLIGHTS
-    vPaint = paint.rgb;
+    // Greyed, or a beam that shows on dark asphalt would burn grass out.
+    vPaint = mix(paint.rgb, vec3(0.45), 0.65);
 #endif
     PassUv();
     PassFog(world, ground.a);

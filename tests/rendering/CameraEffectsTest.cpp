@@ -1,10 +1,9 @@
-#include "rendering/CameraEffects.h"
-
 #include "game/loading/LoadingUI.h"
 #include "platform/render/material/Material.h"
 #include "platform/render/particles/ParticleEmitter.h"
 #include "platform/render/scene/Camera.h"
 #include "race/pairs/RaceRecordingUI.h"
+#include "rendering/CameraEffects.h"
 #include "tests/support/GameTest.h"
 
 namespace vt {

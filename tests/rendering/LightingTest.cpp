@@ -82,7 +82,8 @@ TEST_F(Lights, OneLightingHoldsAtATimeAndLeavesWithItsScene) {
 TEST_F(Lights, EitherCarsHeadLightShinesOnTheRoadAheadOnlyAtNight) {
     const Ref<SpotLightHelper> lamp = Spawn(R"(
         {position: [0, 1, 0], SpotLightHelper: {}, Light: {kind: Spot, coneAngle: 64, range: 40, intensity: 2}}
-    )")->Get<SpotLightHelper>();
+    )")
+                                          ->Get<SpotLightHelper>();
 
     lighting->SetAlternative(day);
     EXPECT_EQ(BrightnessAt(0, 10), BrightnessAt(0, -10));
@@ -144,7 +145,8 @@ TEST_F(Lights, ACameraWithItsOwnLightGivesTheScenesBackEvenAfterDrawingTwice) {
         RTLightingHelper: {}
         LightProbeTool: {SpecialCameraTarget: .}
         children: [{name: Blue, position: [0, 0, -1], LightProbeLight: {Color: '#0000ff'}}]
-    )")->Get<Camera>();
+    )")
+                                   ->Get<Camera>();
     studio->target = Assets::Create<RenderTexture>(8, 8);
     studio->RenderNow();
     studio->RenderNow();

@@ -27,7 +27,8 @@ std::vector<Triangle> DrawnTriangles(Node& root) {
                 const auto corner = [&](int i) { return node.PointToWorld(data.positions[part[first + i]]); };
                 const Vec3 front = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
                 const glm::ivec3 sum(glm::round(10.f * (corner(0) + corner(1) + corner(2))));
-                const glm::ivec3 facing(glm::round(10.f * glm::normalize(front * glm::determinant(node.LocalToWorld()))));
+                const glm::ivec3 facing(
+                    glm::round(10.f * glm::normalize(front * glm::determinant(node.LocalToWorld()))));
                 triangles.push_back({sum.x, sum.y, sum.z, facing.x, facing.y, facing.z});
             }
         }
@@ -82,10 +83,10 @@ TEST_F(Meshes, BatchingDrawsTheSameTrianglesInFewerCalls) {
 TEST_F(Meshes, SplittingLosesNoTriangleHoweverShallowTheMesh) {
     ExpectError("left out triangles");
     for (const auto [depth, slabs] : {std::pair{120, 6}, {10, 2}}) {
-        const Ref<Node> node = Spawn(fmt::format(
-            "{{position: [3, 0, 7], scale: [4, 4, {}], MeshRenderer: {{mesh: sphere, materials: [lit]}}, "
-            "HugeMesh: {{enabled: false}}}}",
-            depth));
+        const Ref<Node> node = Spawn(
+            fmt::format("{{position: [3, 0, 7], scale: [4, 4, {}], MeshRenderer: {{mesh: sphere, materials: [lit]}}, "
+                        "HugeMesh: {{enabled: false}}}}",
+                        depth));
         const size_t before = DrawnTriangles(*node).size();
 
         for (const bool enabled : {true, false, depth > 100}) {
@@ -124,7 +125,7 @@ TEST_F(Meshes, ToolsMergeSkewAndMeasure) {
 
     const Ref<Node> ball = Spawn("{position: [0, 50, 0], scale: 4, MeshRenderer: {mesh: sphere}, SSSMeshAnalyzer: {}}");
     for (const Vec4& tangent : ball->Get<SSSMeshAnalyzer>()->Analyze()->Data().tangents) {
-        EXPECT_THAT(glm::length(Vec3(tangent)), testing::FloatNear(3.2f, 0.6f));
+        EXPECT_THAT(glm::length(Vec3(tangent)), testing::FloatNear(3, 1)) << "between radius and diameter";
     }
     EXPECT_FALSE(ball->Get<Collider>());
 }

@@ -15,7 +15,8 @@ namespace {
 
 class SceneHelpers : public GameTest {
 protected:
-    const Ref<Camera> camera = Spawn("{tag: MainCamera, position: [10, 0, 0], Camera: {layers: Default}}")->Get<Camera>();
+    const Ref<Camera> camera =
+        Spawn("{tag: MainCamera, position: [10, 0, 0], Camera: {layers: Default}}")->Get<Camera>();
 };
 
 }  // namespace
@@ -47,8 +48,9 @@ TEST_F(SceneHelpers, NodesFaceFollowAndSpin) {
     RunFrames();
     const Ref<Node> sign = Spawn("Billboard: {}");
     const Ref<Node> weather = Spawn("{SamePositionAsCamera: {}, ObliqueCamera: {Vertical: 0.5}, Camera: {}}");
-    const Ref<Node> mill = Spawn("{RotateDebug: {speed: 30}, WindMillController: {Fans: [Fan], RotationSpeed: 90}, "
-                                 "children: [{name: Fan}]}");
+    const Ref<Node> mill = Spawn(
+        "{RotateDebug: {speed: 30}, WindMillController: {Fans: [Fan], RotationSpeed: 90}, "
+        "children: [{name: Fan}]}");
     RunFrames();
     const Quat fanAtFirst = mill->Find("Fan")->LocalRotation();
     RunFrames(60);

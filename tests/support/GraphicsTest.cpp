@@ -14,12 +14,15 @@ Picture GraphicsTest::Screenshot() {
 }
 
 Picture GraphicsTest::SaveScreenshot(std::string_view name) {
+    const Picture picture = Screenshot();
+    SaveShot(picture, name);
+    return picture;
+}
+
+void SaveShot(const Picture& picture, std::string_view name) {
     const std::filesystem::path folder = Content::GeneratedFolder().parent_path() / "shots";
     std::filesystem::create_directories(folder);
-
-    const Picture picture = Screenshot();
     picture.SavePng(folder / fmt::format("{}.png", name));
-    return picture;
 }
 
 testing::AssertionResult Shows(const Picture& picture, int x, int y, std::string_view color) {

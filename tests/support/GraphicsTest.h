@@ -13,11 +13,14 @@ class GraphicsTest : public EngineTest {
 protected:
     /// Runs a frame, so that layout is up to date, and draws the screen.
     Picture Screenshot();
-    /// Also writes it to shots/`name`.png in the build folder, to be looked at.
+    /// Also keeps it, as SaveShot does.
     Picture SaveScreenshot(std::string_view name);
 
     Window window{{.kind = Window::Kind::Offscreen}};
 };
+
+/// Writes a picture to shots/`name`.png in the build folder, to be looked at.
+void SaveShot(const Picture& picture, std::string_view name);
 
 /// Whether the pixel at a screen point (y up) has a colour such as "#ff8000", but for rounding.
 testing::AssertionResult Shows(const Picture& picture, int x, int y, std::string_view color);

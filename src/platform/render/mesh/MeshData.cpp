@@ -48,6 +48,9 @@ void MeshData::AddFace(std::initializer_list<Vec3> clockwiseCorners, Color color
     normals.resize(positions.size(), ToUnit(normal));
     colors.resize(first, kWhite);
     colors.resize(positions.size(), color);
+    if (!uv2.empty()) {
+        uv2.resize(positions.size());
+    }
 }
 
 void MeshData::ComputeNormals() {

@@ -13,7 +13,7 @@ namespace vt {
 
 VT_ENUM(KitPiece::Shape::Form, Box, Column, Drum, Ball, Roof);
 VT_RECORD(KitPiece::Shape, form, at, size, color, taper, rotation, glows, count, step, turn);
-VT_CLASS(KitPiece, Asset, shapes);
+VT_CLASS(KitPiece, Asset, shapes, sway);
 VT_CLASS(KitModel, MeshRenderer, piece);
 
 namespace {
@@ -95,6 +95,12 @@ void KitPiece::AddTo(MeshData& mesh, const Mat4& pose, Color tint) const {
     const auto placed = [&](Vec3 corner) { return Vec3(pose * Vec4(corner, 1)); };
     for (const auto& [corners, color, part] : facets) {
         mesh.AddFace({placed(corners[0]), placed(corners[1]), placed(corners[2])}, color.value_or(tint), part);
+        if (sway > 0) {
+            mesh.uv2.resize(mesh.positions.size() - corners.size());
+            for (const Vec3& corner : corners) {
+                mesh.uv2.emplace_back(sway * std::max(corner.y, 0.f), 0);
+            }
+        }
     }
 }
 

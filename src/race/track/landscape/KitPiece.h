@@ -34,6 +34,7 @@ public:
     };
 
     std::vector<Shape> shapes;
+    float sway = 0;  ///< the share of the wind's sway that it gains with each metre of height
 
     void AddTo(MeshData& mesh, const Mat4& pose, Color tint) const;
     /// The piece by itself, for all who show it on a node.

@@ -1,0 +1,48 @@
+#include "car/Car.h"
+#include "platform/render/mesh/Mesh.h"
+#include "platform/render/scene/MeshRenderer.h"
+#include "rendering/BetterTrail.h"
+#include "rendering/SkyboxSetter.h"
+#include "rendering/TrackLighting.h"
+#include "tests/support/GraphicsTest.h"
+#include "tests/support/RaceTest.h"
+
+namespace vt {
+namespace {
+
+class RaceLook : public RaceTest {
+protected:
+    static TrackLighting& Lighting() { return *Singleton<TrackLighting>::Instance(); }
+};
+
+}  // namespace
+
+TEST_F(RaceLook, ATrailLiesBehindMovingWheelsInTheColourOfTheBoostAndReusesItsPoints) {
+    const Ref<Node> car = Spawn("{use: templates/Car/TRUE86, Car: {enabled: false}, Body: {enabled: false}}");
+    BetterTrail& trail = *car->GetInChildren<BetterTrail>();
+    trail.pointCount = 40;
+    trail.enabled = true;
+    trail.Boosted = 1;
+    RunFrames(5);
+
+    const Mesh& mesh = *Scene::Find("BetterTrail_Trail")->Get<MeshRenderer>()->mesh;
+    EXPECT_EQ(mesh.Revision(), 1) << "a car that stands still writes nothing";
+
+    for (int metres = 1; metres <= 25; ++metres) {
+        car->SetPosition({0, 0, metres});
+        RunFrames();
+    }
+
+    // Of each wheel's ten points, the newest and the oldest are clear, and so are the outer edges of the rest.
+    int shown = 0;
+    for (size_t i = 0; i < mesh.Data().colors.size(); ++i) {
+        if (mesh.Data().colors[i].a > 0) {
+            ++shown;
+            EXPECT_EQ(mesh.Data().colors[i].ToBytes(), trail.BoostedColor.ToBytes());
+            EXPECT_GT(mesh.Data().positions[i].z, 12);
+        }
+    }
+    EXPECT_EQ(shown, 4 * 8 * 2);
+}
+
+}  // namespace vt
