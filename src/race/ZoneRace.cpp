@@ -35,8 +35,8 @@
 namespace vt {
 
 VT_CLASS(ZoneRace, MPBehaviour, singleton, Tracks, Segments, Props, PreviewCamera, PreviewCameraShadowDistance,
-         RingPlacer, Control, DifficultyControl, DebugCar, DebugCarSkin, DebugCarLevel, DebugRingCount,
-         DebugOpponentCar, DebugOpponentCarSkin, DebugOpponentCarLevel);
+         RingPlacer, DifficultyControl, DebugCar, DebugCarSkin, DebugCarLevel, DebugRingCount, DebugOpponentCar,
+         DebugOpponentCarSkin, DebugOpponentCarLevel);
 
 namespace {
 

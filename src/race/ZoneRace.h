@@ -41,7 +41,6 @@ public:
     Ref<Camera> PreviewCamera;  ///< the pose and lens of the main camera while the cars load
     float PreviewCameraShadowDistance = 300;
     OptionalRef<CoreRingPlacer> RingPlacer;
-    OptionalRef<Node> Control;      ///< the aim marker of the player's car
     bool DifficultyControl = true;  ///< a league race's ghost may be slowed down
 
     // The test drive.

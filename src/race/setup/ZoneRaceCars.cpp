@@ -125,7 +125,6 @@ Routine ZoneRace::SwapPlayerCar(std::string carName, std::shared_ptr<Card> card,
     if (const auto spawned = co_await LastValue<Ref<Car>>(SpawnResource<Car>(carName))) {
         Replace(playerCar, *spawned);
         playerCar->body->SetPosition(kPlayerWaitingPlace);
-        playerCar->Control = Control;
         if (Game::gamePlayer) {
             playerCar->recorder = AddPlayerRecorder(*playerCar, card.get(), run.get());
         }
