@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/component/ScriptableObjectSafer.h"
@@ -11,8 +12,9 @@
 
 namespace vt {
 
-struct ActivityRewardsState;
 class ActivityRewardsSettings;
+class GamePlayer;
+struct ActivityRewardsState;
 
 /// Rewards for an amount of money spent.
 struct ActivityTier {
@@ -24,6 +26,10 @@ struct ActivityTier {
     Ref<ActivityRewardsSettings> ReletadSettings;
     std::shared_ptr<ActivityRewardsState> RelatedState;
     int32_t RelatedIdx = 0;  ///< also its claim bit
+
+    /// In the store's currency; out of reach while nothing can be bought. It needs the run-time links.
+    float GetRequirement() const;
+    const std::vector<UniAmount>& GetRewards(const GamePlayer& player) const;
 };
 
 /// A period in which purchases add up towards rewards.
@@ -36,6 +42,16 @@ public:
     int64_t Duration = 0;          ///< seconds
     bool CanBeInParallel = false;  ///< may start while an earlier activity is running
     std::vector<std::shared_ptr<ActivityTier>> Tiers;
+
+    /// None for an id that the settings do not list.
+    static Ref<ActivityRewardsSettings> Get(std::string_view id);
+    /// Links every activity's tiers to it and to the player's state.
+    static void UpdateReferences(const GamePlayer& player);
+
+    // Of the gem pack `BaseIAP`. They are 0, or empty, while that cannot be bought.
+    float GetBasePrice() const;
+    float GetBaseRMBPrice() const;
+    std::string GetBaseRMBCurrency() const;
 };
 
 }  // namespace vt

@@ -4,13 +4,26 @@
 #include "framework/utilities/ClaimedTypes.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "platform/core/Lists.h"
 #include "platform/core/reflect/Describe.h"
 
 namespace vt {
 
 VT_ENUM(EMilestoneBGType, Normal, Special, Loop);
+VT_ENUM(EMilestoneType, ZoneList, SpeedStake);
 VT_RECORD(MilestoneStep, Requirement, Rewards, BgType, ID, HideLine, ForceLocked, PreRequirement);
 VT_CLASS(MilestoneConfig, Asset, Steps);
+
+bool MilestoneStep::IsLocked() const {
+    return Game::gamePlayer->Trophies < Requirement;
+}
+
+bool MilestoneStep::IsCollected(EMilestoneType type) const {
+    const auto& player = Game::gamePlayer;
+    return player &&
+           Holds(type == EMilestoneType::ZoneList ? player->CollectedMilestones : player->EventCollectedMilestones,
+                 Requirement);
+}
 
 void MilestoneConfig::UnlockSeasonMilestones(GamePlayer& player, MetaGame::League leagueAndHigher,
                                              uint64_t seasonId) const {

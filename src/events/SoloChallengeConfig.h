@@ -23,7 +23,7 @@ struct SoloLevel {
     UniAmountList Rewards;
 
     // Run-time state.
-    std::shared_ptr<SoloStageData> ReferenceStage;  ///< the progress that is being shown
+    std::weak_ptr<SoloStageData> ReferenceStage;  ///< the progress that is being shown
 
     /// The goal in words. A level that belongs to no solo stage is one of the daily stars race.
     std::string GetDescription() const;

@@ -37,6 +37,8 @@ struct StakeData {
     Bytes RaceRecording;  ///< a race pair message
 
     bool Finished() const { return Result != StakeResult::ONGOING; }
+    /// Whether betting is over. The result comes some time later.
+    bool HasEnded() const;
 };
 
 /// One row of the betting event's leaderboard.
@@ -53,6 +55,15 @@ struct StakeDataSet {
     std::vector<std::shared_ptr<StakeData>> Set;
     std::vector<std::shared_ptr<StakeRankItemData>> LBRelevant;  ///< the rows around the player's own
     bool IsOver = false;                                         ///< the event had ended when they came
+
+    /// Each account has one file.
+    static std::string GetFilename();
+    void Save() const;
+    /// A set from the server, joined by the stored stakes that the player is not done with; without one, the stored
+    /// set. Either is cleaned up.
+    static std::shared_ptr<StakeDataSet> Load(std::shared_ptr<StakeDataSet> received);
+    /// Leaves one stake or empty slot for each tier, in the order of the tiers. Of two stakes the older stays.
+    static void InternalLoad(StakeDataSet& stakes);
 };
 
 }  // namespace vt

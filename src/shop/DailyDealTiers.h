@@ -18,6 +18,17 @@ struct DailyDealTiers {
     bool ForAd = false;
     SpecialDealIAPFix IAP;  ///< without ids unless it costs money
     std::string LocalizationKey;
+
+    bool IsFree() const { return !ForAd && IAP.mainID().empty(); }
+    bool CostsMoney() const { return !ForAd && !IsFree(); }
+
+    // For the current profile, in the current period.
+    int32_t GetRemaining() const;
+    bool IsBought() const { return Limit <= 0 || GetRemaining() <= 0; }
+    /// Counts one purchase.
+    void SetBought() const;
+    /// Counts one purchase and grants it.
+    void Reward() const;
 };
 
 }  // namespace vt

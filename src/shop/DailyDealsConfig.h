@@ -9,6 +9,8 @@
 
 namespace vt {
 
+class GamePlayer;
+
 /// The deals that come back every day, week and month.
 class DailyDealsConfig : public ScriptableObjectSafer {
 public:
@@ -16,6 +18,19 @@ public:
     std::vector<std::shared_ptr<DailyDealTiers>> Daily;
     std::vector<std::shared_ptr<DailyDealTiers>> Weekly;
     std::vector<std::shared_ptr<DailyDealTiers>> Monthly;
+
+    using Deals = std::vector<std::shared_ptr<DailyDealTiers>>;
+
+    /// The deal whose purchase was started last. It tells apart deals that share a product.
+    static inline std::shared_ptr<DailyDealTiers> CurrentlyBuying;
+
+    /// These deals and those of both events.
+    Deals IterateAllDealsSources_All() const;
+
+    /// Renews the deals whose period has ended, and forgets those that are gone. True when the profile has changed.
+    bool UpdateOffers(GamePlayer& player) const;
+    /// Whether a deal can be had for an advert.
+    bool IsBadged() const;
 };
 
 }  // namespace vt

@@ -4,6 +4,7 @@
 
 namespace vt {
 
+VT_ENUM(ECardType, MonthlyCard, AdfreeCard, ExclusiveCard, EssentialCard);
 VT_CLASS(DealCardConfig, Asset, InstantRewards, DailyRewards, Count, LimitCount, SkipsAds, Magnet, ExtraMaxEnergy,
          ExtraFastIdleChance, ExtraIdleHour, Value, ConditionedOnOther, IAP);
 

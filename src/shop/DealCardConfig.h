@@ -9,6 +9,9 @@
 
 namespace vt {
 
+/// The passes that other screens know by name.
+enum class ECardType : int32_t { MonthlyCard, AdfreeCard, ExclusiveCard, EssentialCard };
+
 /// A pass that pays every day and brings perks while it runs. The asset's name is the pass's id.
 class DealCardConfig : public Asset {
 public:

@@ -8,6 +8,8 @@
 #include "platform/core/Lists.h"
 #include "platform/core/reflect/Describe.h"
 #include "shop/DealCardConfig.h"
+#include "shop/IdleConfig.h"
+#include "shop/IdleState.h"
 
 namespace vt {
 
@@ -38,11 +40,6 @@ int32_t DealCardData::SumOfPerk(const GamePlayer& player, int32_t DealCardConfig
     return sum;
 }
 
-bool DealCardData::HasAdSkip(const GamePlayer& player) {
-    return std::ranges::any_of(std::vector(player.DealCards),
-                               [](const auto& pass) { return pass->IsActive() && pass->GetConfig()->SkipsAds; });
-}
-
 Ref<DealCardConfig> DealCardData::GetConfig() const {
     if (!Config) {
         const auto& configs = Game::settings().DealCardConfigs;
@@ -65,6 +62,59 @@ bool DealCardData::IsActive() const {
 
 bool DealCardData::IsFree() const {
     return GetConfig() && Config->IAP.IOS.empty() && HasConditions();
+}
+
+bool DealCardData::HasAdSkip() {
+    if (!Game::gamePlayer) {
+        return false;
+    }
+
+    // A copy, for the reason given in SumOfPerk.
+    const auto passes = Game::gamePlayer->DealCards;
+    return std::ranges::any_of(passes, [](const auto& pass) { return pass->IsActive() && pass->Config->SkipsAds; });
+}
+
+bool DealCardData::CanClaim() const {
+    return Count != Done && IsActive() && (Last == 0 || GamePlayer::Now() > NextClaimTime());
+}
+
+DateTime DealCardData::NextClaimTime() const {
+    return Last == 0 ? GamePlayer::Now() : DateTime::FromBinary(Last).Midnight().AddDays(1);
+}
+
+void DealCardData::Claim() {
+    const std::vector<UniAmount> rewards = GetAndClaim();
+    MPBehaviour::NotifyChange(Game::gamePlayer);
+    UniAmount::ExpandAndCollect(rewards);
+}
+
+std::vector<UniAmount> DealCardData::GetAndClaim() {
+    Last = GamePlayer::Now().ToBinary();
+
+    if (!GetConfig()->ConditionedOnOther.empty()) {
+        Count = Done;
+        return Config->InstantRewards;
+    }
+    if (Count > 0) {
+        --Count;
+    }
+    return Config->DailyRewards;
+}
+
+void DealCardData::Buy() {
+    const DealCardConfig& config = *GetConfig();
+    if (config.Count > 0) {
+        Count += config.Count;
+    } else {
+        Count = config.ConditionedOnOther.empty() ? Permantent : Done;
+    }
+
+    if (config.ExtraFastIdleChance > 0) {
+        for (const auto& idle : Game::gamePlayer->Idle) {
+            idle->QRCount = Game::settings().IdleConfig->FinalQuickRewardCount();
+        }
+    }
+    UniAmount::ExpandAndCollect(config.InstantRewards);
 }
 
 }  // namespace vt

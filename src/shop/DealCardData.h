@@ -4,7 +4,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "game/amounts/UniAmount.h"
+#include "platform/core/date/DateTime.h"
 #include "platform/scene/Ref.h"
 
 namespace vt {
@@ -29,14 +32,23 @@ struct DealCardData {
     /// What the player's active passes give together: `SumOfPerk(player, &DealCardConfig::ExtraIdleHour)`.
     static int32_t SumOfPerk(const GamePlayer& player, int32_t DealCardConfig::* perk);
 
-    static bool HasAdSkip(const GamePlayer& player);
-
     /// None for a pass that the settings no longer know. Such a pass is never active.
     Ref<DealCardConfig> GetConfig() const;
     /// Whether the current profile has every pass that this one depends on.
     bool HasConditions() const;
     bool IsActive() const;
     bool IsFree() const;
+    /// Whether a pass of the current profile pays advert rewards without the advert.
+    static bool HasAdSkip();
+
+    /// Once on each calendar day, while it is active.
+    bool CanClaim() const;
+    DateTime NextClaimTime() const;
+    void Claim();
+    /// Books a claim, and leaves the granting and the notifying to the caller.
+    std::vector<UniAmount> GetAndClaim();
+    /// Adds the days that were paid for, and grants the instant rewards.
+    void Buy();
 };
 
 }  // namespace vt

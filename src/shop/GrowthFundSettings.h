@@ -11,6 +11,8 @@
 
 namespace vt {
 
+class GamePlayer;
+
 /// One step of the growth fund or of the big event's pass, with a reward on each track.
 struct GrowthFundStep {
     MetaGame::League League = MetaGame::League::League1;  ///< unlocks a step of the fund, and is its claim bit
@@ -32,6 +34,9 @@ public:
     std::vector<std::shared_ptr<GrowthFundStep>> Rewards;
     SpecialDealIAP Level1IAP;
     SpecialDealIAP Level2IAP;
+
+    /// Whether the growth fund has a reward that the player can claim.
+    static bool HasBadge(GamePlayer& player);
 };
 
 }  // namespace vt

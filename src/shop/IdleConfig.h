@@ -9,6 +9,8 @@
 
 namespace vt {
 
+class GamePlayer;
+
 struct IdleReward {
     UniAmount Template;  ///< what is paid; its amount is replaced
     float BaseRatePerHour = 0;
@@ -29,8 +31,17 @@ public:
     int32_t QuickRewardCount = 3;         ///< a day
     std::vector<IdleRewardList> Rewards;  ///< by league
 
-    /// With the hours that the current profile's day passes add.
+    int32_t FinalTickSeconds() const { return TickSeconds; }
+    int32_t FinalQuickRewardTime() const { return QuickRewardTime; }
+    // With what the current profile's day passes add.
     int32_t FinalMaxIdleTimeSeconds() const;
+    int32_t FinalQuickRewardCount() const;
+
+    /// Starts the earnings once they unlock, and refills the quick rewards every 24 hours. True when it did either.
+    bool UpdateIdle(GamePlayer& player) const;
+    const IdleRewardList& GetCurrentLeagueRewards(GamePlayer& player) const;
+    /// The hourly rate of each of the league's rewards.
+    std::vector<float> ComputeIncreases(GamePlayer& player) const;
 };
 
 }  // namespace vt

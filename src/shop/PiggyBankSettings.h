@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "framework/settings/MetaGame.h"
@@ -50,6 +49,7 @@ public:
 private:
     using Banks = std::vector<std::shared_ptr<PiggyBankData>>;
 
+    const PiggyBankTier* TierOnOffer(GamePlayer& player) const;
     /// None unless an event with banks of its own is running.
     const PiggyBankEvent* RunningEvent() const;
     void OpenNextBank(Banks& banks) const;

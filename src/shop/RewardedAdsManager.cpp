@@ -22,10 +22,6 @@ constexpr float kRetrySeconds = 8;
 constexpr int kNoFillError = 20005;
 constexpr int kAllSourcesFailedError = 10086;
 
-bool HasAdSkip() {
-    return Game::gamePlayer && DealCardData::HasAdSkip(*Game::gamePlayer);
-}
-
 }  // namespace
 
 VT_ENUM(RewardedAdsManager::RewardType, Gem, RetrySoloChallenge, TrophyHunt, RechargeCurrency, IdleQuickRewards,
@@ -68,7 +64,7 @@ Routine RewardedAdsManager::InitializeRewardedAdsAfterTimeCo(float seconds) {
 }
 
 void RewardedAdsManager::InitializeRewardedAds() {
-    if (!HasAdSkip()) {
+    if (!DealCardData::HasAdSkip()) {
         TestSlot = {OwnAccount().SlotId, Game::gamePlayer->CloudKitID};
         LoadRewardedAd();
     }
@@ -98,8 +94,8 @@ void RewardedAdsManager::OnLoadError(int code, const std::string& message) {
 }
 
 bool RewardedAdsManager::IsAvailable(RewardType) {
-    if (HasAdSkip() || !Game::AdsAllowed) {
-        return HasAdSkip();
+    if (DealCardData::HasAdSkip() || !Game::AdsAllowed) {
+        return DealCardData::HasAdSkip();
     }
 
     const Ref<RewardedAdsManager> manager = Singleton<RewardedAdsManager>::Instance();
@@ -113,14 +109,14 @@ bool RewardedAdsManager::IsAvailable(RewardType) {
 }
 
 void RewardedAdsManager::ShowAd(Ref<Node> source, RewardType purpose) {
-    if (!HasAdSkip() && !CurrentAd) {
+    if (!DealCardData::HasAdSkip() && !CurrentAd) {
         return;
     }
 
     type = purpose;
     flySource = source;
     startedWatching = true;
-    if (HasAdSkip()) {
+    if (DealCardData::HasAdSkip()) {
         HandleShowResult();
         return;
     }

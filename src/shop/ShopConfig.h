@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/settings/SpecialDealIAP.h"
 #include "platform/scene/content/Assets.h"
 #include "shop/HCTier.h"
 
@@ -34,10 +35,24 @@ public:
 
         /// A product's id in the China edition.
         static std::string CNReplace(std::string_view id);
+
+        SpecialDealIAP ToSpecialDealIAP() const;
+        // The ids of this edition, as for any other product.
+        std::string mainID() const { return ToSpecialDealIAP().mainID(); }
+        std::string GetIOS() const { return ToSpecialDealIAP().GetIOS(); }
+        std::string GetAndroid() const { return ToSpecialDealIAP().GetAndroid(); }
+        /// In lower case.
+        std::string AndroidIdCorrected() const;
     };
 
     std::vector<Ref<CurrencyExchangeConfig>> SCs;
     std::vector<std::shared_ptr<HC>> HCs;  ///< by tier
+
+    const std::shared_ptr<HC>& GetHC(HCTier tier) const { return HCs.at(static_cast<size_t>(tier)); }
+    /// The smallest pack that holds so many gems; the first when none does.
+    HCTier GetHCTier(int64_t count) const;
+    /// The same among the packs that have a picture.
+    HCTier GetHCTierImage(int64_t count) const;
 };
 
 }  // namespace vt

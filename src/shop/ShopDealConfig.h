@@ -18,6 +18,14 @@ public:
     float Discnt = 0;  ///< a fraction, shown when between 0 and 1
     float Value = -1;  ///< a multiplier, shown when above 0
     UniAmountList Rewards;
+
+    /// The deal whose purchase was started last. It tells apart deals that share a product.
+    static inline Ref<ShopDealConfig> CurrentlyBuyingDeal;
+
+    /// By the current profile.
+    bool IsBought() const;
+    /// Grants the deal once no popup is in the way.
+    void Reward() const;
 };
 
 }  // namespace vt

@@ -21,6 +21,9 @@ public:
     MetaGame::ECard Car = MetaGame::ECard::TRUE86;
     UniAmount SkinReward;
     UniAmountList OtherRewards;
+
+    /// Hands the car out once no popup is in the way, and the rest after its reveal.
+    void Reward() const;
 };
 
 }  // namespace vt

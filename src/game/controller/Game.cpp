@@ -24,6 +24,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/graphics/Lettering.h"
 #include "rendering/lighting/GroundBounceLight.h"
+#include "shop/purchases/IAPImplementation.h"
 
 namespace vt {
 
@@ -135,7 +136,7 @@ void Game::LoadSharedData() {
     metaGame = MetaGame::LoadServerOrDefaultValues();
     SetLanguage(StartingLanguage());
 
-    // TODO(shop): iap is the IAPImplementation on this node.
+    iap = GetNode().Get<IAPImplementation>();
     leagueProgress = Assets::Load<LeagueProgress>("LeagueProgress");
     LoadArt();
 }

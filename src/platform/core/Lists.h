@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace vt {
@@ -25,6 +26,12 @@ template <class Pointer, class Field, class Value>
 Pointer FindBy(const std::vector<Pointer>& list, Field field, const Value& value) {
     const auto found = std::ranges::find_if(list, [&](const Pointer& entry) { return (*entry).*field == value; });
     return found != list.end() ? *found : Pointer();
+}
+
+/// The entry at `index`, or at the nearer end when that lies outside. Throws for an empty list.
+template <class Element>
+const Element& NearestAt(const std::vector<Element>& list, std::ptrdiff_t index) {
+    return list.at(std::max<std::ptrdiff_t>(0, std::min(index, std::ssize(list) - 1)));
 }
 
 }  // namespace vt

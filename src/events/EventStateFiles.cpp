@@ -1,0 +1,55 @@
+#include "events/EventStateFiles.h"
+
+#include <cctype>
+
+#include "framework/compression/Compression.h"
+#include "game/controller/Game.h"
+#include "platform/core/text/Strings.h"
+#include "platform/scene/Time.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/StorageError.h"
+
+namespace vt {
+namespace {
+
+constexpr float kSecondsBetweenCleanups = 60;
+
+std::string Escaped(std::string_view id) {
+    std::string name;
+    for (const char letter : id) {
+        const auto byte = static_cast<unsigned char>(letter);
+        const bool isUnsafe = letter == '/' || letter == '\\' || letter == '%' || std::iscntrl(byte) != 0;
+        name += isUnsafe ? fmt::format("%{:02X}", byte) : std::string(1, letter);
+    }
+    return name;
+}
+
+}  // namespace
+
+std::string EventStateFiles::NameOf(std::string_view id) const {
+    return fmt::format("{}{}.data", prefix, Escaped(id));
+}
+
+void EventStateFiles::Write(std::string_view id, std::string_view json) const {
+    try {
+        Files::Data().Write(NameOf(id), Compression::Compress(json));
+    } catch (const StorageError& error) {
+        Singleton<Game>::DoIfNotNull([&](Game& game) { game.HandleDiskFullException(error); });
+    }
+}
+
+void EventStateFiles::CleanUp(std::string_view exceptID) {
+    if (Time::RealNow() < nextCleanup) {
+        return;
+    }
+    nextCleanup = Time::RealNow() + kSecondsBetweenCleanups;
+
+    const std::string kept = Escaped(exceptID);
+    for (const std::string& name : Files::Data().List()) {
+        if (Contains(name, prefix) && !Contains(name, kept)) {
+            Files::Data().Delete(name);
+        }
+    }
+}
+
+}  // namespace vt

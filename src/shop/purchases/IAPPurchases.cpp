@@ -1,0 +1,117 @@
+#include "events/ActivityRewardsState.h"
+#include "framework/settings/GameSettings.h"
+#include "game/controller/Game.h"
+#include "game/profile/GamePlayer.h"
+#include "online/CloudKit.h"
+#include "platform/core/FunctionRef.h"
+#include "platform/core/log/Console.h"
+#include "platform/device/Device.h"
+#include "shop/purchases/Catalogue.h"
+#include "shop/purchases/IAPImplementation.h"
+
+namespace vt {
+namespace {
+
+constexpr int32_t kLossesCreditedForPaying = 10;
+
+StoreProduct::Metadata Describe(const StoreProduct& product) {
+    return product.metadata.value_or(StoreProduct::Metadata());
+}
+
+int64_t Cents(Decimal price) {
+    constexpr int64_t kMillionthsPerCent = 10'000;
+    return price.Millionths() / kMillionthsPerCent;
+}
+
+/// The goods are granted by now, so no slip in the bookkeeping may leave the purchase pending.
+void Guarded(FunctionRef<void()> step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        Console::Error("Cannot book a purchase: {}", error.what());
+    }
+}
+
+void BookPayment(const StoreProduct& product) {
+    GamePlayer& player = *Game::gamePlayer;
+    const StoreProduct::Metadata about = Describe(product);
+
+    const bool countsForActivity = ActivityRewardsState::AddPurchase(about.currencyCode, about.price.ToFloat());
+    if (Game::PayDiff && !IsRacerPassProduct(product.id)) {
+        player.ResolveDifficultyControl(/*win=*/false, kLossesCreditedForPaying);
+    }
+
+    if (countsForActivity || !player.DidIAP) {
+        player.DidIAP = true;
+        MPBehaviour::NotifyChange(&player);
+    }
+}
+
+void ReportPayment(const StoreProduct& product) {
+    if (!CloudKit::Instance) {
+        return;
+    }
+
+    const StoreProduct::Metadata about = Describe(product);
+    std::string order = product.transactionId;
+    std::string currency = order.empty() ? "" : about.currencyCode;
+    if (Device::IsAndroid()) {
+        order = CloudKit::PayOrderID();
+        currency = "CNY";
+    }
+    CloudKit::Instance->SubmitPayment(Cents(about.price), order, about.title, IAPImplementation::LastPaymentMethod,
+                                      currency);
+}
+
+}  // namespace
+
+void IAPImplementation::SetPurchaseInProgress(bool inProgress) {
+    if (Game::settings().IAPEnabled) {
+        m_PurchaseInProgress = inProgress;
+        MPBehaviour::NotifyChange(Game::gamePlayer);
+    }
+}
+
+void IAPImplementation::StartPurchase(const Product& product, const SpecialDealIAP& record) {
+    if (!Game::settings().IAPEnabled || !product) {
+        return;
+    }
+
+    LastStartedIAP = {.id = record.mainID(), .yuan = record.RMBPrice};
+    if (CloudKit::Instance) {
+        CloudKit::Instance->CheckPayment(Cents(Describe(*product).price), [] {
+            // TODO(shop): show PopupCNPayment with the product.
+        });
+    }
+}
+
+bool IAPImplementation::ProcessPurchase(const StoreProduct& product) {
+    if (!Game::settings().IAPEnabled) {
+        return false;
+    }
+
+    Console::Info("Purchase OK: {}", product.id);
+    m_PurchaseInProgress = false;
+    GrantProduct(product);
+
+    // The store may deliver another product than the one that was started last.
+    if (LastStartedIAP.id == product.id) {
+        Guarded([this] { Game::gamePlayer->RecordSpending(static_cast<float>(LastStartedIAP.yuan)); });
+    }
+    Guarded([&] { BookPayment(product); });
+    Guarded([&] { ReportPayment(product); });
+    // TODO(lobby): tell the staff, with PopupSettings::ReportPurchase.
+    return true;
+}
+
+void IAPImplementation::OnPurchaseFailed(const StoreProduct& product, std::string_view reason) {
+    if (!Game::settings().IAPEnabled) {
+        return;
+    }
+
+    Console::Info("Purchase failed: {} {}", product.id, reason);
+    m_PurchaseInProgress = false;
+    Singleton<Game>::DoIfNotNull([](Game& game) { game.ShopReady(); });
+}
+
+}  // namespace vt
