@@ -74,6 +74,11 @@ void UseGateway(const std::string& address) {
     }
     // Its path is the same as the profiles'.
     Override("Services.AlipayHost", address.empty() ? "" : address + "/alipay");
+
+    for (const char* channel :
+         {"Support", "SupportCN", "PurchaseSupport", "PurchaseSupportCN", "Purchases", "Special"}) {
+        Override(fmt::format("Services.Staff.{}", channel), address.empty() ? "" : address + "/staff/" + channel);
+    }
 }
 
 void UseLocalServer(const LocalServer& server) {

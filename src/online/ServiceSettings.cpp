@@ -4,7 +4,8 @@
 
 namespace vt {
 
+VT_RECORD(StaffWebhooks, Support, SupportCN, PurchaseSupport, PurchaseSupportCN, Purchases, Special);
 VT_RECORD(ServiceSettings, ProfileHost, WechatLoginHost, AlipayHost, WeixinPayHost, RemoteSettingsHost, GatewayKey,
-          WECHAT_ID, AppLink, WechatWebsite, TapTapClientId, TapTapClientToken, TermsPage);
+          WECHAT_ID, AppLink, WechatWebsite, TapTapClientId, TapTapClientToken, TermsPage, GlobalTermsPage, Staff);
 
 }  // namespace vt

@@ -4,6 +4,17 @@
 
 namespace vt {
 
+/// The channels of the staff's chat. An address holds its channel's token, so it is never logged. An empty one is
+/// never called.
+struct StaffWebhooks {
+    std::string Support;
+    std::string SupportCN;
+    std::string PurchaseSupport;
+    std::string PurchaseSupportCN;
+    std::string Purchases;
+    std::string Special;
+};
+
 /// Where the services outside the game are, and how the game makes itself known to them.
 struct ServiceSettings {
     // The gateway's hosts, as addresses without a closing slash. An empty one is never called.
@@ -19,7 +30,10 @@ struct ServiceSettings {
     std::string WechatWebsite;
     std::string TapTapClientId;
     std::string TapTapClientToken;
-    std::string TermsPage;
+    std::string TermsPage;  ///< of the China edition
+    std::string GlobalTermsPage;
+
+    StaffWebhooks Staff;
 };
 
 }  // namespace vt

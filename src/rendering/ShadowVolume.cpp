@@ -1,9 +1,15 @@
 #include "rendering/ShadowVolume.h"
 
+#include "lobby/PopupDebugs.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/render/scene/Camera.h"
 
 namespace vt {
+namespace {
+
+constexpr int kFilmingResolution = 4096;
+
+}  // namespace
 
 VT_CLASS(ShadowVolume, Component, NearBottom, FarTop, Resolution);
 
@@ -11,7 +17,7 @@ void ShadowVolume::OnLateFrame() {
     const ShadowVolume& volume = ReplacementVolume ? *ReplacementVolume : *this;
     if (const Ref<Camera> camera = GetNode().Get<Camera>()) {
         camera->shadowRange = {volume.NearBottom, volume.FarTop};
-        camera->shadowResolution = volume.Resolution;
+        camera->shadowResolution = PopupDebugs::DrivingUIShown ? volume.Resolution : kFilmingResolution;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "game/profile/GamePlayer.h"
 #include "livery/LiveryConfig.h"
 #include "livery/LiverySetup.h"
+#include "lobby/PopupSettings.h"
 #include "online/CloudKit.h"
 #include "platform/core/log/Console.h"
 #include "platform/core/text/Base64.h"
@@ -119,7 +120,7 @@ void Game::ProcessSchema() {
         gamePlayer->AddPlateToUnlock(kCommunityPlate);
     } else if (Contains(link, kSupportMark)) {
         Console::Info("Schema: support code");
-        // TODO(lobby): PopupSettings::SupportCodeProcess(After(link, kSupportMark)).
+        PopupSettings::SupportCodeProcess(After(link, kSupportMark));
     } else if (Contains(link, "//livery=")) {
         Console::Info("Schema: livery");
         PopupSystem::HideAll();

@@ -22,7 +22,11 @@ constexpr const char* kSetUp = R"(
     CREATE TABLE IF NOT EXISTS runs(league, race, version TEXT, slot, message, PRIMARY KEY(league, race, version, slot));
     CREATE TABLE IF NOT EXISTS pairs(league, race, version TEXT, message);
     CREATE TABLE IF NOT EXISTS liveries(id TEXT PRIMARY KEY, message);
-    CREATE TABLE IF NOT EXISTS tickets(id INTEGER PRIMARY KEY, message TEXT, context TEXT, profile, statistics);
+    CREATE TABLE IF NOT EXISTS tickets(id INTEGER PRIMARY KEY, message TEXT, context TEXT, profile, statistics,
+                                       created);
+    CREATE TABLE IF NOT EXISTS gifts(code TEXT PRIMARY KEY COLLATE NOCASE, message TEXT, rewards TEXT);
+    INSERT OR IGNORE INTO gifts VALUES('WELCOME', 'Welcome to Velotrax!' || char(10) || 'Here is a little head start.',
+                                       '[{"type": 0, "id": "HardCurrency", "amount": 50}]');
     COMMIT;
 )";
 

@@ -5,6 +5,7 @@
 #include "game/localdata/LowImportantData.h"
 #include "game/profile/GamePlayer.h"
 #include "online/CloudKit.h"
+#include "online/login/ProfileReset.h"
 #include "platform/core/date/DateText.h"
 #include "platform/core/text/Format.h"
 
@@ -44,19 +45,11 @@ CloudKit::Alert DeletionWarning() {
 }
 
 void DeleteAccount() {
-    const std::shared_ptr<GamePlayer> old = Game::gamePlayer;
-    const std::shared_ptr<GamePlayer> empty = GamePlayer::CreateNew();
-    empty->CheckedCloudKit = old->CheckedCloudKit;
-    empty->AccessToken = old->AccessToken;
-    empty->AccessTokenConfirmed = old->AccessTokenConfirmed;
-    empty->ActionCounter = old->ActionCounter + kActionCounterLead;
+    const std::shared_ptr<GamePlayer> empty = NewProfileOfSameAccount();
+    empty->ActionCounter += kActionCounterLead;
     empty->Save(true);
 
-    MPBehaviour::ReplaceAssignment(old, empty);
-    Game::SetGamePlayer(empty);
-    Game::lowImportantData = std::make_shared<LowImportantData>();
-    Game::lowImportantData->Save();
-
+    ReplaceProfile(empty);
     CloudKit::OnLogout();
 }
 
