@@ -1,10 +1,17 @@
+#include <algorithm>
+#include <iterator>
+
 #include "events/ActivityRewardsState.h"
 #include "framework/settings/GameSettings.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "lobby/PopupSettings.h"
 #include "online/CloudKit.h"
 #include "platform/core/FunctionRef.h"
 #include "platform/core/log/Console.h"
+#include "platform/core/reflect/Enum.h"
+#include "platform/core/text/Format.h"
+#include "platform/core/text/Strings.h"
 #include "platform/device/Device.h"
 #include "shop/purchases/Catalogue.h"
 #include "shop/purchases/IAPImplementation.h"
@@ -63,6 +70,18 @@ void ReportPayment(const StoreProduct& product) {
                                       currency);
 }
 
+void TellStaff(const StoreProduct& product) {
+    const GamePlayer& player = *Game::gamePlayer;
+
+    std::vector<std::string> gemPacks;
+    std::ranges::transform(player.IAPs, std::back_inserter(gemPacks), EnumName<HCTier>);
+
+    PopupSettings::ReportPurchase(Format("IAP:{0} {1} {2} T:{3} LR:{4:0.00} GL:{5} WR:{6:0.00} {7} {8}{9}", product.id,
+                                         Describe(product).priceText, player.Name, player.Trophies, player.LeagueRate(),
+                                         player.HardCurrency, player.WinRatio(), Join(gemPacks, ","), player.CloudKitID,
+                                         player.TrophyHuntSubscribed() ? " RacerPass" : ""));
+}
+
 }  // namespace
 
 void IAPImplementation::SetPurchaseInProgress(bool inProgress) {
@@ -100,7 +119,7 @@ bool IAPImplementation::ProcessPurchase(const StoreProduct& product) {
     }
     Guarded([&] { BookPayment(product); });
     Guarded([&] { ReportPayment(product); });
-    // TODO(lobby): tell the staff, with PopupSettings::ReportPurchase.
+    Guarded([&] { TellStaff(product); });
     return true;
 }
 
