@@ -17,6 +17,7 @@ namespace vt {
 
 class Image;
 class Material;
+struct LiverySetup;
 struct UserAdditionalData;
 
 /// How one skin takes paint.
@@ -48,8 +49,11 @@ public:
     std::shared_ptr<LiveryType> Get(uint16_t id) const;
     const SkinLiveryConfig& Get(std::string_view skin) const;
 
-    /// Shows a car in its skin on an icon, and gives that skin's name. `uad` may be null; `size` is in pixels, and
-    /// `mine` says that the car is the player's.
+    /// The livery that the player has put on a car, if any.
+    static std::shared_ptr<LiverySetup> AssignedLivery(MetaGame::ECard car);
+
+    /// Shows a car in its skin and livery on an icon, and gives that skin's name. `uad` may be null; `size` is in
+    /// pixels, and `mine` says that the car is the player's.
     static std::string ApplyLivery(Ref<Image> targetIcon, int size, MetaGame::ECard car, const UserAdditionalData* uad,
                                    bool mine, Ref<Material> baseMaterial = {});
 };

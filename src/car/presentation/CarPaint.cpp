@@ -9,8 +9,9 @@
 #include "game/controller/Game.h"
 #include "game/profile/CarSkinAsignment.h"
 #include "game/profile/Card.h"
-#include "game/profile/GamePlayer.h"
+#include "livery/LiveryConfig.h"
 #include "livery/LiveryInstance.h"
+#include "livery/LiveryRenderer.h"
 #include "livery/LiverySetup.h"
 #include "platform/core/text/Strings.h"
 #include "platform/render/Graphics.h"
@@ -28,6 +29,7 @@
 namespace vt {
 namespace {
 
+constexpr int kLiveryPixels = 512;
 constexpr float kGhostAlpha = 0.5f;
 // The wheels are drawn after the body, through which they are seen.
 constexpr int kGhostWheelQueueStep = 100;
@@ -52,11 +54,6 @@ void MakeSeeThrough(Material& material) {
     material.shader = Assets::Load<Shader>("Custom/FastLightingShaderCarPaintTransparent");
     material.blend = Blend::Alpha;
     material.queue = Material::kTransparentQueue;
-}
-
-std::shared_ptr<LiverySetup> AssignedLivery(MetaGame::ECard car) {
-    const auto assignment = Game::gamePlayer->GetSkinAssignment(car);
-    return LiverySetup::Get(assignment ? assignment->skin : "", false);
 }
 
 Color GroundLightOf(const LiverySetup& livery) {
@@ -107,11 +104,13 @@ void Car::ApplyLivery() {
 
     if (skin && skin->Livery) {
         std::shared_ptr<LiverySetup> livery = uad ? uad->livery : nullptr;
-        if (!livery && IsPlayer() && Game::gamePlayer) {
-            livery = AssignedLivery(type);
+        if (!livery && IsPlayer()) {
+            livery = LiveryConfig::AssignedLivery(type);
         }
         if (livery) {
-            // TODO(livery): replace LiveryTexture by LiveryRenderer::Get3DLivery(livery, 512), destroying the old one.
+            Singleton<LiveryRenderer>::DoIfNotNull([&](LiveryRenderer& renderer) {
+                Destroy(std::exchange(LiveryTexture, renderer.Get3DLivery(livery, kLiveryPixels)));
+            });
             ApplyGroundLight(GroundLightOf(*livery));
         }
     }

@@ -6,6 +6,7 @@
 #include "framework/utilities/CodeExtensions.h"
 #include "framework/utilities/SpriteSet.h"
 #include "game/controller/Game.h"
+#include "livery/LiveryConfig.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/reflect/Enum.h"
 #include "platform/core/text/Format.h"
@@ -15,6 +16,8 @@
 namespace vt {
 
 VT_CLASS(UniCardItem, MPBehaviour, NameText, LevelText, Icon, Frame, Rank, CarTypeIcon, Decoration);
+
+constexpr int kPicturePixels = 256;
 
 void UniCardItem::Assign(std::shared_ptr<CarDataRecord> conf) {
     MPBehaviourOf::Assign(conf);
@@ -28,7 +31,7 @@ void UniCardItem::Assign(std::shared_ptr<CarDataRecord> conf) {
     Rank->SetSprite(Game::rarityIcons->Get(rank));
     Frame->SetSprite(Game::rarityBGs->Get(rank));
     Decoration->SetSprite(Game::rarityDecorations->Get(rank));
-    // TODO(livery): render the car with the livery of conf->GetUAD() into Icon, at size 256
+    LiveryConfig::ApplyLivery(Icon, kPicturePixels, conf->type, conf->GetUAD().get(), true);
     // TODO(garage): add the field PartPreview, and bind it to the record
 
     SetText(LevelText, Format(Game::localization->Get(Localization::EKey::OWNERCARDLEVEL), conf->level));

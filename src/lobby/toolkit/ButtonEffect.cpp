@@ -1,5 +1,6 @@
 #include "lobby/toolkit/ButtonEffect.h"
 
+#include "livery/LiveryUV1.h"
 #include "lobby/toolkit/TapZone.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/math/Scalar.h"
@@ -150,7 +151,10 @@ void ButtonEffect::CollectGraphics() {
         if (material && material->HasKeyword("_MODE_SDF")) {
             sdfObjects.push_back(graphic);
         }
-        // TODO(livery): leave out graphics that have a livery mapping, which owns their material.
+        // A livery's material belongs to its pool.
+        if (graphic->GetNode().Get<LiveryUV1>()) {
+            continue;
+        }
         if (material && ToLower(material->Name()).find("alphascale") != std::string::npos) {
             alphaScaleObjects.push_back({graphic, material, material->Copy()});
         }

@@ -24,6 +24,8 @@ VT_METHODS(RaceRecordingItem, OnTap);
 
 namespace {
 
+constexpr int kPicturePixels = 256;
+
 struct Paint {
     std::string skin;
     std::shared_ptr<LiverySetup> livery;
@@ -52,7 +54,7 @@ std::vector<Paint> PaintsFor(MetaGame::ECard car) {
 
 void RaceRecordingItem::Assign(std::shared_ptr<CarRecordSave> run) {
     MPBehaviourOf::Assign(run);
-    // TODO(livery): ApplyLivery to Car
+    LiveryConfig::ApplyLivery(Car, kPicturePixels, run->car, run->uad.get(), false);
     SetText(Text, fmt::format("{}\n{}", run->side, LHelp::FormatRaceTime(run->time)));
     SetActiveIfNeeded(Glow, Selected);
 }
