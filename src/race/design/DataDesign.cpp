@@ -9,6 +9,7 @@
 #include "platform/core/reflect/Enum.h"
 #include "platform/input/Input.h"
 #include "platform/render/material/Material.h"
+#include "platform/render/mesh/Mesh.h"
 #include "platform/render/scene/MeshRenderer.h"
 #include "platform/scene/content/Templates.h"
 #include "platform/ui/graphics/Text.h"
@@ -27,12 +28,10 @@ constexpr float kPaintBrightness = 0.3f;
 Color PaintOf(Node& model) {
     Color sum{0, 0, 0, 0};
     float count = 0;
-    for (const Ref<MeshRenderer>& renderer : model.GetAllInChildren<MeshRenderer>(Search::All)) {
-        for (const Ref<Material>& material : renderer->materials) {
-            if (const Color color = material->ColorOf(Material::kMainColor); color.ToHsv().value > kPaintBrightness) {
-                sum = sum + color;
-                ++count;
-            }
+    for (const Color& color : model.Get<Car>()->CarBody->Get<MeshRenderer>()->mesh->Data().colors) {
+        if (color.ToHsv().value > kPaintBrightness) {
+            sum = sum + color;
+            ++count;
         }
     }
     return count > 0 ? (sum / count).WithAlpha(1) : kWhite;
