@@ -6,6 +6,7 @@
 #include "rendering/TrackLighting.h"
 #include "tests/support/GraphicsTest.h"
 #include "tests/support/RaceTest.h"
+#include "tools/playtest/Driver.h"
 
 namespace vt {
 namespace {
@@ -16,6 +17,38 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(RaceLook, AZoneNeverHasTheSameLightingTwiceRunning) {
+    std::string last;
+    for (int visit = 0; visit < 6; ++visit) {
+        Load({});
+        EXPECT_NE(Lighting().Current->GetNode().Name(), last);
+        last = Lighting().Current->GetNode().Name();
+    }
+}
+
+TEST_F(RaceLook, EachLightingIsDrawnWithinTheBudgetOfDrawCalls) {
+    const Window window({.kind = Window::Kind::Offscreen});
+    Start();
+
+    Driver driver;
+    const auto drive = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            driver.Steer();
+            RunFrames();
+        }
+    };
+    drive(240);
+
+    for (size_t i = 0; i < Lighting().Alternatives.size(); ++i) {
+        Lighting().NextLighting();
+        drive(90);
+        Player().Boost();
+        drive(25);
+        SaveShot(Graphics::Screenshot(), "race_" + Lighting().Current->GetNode().Name());
+        EXPECT_LE(Graphics::DrawCalls(), 150);
+    }
+}
 
 TEST_F(RaceLook, ATrailLiesBehindMovingWheelsInTheColourOfTheBoostAndReusesItsPoints) {
     const Ref<Node> car = Spawn("{use: templates/Car/TRUE86, Car: {enabled: false}, Body: {enabled: false}}");

@@ -2,6 +2,7 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/core/math/Rotation.h"
 #include "platform/physics/Body.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/render/material/Material.h"
 #include "platform/render/particles/ParticleEmitter.h"
@@ -60,6 +61,19 @@ TEST_F(SceneHelpers, NodesFaceFollowAndSpin) {
     EXPECT_EQ(weather->Get<Camera>()->Projection()[2][1], -0.5f);
     EXPECT_NEAR(mill->Euler().y, 30.5f, 0.01f);
     EXPECT_NEAR(Angle(fanAtFirst, mill->Find("Fan")->LocalRotation()), 90, 0.01f);
+}
+
+TEST_F(SceneHelpers, MovingSceneryRunsOnlyWithinTheDiagonalOfShadowDistanceAndOffset) {
+    Graphics::GetQuality().shadowDistance = 30;
+    const Ref<Node> boats = Spawn(R"(
+        ShadowDistanceEnabler: {ShadowDistanceOffset: 40}
+        children:
+          - {name: Near, position: [10, 0, 49.9], LoopMovement: {}}
+          - {name: Far, position: [10, 0, 50], LoopMovement: {}}
+    )");
+    RunFrames();
+    EXPECT_TRUE(boats->Find("Near")->IsActive());
+    EXPECT_FALSE(boats->Find("Far")->IsActive());
 }
 
 TEST_F(SceneHelpers, APropComesLooseWhenAnythingButTheGroundTouchesIt) {

@@ -8,6 +8,9 @@
 namespace vt {
 namespace {
 
+/// A large picture goes up in bands, so that it is never in memory a third time.
+constexpr int kUploadRows = 64;
+
 void SetSampling(GLenum target, GLint shrinking, GLint growing, GLint wrap) {
     glTexParameteri(target, GL_TEXTURE_MIN_FILTER, shrinking);
     glTexParameteri(target, GL_TEXTURE_MAG_FILTER, growing);
@@ -142,10 +145,11 @@ void GlTextures::FollowPixels(Copy& copy, Texture& texture) {
         rows = {0, picture.height};
     }
 
-    if (rows.begin < rows.end) {
-        const Picture band = UpsideDown(picture, rows);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, picture.height - rows.end, band.width, band.height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, band.pixels.data());
+    for (int begin = rows.begin; begin < rows.end; begin += kUploadRows) {
+        const int end = std::min(begin + kUploadRows, rows.end);
+        const Picture band = UpsideDown(picture, {begin, end});
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, picture.height - end, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        band.pixels.data());
         copy.hasMipmaps = false;
     }
 }

@@ -34,6 +34,10 @@ void MeshData::Clear() {
     }
 }
 
+void MeshData::Compact() {
+    *this = MeshData(*this);
+}
+
 void MeshData::AddFace(std::initializer_list<Vec3> clockwiseCorners, Color color, size_t part) {
     const auto first = static_cast<uint32_t>(positions.size());
     positions.insert(positions.end(), clockwiseCorners);

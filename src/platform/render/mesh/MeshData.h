@@ -22,6 +22,8 @@ struct MeshData {
 
     /// Empties every list but keeps its memory.
     void Clear();
+    /// Gives back the memory that the lists took in growing.
+    void Compact();
 
     /// Adds a flat-shaded convex face with vertices of its own: positions, normals and colours.
     void AddFace(std::initializer_list<Vec3> clockwiseCorners, Color color = kWhite, size_t part = 0);

@@ -153,6 +153,7 @@ void Landscape::AddCollider(MeshData data, std::string_view layer) {
 }
 
 Ref<Mesh> Landscape::Own(MeshData data) {
+    data.Compact();
     return meshes.emplace_back(Assets::Create<Mesh>(std::move(data)));
 }
 
