@@ -26,6 +26,7 @@ constexpr float kWaitLimitSeconds = 60;
 /// Long enough for a popup to finish opening or closing.
 constexpr float kReachLimitSeconds = 3;
 constexpr float kRaceLimitSeconds = 300;
+constexpr float kVisibleDrift = 0.2f;
 constexpr float kProfileChangeSeconds = 0.2f;
 constexpr std::chrono::seconds kTrafficLimit{10};
 constexpr float kScreenWidthUnits = 750;
@@ -89,6 +90,7 @@ const Player::Command& Player::FindCommand(std::string_view name) {
         {"type", "TEXT", &Player::Type},
         {"back", "", &Player::Back},
         {"drive", "", &Player::Drive},
+        {"drive-into-drift", "", &Player::DriveIntoDrift},
         {"expect", "TARGET TEXT", &Player::ExpectText},
         {"expect-profile", "FIELD OP TEXT", &Player::ExpectProfile},
         {"set-profile", "FIELD TEXT", &Player::SetProfile},
@@ -233,13 +235,21 @@ void Player::PlayMonkey(Arguments arguments) {
 }
 
 void Player::Drive(Arguments) {
+    DriveUntil("finished", [](const Car& car) { return car.finished > 0; });
+}
+
+void Player::DriveIntoDrift(Arguments) {
+    DriveUntil("drifted", [](const Car& car) { return car.IsRacing() && car.GetSideDrift() > kVisibleDrift; });
+}
+
+void Player::DriveUntil(std::string_view deed, bool (*isDone)(const Car&)) {
     Driver driver;
-    const bool finished = RunUntil(kRaceLimitSeconds, [&] {
+    const bool done = RunUntil(kRaceLimitSeconds, [&] {
         driver.Steer();
-        return Driver::PlayerCar() != nullptr && Driver::PlayerCar()->finished > 0;
+        return Driver::PlayerCar() != nullptr && isDone(*Driver::PlayerCar());
     });
-    if (!finished) {
-        Fail("after {} seconds, the player's car has not finished", kRaceLimitSeconds);
+    if (!done) {
+        Fail("after {} seconds, the player's car has not {}", kRaceLimitSeconds, deed);
     }
 }
 

@@ -13,6 +13,8 @@
 
 namespace vt {
 
+class Car;
+
 /// One launch of the game, played by a script on the virtual clock. Whatever fails throws, with the reason.
 class Player {
 public:
@@ -52,7 +54,9 @@ private:
     void Screenshot(Arguments arguments);
     void PlayMonkey(Arguments arguments);
     void Drive(Arguments arguments);
+    void DriveIntoDrift(Arguments arguments);
 
+    void DriveUntil(std::string_view deed, bool (*isDone)(const Car&));
     void RunFrame();
     /// Returns whether the condition came true in time.
     bool RunUntil(float limitSeconds, const std::function<bool()>& condition);

@@ -191,9 +191,12 @@ void SteeringDial::DragAlong(CoreDrivingUI& display, float slide) const {
     dial.SetAnchoredPosition(position);
 }
 
-// The tutorial's finger sweeps the dial from side to side.
+// The tutorial's finger sweeps the dial from side to side, and leaves it straight.
 void SteeringDial::Demonstrate(CoreDrivingUI& display) {
     if (!display.Finger->GetNode().IsActive()) {
+        if (std::exchange(FingerTutorial, 0) > 0) {
+            InitialisePointer(display);
+        }
         return;
     }
 
