@@ -23,6 +23,7 @@
 #include "garage/tiles/CardDetail.h"
 #include "garage/tiles/CardLabels.h"
 #include "garage/tiles/OwnedCardItem.h"
+#include "livery/LiveryConfig.h"
 #include "lobby/toolkit/ToastSystem.h"
 #include "lobby/toolkit/UIAnim.h"
 #include "online/CloudKit.h"
@@ -52,6 +53,7 @@ namespace {
 using EKey = Localization::EKey;
 using Cards = std::vector<std::shared_ptr<Card>>;
 
+constexpr int kPicturePixels = 512;
 constexpr int32_t kLevelsPerRank = 4;
 constexpr int32_t kLossesAfterUpgrade = 5;
 constexpr int32_t kActionsPerRace = 10;
@@ -232,6 +234,8 @@ void CoreCarSelectionUI::BindCar(std::shared_ptr<Card> card) {
     SetText(RankText, texts.Get(EKey::TYPE_RARITY) + " " + texts.Get("Rarity_" + EnumName(card->rank)));
     CardLabels::ShowType(TypeIcon, card->type);
     CardLabels::ShowRank(RankIcon, Game::rarityIcons, card->rank);
+    LiveryConfig::ApplyLivery(LoadingObject->Get<Image>(), kPicturePixels, card->type, card->GetAdditionalData().get(),
+                              true);
     PartSlots->Assign(card);
     UpgradeIndicator->Assign(card);
 

@@ -42,7 +42,7 @@ public:
     Ref<Image> RankIcon;
     Ref<Image> TypeIcon;
     Ref<RawImage> Image3D;
-    Ref<Node> LoadingObject;
+    Ref<Node> LoadingObject;  ///< an Image, on which the car's picture stands in until its model has loaded
     Ref<PartSlotsGroup> PartSlots;
     Ref<UpgradeIndicatorUI> UpgradeIndicator;
     std::array<Ref<CardDetail>, 4> Details;
