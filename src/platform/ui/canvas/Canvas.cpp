@@ -16,9 +16,14 @@ void Canvas::SetCamera(Ref<Camera> value) {
     FitToScreen();
 }
 
+void Canvas::SetDesignSize(Vec2 units) {
+    designSize = units;
+    FitToScreen();
+}
+
 float Canvas::PixelsPerUnit() const {
     const Ref<Camera> viewer = GetCamera();
-    const Vec2 ratio = (viewer ? viewer->PixelSize() : Screen::Size()) / kDesignSize;
+    const Vec2 ratio = (viewer ? viewer->PixelSize() : Screen::Size()) / Root().designSize;
     return std::min(ratio.x, ratio.y);
 }
 

@@ -31,6 +31,9 @@ public:
     void SetCamera(Ref<Camera> value);
     bool IsInWorld() const { return Root().world; }
 
+    /// In place of kDesignSize. Counts only for a root.
+    void SetDesignSize(Vec2 units);
+
     /// Screen pixels for each interface unit. In the world, the sharpness at which sprites and letters are painted.
     float PixelsPerUnit() const;
     /// What notches and system bars cover, in interface units.
@@ -53,6 +56,7 @@ private:
     float distance = 100;  ///< from the camera, in scene units
     bool world = false;
 
+    Vec2 designSize = kDesignSize;
     Ref<Canvas> parent;
     bool coversScreen = false;
 };
