@@ -107,6 +107,11 @@ std::shared_ptr<CarRecordSave> CarRecordSave::LoadLocal(MetaGame::League league,
 
 std::vector<std::shared_ptr<RecentResultData>> CarRecordSave::GetRecentResults(MetaGame::League league, int32_t race) {
     std::vector<std::shared_ptr<RecentResultData>> rows;
+    // The tutorial is won before there is a profile.
+    if (!Game::gamePlayer) {
+        return rows;
+    }
+
     std::set<std::string> listedNames{Game::gamePlayer->Name};
 
     for (const std::shared_ptr<CarRecordSave>& run : LoadAllLocal(league, race)) {
