@@ -91,7 +91,8 @@ const Measurement leagueRace([] {
     session.Drive();
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
     Report("sim_s_per_wall_s", RaceSession::Player().RaceTime() / wall.count());
-    Report("allocations_per_physics_step", static_cast<double>(after->sum - before->sum) / static_cast<double>(after->steps));
+    Report("allocations_per_physics_step",
+           static_cast<double>(after->sum - before->sum) / static_cast<double>(after->steps));
 });
 
 }  // namespace

@@ -90,6 +90,10 @@ void Host::DescribePhone() const {
     device.platform = options.platform;
     device.isDebugBuild = options.debugBuild;
     device.openingLink = options.openingLink;
+    // The tutorial comes before there is a profile, and speaks the phone's language.
+    if (!options.language.empty()) {
+        device.language = options.language == "TChinese" ? "ChineseTraditional" : options.language;
+    }
     SimulatedPhone::Install();
 
     Screen::SetSize(options.width, options.height);

@@ -1,7 +1,7 @@
+#include <iostream>
+
 #include <gmock/gmock.h>
 #include <unistd.h>
-
-#include <iostream>
 
 #include "framework/settings/LeagueProgress.h"
 #include "game/controller/Game.h"
@@ -56,7 +56,8 @@ protected:
     /// All that the seed decides.
     static std::string Layout() {
         const Track& track = *Race().CurrentTrack;
-        std::string text = fmt::format("{} {} {} {}", track.GetNode().Name(), track.StartT, track.EndT, Race().LapCount);
+        std::string text =
+            fmt::format("{} {} {} {}", track.GetNode().Name(), track.StartT, track.EndT, Race().LapCount);
         for (const Ref<CoreRing>& ring : Race().RingPlacer->Rings) {
             text += fmt::format(" {}/{}", ring->GetNode().Position().x, ring->GetNode().Position().z);
         }
@@ -108,6 +109,20 @@ TEST_F(LeagueRaceTest, TheAIFinishesTheTutorialWithoutAProfile) {
     Drive();
     AwaitOpponent();
     EXPECT_EQ(Race().Props->TrackEndTrigger->winnerIdx, 0) << "the tutorial is there to be won";
+}
+
+TEST_F(LeagueRaceTest, ALostTutorialIsDrivenAgain) {
+    Game::gamePlayer.reset();
+    Start({.mode = GameMode::TUTORIAL});
+    RunFrames();
+    Race().Props->TrackEndTrigger->Finished(Opponent());
+    Drive();
+    AwaitBooking();
+
+    const Ref<Car> loser = Player();
+    Singleton<CoreResultUI>::Instance()->Continue();
+    RunUntil("the next attempt", [&] { return !loser && Race().playerCar && Player().Inited; });
+    EXPECT_EQ(Scene::Name(), "Scenes/Tutorial");
 }
 
 TEST_F(LeagueRaceTest, AStoredRunDrivesAGhostToItsRecordedTime) {

@@ -66,8 +66,11 @@ protected:
         right.recordTime += 1;
 
         const auto stake = std::make_shared<StakeData>();
-        *stake = {.ID = "stake", .League = left.league, .Race = left.race, .LeftUserID = "left", .RightUserID = "right"};
-        stake->RaceRecording = GameMessage::Create(GameMessage::Type::Ok)->RacePair(left, right, Player().recorder->EncodeControls())->Data;
+        *stake = {
+            .ID = "stake", .League = left.league, .Race = left.race, .LeftUserID = "left", .RightUserID = "right"};
+        stake->RaceRecording = GameMessage::Create(GameMessage::Type::Ok)
+                                   ->RacePair(left, right, Player().recorder->EncodeControls())
+                                   ->Data;
         return stake;
     }
 };
@@ -154,7 +157,8 @@ TEST_F(RaceModesTest, ADeadlineStageKeepsItsMostTokens) {
 TEST_F(RaceModesTest, AReplayPutsTheBackedDriverInThePlayersCarAndEndsAsTheServerSaid) {
     const auto stake = RecordStake();
     stake->Result = StakeResult::RIGHTWIN;
-    player->EventStakes = {std::make_shared<StakeRecord>(StakeRecord{.ID = "stake", .Status = EStakeBettingStatus::Right})};
+    player->EventStakes = {
+        std::make_shared<StakeRecord>(StakeRecord{.ID = "stake", .Status = EStakeBettingStatus::Right})};
 
     Start({.mode = RACEREPLAY, .context = stake});
     EXPECT_EQ(Player().playerID, "right");

@@ -29,7 +29,8 @@ protected:
 
     static float MeanSpeed(const Car& car) {
         const Track& track = *Race().CurrentTrack;
-        const float share = track.Loop ? static_cast<float>(Race().LapCount) : track.FinalStartEnd.y - track.FinalStartEnd.x;
+        const float share =
+            track.Loop ? static_cast<float>(Race().LapCount) : track.FinalStartEnd.y - track.FinalStartEnd.x;
         return share * track.PathLength / car.RaceTime();
     }
 };
@@ -48,7 +49,8 @@ TEST_P(EveryZone, IsRacedToTheFinishByTouchAndByTheAI) {
 }
 
 using enum MetaGame::Zone;
-INSTANTIATE_TEST_SUITE_P(Race, EveryZone, testing::Values(Zone1, Zone2, Zone3, Zone4, Zone5, Zone6, Zone7, Zone8, Zone9),
+INSTANTIATE_TEST_SUITE_P(Race, EveryZone,
+                         testing::Values(Zone1, Zone2, Zone3, Zone4, Zone5, Zone6, Zone7, Zone8, Zone9),
                          [](const auto& zone) { return fmt::format("Zone{}", static_cast<int>(zone.param) + 1); });
 
 }  // namespace

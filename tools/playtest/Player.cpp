@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "car/Car.h"
+#include "game/controller/Game.h"
+#include "game/profile/GamePlayer.h"
 #include "platform/core/date/WallClock.h"
 #include "platform/core/math/Scalar.h"
 #include "platform/core/text/ParseNumber.h"
@@ -192,6 +194,11 @@ void Player::ExpectProfile(Arguments arguments) {
 }
 
 void Player::SetProfile(Arguments arguments) {
+    // This lets a script leave the tutorial out, by a pause and a relaunch.
+    if (const Ref<Game> game = Singleton<Game>::Instance(); game && !Game::gamePlayer) {
+        Game::SetGamePlayer(GamePlayer::LoadOrCreate(GamePlayer::SaveCloudID()));
+        game->Assign(Game::gamePlayer);
+    }
     ProfileField(arguments[0].text).Write(TextOf(arguments.subspan(1)));
     // The game takes a burst of changes to the profile for a fault.
     RunUntil(kProfileChangeSeconds, [] { return false; });

@@ -163,7 +163,9 @@ void LoadingUI::LoadLevel(const std::string& level, std::optional<MetaGame::Zone
 }
 
 void LoadingUI::ReloadCurrentLevel() {
-    LoadLevel(SceneOf(CurrentZone), CurrentZone);
+    // The tutorial has a scene of its own, and no zone can stand in for it.
+    const std::string level = Mode == GameMode::TUTORIAL ? Scene::Name() : SceneOf(CurrentZone);
+    LoadLevel(level, CurrentZone);
 }
 
 std::string LoadingUI::SceneOf(MetaGame::Zone zone) {
