@@ -1,11 +1,18 @@
 #include "bench/Bench.h"
+#include "desktop/Servers.h"
 #include "desktop/phone/SimulatedPhone.h"
+#include "framework/component/MPBehaviour.h"
 #include "framework/localization/Localization.h"
+#include "framework/settings/MetaGame.h"
 #include "game/controller/Game.h"
+#include "game/loading/LoadingUI.h"
+#include "game/loading/SceneReadyMarker.h"
 #include "game/profile/Card.h"
 #include "game/profile/GamePlayer.h"
 #include "garage/parts/PartInstance.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/content/SceneLoad.h"
+#include "platform/scene/content/Templates.h"
 #include "platform/storage/Storage.h"
 #include "tests/support/TempFolder.h"
 
@@ -14,6 +21,9 @@ namespace {
 
 constexpr int kCars = 66;
 constexpr uint32_t kParts = 128;
+constexpr int32_t kLateGameTrophies = 6000;
+constexpr int kFramesBetweenRedraws = 4;  ///< the game objects to fewer
+constexpr float kFrameSeconds = 1.0f / 60;
 
 std::shared_ptr<GamePlayer> FullGarage() {
     auto player = GamePlayer::CreateNew();
@@ -42,6 +52,32 @@ const Measurement saving([] {
                                   player->Save();
                               }));
     Report("profile_unchanged_save_ms", 1e3 * MedianSeconds(200, [&] { player->Save(); }));
+});
+
+const Measurement lobbyRedraw([] {
+    const TempFolder folder;
+    const Storage storage(folder.Path() / "data", folder.Path());
+    Engine engine;
+    SimulatedPhone::Install();
+    UseNoServers();
+    Instantiate(Templates::Load("Game"));
+
+    const auto player = FullGarage();
+    player->Trophies = kLateGameTrophies;
+    Game::SetGamePlayer(player);
+    SceneLoad::Begin(LoadingUI::kLobbyScene);
+    while (!SceneReadyMarker::IsSceneReady()) {
+        engine.RunFrame(kFrameSeconds);
+    }
+
+    // The game is one of the profile's views, so this includes a save, as well as the frames that lay the result out.
+    Report("lobby_redraw_ms", 1e3 * MedianSeconds(200, [&] {
+                                  ++player->SoftCurrency;
+                                  MPBehaviour::NotifyChange(player);
+                                  for (int frame = 0; frame < kFramesBetweenRedraws; ++frame) {
+                                      engine.RunFrame(kFrameSeconds);
+                                  }
+                              }));
 });
 
 }  // namespace

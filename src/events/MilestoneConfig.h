@@ -32,6 +32,8 @@ struct MilestoneStep {
     /// Whether it has too few trophies.
     bool IsLocked() const;
     bool IsCollected(EMilestoneType type = EMilestoneType::ZoneList) const;
+    /// Whether it has the trophies, and has not collected the step yet.
+    bool IsWaiting() const { return !IsLocked() && !IsCollected(); }
 
     std::string ToString() const { return "MS " + std::to_string(Requirement); }
 };

@@ -3,6 +3,10 @@
 #include <unordered_set>
 
 #include "car/Car.h"
+#include "framework/component/MPBehaviour.h"
+#include "framework/component/MPBehaviourOf.h"
+#include "framework/component/MappedResource.h"
+#include "framework/component/Singleton.h"
 #include "framework/localization/Localization.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/settings/UserAdditionalData.h"
@@ -14,9 +18,11 @@
 #include "livery/LiverySetup.h"
 #include "lobby/BBConfig.h"
 #include "lobby/EmojiedText.h"
+#include "lobby/IPlateHolder.h"
 #include "online/AWSServer.h"
 #include "online/CloudKit.h"
 #include "platform/core/Lists.h"
+#include "platform/core/codec/Bytes.h"
 #include "platform/core/json/Json.h"
 #include "platform/core/math/Scalar.h"
 #include "platform/core/random/Random.h"
@@ -24,9 +30,12 @@
 #include "platform/core/text/Format.h"
 #include "platform/device/Device.h"
 #include "platform/device/Phone.h"
+#include "platform/device/WordFilter.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/content/Content.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/graphics/Graphic.h"
+#include "platform/ui/graphics/Text.h"
 #include "social/FrameSetup.h"
 
 namespace vt {

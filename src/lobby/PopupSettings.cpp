@@ -8,10 +8,10 @@
 #include "game/controller/Game.h"
 #include "game/localdata/LowImportantData.h"
 #include "game/profile/GamePlayer.h"
+#include "lobby/MainUI.h"
 #include "lobby/settings/PopupCredits.h"
 #include "lobby/settings/PopupSubSettings.h"
 #include "online/CloudKit.h"
-#include "online/login/AccountPopup.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/reflect/Enum.h"
 #include "platform/device/Device.h"
@@ -162,8 +162,16 @@ void PopupSettings::OnLanguage() {
 
 void PopupSettings::OnAccount() {
     PopupSystem::HideAll();
-    // TODO(lobby): by MainUI::cloudState, OnCloudSaveOff, OnCloudSaveProcessing or OnCloudSaveSaved.
-    AccountPopup::Show();
+    Singleton<MainUI>::DoIfNotNull([](MainUI& lobby) {
+        switch (MainUI::cloudState) {
+            case CloudState::Off:
+                return lobby.OnCloudSaveOff();
+            case CloudState::Processing:
+                return lobby.OnCloudSaveProcessing();
+            case CloudState::Saved:
+                return lobby.OnCloudSaveSaved();
+        }
+    });
 }
 
 void PopupSettings::OnCredits() {

@@ -4,6 +4,7 @@
 
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "lobby/MainUI.h"
 #include "platform/core/log/Console.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/reflect/Enum.h"
@@ -109,9 +110,9 @@ void CloudKit::Diagnose(std::string_view line) {
     }
 }
 
-Routine CloudKit::SetIndicator([[maybe_unused]] CloudState state) {
+Routine CloudKit::SetIndicator(CloudState state) {
     co_await NextFrame();
-    // TODO(lobby): MainUI::SetCloudState(state), if there is a lobby.
+    Singleton<MainUI>::DoIfNotNull([&](MainUI& lobby) { lobby.SetCloudState(state); });
 }
 
 Routine CloudKit::StartGameCenter() {

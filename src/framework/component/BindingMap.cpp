@@ -4,6 +4,7 @@
 #include <map>
 
 #include "framework/component/MPBehaviour.h"
+#include "framework/component/NotificationBatch.h"
 
 namespace vt {
 namespace {
@@ -37,6 +38,10 @@ void BindingMap::Remove(const BindingKey& key, const MPBehaviour& view) {
 }
 
 void BindingMap::Notify(const BindingKey& key) {
+    if (NotificationBatch::Defers(key)) {
+        return;
+    }
+
     const auto entry = assignMap.find(key);
     if (entry == assignMap.end()) {
         return;

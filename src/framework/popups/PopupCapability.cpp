@@ -3,6 +3,7 @@
 #include "framework/popups/CoverableCanvas.h"
 #include "framework/settings/GameSettings.h"
 #include "game/controller/Game.h"
+#include "lobby/TutorialHelper.h"
 #include "lobby/widgets/CanvasSafeAreas.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/reflect/Describe.h"
@@ -41,7 +42,7 @@ void PopupCapabilityBase::Show() {
     if (coversFullScreen) {
         Multiton<CoverableCanvas>::DoIfNotNull([](CoverableCanvas& covered) { covered.SetVisible(false); });
     }
-    // TODO(lobby): run TutorialHelper::Apply
+    TutorialHelper::Apply();
 
     Appear();
     // A copy, because the action may draw the popup, which sets the delegate anew.

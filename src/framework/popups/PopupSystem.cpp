@@ -3,6 +3,7 @@
 #include "framework/popups/CoverableCanvas.h"
 #include "framework/settings/GameSettings.h"
 #include "game/controller/Game.h"
+#include "lobby/TutorialHelper.h"
 #include "lobby/widgets/MaskingOverlay.h"
 #include "platform/input/Input.h"
 #include "platform/render/scene/Camera.h"
@@ -107,7 +108,7 @@ void PopupSystem::HideAllPopups() {
     }
 
     HideLayer();
-    // TODO(lobby): run TutorialHelper::Apply
+    TutorialHelper::Apply();
 }
 
 void PopupSystem::HideCanvases() {

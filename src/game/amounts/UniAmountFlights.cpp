@@ -9,6 +9,7 @@
 #include "game/amounts/UniIDs.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "lobby/MainUI.h"
 #include "lobby/TopBarUI.h"
 #include "lobby/toolkit/SinkEffect.h"
 #include "lobby/toolkit/ToastSystem.h"
@@ -68,10 +69,18 @@ void FlyIntoTopBar(const UniAmount& reward, Ref<UniAmountUI> view, const TopBarU
     }
 }
 
+void FlyIntoLeague(const UniAmount& trophies, Ref<UniAmountUI> view, const MainUI& lobby) {
+    const GamePlayer& player = *Game::gamePlayer;
+    if (trophies.amount > 0) {
+        trophies.FlyCurrency(BlockingType::Trophy, view ? &view->GetNode() : nullptr, lobby.ThrophyTarget,
+                             UIAnim::Config().TrophyAnim, lobby.LeagueProgressionSlider, lobby.TrophyCountText,
+                             player.GetNextLeagueTrophies(), player.Trophies - trophies.amount, player.Trophies);
+    }
+}
+
 void FlyIntoCounter(const UniAmount& reward, Ref<UniAmountUI> view) {
     if (reward.id == UniIDs::Trophies) {
-        // TODO(lobby): for a positive amount, FlyCurrency(Trophy) into MainUI's trophy sink, with its league slider and
-        // trophy label, up to GetNextLeagueTrophies
+        Singleton<MainUI>::DoIfNotNull([&](const MainUI& lobby) { FlyIntoLeague(reward, view, lobby); });
     } else if (reward.id == UniIDs::TrophyHuntTokens) {
         // TODO(events): FlyCurrency(THToken) once for each token, into the next free slot of MainUI's racer pass button
     } else if (reward.id == UniIDs::FWTokens) {

@@ -2,10 +2,12 @@
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupSystem.h"
 #include "framework/settings/GameSettings.h"
+#include "framework/settings/LeagueProgress.h"
 #include "game/controller/Game.h"
 #include "game/loading/LoadingUI.h"
 #include "game/profile/GamePlayer.h"
 #include "lobby/NamePlate.h"
+#include "lobby/league/PopupZoneList.h"
 #include "online/CloudKit.h"
 #include "online/network/MVNetwork.h"
 #include "platform/core/date/WallClock.h"
@@ -169,7 +171,9 @@ void Game::ReloadSensitiveData() {
     if (gamePlayer) {
         ReplaceAssignment(gamePlayer, GamePlayer::LoadOrCreate(gamePlayer->CloudKitID));
     }
-    // TODO(lobby): assign leagueProgress to the zone list again, when that is bound.
+    if (const Ref<PopupZoneList> list = Singleton<PopupZoneList>::Instance(); list && list->IsAssigned()) {
+        list->Assign(leagueProgress);
+    }
 }
 
 Routine Game::ShowRaceInterruptedPopup() {

@@ -1,6 +1,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/settings/GameSettings.h"
 #include "game/controller/Game.h"
+#include "lobby/MainUI.h"
 #include "online/CloudKit.h"
 #include "platform/core/text/Collation.h"
 #include "platform/core/text/Format.h"
@@ -51,7 +52,9 @@ Routine SuggestUpdate() {
 void Game::HandleRemoteSettings() {
     ReadRemoteSwitches();
     StartRoutine(HandleAppUpdate(""));
-    // TODO(lobby): MainUI::ProfileRequests.
+    if (Singleton<MainUI>::Instance()) {
+        MainUI::ProfileRequests();
+    }
 }
 
 std::string Game::GetForcedUpdateVersion() {

@@ -4,7 +4,7 @@
 
 namespace vt {
 
-// TODO(lobby): remove this, with screens/waiting_room, once the lobby and the tutorial have their scenes.
+// TODO(race): remove this, with screens/waiting_room, once the tutorial has its scene.
 /// Runs a start scene that has no controller of its own: it makes the stored profile current.
 class WaitingRoom : public MPBehaviour {
 public:

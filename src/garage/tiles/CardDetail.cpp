@@ -1,5 +1,7 @@
 #include "garage/tiles/CardDetail.h"
 
+#include "framework/component/MPBehaviour.h"
+#include "framework/component/MPBehaviourOf.h"
 #include "framework/localization/Localization.h"
 #include "framework/utilities/CodeExtensions.h"
 #include "framework/utilities/SpriteSet.h"

@@ -2,11 +2,13 @@
 
 #include "car/stats/CarConfig.h"
 #include "framework/localization/Localization.h"
+#include "framework/settings/MetaGame.h"
 #include "framework/utilities/SafeSetterExtensions.h"
 #include "framework/utilities/SpriteSet.h"
 #include "game/controller/Game.h"
 #include "platform/core/reflect/Enum.h"
 #include "platform/core/text/Format.h"
+#include "platform/ui/graphics/Image.h"
 
 namespace vt {
 

@@ -1,20 +1,27 @@
 #include "race/screens/CoreCarSelectionUI.h"
 
 #include "car/stats/CarConfig.h"
+#include "framework/component/MPBehaviour.h"
+#include "framework/component/MPBehaviourOf.h"
+#include "framework/component/Singleton.h"
 #include "framework/localization/Localization.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/settings/LeagueProgress.h"
+#include "framework/settings/MetaGame.h"
 #include "framework/settings/UserAdditionalData.h"
 #include "framework/utilities/CodeExtensions.h"
 #include "framework/utilities/SpriteSet.h"
+#include "game/amounts/UniAmount.h"
 #include "game/amounts/UniIDs.h"
 #include "game/controller/Game.h"
+#include "game/loading/GameMode.h"
 #include "game/loading/LoadingUI.h"
 #include "game/loading/TipSystem.h"
 #include "game/localdata/LowImportantData.h"
 #include "game/profile/Card.h"
 #include "game/profile/GamePlayer.h"
 #include "game/profile/RaceCollection.h"
+#include "game/profile/SpecialEffect.h"
 #include "garage/UpgradeIndicatorUI.h"
 #include "garage/parts/PartSet.h"
 #include "garage/parts/views/PartSetGroup.h"
@@ -24,13 +31,17 @@
 #include "garage/tiles/CardLabels.h"
 #include "garage/tiles/OwnedCardItem.h"
 #include "livery/LiveryConfig.h"
+#include "lobby/MainUI.h"
+#include "lobby/navigation/LobbyPages.h"
 #include "lobby/toolkit/ToastSystem.h"
 #include "lobby/toolkit/UIAnim.h"
 #include "online/CloudKit.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Lists.h"
+#include "platform/core/date/DateTime.h"
 #include "platform/core/log/Console.h"
 #include "platform/core/math/StableSort.h"
+#include "platform/core/reflect/Describe.h"
 #include "platform/core/reflect/Enum.h"
 #include "platform/core/text/Format.h"
 #include "platform/input/Input.h"
@@ -363,8 +374,9 @@ void CoreCarSelectionUI::OnBack() const {
 }
 
 void CoreCarSelectionUI::OnGoToMetagame() const {
-    // TODO(lobby): once loaded, set MainUI::startPage to "DeckPage".
-    LoadingUI::LoadLevel(LoadingUI::kLobbyScene);
+    LoadingUI::LoadLevel(LoadingUI::kLobbyScene, {}, [] {
+        Singleton<MainUI>::DoIfNotNull([](MainUI& lobby) { lobby.StartOnPage(LobbyPages::kDeck); });
+    });
     Underpowered = false;
 }
 

@@ -2,12 +2,16 @@
 
 #include "car/Car.h"
 #include "car/presentation/CarAudio.h"
+#include "car/stats/MetaModifierConditioned.h"
+#include "framework/component/MPBehaviour.h"
+#include "framework/component/Singleton.h"
 #include "framework/localization/Localization.h"
 #include "framework/settings/UserAdditionalData.h"
 #include "framework/utilities/CodeExtensions.h"
 #include "framework/utilities/SafeSetterExtensions.h"
 #include "framework/utilities/SpriteSet.h"
 #include "game/controller/Game.h"
+#include "game/loading/GameMode.h"
 #include "game/loading/LoadingUI.h"
 #include "game/profile/Card.h"
 #include "lobby/NamePlate.h"
@@ -26,6 +30,7 @@
 #include "race/ZoneRace.h"
 #include "race/pairs/RaceRecordingUI.h"
 #include "race/screens/CoreDrivingUI.h"
+#include "race/track/Emotion.h"
 #include "race/track/ZoneTrackProps.h"
 
 namespace vt {

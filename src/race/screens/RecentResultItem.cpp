@@ -1,5 +1,7 @@
 #include "race/screens/RecentResultItem.h"
 
+#include "framework/component/MPBehaviour.h"
+#include "framework/component/MPBehaviourOf.h"
 #include "framework/utilities/CodeExtensions.h"
 #include "framework/utilities/LHelp.h"
 #include "game/controller/Game.h"
@@ -8,6 +10,7 @@
 #include "lobby/NamePlate.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/render/texture/Sprite.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "race/record/CarRecordSave.h"

@@ -1,8 +1,11 @@
 #include "race/screens/TrackMinimap.h"
 
+#include "platform/core/math/Box2.h"
 #include "platform/core/math/Scalar.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/graphics/FlatMesh.h"
+#include "platform/ui/graphics/Graphic.h"
 #include "race/ZoneRace.h"
 #include "race/track/Track.h"
 

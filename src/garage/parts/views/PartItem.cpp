@@ -1,5 +1,8 @@
 #include "garage/parts/views/PartItem.h"
 
+#include "framework/component/MPBehaviour.h"
+#include "framework/component/MPBehaviourOf.h"
+#include "framework/settings/MetaGame.h"
 #include "framework/utilities/CodeExtensions.h"
 #include "framework/utilities/SpriteSet.h"
 #include "game/controller/Game.h"

@@ -1,6 +1,9 @@
 #include "garage/parts/views/PartSlotItem.h"
 
+#include "framework/component/MPBehaviour.h"
+#include "framework/component/MPBehaviourOf.h"
 #include "framework/utilities/CodeExtensions.h"
+#include "game/profile/Card.h"
 #include "garage/parts/PartInstance.h"
 #include "garage/parts/views/PartItem.h"
 #include "platform/core/reflect/Describe.h"

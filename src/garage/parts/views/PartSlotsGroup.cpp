@@ -1,9 +1,12 @@
 #include "garage/parts/views/PartSlotsGroup.h"
 
+#include "framework/component/MPBehaviour.h"
+#include "framework/component/MPBehaviourOf.h"
 #include "framework/settings/UserAdditionalData.h"
 #include "game/profile/Card.h"
 #include "garage/parts/PartDefinition.h"
 #include "garage/parts/PartInstance.h"
+#include "garage/parts/views/PartSlotItem.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/text/Strings.h"
 

@@ -50,6 +50,8 @@ glm::ivec2 Grid::CountsFor(int memberCount) const {
         across = DivideRoundingUp(memberCount, rows);
     } else if (across <= 0) {
         across = FloorToInt((Room(kHorizontal) + spacing.x + kFitToleranceUnits) / (CellSize().x + spacing.x));
+        // A single row is only as wide as its cells, so that it can be centred.
+        across = std::min(across, memberCount);
     }
 
     across = std::max(across, 1);

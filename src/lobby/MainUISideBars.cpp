@@ -1,0 +1,250 @@
+#include "events/ActivityRewardsSettings.h"
+#include "events/ActivityRewardsState.h"
+#include "events/BigEventConfig.h"
+#include "events/SpeedStakeEventConfig.h"
+#include "framework/settings/GameSettings.h"
+#include "framework/settings/MetaGame.h"
+#include "framework/utilities/CodeExtensions.h"
+#include "framework/utilities/LHelp.h"
+#include "game/controller/Game.h"
+#include "game/inbox/InboxConfig.h"
+#include "game/profile/GamePlayer.h"
+#include "lobby/MainUI.h"
+#include "lobby/navigation/SpecialListItem.h"
+#include "platform/core/date/DateTime.h"
+#include "platform/scene/Node.h"
+#include "progress/DailyRewards.h"
+#include "progress/QuestSettings.h"
+#include "progress/ScheduleConfig.h"
+#include "progress/TaskSettings.h"
+#include "shop/DailyDealsConfig.h"
+#include "shop/GrowthFundSettings.h"
+#include "shop/IdleConfig.h"
+#include "shop/IdleState.h"
+#include "shop/PiggyBankData.h"
+#include "shop/PiggyBankSettings.h"
+#include "social/InboxMessage.h"
+
+namespace vt {
+namespace {
+
+using Player = std::shared_ptr<GamePlayer>;
+
+constexpr MetaGame::League kLeaderboardUnlock = MetaGame::League::League3;
+
+/// All of them at once, so that a new day costs one notification and one save.
+bool RefreshOffers(const Player& player) {
+    const GameSettings& settings = Game::settings();
+    const std::shared_ptr<DailyRewards> calendar = DailyRewards::Get(*player);
+
+    bool changed = settings.DailyDealsConfig->UpdateOffers(*player);
+    changed |= calendar && calendar->Update(*player);
+    changed |= settings.BigEvent && settings.BigEvent->UpdateAll(player);
+    changed |= settings.SpeedStakeEvent && settings.SpeedStakeEvent->UpdateAll(player);
+    return changed;
+}
+
+// TODO(progress): OnClick is PopupDailyRewards::OpenPopup.
+SpecialListData DailyRewardsShortcut(GamePlayer& player) {
+    const std::shared_ptr<DailyRewards> calendar = DailyRewards::Get(player);
+    return {.Name = "DailyRewards",
+            .Badge = calendar && calendar->IsBadged(),
+            .Enabled = player.HighestLeague() >= Game::settings().DailyRewardsUnlock};
+}
+
+// TODO(shop): OnClick is PopupDeals::OpenPopup.
+SpecialListData DealsShortcut(GamePlayer& player) {
+    const DailyDealsConfig& deals = *Game::settings().DailyDealsConfig;
+    return {
+        .Name = "Deals", .Left = true, .Badge = deals.IsBadged(), .Enabled = player.HighestLeague() >= deals.UnlocksAt};
+}
+
+// TODO(shop): OnClick is PopupCards::OpenPopup. While a day pass CanClaim, it is badged if that popup is not bound yet
+// or shows a claim button.
+SpecialListData CardDealsShortcut(GamePlayer& player) {
+    return {.Name = "CardDeals", .Left = true, .Enabled = player.HighestLeague() >= Game::settings().CardDealsUnlock};
+}
+
+// TODO(garage): OnClick shows PopupInventory.
+SpecialListData InventoryShortcut(GamePlayer& player) {
+    return {.Name = "Inventory", .Enabled = player.League() >= Game::settings().UnlockInventory};
+}
+
+// TODO(social): OnClick is MainUI::OnTrophies, which shows PopupLeaderboard in Mode 0.
+SpecialListData LeaderboardShortcut(GamePlayer& player) {
+    return {.Name = "Leaderboard", .Enabled = player.HighestLeague() >= kLeaderboardUnlock};
+}
+
+// TODO(progress): OnClick is PopupTasks::OpenPopup.
+SpecialListData TasksShortcut(const Player& player) {
+    return {.Name = "Tasks",
+            .Badge = TaskSettings::HasBadge(player),
+            .Enabled = player->HighestLeague() >= Game::settings().TaskSettings->UnlockLeague && !Game::DisableTasks};
+}
+
+// TODO(shop): Enabled while ShopUI shows its StarterDeal.
+SpecialListData StarterDealShortcut(const GamePlayer& player) {
+    return {.OnClick = MainUI::GotoStarterDeal,
+            .Name = "StarterDeal",
+            .Left = true,
+            .EndTime = DateTime::FromBinary(player.StartDealExpire),
+            .Badge = true};
+}
+
+// TODO(events): OnClick is MainUI::GotoBigEvent, which shows PopupBigEvent and jumps to its "StagesScroll".
+SpecialListData BigEventShortcut(const Player& player) {
+    const Ref<BigEventConfig> event = Game::settings().BigEvent;
+    const ScheduleConfig& schedule = *Game::settings().ScheduleConfig;
+    const ScheduleConfig::Window window = schedule.GetScheduleItem(event);
+    return {.Name = "BigEvent",
+            .EndTime = window ? window->GetFeaturingEnd() : DateTime(),
+            .Badge = event && event->Badged(*player),
+            .Enabled = event && player->HighestLeague() >= event->UnlocksAt && schedule.IsScheduled(player, event)};
+}
+
+// TODO(events): OnClick is MainUI::GotoSpeedStakeEvent, which shows PopupSpeedStake and jumps to its "StakesScroll".
+SpecialListData SpeedStakeShortcut(const Player& player) {
+    const Ref<SpeedStakeEventConfig> event = Game::settings().SpeedStakeEvent;
+    const ScheduleConfig& schedule = *Game::settings().ScheduleConfig;
+    const ScheduleConfig::Window window = schedule.GetScheduleItem(event);
+    return {.Name = "SpeedStakeEvent",
+            .EndTime = window ? window->GetFeaturingEndLocal() : DateTime(),
+            .Badge = event->Badged(*player),
+            .Enabled = player->HighestLeague() >= event->UnlocksAt && !player->CloudKitID.empty() &&
+                       schedule.IsScheduled(player, event)};
+}
+
+// TODO(shop): OnClick is MainUI::OnIdle, which shows PopupIdle with the first idle state.
+SpecialListData IdleShortcut(GamePlayer& player) {
+    const bool earns = !player.Idle.empty();
+    return {.Name = "Idle",
+            .Left = true,
+            .Badge = earns && !player.Idle.front()->GetRewards().empty(),
+            .Enabled = earns && player.HighestLeague() >= Game::settings().IdleConfig->UnlocksAt};
+}
+
+// TODO(progress): OnClick is MainUI::FirstWeekQuests, which shows PopupFirstWeek, or PopupFirstWeek_Event for an event.
+SpecialListData FirstWeekShortcut(const Player& player) {
+    constexpr int32_t kAnyDay = -1;
+    const Ref<QuestSettings> eventWeek = Game::settings().TaskSettings->EventWeekSettings;
+    const bool isEvent = !player->FWMetaEvent.empty() && eventWeek && eventWeek->MetaEvent == player->FWMetaEvent;
+    return {.Name = isEvent ? "FirstWeek_" + player->FWMetaEvent : "FirstWeek",
+            .Left = true,
+            .EndTime = TaskSettings::GetFWEndtime(player),
+            .Badge = TaskSettings::FWHasBadge(player, kAnyDay),
+            .Enabled = TaskSettings::ISFWAvailable(player)};
+}
+
+// TODO(shop): OnClick is MainUI::GrowthFund, which shows PopupGrowthFund.
+SpecialListData GrowthFundShortcut(GamePlayer& player) {
+    return {.Name = "GrowthFund",
+            .Left = true,
+            .Badge = GrowthFundSettings::HasBadge(player),
+            .Enabled =
+                player.HighestLeague() >= Game::settings().GrowthFundConfig->UnlockLeague && !Game::DisableGrowthFund};
+}
+
+// TODO(shop): OnClick is MainUI::PiggyBank, which shows the first bank in PopupPiggyBank, or PopupPiggyBank_Event.
+SpecialListData PiggyBankShortcut(GamePlayer& player) {
+    const std::shared_ptr<PiggyBankData> bank = player.PiggyBanks.empty() ? nullptr : player.PiggyBanks.front();
+    const bool isOnOffer = bank && bank->GetTierData() != nullptr && !bank->Bought && !Game::DisablePiggyBank &&
+                           player.HighestLeague() >= Game::settings().PiggyBankSettings->UnlockLeague;
+    if (!isOnOffer) {
+        return {.Name = "PiggyBank"};
+    }
+    return {.Name = bank->IsEvent() ? "PiggyBank_" + bank->MetaEvent : "PiggyBank",
+            .EndTime = DateTime::FromBinary(bank->Expiration),
+            .Badge = bank->Expiration != 0,
+            .Enabled = true};
+}
+
+// TODO(shop): Enabled, with the EndTime of its ScheduleRecord, for the last deal that ShopUI's ShopDealUIs show.
+SpecialListData ShopDealShortcut() {
+    return {.OnClick = MainUI::GotoStarterDeal, .Name = "ShopDeal", .Badge = true};
+}
+
+// TODO(social): OnClick is MainUI::OnInbox, which shows PopupInbox.
+SpecialListData InboxShortcut(GamePlayer& player) {
+    return {.Name = "Inbox",
+            .Left = true,
+            .Badge = std::ranges::any_of(player.Inbox, &InboxMessage::ShouldBeBadged),
+            .Enabled = player.League() >= Game::settings().InboxConfig->UnlocksAt};
+}
+
+// TODO(events): OnClick is the state's OpenPopup.
+SpecialListData ActivityShortcut(GamePlayer& player, const ActivityRewardsState& state) {
+    const Ref<ActivityRewardsSettings> activity = ActivityRewardsSettings::Get(state.ID);
+    return {.Name = state.ID,
+            .EndTime = DateTime::FromBinary(state.EndTime),
+            .Badge = state.HasBadge(),
+            .Enabled = activity && activity->GetBasePrice() > 0 && player.HighestLeague() >= activity->UnlockLeague &&
+                       !Game::DisableVIP};
+}
+
+std::vector<SpecialListData> ListShortcuts(const Player& player) {
+    std::vector<SpecialListData> shortcuts = {
+        DailyRewardsShortcut(*player), DealsShortcut(*player), CardDealsShortcut(*player),   InventoryShortcut(*player),
+        LeaderboardShortcut(*player),  TasksShortcut(player),  StarterDealShortcut(*player), BigEventShortcut(player)};
+    if (Game::SStakesEnabled) {
+        shortcuts.push_back(SpeedStakeShortcut(player));
+    }
+    shortcuts.insert(shortcuts.end(), {IdleShortcut(*player), FirstWeekShortcut(player), GrowthFundShortcut(*player),
+                                       PiggyBankShortcut(*player), ShopDealShortcut(), InboxShortcut(*player)});
+
+    for (const std::shared_ptr<ActivityRewardsState>& state : player->ARStates) {
+        if (LHelp::GetTimeLeft(DateTime::FromBinary(state->EndTime)) > 0) {
+            shortcuts.push_back(ActivityShortcut(*player, *state));
+        }
+    }
+    return shortcuts;
+}
+
+}  // namespace
+
+void MainUI::BindSideBars() {
+    const Player player = AssignedTo();
+    if (!player || !Game::gamePlayer) {
+        return;
+    }
+    if (RefreshOffers(player)) {
+        NotifyChange(player);
+        return;
+    }
+
+    InboxConfig::UpdateInbox(*player);
+    ActivityRewardsSettings::UpdateReferences(*player);
+
+    std::vector<SpecialListData> shortcuts = ListShortcuts(player);
+    while (sld.size() < shortcuts.size()) {
+        sld.push_back(std::make_shared<SpecialListData>());
+    }
+    for (size_t i = 0; i < shortcuts.size(); ++i) {
+        *sld[i] = std::move(shortcuts[i]);
+    }
+
+    AssignSubArray(sld, specialItems, 0, static_cast<int>(shortcuts.size()));
+    ArrangeSideBars();
+}
+
+void MainUI::ArrangeSideBars() const {
+    constexpr int kFirst = 0;
+    constexpr int kLast = -1;
+
+    bool showsLeft = false;
+    bool showsRight = false;
+    for (const Ref<SpecialListItem>& item : specialItems) {
+        const SpecialListData& entry = *item->AssignedTo();
+        Node& button = item->GetNode();
+        if (const Ref<Node> bar = entry.Left ? SpecialBarLeft : SpecialBarRight; button.Parent() != bar) {
+            button.SetParent(bar);
+        }
+        button.SetSiblingIndex(entry.Left ? kFirst : kLast);
+        button.SetActive(entry.IsShown());
+        (entry.Left ? showsLeft : showsRight) |= entry.IsShown();
+    }
+
+    SetActiveIfNeeded(SpecialBarLeft, showsLeft);
+    SetActiveIfNeeded(SpecialBarRight, showsRight);
+}
+
+}  // namespace vt

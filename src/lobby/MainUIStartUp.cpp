@@ -1,0 +1,262 @@
+#include "events/TrophyHuntSettings.h"
+#include "framework/component/MPBehaviour.h"
+#include "framework/component/Singleton.h"
+#include "framework/localization/Localization.h"
+#include "framework/popups/PopupSystem.h"
+#include "framework/settings/GameSettings.h"
+#include "framework/utilities/LHelp.h"
+#include "game/amounts/UniAmount.h"
+#include "game/controller/Game.h"
+#include "game/loading/GameMode.h"
+#include "game/loading/LoadingUI.h"
+#include "game/loading/SceneReadyMarker.h"
+#include "game/localdata/LowImportantData.h"
+#include "game/profile/GamePlayer.h"
+#include "lobby/MainUI.h"
+#include "lobby/PopupSettings.h"
+#include "lobby/TopBarUI.h"
+#include "lobby/navigation/BottomBarUI.h"
+#include "lobby/navigation/LobbyPages.h"
+#include "lobby/toolkit/swiper/HSnapSwiping.h"
+#include "online/CloudKit.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/log/Console.h"
+#include "platform/device/Device.h"
+#include "platform/device/Phone.h"
+#include "platform/device/Shell.h"
+#include "platform/scene/Time.h"
+#include "platform/storage/SettingsStore.h"
+#include "progress/SeasonData.h"
+#include "social/PopupFriendList.h"
+
+namespace vt {
+namespace {
+
+using EKey = Localization::EKey;
+
+constexpr float kCleanUpSeconds = 10;
+constexpr float kMusicFadeSeconds = 0.1f;
+constexpr float kWelcomeDelaySeconds = 0.2f;
+constexpr float kNoABGroup = -1;
+constexpr std::string_view kWelcomePlate = "02_Welcome";
+
+Routine CleanUpBindings() {
+    while (true) {
+        co_await Seconds(kCleanUpSeconds);
+        MPBehaviour::CleanUp();
+        MPBehaviour::ShowStats();
+    }
+}
+
+void LoadProfile() {
+    Game::SetGamePlayer(
+        GamePlayer::LoadOrCreate(Game::settings().CNVersion ? CloudKit::CN_LOGINID : GamePlayer::SaveCloudID()));
+
+    GamePlayer& player = *Game::gamePlayer;
+    if (player.ABGrp == kNoABGroup) {
+        player.ABGrp = Game::TempABGroup;
+        Console::Info("ABGen");
+    }
+    Console::Info("AB{}", player.ABGrp);
+}
+
+bool KnowsSeason(GamePlayer& player) {
+    return player.ActiveSeason->ID != 0 && TrophyHuntWeek::GetCurrentWeek(player.RemoteSeason->ID, player);
+}
+
+/// A view that fails must not keep the player on the loading screen.
+template <class View, class Step>
+void Guarded(Step step) {
+    try {
+        Singleton<View>::DoIfNotNull(step);
+    } catch (const std::exception& error) {
+        LHelp::ThrowExceptionLater(error);
+    }
+}
+
+template <class View>
+void Bind() {
+    Guarded<View>([](View& view) { view.Assign(Game::gamePlayer); });
+}
+
+bool IsSwiperAtRest() {
+    const Ref<HSnapSwiping> swiper = HSnapSwiping::MainInstance();
+    return !swiper || !swiper->IsScrolling();
+}
+
+void LetTopBarFollow(HSnapSwiping& swiper) {
+    swiper.onSnappedChanged = [](const std::string& page) {
+        Singleton<TopBarUI>::DoIfNotNull([&](TopBarUI& bar) { bar.SnapChanged(page); });
+    };
+}
+
+Routine GrantAuctionResults() {
+    if (const std::shared_ptr<GamePlayer> player = Game::gamePlayer; !player->auctionGems.empty()) {
+        for (const int32_t gems : std::exchange(player->auctionGems, {})) {
+            player->SetHardCurrency(player->HardCurrency + gems);
+        }
+        MPBehaviour::NotifyChange(player);
+    }
+
+    while (!Game::gamePlayer || !Game::gamePlayer->auctionRewards.empty()) {
+        if (Game::gamePlayer && !PopupSystem::ShowingPopup()) {
+            std::vector<UniAmount>& waiting = Game::gamePlayer->auctionRewards;
+            const UniAmount reward = waiting.front();
+            waiting.erase(waiting.begin());
+            UniAmount::ExpandAndCollect({reward});
+            MPBehaviour::NotifyChange(Game::gamePlayer);
+        }
+        co_await NextFrame();
+    }
+}
+
+void CheckSupportTicket() {
+    if (Game::gamePlayer && !Game::gamePlayer->SupportTicket.empty()) {
+        Singleton<PopupSettings>::DoIfNotNull(
+            [](PopupSettings& settings) { settings.StartRoutine(PopupSettings::SupportTicket(true)); });
+    }
+}
+
+}  // namespace
+
+void MainUI::OnStart() {
+    StartRoutine(CleanUpBindings());
+    SetCloudState(cloudState);
+
+    if (!Game::gamePlayer) {
+        LoadProfile();
+        SeasonData::UpdateSeasonInfo();
+        SessionAnalytics();
+    } else if (!KnowsSeason(*Game::gamePlayer)) {
+        SeasonData::UpdateSeasonInfo();
+    }
+
+    Game::RefreshLanguage();
+    Singleton<Game>::DoIfNotNull([](Game& game) { game.Assign(Game::gamePlayer); });
+    StartRoutine(StartUpCo(""));
+}
+
+Routine MainUI::StartUpCo(std::string page) {
+    if (!page.empty()) {
+        startPage = std::move(page);
+    }
+    co_await NextFrame();
+
+    Audio::StopAll();
+    BindPages();
+    Audio::PlayPlaylist("MetaGame");
+    Audio::FadeMusic(1, kMusicFadeSeconds);
+    Game::Ready = true;
+    co_await NextFrame();
+
+    FollowUpRace();
+    if (!startPage.empty()) {
+        co_await NextFrame();
+        HSnapSwiping::DoOnMain([this](HSnapSwiping& swiper) { swiper.ScrollTo(startPage); });
+        // TODO(social): for the challenge page, ChallengePageUI::ScrollToTop.
+    }
+    BindTopBar();
+    startPage.clear();
+    co_await Until(IsSwiperAtRest);
+
+    HSnapSwiping::DoOnMain(LetTopBarFollow);
+    Singleton<SceneReadyMarker>::DoIfNotNull([](SceneReadyMarker& marker) { marker.Ready = true; });
+    PopupFriendList::CNGeoLocation();
+    Console::Info("Time since startup: {}", Time::RealNow());
+    co_await Seconds(kWelcomeDelaySeconds);
+
+    // The player may have logged out meanwhile.
+    if (Game::gamePlayer) {
+        Welcome();
+        co_await GrantAuctionResults();
+    }
+    // TODO(shop): await PopupPiggyBank::AutoPopup.
+    // TODO(progress): bind the challenge page's DailyStarsHeaderItem to the first daily-stars entry, if that has an ID.
+    CheckSupportTicket();
+    // TODO(shop): two seconds later, start PopupCNPayment::PurchaseRecovery on the Game.
+}
+
+void MainUI::BindPages() {
+    // TODO(shop): Bind<ShopUI>.
+    // TODO(garage): Bind<DeckUI>.
+    Bind<MainUI>();
+    Bind<BottomBarUI>();
+    // TODO(social): Bind<ChallengePageUI>.
+    // TODO(events): Bind<SocialPageUI>.
+}
+
+void MainUI::FollowUpRace() {
+    // TODO(events): show PopupBigEvent after DEADLINE, and PopupSpeedStake after RACEREPLAY.
+    if (LoadingUI::IsChallenge() && startPage.empty()) {
+        startPage = LoadingUI::Mode == GameMode::VELORANK ? LobbyPages::kSocial : LobbyPages::kChallenge;
+    }
+}
+
+void MainUI::BindTopBar() {
+    Guarded<TopBarUI>([this](TopBarUI& bar) {
+        bar.SetTopCover(true, true);
+        if (!startPage.empty()) {
+            bar.SnapChangedNotReAssign(startPage);
+        }
+        bar.Assign(Game::gamePlayer);
+    });
+}
+
+void MainUI::Welcome() {
+    Game::gamePlayer->AddPlateToUnlock(kWelcomePlate);
+    SettingsStore::SetInt("SuccessfulStart", 1);
+    SettingsStore::Save();
+    Singleton<Game>::DoIfNotNull([](Game& game) { game.ProcessSchema(); });
+
+    if (!Game::gamePlayer->GDPR && Game::IsEUCountry() && !Game::settings().CNVersion && Device::IsAndroid()) {
+        StartRoutine(GDPR());
+    }
+    ProfileRequests();
+}
+
+Routine MainUI::GDPR() {
+    while (true) {
+        co_await Until([] { return !CloudKit::CheckHasPopup(); });
+        const std::optional<int> answer = co_await LastValue<int>(CloudKit::SystemPopup({
+            .title = Game::localization->Get(EKey::GDPRTITLE),
+            .text = Game::localization->Get(EKey::GDPRDESC),
+            .ok = Game::localization->Get(EKey::GDPRACCEPT),
+            .cancel = Game::localization->Get(EKey::PRIVACYPOLICIES),
+        }));
+        if (answer > 0) {
+            break;
+        }
+        Device::GetPhone().shell.OpenInBrowser(Game::localization->Get(EKey::POLICIES_URL));
+    }
+
+    Game::gamePlayer->GDPR = true;
+    NotifyChange(Game::gamePlayer);
+}
+
+void MainUI::ProfileRequests() {
+    const std::shared_ptr<GamePlayer> player = Game::gamePlayer;
+    if (!player || !Game::ProfileRequests) {
+        return;
+    }
+
+    for (const auto& [account, number] : Game::ProfileRequests->list) {
+        if (account == player->CloudKitID && number > player->ProfileRequests) {
+            player->ProfileRequests = number;
+            PopupSettings::Report("👤 Player profile: " + player->Name + " (" + account + ")", false);
+            return;
+        }
+    }
+}
+
+void MainUI::SessionAnalytics() {
+    const std::shared_ptr<LowImportantData> local = Game::lowImportantData;
+    if (Game::gamePlayer && local) {
+        local->SessionRaces = 0;
+        local->AdRequests = 0;
+        local->AdRequestsSuccessful = 0;
+        local->LastLogin = GamePlayer::Now().ToBinary();
+        local->Save();
+    }
+}
+
+}  // namespace vt
