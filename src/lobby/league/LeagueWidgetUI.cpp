@@ -23,6 +23,7 @@
 #include "lobby/MainUI.h"
 #include "lobby/TutorialHelper.h"
 #include "lobby/league/LeagueWidgetAnimationHelper.h"
+#include "lobby/league/PopupDebugRace.h"
 #include "lobby/toolkit/UIHighlightable.h"
 #include "online/CloudKit.h"
 #include "platform/core/date/DateTime.h"
@@ -151,8 +152,9 @@ void LeagueWidgetUI::Race() {
         return;
     }
 
-    // TODO(lobby): in a debug build, show PopupDebugRace instead, if there is one.
-    if (CoreCarSelectionUI::CloudKitLock()) {
+    if (const Ref<PopupDebugRace> debug = Singleton<PopupDebugRace>::Instance(); debug && Game::isDebugBuild()) {
+        debug->popup.Show();
+    } else if (CoreCarSelectionUI::CloudKitLock()) {
         Singleton<MainUI>::DoIfNotNull([](MainUI& lobby) { lobby.OnCloudSaveOff(); });
     } else {
         StartRace();
