@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/settings/GameSettings.h"
+#include "framework/settings/UserAdditionalData.h"
 #include "game/amounts/UniAmountUI.h"
 #include "game/amounts/UniAmountUIGroup.h"
 #include "game/amounts/UniIDs.h"
@@ -13,7 +14,9 @@
 #include "garage/parts/PartDefinition.h"
 #include "garage/parts/PartInstance.h"
 #include "garage/parts/PartSet.h"
+#include "garage/parts/views/PartItem.h"
 #include "garage/parts/views/PartSetGroup.h"
+#include "garage/parts/views/PartSlotsGroup.h"
 #include "lobby/NamePlate.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/texture/Sprite.h"
@@ -182,6 +185,22 @@ TEST_F(RaceScreens, TheVersusScreenShowsBothDriversBeforeTheCountdown) {
     EXPECT_FALSE(versus.GetNode().IsActive());
 }
 
+TEST_F(RaceScreens, TheOpponentsPartsAndPipsComeFromItsRun) {
+    AwaitCarChoice();
+    const auto uad = std::make_shared<UserAdditionalData>(
+        UserAdditionalData{.parts = {"Tire_T4_0A", "Unknown", "Turbo_T4_0A"}, .partEMs = "11-44-20"});
+
+    The<CoreVSUI>().Bind2Car(player->Cards.front(), uad, "");
+
+    std::vector<int> pipsBySlot;
+    for (const Ref<PartSlotItem>& slot : The<CoreVSUI>().Car2PartSlots.front()->PartSlots) {
+        const auto isShown = [](const Ref<Image>& pip) { return pip->GetNode().IsActive(); };
+        pipsBySlot.push_back(
+            slot->Item->IsAssigned() ? static_cast<int>(std::ranges::count_if(slot->Item->Enhances, isShown)) : -1);
+    }
+    EXPECT_THAT(pipsBySlot, ElementsAre(1, -1, -1, 2));
+}
+
 TEST_F(RaceScreens, PickupsAreCountedByCurrencyAndOnlyRingsReachTheProfile) {
     Start();
     CoreDrivingUI& display = The<CoreDrivingUI>();
@@ -280,6 +299,22 @@ TEST_F(RaceScreens, RecentResultsPutThePlayerAmongTheNineFastestOthers) {
     ASSERT_EQ(rows.size(), 10u);
     EXPECT_TRUE(rows[2]->AssignedTo()->isMe) << "before the run of the same time";
     EXPECT_EQ(rows[9]->AssignedTo()->Id, 10);
+}
+
+TEST_F(RaceScreens, TheTutorialWaitsForATapAndIsDrivenAgainAfterALoss) {
+    Load({.mode = GameMode::TUTORIAL});
+    Wait(8);
+    EXPECT_FALSE(Player().started);
+
+    Tap("Driving/TapToContinue");
+    RunUntil("the start", [] { return Player().started; });
+    Finish(Opponent());
+    Finish(Player());
+
+    const Ref<ZoneRace> lost = Race();
+    Tap("Result/Continue");
+    RunUntil("another try", [&] { return !lost && Singleton<ZoneRace>::Instance(); });
+    EXPECT_EQ(Game::lowImportantData->TotalRaceLosses, 0);
 }
 
 }  // namespace
