@@ -8,6 +8,7 @@
 #include "game/localdata/LowImportantData.h"
 #include "game/profile/Card.h"
 #include "game/profile/RaceCollection.h"
+#include "online/network/MVNetwork.h"
 #include "platform/core/random/Random.h"
 #include "platform/physics/Collider.h"
 #include "race/RaceEndTrigger.h"
@@ -139,6 +140,9 @@ TEST_F(LeagueRaceTest, AStoredRunDrivesAGhostToItsRecordedTime) {
     KeepPlayerAway();
     AwaitOpponent();
     EXPECT_NEAR(Opponent().RaceTime(), run.time, 0.3f);
+
+    Opponent().recorder->InitPosition();
+    EXPECT_LT(glm::distance(Opponent().CarNose->Position(), Race().Props->TrackStartPosition[0]->Position()), 0.5f);
 }
 
 TEST_F(LeagueRaceTest, AGhostThatIsHitFallsBehindWithItsTrafficAndCatchesUp) {
@@ -154,6 +158,23 @@ TEST_F(LeagueRaceTest, AGhostThatIsHitFallsBehindWithItsTrafficAndCatchesUp) {
     EXPECT_NEAR(traffic.CollisionTime, 0.49f, 0.01f);
     RunSeconds(5.1f);
     EXPECT_EQ(traffic.CollisionTime, 0);
+}
+
+TEST_F(LeagueRaceTest, ACloseDuelWithAGhostIsUploadedAsAPair) {
+    CarRecordSave run = RunOfRival();
+    run.car = MetaGame::ECard::HOPPER;
+    run.recordTime -= 3;
+    run.Save();
+    Game::DCExtraSecControl = 0;
+    Game::RacePairLeague = Game::RacePairMinOvertakes = 0;
+    Game::RacePairResultDiff = 10;
+
+    Start();
+    Drive();
+    AwaitBooking();
+    EXPECT_NEAR(Opponent().opponentRecorder->RecordResultTime, Opponent().RaceTime(), 0.02f);
+    EXPECT_TRUE(Singleton<MVNetwork>::Instance()->HasMessageOfType(GameMessage::Type::RacePairNew));
+    EXPECT_NE(Game::lowImportantData->LastRacePair, 0);
 }
 
 TEST_F(LeagueRaceTest, ADamagedRunFileGivesAnAIOpponent) {

@@ -7,11 +7,13 @@
 #include "platform/core/text/Base64.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Rect.h"
 #include "race/design/DDCarSelection.h"
 #include "race/pairs/RaceRecordingItem.h"
+#include "tests/support/GraphicsTest.h"
 #include "tests/support/RaceTest.h"
 #include "tools/playtest/Hand.h"
 
@@ -24,6 +26,7 @@ protected:
 
     void Tap(const Node& node) { hand.Tap(node.Get<Rect>()->ScreenBox().Center()); }
 
+    Window window{{.kind = Window::Kind::Offscreen}};
     Hand hand{[this] { RunFrames(); }};
 };
 
@@ -50,6 +53,7 @@ TEST_F(RaceTools, AStoredPairIsReplayedWithTheChosenSpeedAndSmoke) {
 
     Tap(rows[1]->GetNode());
     Tap(rows[1]->GetNode());
+    SaveShot(Graphics::Screenshot(), "race_pairs");
     for (const char* button : {"Options/Speed", "Options/LeftSmoke", "Actions/Play"}) {
         Tap(*page->Find(button));
     }
@@ -67,6 +71,7 @@ TEST_F(RaceTools, WithoutAProfileAnyCarCanBeTried) {
 
     const auto rows = Scene::FindAll<DDSelectCar>();
     ASSERT_EQ(rows.size(), 132u);
+    SaveShot(Graphics::Screenshot(), "test_drive");
     const Ref<Car> first = Player();
     Tap(rows[3]->GetNode());
     RunUntil("the new car", [&] { return !first && Race().playerCar && Player().started; });
