@@ -118,6 +118,26 @@ public:
     /// For each event's own update. True on the first call of a local day.
     static bool EVENTLOGIN(const Player& player, EEventType eventType);
 
+    // Where a go-to button leads (TaskSettingsGoTo.cpp). Each closes all popups first.
+
+    static void GoTo_MainPage();
+    static void GoTo_ChallengePage();
+    static void GoTo_DailyWarmup();
+    static void GoTo_Deck();
+    static void GoTo_Auction();
+    static void GoTo_Shop();
+    static void GoTo_CarGacha();
+    static void GoTo_SnippetShop();
+    static void GoTo_PartGacha();
+    static void GoTo_CoinShop();
+    static void GoTo_GemShop();
+    static void GoTo_DailyDeals();
+    static void GoTo_Energy();
+    static void GoTo_Idle();
+    static void GoTo_RacerPass();
+    static void GoTo_SpeedStake();
+    static void GoTo_ChangeName();
+
 private:
     static bool StartEventWeekIfDue(const Player& player);
     static bool AddQuestDayLists(GamePlayer& player);

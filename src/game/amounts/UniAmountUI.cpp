@@ -19,6 +19,7 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
+#include "progress/TaskSettings.h"
 
 namespace vt {
 
@@ -98,16 +99,15 @@ void ShowSprite(Ref<Image> image, Ref<Sprite> sprite) {
 
 void GoToCurrency(std::string_view id) {
     if (id == UniIDs::SoftCurrency) {
-        // TODO(progress): TaskSettings::GoTo_CoinShop
+        TaskSettings::GoTo_CoinShop();
     } else if (id == UniIDs::HardCurrency) {
-        // TODO(progress): TaskSettings::GoTo_GemShop
+        TaskSettings::GoTo_GemShop();
     } else if (id == UniIDs::Snippet) {
-        // TODO(progress): TaskSettings::GoTo_CarGacha
+        TaskSettings::GoTo_CarGacha();
     } else if (id == UniIDs::RefundToken) {
-        // TODO(progress): TaskSettings::GoTo_SnippetShop
+        TaskSettings::GoTo_SnippetShop();
     } else if (id == UniIDs::Energy) {
-        PopupSystem::HideAll();
-        // TODO(shop): open PopupRechargeCard for Energy, with the advert reward RechargeCurrency
+        TaskSettings::GoTo_Energy();
     } else if (id == UniIDs::Materials || id.starts_with(UniIDs::LvlMatPrefix) || id == UniIDs::SpeedHunterTicket) {
         PopupSystem::HideAll();
         // TODO(shop): open the deals popup at its first section
@@ -210,8 +210,9 @@ void UniAmountUI::OnGoTo() {
     if (shown.type == CURRENCY) {
         GoToCurrency(shown.id);
     } else if (shown.type == BLUEPRINT) {
-        // TODO(shop): TaskSettings::GoTo_CarGacha; if ShopUI says that the packs lack this car (never asked for
-        // COMINGSOON), also hide all popups and open the snippet shop popup
+        TaskSettings::GoTo_CarGacha();
+        // TODO(shop): if ShopUI says that the packs lack this car (never asked for COMINGSOON), also hide all popups
+        // and open the snippet shop popup
     }
 }
 

@@ -1,0 +1,94 @@
+#include "framework/popups/PopupSystem.h"
+#include "lobby/toolkit/swiper/HSnapSwiping.h"
+#include "progress/TaskSettings.h"
+
+namespace vt {
+namespace {
+
+void GoToPage(std::string_view page) {
+    PopupSystem::HideAll();
+    HSnapSwiping::DoOnMain([&](HSnapSwiping& pages) { pages.ScrollTo(page); });
+}
+
+}  // namespace
+
+void TaskSettings::GoTo_MainPage() {
+    PopupSystem::HideAll();
+}
+
+void TaskSettings::GoTo_ChallengePage() {
+    GoToPage("ChallengePage");
+}
+
+void TaskSettings::GoTo_DailyWarmup() {
+    GoTo_ChallengePage();
+}
+
+void TaskSettings::GoTo_Deck() {
+    GoToPage("DeckPage");
+}
+
+void TaskSettings::GoTo_Auction() {
+    GoToPage("SocialPage");
+}
+
+void TaskSettings::GoTo_Shop() {
+    GoToPage("ShopPage");
+}
+
+void TaskSettings::GoTo_CarGacha() {
+    GoTo_Shop();
+    // TODO(shop): ShopUI::ScrollToCarGacha
+}
+
+void TaskSettings::GoTo_SnippetShop() {
+    GoTo_Shop();
+    // TODO(shop): ShopUI::OnSnippetShop
+}
+
+void TaskSettings::GoTo_PartGacha() {
+    GoTo_Shop();
+    // TODO(shop): ShopUI::ScrollToPartGacha
+}
+
+void TaskSettings::GoTo_CoinShop() {
+    GoTo_Shop();
+    // TODO(shop): ShopUI::ScrollToSC
+}
+
+void TaskSettings::GoTo_GemShop() {
+    GoTo_Shop();
+    // TODO(shop): ShopUI::ScrollToHC
+}
+
+void TaskSettings::GoTo_DailyDeals() {
+    PopupSystem::HideAll();
+    // TODO(shop): PopupDeals::OpenPopup
+}
+
+void TaskSettings::GoTo_Energy() {
+    PopupSystem::HideAll();
+    // TODO(shop): open PopupRechargeCard for Energy, with the advert reward RechargeCurrency
+}
+
+void TaskSettings::GoTo_Idle() {
+    PopupSystem::HideAll();
+    // TODO(shop): open PopupIdle for the profile's first idle state, if it has one
+}
+
+void TaskSettings::GoTo_RacerPass() {
+    PopupSystem::HideAll();
+    // TODO(events): open PopupTrophyHunt
+}
+
+void TaskSettings::GoTo_SpeedStake() {
+    PopupSystem::HideAll();
+    // TODO(events): open PopupSpeedStake, and GoToSpeedStakePage(-1)
+}
+
+void TaskSettings::GoTo_ChangeName() {
+    PopupSystem::HideAll();
+    // TODO(social): open PopupPlateSelection
+}
+
+}  // namespace vt
