@@ -6,11 +6,11 @@
 #include "framework/settings/MetaGame.h"
 #include "game/controller/Game.h"
 #include "game/loading/LoadingUI.h"
-#include "game/loading/SceneReadyMarker.h"
 #include "game/profile/Card.h"
 #include "game/profile/GamePlayer.h"
 #include "garage/parts/PartInstance.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Time.h"
 #include "platform/scene/content/SceneLoad.h"
 #include "platform/scene/content/Templates.h"
 #include "platform/storage/Storage.h"
@@ -23,6 +23,7 @@ constexpr int kCars = 66;
 constexpr uint32_t kParts = 128;
 constexpr int32_t kLateGameTrophies = 6000;
 constexpr int kFramesBetweenRedraws = 4;  ///< the game objects to fewer
+constexpr float kStartUpSeconds = 5;
 constexpr float kFrameSeconds = 1.0f / 60;
 
 std::shared_ptr<GamePlayer> FullGarage() {
@@ -66,7 +67,7 @@ const Measurement lobbyRedraw([] {
     player->Trophies = kLateGameTrophies;
     Game::SetGamePlayer(player);
     SceneLoad::Begin(LoadingUI::kLobbyScene);
-    while (!SceneReadyMarker::IsSceneReady()) {
+    while (Time::Now() < kStartUpSeconds) {
         engine.RunFrame(kFrameSeconds);
     }
 

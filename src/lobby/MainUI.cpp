@@ -23,6 +23,7 @@
 #include "garage/EffectItem.h"
 #include "lobby/NamePlate.h"
 #include "lobby/TutorialHelper.h"
+#include "lobby/effects/MaskedColorEffect.h"
 #include "lobby/league/LeagueWidgetUI.h"
 #include "lobby/navigation/SpecialListItem.h"
 #include "lobby/toolkit/ColorSet.h"
@@ -81,8 +82,9 @@ void RememberWhetherAdsAreNeeded() {
 
 VT_CLASS(MainUI, MPBehaviour, singleton, GameTemplate, ProgressChanger, ProgresChangerText, PlayerNameParent,
          leagueWidget, TrophyCountText, ThrophyTarget, PlateBadge, PlateBadgeText, LeagueIcon, LeagueNumber,
-         LeagueGroupSprites, LeagueBannerColors, LeagueBG, LeagueFill, LeagueProgressionSlider, MilestoneHighlight,
-         LeagueColors, CloudSaveStates, LeagueListBadge, LeagueListBadgeText, SpecialBarLeft, SpecialBarRight);
+         LeagueGroupSprites, LeagueBannerColors, LeagueBG, LeagueFill, LeagueProgressionSlider,
+         LeagueProgressionTextEffect, MilestoneHighlight, LeagueColors, CloudSaveStates, LeagueListBadge,
+         LeagueListBadgeText, SpecialBarLeft, SpecialBarRight);
 VT_METHODS(MainUI, OnCloudSaveOff, OnCloudSaveProcessing, OnCloudSaveSaved, OnSettings, OnZone, PlusProgress,
            MinusProgress, PlusRace, MinusRace, RecorderRace);
 
@@ -148,6 +150,7 @@ void MainUI::ShowLeague(GamePlayer& player) {
     LeagueProgressionSlider->SetMin(static_cast<float>(set->TrophyReq));
     LeagueProgressionSlider->SetMax(static_cast<float>(next > 0 ? next : set->TrophyReq));
     LeagueProgressionSlider->SetValue(static_cast<float>(player.Trophies));
+    LeagueProgressionTextEffect->Ping();
 }
 
 void MainUI::ShowMilestoneBadge() const {

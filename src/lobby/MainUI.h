@@ -17,6 +17,7 @@ class Game;
 class GamePlayer;
 class Image;
 class LeagueWidgetUI;
+class MaskedColorEffect;
 class SinkEffect;
 class Slider;
 class SpecialListItem;
@@ -127,6 +128,7 @@ private:
     Ref<SpriteSet> LeagueGroupSprites;
     Ref<ColorSet> LeagueBannerColors;
     Ref<Image> LeagueFill;
+    Ref<MaskedColorEffect> LeagueProgressionTextEffect;
     Ref<UIHighlightable> MilestoneHighlight;
     std::vector<Ref<Node>> CloudSaveStates;  ///< by state
     Ref<Node> LeagueListBadge;

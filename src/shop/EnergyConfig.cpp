@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "framework/popups/PopupSystem.h"
+#include "game/amounts/UniAmount.h"
 #include "game/amounts/UniIDs.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "lobby/MainUI.h"
 #include "platform/core/reflect/Describe.h"
 #include "shop/DealCardConfig.h"
 #include "shop/DealCardData.h"
@@ -24,8 +27,11 @@ int32_t EnergyConfig::MaxEnergy() const {
 
 bool EnergyConfig::SpendEnergy(GamePlayer& player, bool preview) {
     if (player.Energy <= 0) {
-        // TODO(shop): while MainUI exists, NotEnoughToast of one Energy, then hide all popups and open
-        // PopupRechargeCard for Energy, with the advert purpose RechargeCurrency
+        if (Singleton<MainUI>::Instance()) {
+            UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Energy, 1).NotEnoughToast();
+            PopupSystem::HideAll();
+            // TODO(shop): open PopupRechargeCard for Energy, with the advert purpose RechargeCurrency
+        }
         return false;
     }
 
