@@ -27,8 +27,8 @@ std::vector<Triangle> DrawnTriangles(Node& root) {
                 const auto corner = [&](int i) { return node.PointToWorld(data.positions[part[first + i]]); };
                 const Vec3 front = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
                 const glm::ivec3 sum(glm::round(10.f * (corner(0) + corner(1) + corner(2))));
-                const glm::ivec3 facing(
-                    glm::round(10.f * glm::normalize(front * glm::determinant(node.LocalToWorld()))));
+                const Vec3 outward = front * glm::determinant(node.LocalToWorld());
+                const glm::ivec3 facing(glm::round(10.f * outward / std::max(glm::length(outward), 1e-9f)));
                 triangles.push_back({sum.x, sum.y, sum.z, facing.x, facing.y, facing.z});
             }
         }

@@ -89,6 +89,11 @@ Picture Picture::FromPng(ByteView png) {
 }
 
 Picture Picture::FromSvg(std::string_view svg, float scale) {
+    // The reader leaks on a text that holds no drawing.
+    if (svg.find("<svg") == std::string_view::npos) {
+        throw MalformedDataError("Cannot read an SVG drawing: the text holds none");
+    }
+
     const auto draw = [svg](int width) {
         const Stream stream = Reading(AsBytes(svg));
         return ToPicture(Surface(stream ? IMG_LoadSizedSVG_RW(stream.get(), width, 0) : nullptr), "an SVG drawing");
