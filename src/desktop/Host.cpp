@@ -97,6 +97,7 @@ void Host::DescribePhone() const {
     SimulatedPhone::Install();
 
     Screen::SetSize(options.width, options.height);
+    Screen::SetInsets({0, 0}, {0, options.notch});
     Screen::SetDpi(static_cast<float>(options.width) / kScreenWidthInches);
 }
 

@@ -10,6 +10,7 @@
 #include "game/profile/GamePlayer.h"
 #include "garage/BlueprintData.h"
 #include "garage/parts/PartDefinition.h"
+#include "garage/reveal/PopupRevealSummary.h"
 #include "lobby/toolkit/UIAnim.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Lists.h"
@@ -183,7 +184,7 @@ void UniAmount::ExpandAndCollect(const std::vector<UniAmount>& all) {
     if (Game::gamePlayer) {
         CJLHHelper::Log_CollectUni(*Game::gamePlayer);
     }
-    // TODO(garage): show PopupRevealSummary with no cards, no parts and `expanded`
+    ShowPopup<PopupRevealSummary>(RevealedItems{{}, {}, std::move(expanded)});
 }
 
 bool UniAmount::Spend(bool apply) const {
