@@ -75,7 +75,15 @@ protected:
     }
 };
 
-TEST_F(RaceModesTest, ATimeTrialKeepsTheBestRunAndRacesARivalAsAnUntouchableGhost) {
+/// The tests that drive a mode to its finish do so on several roads.
+class SeededRaceModes : public RaceModesTest, public testing::WithParamInterface<int32_t> {
+protected:
+    SeededRaceModes() { LoadingUI::TrackGenerationSeed = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Race, SeededRaceModes, testing::Values(1, 77, 20270113));
+
+TEST_P(SeededRaceModes, ATimeTrialKeepsTheBestRunAndRacesARivalAsAnUntouchableGhost) {
     const auto room = JoinRoom();
     Finish({.mode = VSCHALLENGE});
     EXPECT_FALSE(Race().opponentCar);
@@ -103,7 +111,7 @@ TEST_F(RaceModesTest, ATimeTrialKeepsTheBestRunAndRacesARivalAsAnUntouchableGhos
     EXPECT_FALSE(Race().opponentCar);
 }
 
-TEST_F(RaceModesTest, TheDailyStarsAndTheRankingWeekBookTheRun) {
+TEST_P(SeededRaceModes, TheDailyStarsAndTheRankingWeekBookTheRun) {
     player->DailyStars = {std::make_shared<DailyStarsBaseData>()};
     player->DailyStars[0]->ID = 1799900000;
     Finish({.mode = DAILYCHALLENGE});
@@ -124,7 +132,7 @@ TEST_F(RaceModesTest, TheFinishCompletesThoughThePlayersRecordHasGone) {
     EXPECT_TRUE(room->Records.empty());
 }
 
-TEST_F(RaceModesTest, ASoloStageEarnsAStarForEachGoalMet) {
+TEST_P(SeededRaceModes, ASoloStageEarnsAStarForEachGoalMet) {
     const auto timed = SoloStageOf(SoloLevelType::TIME, {300, 200, 1});
     Finish({.mode = SOLOTIME, .context = timed});
     EXPECT_EQ(timed->Stars, 2);
@@ -139,7 +147,7 @@ TEST_F(RaceModesTest, ASoloStageEarnsAStarForEachGoalMet) {
     EXPECT_TRUE(Scene::FindAll<TrafficCar>().empty());
 }
 
-TEST_F(RaceModesTest, ADeadlineStageKeepsItsMostTokens) {
+TEST_P(SeededRaceModes, ADeadlineStageKeepsItsMostTokens) {
     const auto stage = std::make_shared<BEStageData>();
     stage->ReferenceStage = std::make_shared<BEStage>();
     stage->ReferenceStage->WayPointSetIdx = 99;
