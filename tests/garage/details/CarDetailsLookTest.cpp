@@ -1,0 +1,52 @@
+#include <fmt/format.h>
+
+#include "framework/localization/Lang.h"
+#include "game/profile/Card.h"
+#include "garage/BlueprintData.h"
+#include "garage/details/PopupCardDetails.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Window.h"
+#include "tests/support/GraphicsTest.h"
+#include "tests/support/LobbyTest.h"
+
+namespace vt {
+namespace {
+
+/// The lobby with its car details open, drawn. The pictures go to the build's shots/ folder to be looked at.
+class CarDetailsLook : public LobbyTest, public testing::WithParamInterface<Lang> {
+protected:
+    CarDetailsLook() {
+        player->Language = GetParam();
+        Game::RefreshLanguage();
+        player->SoftCurrency = 700;
+        card = player->Cards.front();
+        card->level = 3;
+        card->upgrade = 1;
+        BlueprintData::AddAmount(card->type, 1);
+        EnterLobby();
+        ShowPopup<PopupCardDetails>(card);
+        RunSeconds(1);
+    }
+
+    void Shoot(std::string_view page) {
+        RunSeconds(1);
+        SaveShot(Graphics::Screenshot(), fmt::format("details_{}_{}", page, GetParam() == Lang::Chinese ? "cn" : "en"));
+    }
+
+    Window window{{.kind = Window::Kind::Offscreen}};
+    std::shared_ptr<Card> card;
+};
+
+TEST_P(CarDetailsLook, EveryPage) {
+    PopupCardDetails& details = *Singleton<PopupCardDetails>::Instance();
+    Shoot("stats");
+    for (const auto& [page, name] : {std::pair{1, "upgrade"}, {2, "parts"}, {3, "rank"}, {4, "skin"}, {5, "style"}}) {
+        details.Swiping->ScrollTo(details.Swiping->pages.at(page), 0, true);
+        Shoot(name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CarDetailsLook, testing::Values(Lang::English, Lang::Chinese));
+
+}  // namespace
+}  // namespace vt
