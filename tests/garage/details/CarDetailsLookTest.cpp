@@ -23,8 +23,12 @@ protected:
         card->level = 3;
         card->upgrade = 1;
         BlueprintData::AddAmount(card->type, 1);
+        SetLeague(3);
         EnterLobby();
-        ShowPopup<PopupCardDetails>(card);
+    }
+
+    void Open(std::shared_ptr<Card> shown) {
+        ShowPopup<PopupCardDetails>(std::move(shown));
         RunSeconds(1);
     }
 
@@ -38,12 +42,23 @@ protected:
 };
 
 TEST_P(CarDetailsLook, EveryPage) {
+    Open(card);
     PopupCardDetails& details = *Singleton<PopupCardDetails>::Instance();
     Shoot("stats");
     for (const auto& [page, name] : {std::pair{1, "upgrade"}, {2, "parts"}, {3, "rank"}, {4, "skin"}, {5, "style"}}) {
         details.Swiping->ScrollTo(details.Swiping->pages.at(page), 0, true);
         Shoot(name);
     }
+}
+
+TEST_P(CarDetailsLook, ACarNotOwnedAndALevelUp) {
+    Open(player->GetOwnedOrNewCard(MetaGame::ECard::TAXI));
+    Shoot("not_owned");
+
+    Open(card);
+    Singleton<PopupCardDetails>::Instance()->OnLevelUp();
+    RunSeconds(0.2f);
+    SaveShot(Graphics::Screenshot(), fmt::format("details_level_up_{}", GetParam() == Lang::Chinese ? "cn" : "en"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CarDetailsLook, testing::Values(Lang::English, Lang::Chinese));

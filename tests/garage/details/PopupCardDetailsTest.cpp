@@ -272,5 +272,15 @@ TEST_F(CarDetails, TheOpenerComesBackOnlyOnceEveryPopupHasClosed) {
     EXPECT_EQ(comebacks, 1);
 }
 
+TEST_F(CarDetails, TheTutorialHandPointsAtTheLevelUpOfTheCarToImprove) {
+    player->SoftCurrency = 60;
+    const PopupCardDetails& details = Open(card);
+    RunSeconds(1);
+
+    const Node& hand = *details.ButtonLevelUp->Children().back();
+    EXPECT_TRUE(hand.IsActive());
+    EXPECT_EQ(hand.Name(), "Hand");
+}
+
 }  // namespace
 }  // namespace vt
