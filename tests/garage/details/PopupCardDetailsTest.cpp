@@ -5,6 +5,7 @@
 #include "framework/popups/PopupSimpleMessage.h"
 #include "framework/popups/PopupSystem.h"
 #include "framework/popups/SimpleMessage.h"
+#include "framework/settings/GameSettings.h"
 #include "game/profile/Card.h"
 #include "garage/BlueprintData.h"
 #include "garage/details/CarUpgradeItem.h"
@@ -280,6 +281,14 @@ TEST_F(CarDetails, TheTutorialHandPointsAtTheLevelUpOfTheCarToImprove) {
     const Node& hand = *details.ButtonLevelUp->Children().back();
     EXPECT_TRUE(hand.IsActive());
     EXPECT_EQ(hand.Name(), "Hand");
+}
+
+TEST_F(CarDetails, DiscountsRoundHalvesToEvenAndAreWrittenAsTheEditionWrites) {
+    for (const auto& [china, discount, text] :
+         {std::tuple{false, 0.125f, "12% Off"}, {false, 0.375f, "38% Off"}, {true, 0.25f, "-25%"}}) {
+        Game::settings().CNVersion = china;
+        EXPECT_EQ(PopupCardDetails::GetDiscountDesc(discount), text);
+    }
 }
 
 }  // namespace
