@@ -107,6 +107,17 @@ TEST_F(SettingsTest, NotificationsThatThePhoneForbidsLeadToItsSettings) {
     EXPECT_EQ(phone.dialogs.Front()->app, "Settings");
 }
 
+// The China edition has no pushed notifications, but the game's own reminders still need the switch.
+TEST_F(SettingsTest, NotificationsTheChinaEditionSchedulesCanBeSwitchedOff) {
+    ASSERT_TRUE(Game::settings().CNVersion);
+    EXPECT_EQ(Settings().NotificationsText->GetText(), "Notifications: On");
+
+    Settings().OnNotications();
+    EXPECT_FALSE(player->APN);
+    EXPECT_EQ(Settings().NotificationsText->GetText(), "Notifications: Off");
+    EXPECT_EQ(phone.dialogs.Front(), nullptr);
+}
+
 TEST_F(SettingsTest, DiagnosticsListTheirValuesOnceEvenWithoutCarCaps) {
     PopupDebugs& diagnostics = *Singleton<PopupDebugs>::Instance();
     diagnostics.Assign({});
