@@ -1,8 +1,12 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "framework/settings/GameSettings.h"
+#include "game/localdata/LowImportantData.h"
 #include "lobby/PopupDebugs.h"
 #include "lobby/PopupSettings.h"
+#include "platform/audio/Audio.h"
 #include "platform/ui/graphics/Text.h"
 #include "social/InboxMessage.h"
 #include "tests/support/CloudTest.h"
@@ -95,6 +99,34 @@ TEST_F(SettingsTest, AGiftCodePaysOnceHoweverItIsSpelled) {
 
     ASSERT_EQ(player->Inbox.size(), 1);
     EXPECT_EQ(player->Inbox[0]->Rewards.at(0).amount, 50);
+}
+
+TEST_F(SettingsTest, EachSwitchFlipsItsSettingAndTheGameFollowsAtOnce) {
+    struct Row {
+        void (PopupSettings::*tap)();
+        std::function<bool()> isOn;
+    };
+    const std::vector<Row> rows = {
+        {&PopupSettings::OnSound, [&] { return player->SoundOn && Audio::SoundVolume() == 1; }},
+        {&PopupSettings::OnMusic, [&] { return player->MusicOn && Audio::MusicVolume() == 1; }},
+        {&PopupSettings::OnVibration, [&] { return player->VibrationOn; }},
+        {&PopupSettings::OnUnitSystem, [&] { return player->MetricSystem; }},
+        {&PopupSettings::OnQuality, [] { return !Game::lowImportantData->ReducedQuality; }},
+    };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_TRUE(rows[i].isOn()) << i;
+        (Settings().*rows[i].tap)();
+        RunFrames();
+        EXPECT_FALSE(rows[i].isOn()) << i;
+        (Settings().*rows[i].tap)();
+        RunFrames();
+        EXPECT_TRUE(rows[i].isOn()) << i;
+    }
+
+    for (const int32_t mode : {0, 1, 2}) {
+        Settings().OnControls();
+        EXPECT_EQ(player->ControlMode, mode);
+    }
 }
 
 TEST_F(SettingsTest, NotificationsThatThePhoneForbidsLeadToItsSettings) {
