@@ -121,7 +121,7 @@ private:
     Multiton<HSnapSwiping> multiton;
     Ref<HScrollRectHelper> scroll;
     OptionalRef<PageVisibilityOptimizer> visibilityOptimizer;  ///< by default the one on this node
-    OptionalRef<PaginationHelper> PageHelper;                  ///< the tabs over the pages, but for the main swiper's
+    OptionalRef<PaginationHelper> PageHelper;  ///< tabs over the pages; the main swiper moves the bottom bar instead
 
     float snapSpeed = 0.5f;  ///< shares of the way to the nearest page, a second
     float inertiaLoss = 0.5f;
