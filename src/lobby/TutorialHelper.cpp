@@ -11,6 +11,7 @@
 #include "game/localdata/LowImportantData.h"
 #include "game/profile/Card.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/PaginationHelper.h"
 #include "garage/details/PopupCardDetails.h"
 #include "lobby/MainUI.h"
 #include "lobby/league/LeagueWidgetUI.h"
@@ -62,8 +63,8 @@ Ref<Node> ControlInCardDetails() {
     if (details->GetCurrentType() == PopupCardDetails::DetailPage::Upgrade) {
         return details->ButtonUpgrade;
     }
-    // TODO(garage): the tab of the upgrade page, once the car details have their tab strip (PageHelper).
-    return {};
+    const std::vector<Ref<PaginationPageUI>>& tabs = details->PageHelper->items;
+    return tabs.empty() ? Ref<Node>() : Ref<Node>(tabs.at(std::min<size_t>(tabs.size() - 1, 1))->GetNode());
 }
 
 std::shared_ptr<Card> FirstCardThat(bool (Card::*can)() const) {

@@ -9,12 +9,15 @@
 #include "framework/settings/GameSettings.h"
 #include "framework/settings/UserAdditionalData.h"
 #include "framework/utilities/CodeExtensions.h"
+#include "framework/utilities/SpriteSet.h"
 #include "game/amounts/UniAmountUI.h"
 #include "game/controller/Game.h"
 #include "game/profile/Card.h"
 #include "game/profile/FavoriteCars.h"
 #include "game/profile/GamePlayer.h"
 #include "garage/BlueprintData.h"
+#include "garage/PaginationHelper.h"
+#include "garage/PaginationPageUI.h"
 #include "garage/details/CarUpgradeItem.h"
 #include "garage/details/CardDetailItems.h"
 #include "garage/parts/PartSet.h"
@@ -75,12 +78,12 @@ void Fade(CanvasGroup& group, float alpha) {
 VT_ENUM(PopupCardDetails::DetailPage, None, Stats, Upgrade, Parts, Rank, Skin, Style);
 
 VT_CLASS(PopupCardDetails, MPBehaviour, NameText, RarityText, LevelText, TypeText, RarityIcon, TypeIcon, Image3D,
-         LoadingIndicator, ButtonScreenshot, DbgObject, DbgObject2, Swiping, PagesMask, ScrollsToFix, ActionGroup,
-         ButtonLevelUp, ButtonLevelMax, ButtonUpgrade, ButtonRankUp, ButtonBuy, ButtonCardBuySpecialDeal, ButtonApply,
-         ButtonApplyToAll, ButtonGoToShop, CostGroup, Costs, PartSlotGroup, PartTabsParts, PartTabsPartSets,
-         PartSectionParent, PartSetsSectionParent, FavoriteGroup, FavoriteDisabled, SkinLayout, PlateGroup, LimitedSkin,
-         MainCardDetails, SecondaryCardDetails, RankupBefore, RankupAfter, RankupBeforeCard, RankupAfterCard,
-         RankupUpgradesUpgrade, singleton, popup);
+         LoadingIndicator, ButtonScreenshot, DbgObject, DbgObject2, Swiping, PagesMask, ScrollsToFix, PageHelper,
+         ActionGroup, ButtonLevelUp, ButtonLevelMax, ButtonUpgrade, ButtonRankUp, ButtonBuy, ButtonCardBuySpecialDeal,
+         ButtonApply, ButtonApplyToAll, ButtonGoToShop, CostGroup, Costs, PartSlotGroup, PartTabsParts,
+         PartTabsPartSets, PartSectionParent, PartSetsSectionParent, FavoriteGroup, FavoriteDisabled, SkinLayout,
+         PlateGroup, LimitedSkin, MainCardDetails, SecondaryCardDetails, RankupBefore, RankupAfter, RankupBeforeCard,
+         RankupAfterCard, RankupUpgradesUpgrade, singleton, popup);
 VT_METHODS(PopupCardDetails, OnDrag, HoldChanged, ScrollChanged, OnFavorite, OnGoToShop, OnRefund, OnLevelUp,
            OnLevelMax, OnUpgrade, OnRankUp, OnPartsSection, OnPartSetsSection, DEBUG_Reset, BuilDEBUG,
            DEBUG_AddBlueprint);
@@ -182,10 +185,22 @@ void PopupCardDetails::ShowCar(const Card& card) {
     LiveryConfig::ApplyLivery(LoadingIndicator, kPicturePixels, card.type, card.GetAdditionalData().get(), IsOwnedCar);
 }
 
-void PopupCardDetails::SetTabBadges(const Card& /*card*/) {
-    // TODO(garage): with the tab strip (PaginationHelper) as PageHelper: clear every tab's Badged and redraw the tabs;
-    // then show the UpgradeBadge of tab 0 ("Level") while IsUpgradable, of tab 1 ("Upgrade") while
-    // Card::CanBuyUpgrade and of tab 3 ("RankUp") while Card::CanRankup, from Game::upgradeArrows.
+void PopupCardDetails::SetTabBadges(const Card& card) {
+    for (PaginationPage& page : PageHelper->Pages) {
+        page.Badged = false;
+    }
+    PageHelper->Setup();
+
+    const auto badge = [&](DetailPage page, bool shown, std::string_view arrow) {
+        const Ref<PaginationPageUI> tab = PageHelper->items.at(static_cast<size_t>(page));
+        tab->SetUpgradeBadge(shown && Game::upgradeArrows ? Game::upgradeArrows->Get(arrow) : Ref<Sprite>());
+    };
+    badge(DetailPage::Stats, IsUpgradable, "Level");
+    badge(DetailPage::Upgrade, card.CanBuyUpgrade(), "Upgrade");
+    badge(DetailPage::Parts, false, "");
+    badge(DetailPage::Rank, card.CanRankup(), "RankUp");
+    badge(DetailPage::Skin, false, "");
+    badge(DetailPage::Style, false, "");
 }
 
 void PopupCardDetails::UpdatePages(bool forceRefresh, DetailPage type) {

@@ -25,6 +25,7 @@ class CarUpgradeItem;
 class HSnapSwiping;
 class Image;
 class OwnedCardItem;
+class PaginationHelper;
 class RawImage;
 class RectMask;
 class ScrollArea;
@@ -62,6 +63,7 @@ public:
     Ref<HSnapSwiping> Swiping;
     Ref<RectMask> PagesMask;
     std::vector<Ref<ScrollArea>> ScrollsToFix;  ///< put back at their tops at every show
+    Ref<PaginationHelper> PageHelper;           ///< the tabs over the pages
 
     // The action bar.
     Ref<CanvasGroup> ActionGroup;

@@ -8,6 +8,7 @@
 #include "framework/settings/GameSettings.h"
 #include "game/profile/Card.h"
 #include "garage/BlueprintData.h"
+#include "garage/PaginationHelper.h"
 #include "garage/details/CarUpgradeItem.h"
 #include "garage/details/CardDetailItems.h"
 #include "garage/details/PopupCardDetails.h"
@@ -86,6 +87,10 @@ TEST_F(CarDetails, LevelsUpOnceAndThenAsFarAsTheMoneyGoesAndTheCarDrivesFaster) 
     const int64_t actions = player->ActionCounter;
 
     PopupCardDetails& details = Open(card);
+    const auto levelBadge = [&] {
+        return details.PageHelper->items.at(0)->GetNode().Find("Plain/Upgrade")->IsActive();
+    };
+    EXPECT_TRUE(levelBadge());
     const std::string launch = MainStat(0);
     Press(details.ButtonLevelUp);
     EXPECT_EQ(card->level, 2);
@@ -100,6 +105,7 @@ TEST_F(CarDetails, LevelsUpOnceAndThenAsFarAsTheMoneyGoesAndTheCarDrivesFaster) 
     EXPECT_EQ(player->ActionCounter, actions + 2);
     EXPECT_THAT(Toasts(), Contains("Level up!"));
     EXPECT_GT(topSpeed(), slowest);
+    EXPECT_FALSE(levelBadge());
 
     // With nothing gained, a second run only says what is short.
     Press(details.ButtonLevelMax);
