@@ -210,6 +210,34 @@ TEST_F(CarDetails, UpgradeRowsJudgeTheirConditionsByTheCardsOwnRank) {
     EXPECT_EQ(row.StateDot->GetColor(), row.StateColors.at(2));
 }
 
+TEST_F(CarDetails, RowsOfLaterUpgradesAreMarkedOnlyWhenEveryUpgradeUpToThemIsAffordable) {
+    // A Tier1 car's first two upgrades cost 200 and 500 coins, with 2 and 4 talents; the third 1,000 and 8.
+    card->rank = Tier6;
+    player->SoftCurrency = 700;
+    player->ChangeCurrency(kStreetTalent, 6);
+
+    const PopupCardDetails& details = Open(card);
+    std::vector<bool> marked;
+    for (const Ref<CarUpgradeItem>& row : details.UpgradeItems()) {
+        marked.push_back(row->Upgradable->IsActive());
+    }
+    EXPECT_THAT(marked, ElementsAre(true, true, false, false, false, false));
+    EXPECT_TRUE(details.UpgradeItems().at(0)->SelectionFrame->IsActive());
+    EXPECT_FALSE(details.UpgradeItems().at(1)->SelectionFrame->IsActive());
+}
+
+TEST_F(CarDetails, ShowingAgainAfterAPurchaseKeepsThePageWhereAShowStartsOver) {
+    PopupCardDetails& details = Open(card);
+    TurnTo(DetailPage::Rank);
+    details.ShowAndBuySC();
+    RunFrames(3);
+    EXPECT_EQ(details.GetCurrentType(), DetailPage::Rank);
+
+    details.popup.Show();
+    RunFrames(3);
+    EXPECT_EQ(details.GetCurrentType(), DetailPage::Stats);
+}
+
 TEST_F(CarDetails, ARedrawDrawsThePageThatIsShown) {
     PopupCardDetails& details = Open(card);
     for (const DetailPage page : {DetailPage::Parts, DetailPage::Style, DetailPage::Upgrade}) {
