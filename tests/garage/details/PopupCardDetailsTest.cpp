@@ -238,6 +238,19 @@ TEST_F(CarDetails, ShowingAgainAfterAPurchaseKeepsThePageWhereAShowStartsOver) {
     EXPECT_EQ(details.GetCurrentType(), DetailPage::Stats);
 }
 
+TEST_F(CarDetails, ShortcutsTurnAFreshlyShownPopupToTheirPages) {
+    for (const auto& [shortcut, page] : {std::pair{&PopupCardDetails::DetailParts, DetailPage::Parts},
+                                         {&PopupCardDetails::DetailSkin, DetailPage::Skin},
+                                         {&PopupCardDetails::DetailStyle, DetailPage::Style}}) {
+        PopupCardDetails& details = Open(card);
+        (details.*shortcut)();
+        RunSeconds(1);
+        EXPECT_EQ(details.GetCurrentType(), page);
+        PopupSystem::HideAll();
+        RunSeconds(1);
+    }
+}
+
 TEST_F(CarDetails, ARedrawDrawsThePageThatIsShown) {
     PopupCardDetails& details = Open(card);
     for (const DetailPage page : {DetailPage::Parts, DetailPage::Style, DetailPage::Upgrade}) {
@@ -277,6 +290,11 @@ TEST_F(CarDetails, ACarNotOwnedIsShownButNotDeveloped) {
     TurnTo(DetailPage::Rank);
     EXPECT_TRUE(details.ButtonGoToShop->IsActive());
     EXPECT_FALSE(details.ButtonRankUp->IsActive());
+
+    Press(details.ButtonGoToShop);
+    RunSeconds(1);
+    EXPECT_FALSE(PopupSystem::ShowingPopup());
+    EXPECT_EQ(swiper->SnappedPageName(), "ShopPage");
 }
 
 TEST_F(CarDetails, TheActionBarFadesBetweenPagesAndCannotBeTappedThere) {
