@@ -60,6 +60,10 @@ VT_METHODS(PopupRevealCard, OnNext, OnTouchDown, OnTouchUp, Vibrate);
 void PopupRevealCard::Open(std::string chestType, std::vector<std::shared_ptr<Card>> cards,
                            std::vector<std::shared_ptr<PartInstance>> parts) {
     PopupSystem::HideAll();
+    // An empty reveal would wait for a tap on nothing.
+    if (cards.empty() && parts.empty()) {
+        return;
+    }
     Singleton<PopupRevealCard>::DoIfNotNull([&](PopupRevealCard& reveal) {
         reveal.SetChestType(std::move(chestType));
         reveal.Assign({std::move(cards), std::move(parts)});

@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "car/stats/MetaModifier.h"
+#include "desktop/phone/SimulatedPhone.h"
+#include "events/CarDataRecord.h"
+#include "framework/localization/Localization.h"
+#include "game/profile/Card.h"
+#include "garage/parts/PartDefinition.h"
+#include "garage/parts/PartInstance.h"
+#include "garage/parts/PartSet.h"
+#include "garage/parts/views/PartItem.h"
+#include "garage/parts/views/PartItemSimple.h"
+#include "garage/parts/views/PartModifierUI.h"
+#include "garage/parts/views/PartSetGroup.h"
+#include "garage/parts/views/PartSetWidget.h"
+#include "garage/parts/views/PartsGroup.h"
+#include "online/CloudKit.h"
+#include "platform/core/text/Graphemes.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
+#include "tests/support/GameTest.h"
+
+namespace vt {
+namespace {
+
+using EKey = Localization::EKey;
+using testing::ElementsAre;
+
+class PartViews : public GameTest {
+protected:
+    std::shared_ptr<PartInstance> Own(std::string_view id) {
+        return player->NParts.emplace_back(PartDefinition::Get(id)->CreateInstance());
+    }
+
+    static std::string TextOf(const Ref<Text>& label) { return label->GetText(); }
+};
+
+std::vector<std::string> ShownIcons(Node& row) {
+    std::vector<std::string> shown;
+    for (const Ref<PartItemSimple>& tile : row.GetAllInChildren<PartItemSimple>()) {
+        shown.push_back(tile->AssignedTo()->DefID);
+    }
+    return shown;
+}
+
+}  // namespace
+
+TEST_F(PartViews, AnotherPlayersUnknownPartsAreLeftOutOfItsRow) {
+    const Ref<PartsGroup> row = Spawn("use: screens/garage/parts/parts_group")->Get<PartsGroup>();
+    CarDataRecord record;
+    record.parts = {{.DefID = "Tire_T4_0A"}, {.DefID = "Wing_T9_0Z"}, {.DefID = "Turbo_T1_0A"}};
+
+    row->Bind(record);
+    EXPECT_THAT(ShownIcons(row->GetNode()), ElementsAre("Tire_T4_0A", "Turbo_T1_0A"));
+    const auto empties = std::ranges::count_if(
+        row->GetNode().Children(), [](const Node* child) { return child->Name() == "Empty" && child->IsActive(); });
+    EXPECT_EQ(empties, 2);
+
+    // A tile that is handed such a part anyway stays empty rather than fail.
+    const Ref<PartItem> tile = Spawn("use: screens/garage/parts/part_tile")->Get<PartItem>();
+    tile->Assign(std::make_shared<PartInstance>(PartInstance{.DefID = "Wing_T9_0Z"}));
+    EXPECT_FALSE(tile->Icon->GetNode().IsActive());
+}
+
+TEST_F(PartViews, BonusesReadAsWholeNumbersOrWholePerCentsRoundedToEven) {
+    struct Case {
+        int32_t absolute;
+        float share;
+        std::string line, fuseLine;
+    };
+    for (const auto& [absolute, share, line, fuseLine] :
+         {Case{12, 0.5f, "+12", "+12"}, Case{-4, 0, "+4", "+4"}, Case{0, 0.125f, "+12%", "+12%"},
+          Case{0, 0.135f, "+14%", "+14%"}, Case{0, 0, "", "+0%"}}) {
+        MetaModifier modifier;
+        modifier.AbsoluteInfluence = absolute;
+        modifier.PercentInfuence = share;
+        EXPECT_EQ(PartModifierUI::ValueText(modifier), line) << absolute << " " << share;
+        EXPECT_EQ(PartModifierIncreaseUI::IncreaseText(modifier), fuseLine) << absolute << " " << share;
+    }
+}
+
+TEST_F(PartViews, ATappedTileScrollsOnlyAsFarAsItsMarginComesIntoView) {
+    struct Case {
+        float top, bottom, position, expected;
+    };
+    // A list of 1000 units in a view of 400, which can scroll by 600. Positions run from 0 at the bottom to 1 at the
+    // top.
+    for (auto [top, bottom, position, expected] :
+         {Case{100, 240, 1, 1}, Case{480, 620, 1, 1 - 220.0f / 600}, Case{80, 220, 0, 1 - 80.0f / 600},
+          Case{-20, 120, 1, 1}, Case{880, 1020, 1, 0}}) {
+        EXPECT_FLOAT_EQ(PartItem::ScrollToShow(top, bottom, 1000, 400, position), expected) << top << " " << position;
+    }
+    EXPECT_FLOAT_EQ(PartItem::ScrollToShow(300, 500, 300, 400, 0.5f), 0.5f);
+}
+
+TEST_F(PartViews, ASetIsTitledNewOnlyUntilItIsSavedAndLosesThePartsThatAreGone) {
+    const Ref<PartSetWidget> panel = Spawn("use: screens/garage/parts/part_set_widget")->Get<PartSetWidget>();
+    const std::string newSet = Game::localization->Get(EKey::NEWPARTSET);
+    const auto turbo = Own("Turbo_T2_0A");
+    const auto secondTurbo = Own("Turbo_T3_0B");
+    const auto set = std::make_shared<PartSet>(PartSet{"", {turbo->ID, 999, secondTurbo->ID}});
+
+    panel->Assign(set);
+    EXPECT_EQ(TextOf(panel->Title), newSet);
+    EXPECT_EQ(TextOf(panel->PartUI->Title), newSet);
+    EXPECT_THAT(set->PartIDs, ElementsAre(turbo->ID, secondTurbo->ID));
+    EXPECT_EQ(panel->PartUI->PartSlots[0]->Item->AssignedTo(), turbo);
+
+    player->PartSets.push_back(set);
+    panel->Assign(set);
+    EXPECT_EQ(TextOf(panel->Title), "");
+    EXPECT_EQ(TextOf(panel->PartUI->Title), "");
+}
+
+TEST_F(PartViews, ApplyingASetReplacesTheCarsPartsInTheSetsOrder) {
+    const auto ecu = Own("ECU_T1_0A");
+    const auto tire = Own("Tire_T2_0A");
+    const auto card = std::make_shared<Card>(MetaGame::ECard{});
+    card->parts = {Own("Turbo_T1_0A")->ID};
+
+    PartSetGroup::Apply(std::make_shared<PartSet>(PartSet{"Rain", {tire->ID, ecu->ID}}), *card);
+    EXPECT_THAT(card->parts, ElementsAre(tire->ID, ecu->ID));
+}
+
+TEST_F(PartViews, ARenamedSetTakesAtMostTwentyCharactersAndKeepsItsNameOnCancelOrNothing) {
+    const std::string emoji = "\xF0\x9F\x8F\x8E";  // a racing car, one character of four bytes
+    std::string longName;
+    for (int i = 0; i < 25; ++i) {
+        longName += i % 5 == 0 ? emoji : "a";
+    }
+    ASSERT_EQ(SplitGraphemes(longName).size(), 25u);
+    EXPECT_EQ(SplitGraphemes(*PartSetGroup::NameFrom(longName)).size(), 20u);
+    EXPECT_EQ(PartSetGroup::NameFrom(""), std::nullopt);
+
+    CloudKit::Instance = Node::CreateDormant("CloudKit")->Add<CloudKit>();
+    PhoneDialogs& dialogs = SimulatedPhone::Install().dialogs;
+    const Ref<PartSetWidget> panel = Spawn("use: screens/garage/parts/part_set_widget")->Get<PartSetWidget>();
+    panel->GetNode().SetActive(true);
+    const Ref<PartSetGroup> row = panel->PartUI;
+    const auto set = std::make_shared<PartSet>(PartSet{"Dry", {}});
+    const std::string save = Game::localization->Get(EKey::POPUP_SAVE, false);
+    const std::string cancel = Game::localization->Get(EKey::POPUP_CANCEL, false);
+
+    struct Case {
+        std::string button, typed, expected;
+    };
+    for (const auto& [button, typed, expected] :
+         {Case{save, "Wet", "Wet"}, Case{cancel, "Snow", "Wet"}, Case{save, "", "Wet"}, Case{save, longName, ""}}) {
+        row->StartRoutine(row->Rename(set));
+        RunFrames(5);
+        ASSERT_NE(dialogs.Front(), nullptr);
+        EXPECT_EQ(dialogs.Front()->title, Game::localization->Get(EKey::PARTSET, false));
+        dialogs.Answer(button, typed);
+        RunFrames(5);
+        EXPECT_EQ(set->Name, expected.empty() ? FirstGraphemes(longName, 20) : expected) << button << " " << typed;
+    }
+}
+
+}  // namespace vt
