@@ -4,21 +4,32 @@
 #include "desktop/phone/SimulatedPhone.h"
 #include "events/CarDataRecord.h"
 #include "framework/localization/Localization.h"
+#include "framework/utilities/SpriteSet.h"
 #include "game/profile/Card.h"
 #include "garage/parts/PartDefinition.h"
 #include "garage/parts/PartInstance.h"
 #include "garage/parts/PartSet.h"
+#include "garage/parts/views/PartDetailUI.h"
 #include "garage/parts/views/PartItem.h"
 #include "garage/parts/views/PartItemSimple.h"
 #include "garage/parts/views/PartModifierUI.h"
+#include "garage/parts/views/PartSection.h"
 #include "garage/parts/views/PartSetGroup.h"
 #include "garage/parts/views/PartSetWidget.h"
+#include "garage/parts/views/PartWidget.h"
 #include "garage/parts/views/PartsGroup.h"
 #include "online/CloudKit.h"
+#include "platform/core/math/Box2.h"
 #include "platform/core/text/Graphemes.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Window.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/GraphicsTest.h"
+#include "tools/playtest/Hand.h"
+#include "tools/playtest/Sight.h"
 
 namespace vt {
 namespace {
@@ -26,13 +37,15 @@ namespace {
 using EKey = Localization::EKey;
 using testing::ElementsAre;
 
+std::string TextOf(const Ref<Text>& label) {
+    return label->GetText();
+}
+
 class PartViews : public GameTest {
 protected:
     std::shared_ptr<PartInstance> Own(std::string_view id) {
         return player->NParts.emplace_back(PartDefinition::Get(id)->CreateInstance());
     }
-
-    static std::string TextOf(const Ref<Text>& label) { return label->GetText(); }
 };
 
 std::vector<std::string> ShownIcons(Node& row) {
@@ -154,6 +167,136 @@ TEST_F(PartViews, ARenamedSetTakesAtMostTwentyCharactersAndKeepsItsNameOnCancelO
         RunFrames(5);
         EXPECT_EQ(set->Name, expected.empty() ? FirstGraphemes(longName, 20) : expected) << button << " " << typed;
     }
+}
+
+/// The views in a picture, tapped by a finger through the real hit test.
+template <class Base>
+class PartGallery : public Base {
+protected:
+    PartGallery() {
+        page = this->Spawn("use: templates/PartGallery");
+        this->RunFrames(2);
+    }
+
+    std::shared_ptr<PartInstance> Own(std::string_view id, std::vector<std::string> enhancements = {}) {
+        const auto part = PartDefinition::Get(id)->CreateInstance();
+        part->EMods = std::move(enhancements);
+        return this->player->NParts.emplace_back(part);
+    }
+
+    void Tap(Node& node) {
+        this->RunFrames();
+        const Aim aim = Aim::ToTap(node);
+        ASSERT_TRUE(aim) << node.Path() << " " << aim.obstacle;
+        hand.Tap(aim.point);
+        this->RunFrames(2);
+    }
+
+    /// Some of every rarity, two of them enhanced, and one part of another player's.
+    std::vector<std::shared_ptr<PartInstance>> FillList() {
+        auto theirs = PartDefinition::Get("Tire_T4_0B")->CreateInstanceNoID();
+        theirs->EModLevels = {3, 0};
+        std::vector parts{Own("Turbo_T1_0A"),
+                          Own("ECU_T2_0B"),
+                          Own("Damper_T3_0A", {"Grip_T2"}),
+                          Own("Tire_T4_0A", {"Drift_T2", "MaxSpeed_T4"}),
+                          Own("Turbo_T4_0C"),
+                          theirs};
+        section().Assign(parts);
+        page->Find("Detail")->template Get<PartDetailUI>()->Assign(parts[3]);
+        page->Find("Set")->template Get<PartSetGroup>()->Assign(
+            std::make_shared<PartSet>(PartSet{"", {parts[0]->ID, parts[2]->ID, parts[3]->ID}}));
+        this->RunFrames(2);
+        return parts;
+    }
+
+    PartSection& section() const { return *page->Find("List/Rows")->template Get<PartSection>(); }
+    PartWidget& partPanel() const { return *page->Find("PartWidget")->template Get<PartWidget>(); }
+    PartSetWidget& setPanel() const { return *page->Find("PartSetWidget")->template Get<PartSetWidget>(); }
+
+    Ref<Node> page;
+    Window window{{.kind = Window::Kind::Offscreen}};
+    Hand hand{[this] { this->RunFrames(); }};
+};
+
+/// The sprites that a tile's pips show, in order.
+std::vector<Ref<Sprite>> Pips(const PartItem& tile) {
+    std::vector<Ref<Sprite>> shown;
+    for (const Ref<Image>& pip : tile.Enhances) {
+        if (pip->GetNode().IsActive()) {
+            shown.push_back(pip->GetSprite());
+        }
+    }
+    return shown;
+}
+
+using PartPanels = PartGallery<GameTest>;
+using PartPanelsInChinese = PartGallery<ChinaGameTest>;
+
+TEST_F(PartPanels, OnlyTopPartsShowAPipForEachEnhancementTier) {
+    const auto parts = FillList();
+    const auto tileOf = [&](size_t i) -> const PartItem& {
+        return **std::ranges::find(section().Items(), parts[i],
+                                   [](const Ref<PartItem>& tile) { return tile->AssignedTo(); });
+    };
+    const SpriteSet& tiers = *Game::enhancingTiers;
+
+    EXPECT_THAT(Pips(tileOf(2)), ElementsAre());
+    EXPECT_THAT(Pips(tileOf(3)), ElementsAre(tiers.Get(1), tiers.Get(3)));
+    EXPECT_THAT(Pips(tileOf(4)), ElementsAre());
+    EXPECT_THAT(Pips(tileOf(5)), ElementsAre(tiers.Get(2)));
+}
+
+TEST_F(PartPanels, ATappedTileOpensItsPanelUnderItUntilAPressElsewhere) {
+    const auto parts = FillList();
+    Node& tile = section().Items()[3]->GetNode();
+    Tap(tile);
+    ASSERT_TRUE(partPanel().IsShown());
+    EXPECT_EQ(partPanel().PartUI->AssignedTo(), section().Items()[3]->AssignedTo());
+    EXPECT_FALSE(partPanel().ActionButton->IsActive());
+
+    // The bottom frame lies on the tile, and the body below it.
+    const Box2 frame = partPanel().FrameBottom->ScreenBox();
+    const Box2 onScreen = tile.Get<Rect>()->ScreenBox();
+    EXPECT_NEAR(frame.Center().x, onScreen.Center().x, 1);
+    EXPECT_NEAR(frame.Center().y, onScreen.Center().y, 1);
+    EXPECT_LT(partPanel().BGBottom->GetRect().ScreenBox().max.y, onScreen.min.y);
+    SaveShot(Graphics::Screenshot(), "part_panel");
+
+    // Its name takes no taps, but a press there is a press on the panel.
+    hand.Tap(partPanel().PartUI->Name->GetRect().ScreenBox().Center());
+    RunFrames(2);
+    EXPECT_TRUE(partPanel().IsShown());
+    Tap(*page->Find("Set/Title"));
+    EXPECT_FALSE(partPanel().GetNode().IsActive());
+}
+
+TEST_F(PartPanels, ASetsPanelOffersToApplyRenameOrDeleteAndDeletingSavesTheList) {
+    FillList();
+    const auto set = std::make_shared<PartSet>(PartSet{"Rain", {player->NParts[0]->ID, player->NParts[3]->ID}});
+    player->PartSets.push_back(set);
+    Node& row = *page->Find("Set");
+    row.Get<PartSetGroup>()->Assign(set);
+    Tap(row);
+    ASSERT_TRUE(setPanel().IsShown());
+
+    const Localization& texts = *Game::localization;
+    EXPECT_EQ(TextOf(setPanel().ActionButtonText), texts.Get(EKey::APPLY));
+    EXPECT_EQ(TextOf(setPanel().ActionButtonText2), texts.Get(EKey::RENAME));
+    EXPECT_EQ(TextOf(setPanel().ActionButtonText3), texts.Get(EKey::PREMOVE));
+    EXPECT_EQ(TextOf(setPanel().Title), "Rain");
+    SaveShot(Graphics::Screenshot(), "part_set_panel");
+
+    Tap(*setPanel().ActionButton3);
+    EXPECT_TRUE(player->PartSets.empty());
+    EXPECT_FALSE(setPanel().GetNode().IsActive());
+}
+
+TEST_F(PartPanelsInChinese, ReadInChinese) {
+    FillList();
+    Tap(section().Items()[3]->GetNode());
+    ASSERT_TRUE(partPanel().IsShown());
+    SaveShot(Graphics::Screenshot(), "part_panel_chinese");
 }
 
 }  // namespace vt

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "car/stats/CarConfig.h"
+#include "framework/component/MPBehaviour.h"
+#include "framework/component/NotificationBatch.h"
 #include "game/amounts/UniAmount.h"
 #include "game/controller/Game.h"
 #include "game/profile/Card.h"
@@ -38,19 +40,23 @@ void PackGiveout::Giveout(const GachaConfig& pack, int32_t count) {
     std::vector<std::shared_ptr<Card>> cards;
     std::vector<std::shared_ptr<PartInstance>> parts;
 
-    GachaCounters& counters = GachaCounters::Get(pack);
-    if (pack.Type == GachaConfig::GachaType::CAR) {
-        GachaOtherCounters& otherCounters = GachaCounters::GetOther(pack);
-        for (int32_t i = 0; i < count; ++i) {
-            cards.push_back(GiveCar(player, pack.Get(counters, otherCounters).Car));
+    // Each duplicate's rewards change the profile; its views and its save take the whole purchase at once.
+    NotificationBatch::Run(Game::gamePlayer, [&] {
+        GachaCounters& counters = GachaCounters::Get(pack);
+        if (pack.Type == GachaConfig::GachaType::CAR) {
+            GachaOtherCounters& otherCounters = GachaCounters::GetOther(pack);
+            for (int32_t i = 0; i < count; ++i) {
+                cards.push_back(GiveCar(player, pack.Get(counters, otherCounters).Car));
+            }
+        } else {
+            for (int32_t i = 0; i < count; ++i) {
+                const std::shared_ptr<PartInstance> part = pack.GetPart(counters);
+                parts.push_back(part);
+                player.AddPart(part);
+            }
         }
-    } else {
-        for (int32_t i = 0; i < count; ++i) {
-            const std::shared_ptr<PartInstance> part = pack.GetPart(counters);
-            parts.push_back(part);
-            player.AddPart(part);
-        }
-    }
+        MPBehaviour::NotifyChange(Game::gamePlayer);
+    });
 
     PopupRevealCard::Open(pack.ChestName, std::move(cards), std::move(parts));
 }

@@ -20,6 +20,8 @@ namespace {
 constexpr float kFrameMargin = 16;
 /// The part of a target that its frame's art does not stretch with.
 constexpr float kFrameCorners = 32;
+/// Kept clear between the body and the sides of the screen.
+constexpr float kScreenMargin = 16;
 /// Scales are taken from no higher up than this.
 constexpr int kMostScaledAncestors = 8;
 
@@ -79,6 +81,19 @@ Ref<Rect> ContextPanel<Data>::FrameOf(Direction direction) const {
 }
 
 template <class Data>
+Ref<Image> ContextPanel<Data>::BackgroundOf(Direction direction) const {
+    switch (direction) {
+        case Direction::Left:
+            return BGLeft;
+        case Direction::Right:
+            return BGRight;
+        case Direction::Bottom:
+            break;
+    }
+    return BGBottom;
+}
+
+template <class Data>
 Vec2 ContextPanel<Data>::RestOf(Direction direction) const {
     switch (direction) {
         case Direction::Left:
@@ -108,28 +123,28 @@ void ContextPanel<Data>::SetPosition(Ref<Rect> target, Direction direction) {
     cDirection = direction;
     const Vec2 scale = TargetScale();
 
-    BGBottom->GetNode().SetActive(direction == Direction::Bottom);
-    BGLeft->GetNode().SetActive(direction == Direction::Left);
-    BGRight->GetNode().SetActive(direction == Direction::Right);
+    // The frames of the other sides would draw round nothing.
+    for (const Direction side : {Direction::Bottom, Direction::Left, Direction::Right}) {
+        BackgroundOf(side)->GetNode().SetActive(side == direction);
+        FrameOf(side)->GetNode().SetActive(side == direction);
+    }
 
     Rect& frame = *FrameOf(direction);
     frame.SetSize((target->Size() + Vec2(kFrameMargin)) * scale);
 
     // A shrunken target leaves its frame's corners where they were, so the frame closes in on it.
     const Vec2 shrink = (Vec2(1) - scale) * (target->Size() - Vec2(kFrameCorners)) * 0.5f;
-    Vec2 shift;
     switch (direction) {
         case Direction::Left:
-            shift = {shrink.x, 0};
+            frameShift = {shrink.x, 0};
             break;
         case Direction::Right:
-            shift = {-shrink.x, 0};
+            frameShift = {-shrink.x, 0};
             break;
         case Direction::Bottom:
-            shift = {0, -shrink.y};
+            frameShift = {0, -shrink.y};
             break;
     }
-    frame.SetAnchoredPosition(RestOf(direction) + shift);
 
     SetOnlyPosition();
     Shown = true;
@@ -141,8 +156,33 @@ void ContextPanel<Data>::SetOnlyPosition() {
         return;
     }
     Node& panel = this->GetNode();
-    const Vec2 offset = Centre(*cTarget) - Centre(*FrameOf(cDirection));
-    panel.SetPosition(panel.Position() + Vec3(offset, 0));
+    Rect& frame = *FrameOf(cDirection);
+    frame.SetAnchoredPosition(RestOf(cDirection) + frameShift);
+    panel.SetPosition(panel.Position() + Vec3(Centre(*cTarget) - Centre(frame), 0));
+
+    const auto corners = frame.WorldCorners();
+    const float unitsPerWorld = frame.Width() / std::max(corners[2].x - corners[0].x, 1e-6f);
+    if (const float overflow = OverflowAcross(kScreenMargin / unitsPerWorld); overflow != 0) {
+        panel.SetPosition(panel.Position() + Vec3(overflow, 0, 0));
+        frame.SetAnchoredPosition(frame.AnchoredPosition() - Vec2(overflow * unitsPerWorld, 0));
+    }
+}
+
+template <class Data>
+float ContextPanel<Data>::OverflowAcross(float margin) const {
+    const Ref<Canvas> canvas = this->GetNode().template GetInParents<Canvas>();
+    if (!canvas) {
+        return 0;
+    }
+
+    const auto screen = canvas->GetRect().WorldCorners();
+    const auto body = BackgroundOf(cDirection)->GetRect().WorldCorners();
+    const float left = screen[0].x + margin;
+    const float right = screen[2].x - margin;
+    if (body[0].x < left) {
+        return left - body[0].x;
+    }
+    return body[2].x > right ? right - body[2].x : 0;
 }
 
 template <class Data>

@@ -49,7 +49,8 @@ public:
 
     /// Opens the panel on the side `direction` of the target.
     void SetPosition(Ref<Rect> target, Direction direction);
-    /// Puts the panel's frame back on the target, which may have moved.
+    /// Puts the panel's frame back on the target, which may have moved. The body stays within the screen's width, and
+    /// its frame moves across it so as to stay on the target.
     void SetOnlyPosition();
     bool IsShown() const { return this->GetNode().IsActive() && Shown; }
 
@@ -72,14 +73,18 @@ protected:
 
 private:
     Ref<Rect> FrameOf(Direction direction) const;
+    Ref<Image> BackgroundOf(Direction direction) const;
     Vec2 RestOf(Direction direction) const;
     /// Of the target on the screen, through the scales of its ancestors below the canvas.
     Vec2 TargetScale() const;
     bool IsPanelHit(Vec2 screenPoint) const;
+    /// How far the body must move across to lie within the canvas and `margin` from its sides, in world units.
+    float OverflowAcross(float margin) const;
 
     Vec2 bOffset;
     Vec2 lOffset;
     Vec2 rOffset;
+    Vec2 frameShift;  ///< of the frame from its rest, for the target's scale
     Ref<Rect> cTarget;
     Direction cDirection = Direction::Bottom;
     bool Shown = false;
