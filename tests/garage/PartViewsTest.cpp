@@ -16,6 +16,7 @@
 #include "garage/parts/views/PartSection.h"
 #include "garage/parts/views/PartSetGroup.h"
 #include "garage/parts/views/PartSetWidget.h"
+#include "garage/parts/views/PartSummaryItem.h"
 #include "garage/parts/views/PartWidget.h"
 #include "garage/parts/views/PartsGroup.h"
 #include "online/CloudKit.h"
@@ -90,6 +91,35 @@ TEST_F(PartViews, BonusesReadAsWholeNumbersOrWholePerCentsRoundedToEven) {
         EXPECT_EQ(PartModifierUI::ValueText(modifier), line) << absolute << " " << share;
         EXPECT_EQ(PartModifierIncreaseUI::IncreaseText(modifier), fuseLine) << absolute << " " << share;
     }
+}
+
+TEST_F(PartViews, AFusePreviewShowsTheOldValueOnlyWhereThereIsOneAndSumsReadByStat) {
+    const Ref<PartModifierIncreaseUI> line =
+        Spawn("use: screens/garage/parts/part_modifier_increase")->Get<PartModifierIncreaseUI>();
+    const auto& modifiers = PartDefinition::Get("Turbo_T2_0A")->Modifiers;
+    line->Assign({nullptr, modifiers[1]});
+    EXPECT_FALSE(line->Value->GetNode().IsActive());
+    EXPECT_EQ(TextOf(line->Value2), "+12");
+    line->Assign({PartDefinition::Get("Turbo_T1_0A")->Modifiers[1], modifiers[1]});
+    EXPECT_TRUE(line->Value->GetNode().IsActive());
+    EXPECT_EQ(TextOf(line->Value), "+6");
+    EXPECT_EQ(TextOf(line->Name), Game::localization->Get("MOD_MetaDrift"));
+
+    const Ref<PartModifierSection> section = Spawn(R"(
+PartModifierSection: {Offset: 1}
+Column: {}
+children:
+  - {name: Heading, use: widgets/heading, with: {text: Parts}}
+  - {name: Line, use: screens/garage/parts/part_summary_item, PartSummaryItem: {Template: true}}
+)")
+                                                 ->Get<PartModifierSection>();
+    section->Assign({{"TS", 24}, {"HD", 7}});
+    RunFrames();
+    const auto lines = section->GetNode().GetAllInChildren<PartSummaryItem>();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]->GetNode().SiblingIndex(), 1);
+    EXPECT_EQ(TextOf(lines[0]->Property), Game::localization->Get(EKey::PartMod_TS));
+    EXPECT_EQ(TextOf(lines[0]->Value), "+24");
 }
 
 TEST_F(PartViews, ATappedTileScrollsOnlyAsFarAsItsMarginComesIntoView) {

@@ -2,6 +2,7 @@
 
 #include "framework/component/Singleton.h"
 #include "framework/popups/PopupSystem.h"
+#include "framework/settings/GameSettings.h"
 #include "game/profile/Card.h"
 #include "garage/packs/GachaConfig.h"
 #include "garage/packs/PackGiveout.h"
@@ -13,6 +14,7 @@
 #include "platform/scene/content/Assets.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/controls/ScrollArea.h"
+#include "shop/StarterDealConfig.h"
 #include "tests/support/LobbyTest.h"
 
 namespace vt {
@@ -99,6 +101,24 @@ TEST_F(Reveal, ASinglePartShowsNoCountAndItsSummaryOnlyParts) {
     RunFrames(2);
     EXPECT_TRUE(Summary().ScrollParts->GetNode().IsActive());
     EXPECT_FALSE(Summary().ScrollCards->GetNode().IsActive());
+}
+
+TEST_F(Reveal, TheStarterDealsCarComesOutOfTheGiftBeforeItsOtherRewards) {
+    const StarterDealConfig& deal = *Game::settings().StarterDealConfig;
+    deal.Reward();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(Popup().IsAssigned());
+    EXPECT_EQ(Popup().AssignedTo().Assignment1.front()->type, deal.Car);
+    EXPECT_TRUE(player->HasCard(deal.Car));
+    EXPECT_FALSE(player->StartDealBought);
+
+    Popup().OnNext();
+    RunSeconds(1);
+    EXPECT_FALSE(Summary().AssignedTo().Assignment1.empty());
+    Summary().Continue();
+    RunSeconds(1);
+    EXPECT_TRUE(player->StartDealBought);
+    EXPECT_FALSE(Summary().AssignedTo().Assignment3.empty()) << "the skin and the currencies follow";
 }
 
 TEST_F(Reveal, NothingToRevealClosesEveryPopup) {

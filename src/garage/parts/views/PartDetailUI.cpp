@@ -20,7 +20,8 @@ void PartDetailUI::Assign(std::shared_ptr<PartInstance> part) {
 
     Item->Assign(part);
     SetText(Name, part->GetLocalization());
-    AssignSubArrayStatic(part->GetDefinition()->Modifiers, Modifiers);
+    const Ref<PartDefinition> definition = part->GetDefinition();
+    AssignSubArrayStatic(definition ? definition->Modifiers : std::vector<Ref<MetaModifier>>(), Modifiers);
     AssignSubArrayStatic(part->GetEMods(), LegendaryModifiers);
     SetActiveIfNeeded(Plus, false);
     SetActiveIfNeeded(UsedGroup, part->IsInstalled());

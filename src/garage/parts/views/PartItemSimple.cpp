@@ -2,6 +2,7 @@
 
 #include "framework/component/MPBehaviour.h"
 #include "framework/component/MPBehaviourOf.h"
+#include "framework/utilities/CodeExtensions.h"
 #include "framework/utilities/SpriteSet.h"
 #include "garage/parts/PartDefinition.h"
 #include "garage/parts/PartInstance.h"
@@ -16,9 +17,12 @@ VT_CLASS(PartItemSimple, MPBehaviour, BG, Icon, BGSprites);
 void PartItemSimple::Assign(std::shared_ptr<PartInstance> part) {
     MPBehaviourOf::Assign(part);
 
-    const PartDefinition& definition = *part->GetDefinition();
-    CardLabels::ShowRank(BG, BGSprites, definition.Rarity);
-    Icon->SetSprite(definition.Icon);
+    const Ref<PartDefinition> definition = part->GetDefinition();
+    SetActiveIfNeeded(Icon, static_cast<bool>(definition));
+    if (definition) {
+        CardLabels::ShowRank(BG, BGSprites, definition->Rarity);
+        Icon->SetSprite(definition->Icon);
+    }
 }
 
 }  // namespace vt

@@ -17,7 +17,7 @@ public:
     Ref<Image> Icon;
     Ref<SpriteSet> BGSprites;  ///< a background for each rarity
 
-    /// The part needs a definition.
+    /// A part that the settings do not know shows as an empty square.
     void Assign(std::shared_ptr<PartInstance> part) override;
 };
 
