@@ -18,9 +18,11 @@ Routine GiveOutCo(MetaGame::ECard car, std::vector<UniAmount> extras) {
 
     const auto card = std::make_shared<Card>(car);
     Game::gamePlayer->AddCard(card);
-    PopupRevealCard::Open("Gift", {card}, {});
-    co_await Until([] { return PopupSystem::ShowingPopup(); });
-    co_await Until([] { return !PopupSystem::ShowingPopup(); });
+    // Without a reveal in the scene the rewards must not wait for one.
+    if (PopupRevealCard::Open("Gift", {card}, {})) {
+        co_await Until([] { return PopupSystem::ShowingPopup(); });
+        co_await Until([] { return !PopupSystem::ShowingPopup(); });
+    }
 
     UniAmount::ExpandAndCollect(extras);
     Game::gamePlayer->StartDealBought = true;

@@ -57,18 +57,19 @@ VT_CLASS(PopupRevealCard, MPBehaviour, singleton, popup, Car, ConvertedTo, Conve
          BGParticles, FGParticles, CoverGlow, RarityBGParticles, RarityFGParticles, GlowSprites);
 VT_METHODS(PopupRevealCard, OnNext, OnTouchDown, OnTouchUp, Vibrate);
 
-void PopupRevealCard::Open(std::string chestType, std::vector<std::shared_ptr<Card>> cards,
+bool PopupRevealCard::Open(std::string chestType, std::vector<std::shared_ptr<Card>> cards,
                            std::vector<std::shared_ptr<PartInstance>> parts) {
     PopupSystem::HideAll();
     // An empty reveal would wait for a tap on nothing.
-    if (cards.empty() && parts.empty()) {
-        return;
+    const Ref<PopupRevealCard> reveal = Singleton<PopupRevealCard>::Instance();
+    if (!reveal || (cards.empty() && parts.empty())) {
+        return false;
     }
-    Singleton<PopupRevealCard>::DoIfNotNull([&](PopupRevealCard& reveal) {
-        reveal.SetChestType(std::move(chestType));
-        reveal.Assign({std::move(cards), std::move(parts)});
-        reveal.popup.Show();
-    });
+
+    reveal->SetChestType(std::move(chestType));
+    reveal->Assign({std::move(cards), std::move(parts)});
+    reveal->popup.Show();
+    return true;
 }
 
 void PopupRevealCard::SetChestType(std::string type) {

@@ -61,8 +61,9 @@ public:
     std::vector<OptionalRef<ParticleEmitter>> RarityFGParticles;
     Ref<SpriteSet> GlowSprites;  ///< "CardGlow_" and a rank's name
 
-    /// Closes every popup, and reveals the items from the chest of that name.
-    static void Open(std::string chestType, std::vector<std::shared_ptr<Card>> cards,
+    /// Closes every popup, and reveals the items from the chest of that name. False when nothing opened: the lists
+    /// were empty, or the scene has no reveal.
+    static bool Open(std::string chestType, std::vector<std::shared_ptr<Card>> cards,
                      std::vector<std::shared_ptr<PartInstance>> parts);
 
     /// Before Assign: loads the chest.

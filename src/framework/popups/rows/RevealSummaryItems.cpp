@@ -30,7 +30,9 @@ void PopIn(Animator& animator) {
 
 void RevealSummaryItem::Assign(std::shared_ptr<Card> card) {
     MPBehaviourOf::Assign(card);
-    Car->Assign(card);
+    if (Car) {
+        Car->Assign(card);
+    }
 
     const bool isDuplicate = card != Game::gamePlayer->GetOwnedCard(card->type);
     SetActiveIfNeeded(ConvertGroup, isDuplicate);

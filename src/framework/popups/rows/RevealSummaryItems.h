@@ -21,7 +21,7 @@ struct PartInstance;
 class RevealSummaryItem : public MPBehaviourOf<std::shared_ptr<Card>> {
 public:
     // TODO(garage): Car becomes the deck's NonOwnedCardItem, bound to CarConfig::GetCard(card->type).
-    Ref<OwnedCardItem> Car;
+    OptionalRef<OwnedCardItem> Car;
     Ref<Node> ConvertGroup;
     std::vector<Ref<UniAmountUI>> ConvertedTo;
     Ref<vt::Animator> Animator;
