@@ -301,6 +301,25 @@ TEST_F(PartPanels, ATappedTileOpensItsPanelUnderItUntilAPressElsewhere) {
     EXPECT_FALSE(partPanel().GetNode().IsActive());
 }
 
+TEST_F(PartPanels, ATileHalfBelowTheListScrollsUpUntilItsMarginShows) {
+    std::vector<std::shared_ptr<PartInstance>> parts;
+    for (int i = 0; i < 20; ++i) {
+        parts.push_back(Own("ECU_T1_0A"));
+    }
+    section().Assign(parts);
+    RunFrames(2);
+
+    // Four to a row of 152 units, and a list 560 high: the fourth row is cut off at its foot.
+    Rect& list = *page->Find("List")->Get<Rect>();
+    Rect& tile = *section().Items()[12]->GetNode().Get<Rect>();
+    const float pixelsPerUnit = list.ScreenBox().Width() / list.Width();
+    ASSERT_LT(tile.ScreenBox().min.y, list.ScreenBox().min.y);
+
+    Tap(tile.GetNode());
+    RunFrames(2);
+    EXPECT_NEAR(tile.ScreenBox().min.y - list.ScreenBox().min.y, PartItem::PartSelectionOffset * pixelsPerUnit, 1);
+}
+
 TEST_F(PartPanels, ASetsPanelOffersToApplyRenameOrDeleteAndDeletingSavesTheList) {
     FillList();
     const auto set = std::make_shared<PartSet>(PartSet{"Rain", {player->NParts[0]->ID, player->NParts[3]->ID}});

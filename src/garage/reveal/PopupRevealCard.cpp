@@ -60,8 +60,8 @@ VT_METHODS(PopupRevealCard, OnNext, OnTouchDown, OnTouchUp, Vibrate);
 bool PopupRevealCard::Open(std::string chestType, std::vector<std::shared_ptr<Card>> cards,
                            std::vector<std::shared_ptr<PartInstance>> parts) {
     PopupSystem::HideAll();
-    // An empty reveal would wait for a tap on nothing.
     const Ref<PopupRevealCard> reveal = Singleton<PopupRevealCard>::Instance();
+    // An empty reveal would wait for a tap on nothing.
     if (!reveal || (cards.empty() && parts.empty())) {
         return false;
     }

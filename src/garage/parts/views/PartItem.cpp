@@ -100,11 +100,12 @@ void PartItem::ScrollIntoView() const {
         return;
     }
 
+    // The tile may be shrunk by its press, so its own height counts, about its centre.
     const Rect& content = *scroll->content;
-    const Box2 tile = GetNode().Get<Rect>()->BoxIn(content.GetNode());
-    const float contentTop = content.Box().max.y;
-    const float top = contentTop - tile.max.y - PartSelectionOffset;
-    const float bottom = contentTop - tile.min.y + PartSelectionOffset;
+    const Rect& tile = *GetNode().Get<Rect>();
+    const float below = content.Box().max.y - tile.BoxIn(content.GetNode()).Center().y;
+    const float top = below - tile.Height() * 0.5f - PartSelectionOffset;
+    const float bottom = below + tile.Height() * 0.5f + PartSelectionOffset;
     const float position = scroll->Position().y;
     const float wanted = ScrollToShow(top, bottom, content.Height(), content.Parent()->Height(), position);
     if (wanted != position) {
