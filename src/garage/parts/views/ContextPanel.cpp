@@ -68,42 +68,16 @@ void ContextPanel<Data>::Run(Action& action) {
 }
 
 template <class Data>
-Ref<Rect> ContextPanel<Data>::FrameOf(Direction direction) const {
+typename ContextPanel<Data>::Side ContextPanel<Data>::SideOf(Direction direction) const {
     switch (direction) {
         case Direction::Left:
-            return FrameLeft;
+            return {BGLeft, FrameLeft, lOffset};
         case Direction::Right:
-            return FrameRight;
+            return {BGRight, FrameRight, rOffset};
         case Direction::Bottom:
             break;
     }
-    return FrameBottom;
-}
-
-template <class Data>
-Ref<Image> ContextPanel<Data>::BackgroundOf(Direction direction) const {
-    switch (direction) {
-        case Direction::Left:
-            return BGLeft;
-        case Direction::Right:
-            return BGRight;
-        case Direction::Bottom:
-            break;
-    }
-    return BGBottom;
-}
-
-template <class Data>
-Vec2 ContextPanel<Data>::RestOf(Direction direction) const {
-    switch (direction) {
-        case Direction::Left:
-            return lOffset;
-        case Direction::Right:
-            return rOffset;
-        case Direction::Bottom:
-            break;
-    }
-    return bOffset;
+    return {BGBottom, FrameBottom, bOffset};
 }
 
 template <class Data>
@@ -124,12 +98,13 @@ void ContextPanel<Data>::SetPosition(Ref<Rect> target, Direction direction) {
     const Vec2 scale = TargetScale();
 
     // The frames of the other sides would draw round nothing.
-    for (const Direction side : {Direction::Bottom, Direction::Left, Direction::Right}) {
-        BackgroundOf(side)->GetNode().SetActive(side == direction);
-        FrameOf(side)->GetNode().SetActive(side == direction);
+    for (const Direction each : {Direction::Bottom, Direction::Left, Direction::Right}) {
+        const Side side = SideOf(each);
+        side.background->GetNode().SetActive(each == direction);
+        side.frame->GetNode().SetActive(each == direction);
     }
 
-    Rect& frame = *FrameOf(direction);
+    Rect& frame = *SideOf(direction).frame;
     frame.SetSize((target->Size() + Vec2(kFrameMargin)) * scale);
 
     // A shrunken target leaves its frame's corners where they were, so the frame closes in on it.
@@ -156,8 +131,9 @@ void ContextPanel<Data>::SetOnlyPosition() {
         return;
     }
     Node& panel = this->GetNode();
-    Rect& frame = *FrameOf(cDirection);
-    frame.SetAnchoredPosition(RestOf(cDirection) + frameShift);
+    const Side side = SideOf(cDirection);
+    Rect& frame = *side.frame;
+    frame.SetAnchoredPosition(side.rest + frameShift);
     panel.SetPosition(panel.Position() + Vec3(Centre(*cTarget) - Centre(frame), 0));
 
     const auto corners = frame.WorldCorners();
@@ -176,7 +152,7 @@ float ContextPanel<Data>::OverflowAcross(float margin) const {
     }
 
     const auto screen = canvas->GetRect().WorldCorners();
-    const auto body = BackgroundOf(cDirection)->GetRect().WorldCorners();
+    const auto body = SideOf(cDirection).background->GetRect().WorldCorners();
     const float left = screen[0].x + margin;
     const float right = screen[2].x - margin;
     if (body[0].x < left) {

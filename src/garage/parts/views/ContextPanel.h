@@ -72,9 +72,13 @@ protected:
     Action ActionButtonAction2;
 
 private:
-    Ref<Rect> FrameOf(Direction direction) const;
-    Ref<Image> BackgroundOf(Direction direction) const;
-    Vec2 RestOf(Direction direction) const;
+    struct Side {
+        Ref<Image> background;
+        Ref<Rect> frame;
+        Vec2 rest;  ///< of the frame
+    };
+
+    Side SideOf(Direction direction) const;
     /// Of the target on the screen, through the scales of its ancestors below the canvas.
     Vec2 TargetScale() const;
     bool IsPanelHit(Vec2 screenPoint) const;
