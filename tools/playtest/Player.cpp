@@ -5,8 +5,11 @@
 #include <stdexcept>
 
 #include "car/Car.h"
+#include "framework/settings/GameSettings.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/packs/GachaConfig.h"
+#include "garage/packs/PackGiveout.h"
 #include "platform/core/date/WallClock.h"
 #include "platform/core/math/Scalar.h"
 #include "platform/core/text/ParseNumber.h"
@@ -96,6 +99,7 @@ const Player::Command& Player::FindCommand(std::string_view name) {
         {"expect", "TARGET TEXT", &Player::ExpectText},
         {"expect-profile", "FIELD OP TEXT", &Player::ExpectProfile},
         {"set-profile", "FIELD TEXT", &Player::SetProfile},
+        {"open-pack", "PACK COUNT", &Player::OpenPack},
         {"expect-error", "TEXT", &Player::ExpectError},
         {"clock", "+DURATION", &Player::MoveClock},
         {"pause", "", &Player::Pause},
@@ -201,6 +205,21 @@ void Player::SetProfile(Arguments arguments) {
     }
     ProfileField(arguments[0].text).Write(TextOf(arguments.subspan(1)));
     // The game takes a burst of changes to the profile for a fault.
+    RunUntil(kProfileChangeSeconds, [] { return false; });
+}
+
+// A pack's draws are handed out as after its purchase, which the shop would have been paid for.
+void Player::OpenPack(Arguments arguments) {
+    const auto& packs = Game::settings().Gachas;
+    const auto pack = std::ranges::find_if(
+        packs, [&](const Ref<GachaConfig>& candidate) { return candidate && candidate->Name() == arguments[0].text; });
+    if (pack == packs.end()) {
+        Fail("there is no pack \"{}\"", arguments[0].text);
+    }
+    if (!Game::gamePlayer) {
+        Fail("a pack needs a profile");
+    }
+    PackGiveout::Giveout(**pack, NumberOf<int32_t>(arguments[1]));
     RunUntil(kProfileChangeSeconds, [] { return false; });
 }
 
