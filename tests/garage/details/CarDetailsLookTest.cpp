@@ -59,6 +59,12 @@ TEST_P(CarDetailsLook, ACarNotOwnedAndALevelUp) {
     Singleton<PopupCardDetails>::Instance()->OnLevelUp();
     RunSeconds(0.2f);
     SaveShot(Graphics::Screenshot(), fmt::format("details_level_up_{}", GetParam() == Lang::Chinese ? "cn" : "en"));
+
+    card->rank = MetaGame::Rank::Tier6;
+    PopupCardDetails& details = *Singleton<PopupCardDetails>::Instance();
+    details.ReAssign();
+    details.Swiping->ScrollTo(details.Swiping->pages.at(3), 0, true);
+    Shoot("rank_top");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CarDetailsLook, testing::Values(Lang::English, Lang::Chinese));
