@@ -78,12 +78,12 @@ void Fade(CanvasGroup& group, float alpha) {
 VT_ENUM(PopupCardDetails::DetailPage, None, Stats, Upgrade, Parts, Rank, Skin, Style);
 
 VT_CLASS(PopupCardDetails, MPBehaviour, NameText, RarityText, LevelText, TypeText, RarityIcon, TypeIcon, Image3D,
-         LoadingIndicator, ButtonScreenshot, DbgObject, DbgObject2, Swiping, PagesMask, ScrollsToFix, PageHelper,
-         ActionGroup, ButtonLevelUp, ButtonLevelMax, ButtonUpgrade, ButtonRankUp, ButtonBuy, ButtonCardBuySpecialDeal,
-         ButtonApply, ButtonApplyToAll, ButtonGoToShop, CostGroup, Costs, PartSlotGroup, PartTabsParts,
-         PartTabsPartSets, PartSectionParent, PartSetsSectionParent, FavoriteGroup, FavoriteDisabled, SkinLayout,
-         PlateGroup, LimitedSkin, MainCardDetails, SecondaryCardDetails, RankupBefore, RankupAfter, RankupBeforeCard,
-         RankupAfterCard, RankupUpgradesUpgrade, singleton, popup);
+         LoadingIndicator, ButtonScreenshot, DbgObject, Swiping, PagesMask, ScrollsToFix, PageHelper, ActionGroup,
+         ButtonLevelUp, ButtonLevelMax, ButtonUpgrade, ButtonRankUp, ButtonBuy, ButtonCardBuySpecialDeal, ButtonApply,
+         ButtonApplyToAll, ButtonGoToShop, CostGroup, Costs, PartSlotGroup, PartTabsParts, PartTabsPartSets,
+         PartSectionParent, PartSetsSectionParent, FavoriteGroup, FavoriteDisabled, SkinLayout, PlateGroup, LimitedSkin,
+         MainCardDetails, SecondaryCardDetails, RankupBefore, RankupAfter, RankupBeforeCard, RankupAfterCard,
+         RankupUpgradesUpgrade, singleton, popup);
 VT_METHODS(PopupCardDetails, OnDrag, HoldChanged, ScrollChanged, OnFavorite, OnGoToShop, OnRefund, OnLevelUp,
            OnLevelMax, OnUpgrade, OnRankUp, OnPartsSection, OnPartSetsSection, DEBUG_Reset, BuilDEBUG,
            DEBUG_AddBlueprint);
@@ -97,7 +97,6 @@ void PopupCardDetails::Assign(std::shared_ptr<Card> card) {
     MPBehaviourOf::Assign(card);
     card->CleanupParts();
     IsUpgradable = card->IsUpgradable();
-    DbgObject2->SetActive(false);
 
     IsOwnedCar = player.BuiltCard(card->type);
     // TODO(shop): for a car not owned, IsHidden = !ShopUI::CanGetCar(car) while there is a shop page.

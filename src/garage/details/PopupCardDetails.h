@@ -57,7 +57,7 @@ public:
     Ref<Image> LoadingIndicator;  ///< the car's picture, while there is no 3D view of it
     Ref<Node> ButtonScreenshot;
 
-    Ref<Node> DbgObject, DbgObject2;  ///< debug builds only
+    Ref<Node> DbgObject;  ///< the debug controls, shown in debug builds only
 
     // The pages.
     Ref<HSnapSwiping> Swiping;
