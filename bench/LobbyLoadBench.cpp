@@ -22,6 +22,8 @@ namespace {
 constexpr int kLoads = 7;
 constexpr int kMostFrames = 600;
 constexpr float kFrameSeconds = 1.0f / 60;
+/// Between loads, so that the profile's saves are not refused as too frequent.
+constexpr int kFramesBetweenLoads = 120;
 
 double CpuSeconds() {
     timespec now{};
@@ -29,14 +31,15 @@ double CpuSeconds() {
     return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
-/// The processor time from the start of a load to the frame in which the lobby says that it is ready, as the loader
-/// waits for it. The loader's own minimum time is left out: it is waiting, not work.
+/// The processor time from the start of a load to the first frame drawn after the lobby says that it is ready, as the
+/// loader waits for it. The loader's own minimum time is left out: it is waiting, not work.
 double LoadLobby(Engine& engine) {
     const double start = CpuSeconds();
     const SceneLoad load = SceneLoad::Begin(LoadingUI::kLobbyScene);
     for (int frame = 0; frame < kMostFrames && !(load.IsDone() && SceneReadyMarker::IsSceneReady()); ++frame) {
         engine.RunFrame(kFrameSeconds);
     }
+    engine.RunFrame(kFrameSeconds);
     return CpuSeconds() - start;
 }
 
@@ -53,6 +56,9 @@ const Measurement lobbyLoad([] {
     Report("lobby_first_load_ms", 1e3 * LoadLobby(engine));
     std::vector<double> seconds;
     for (int i = 0; i < kLoads; ++i) {
+        for (int frame = 0; frame < kFramesBetweenLoads; ++frame) {
+            engine.RunFrame(kFrameSeconds);
+        }
         seconds.push_back(LoadLobby(engine));
     }
     std::ranges::sort(seconds);
