@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -38,7 +39,7 @@ constexpr int kProbeY = 740;
 constexpr std::array<int, 3> kLoginBlue = {0x1d, 0x75, 0xd4};
 constexpr int kTolerance = 6;
 
-/// Starts `arguments` with `environment` added, and its standard error silenced. Gives its process id.
+/// Starts `arguments` with `environment` added, and its output silenced. Gives its process id.
 pid_t Start(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
     const pid_t child = fork();
     if (child != 0) {
@@ -137,7 +138,8 @@ bool Near(const std::array<int, 3>& colour, const std::array<int, 3>& target) {
     return true;
 }
 
-/// Seconds from the start of the process to the frame that shows its first screen, or nothing if it never comes.
+/// Seconds from the start of the game's process to the frame that shows its first screen, which takes input at once,
+/// or nothing if it never comes.
 std::optional<double> Launch(const VirtualScreen& screen, const fs::path& dataFolder) {
     const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "velotrax";
     const auto start = Clock::now();
