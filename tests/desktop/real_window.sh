@@ -52,10 +52,11 @@ until_true pixel_is 440 432 $field
 xdotool key BackSpace
 until_true pixel_is 440 432 $hint
 
-echo "It plays on after being out of sight."
-xdotool windowunmap --sync "$window" windowmap --sync "$window" windowfocus --sync "$window"
+echo "It plays on after being out of sight, and the tap that brings it back counts."
+xdotool windowunmap --sync "$window" windowmap --sync "$window"
 until_true pixel_is 270 216 $lit
-xdotool mousemove 270 216 click 1
+# The tap comes hard on the focus, as when a click brings the window forward: the game reads the two together.
+xdotool windowfocus --sync "$window" mousemove 270 216 click 1
 until_true pixel_is 270 216 $field
 
 echo "Asked to end, it ends well."
