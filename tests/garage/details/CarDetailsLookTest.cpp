@@ -4,6 +4,7 @@
 #include "game/profile/Card.h"
 #include "garage/BlueprintData.h"
 #include "garage/details/PopupCardDetails.h"
+#include "platform/device/Device.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Window.h"
 #include "tests/support/GraphicsTest.h"
@@ -65,6 +66,10 @@ TEST_P(CarDetailsLook, ACarNotOwnedAndALevelUp) {
     details.ReAssign();
     details.Swiping->ScrollTo(details.Swiping->pages.at(3), 0, true);
     Shoot("rank_top");
+
+    Device::Current().isDebugBuild = true;
+    details.ReAssign();
+    Shoot("debug");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CarDetailsLook, testing::Values(Lang::English, Lang::Chinese));

@@ -17,6 +17,7 @@
 #include "garage/parts/PartSet.h"
 #include "garage/tiles/OwnedCardItem.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
+#include "platform/device/Device.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
@@ -333,6 +334,27 @@ TEST_F(CarDetails, TheTutorialHandPointsAtTheLevelUpOfTheCarToImprove) {
     const Node& hand = *details.ButtonLevelUp->Children().back();
     EXPECT_TRUE(hand.IsActive());
     EXPECT_EQ(hand.Name(), "Hand");
+}
+
+TEST_F(CarDetails, DebugControlsActOnlyInDebugBuilds) {
+    PopupCardDetails& details = Open(card);
+    details.DEBUG_AddBlueprint();
+    EXPECT_FALSE(details.DbgObject->IsActive());
+    EXPECT_EQ(BlueprintData::GetAmount(card->type), 0);
+
+    Device::Current().isDebugBuild = true;
+    card->level = 5;
+    details.ReAssign();
+    EXPECT_TRUE(details.DbgObject->IsActive());
+    details.DEBUG_AddBlueprint();
+    details.DEBUG_Reset();
+    EXPECT_EQ(BlueprintData::GetAmount(card->type), 1);
+    EXPECT_EQ(card->level, 1);
+
+    details.BuilDEBUG();
+    EXPECT_FALSE(player->HasCard(card->type));
+    details.BuilDEBUG();
+    EXPECT_TRUE(player->HasCard(card->type));
 }
 
 TEST_F(CarDetails, DiscountsRoundHalvesToEvenAndAreWrittenAsTheEditionWrites) {
