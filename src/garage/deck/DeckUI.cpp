@@ -89,6 +89,15 @@ void DeckUI::Assign(std::shared_ptr<GamePlayer> player) {
     ShowLocks(*player);
 }
 
+Ref<OwnedCardItem> DeckUI::TileOf(const std::shared_ptr<Card>& card) const {
+    if (!card) {
+        return {};
+    }
+    const auto tile = std::ranges::find_if(
+        ownedCards, [&](const Ref<OwnedCardItem>& item) { return item && item->AssignedTo() == card; });
+    return tile != ownedCards.end() ? *tile : Ref<OwnedCardItem>();
+}
+
 void DeckUI::ShowFavorites(GamePlayer& player) {
     const bool unlocked = player.HighestLeague() >= Game::settings().FavoritesUnlock;
     FavoriteSection->SetActive(unlocked);

@@ -48,6 +48,8 @@ public:
     static bool IsFuseLocked(GamePlayer& player, MetaGame::League partPageLeague);
 
     void Assign(std::shared_ptr<GamePlayer> player) override;
+    /// The tile among the owned cars that shows this card; none for none.
+    Ref<OwnedCardItem> TileOf(const std::shared_ptr<Card>& card) const;
     /// The league at which a car's parts page opens.
     MetaGame::League GetPartpageUnlockLeague();
     void ScrollChanged(Vec2 position) const;

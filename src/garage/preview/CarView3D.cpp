@@ -698,7 +698,12 @@ bool CarView3D::PictureChanged() {
 
 void CarView3D::OnLateFrame() {
     const bool changed = PictureChanged();
-    cam->SetEnabled(rendering && (changed || Time::Now() < drawUntil));
+    const bool drawing = rendering && (changed || Time::Now() < drawUntil);
+    // A screen with nobody watching draws a camera only when it starts, so the resting picture is drawn here.
+    if (!drawing && rendering && cam->IsEnabled()) {
+        cam->RenderNow();
+    }
+    cam->SetEnabled(drawing);
 }
 
 }  // namespace vt
