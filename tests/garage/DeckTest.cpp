@@ -1,0 +1,142 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "car/stats/CarConfig.h"
+#include "game/profile/Card.h"
+#include "garage/deck/DeckUI.h"
+#include "garage/parts/PartInstance.h"
+#include "garage/tiles/NonOwnedCardItem.h"
+#include "garage/tiles/OwnedCardItem.h"
+#include "lobby/navigation/LobbyPages.h"
+#include "platform/core/reflect/Enum.h"
+#include "platform/ui/controls/ScrollArea.h"
+#include "platform/ui/graphics/Image.h"
+#include "tests/support/LobbyTest.h"
+
+namespace vt {
+namespace {
+
+using ECard = MetaGame::ECard;
+using Rank = MetaGame::Rank;
+using League = MetaGame::League;
+
+using Deck = GameTest;
+using DeckPage = LobbyTest;
+
+std::shared_ptr<Card> CardOf(ECard car, Rank rank, int32_t level) {
+    auto card = std::make_shared<Card>();
+    card->type = car;
+    card->rank = rank;
+    card->level = level;
+    return card;
+}
+
+/// Two cars of different base rarity, the first the rarer.
+std::pair<ECard, ECard> RareAndCommon() {
+    std::optional<ECard> rare, common;
+    for (const ECard car : EnumValues<ECard>()) {
+        if (car == ECard::COMINGSOON) {
+            continue;
+        }
+        if (!rare || CarConfig::GetBaseRank(car) > CarConfig::GetBaseRank(*rare)) {
+            rare = car;
+        }
+        if (!common || CarConfig::GetBaseRank(car) < CarConfig::GetBaseRank(*common)) {
+            common = car;
+        }
+    }
+    return {*rare, *common};
+}
+
+}  // namespace
+
+TEST_F(Deck, OwnedCarsGoByRankThenLevelThenTheCarsRarity) {
+    const auto [rare, common] = RareAndCommon();
+    ASSERT_LT(CarConfig::GetBaseRank(common), CarConfig::GetBaseRank(rare));
+
+    const auto lowRankHighLevel = CardOf(common, Rank::Tier2, 30);
+    const auto levelFive = CardOf(ECard::TRUE86, Rank::Tier4, 5);
+    const auto levelSeven = CardOf(ECard::KRYSTALSHIP, Rank::Tier4, 7);
+    const auto tiedCommon = CardOf(common, Rank::Tier5, 3);
+    const auto tiedRare = CardOf(rare, Rank::Tier5, 3);
+    player->Cards = {lowRankHighLevel, levelFive, tiedCommon, levelSeven, tiedRare};
+
+    EXPECT_THAT(DeckUI::OwnedInOrder(*player),
+                testing::ElementsAre(tiedRare, tiedCommon, levelSeven, levelFive, lowRankHighLevel));
+}
+
+TEST_F(Deck, OffersEveryOtherCarOnceRealCarsFirstAndTheRarestFirst) {
+    const auto [rare, common] = RareAndCommon();
+    CarConfig::GetCardSafe(rare)->IsFakeCommingSoon = true;
+    player->Cards = {CardOf(ECard::TRUE86, Rank::Tier1, 1)};
+
+    const std::vector<Ref<CarConfig>> missing = DeckUI::MissingInOrder(*player);
+    std::set<ECard> listed;
+    for (const Ref<CarConfig>& car : missing) {
+        listed.insert(car->EType);
+    }
+    EXPECT_EQ(listed.size(), missing.size());
+    EXPECT_EQ(missing.size() + player->Cards.size(), static_cast<size_t>(ECard::COMINGSOON));
+    EXPECT_FALSE(listed.contains(ECard::TRUE86));
+
+    // Even the rarest placeholder waits behind the commonest real car.
+    EXPECT_EQ(missing.back()->EType, rare);
+    for (size_t i = 1; i + 1 < missing.size(); ++i) {
+        EXPECT_GE(missing[i - 1]->BaseRank, missing[i]->BaseRank) << i;
+    }
+}
+
+TEST_F(Deck, FusingOpensWithTheFirstPartAtAnyLeague) {
+    struct Case {
+        bool hasPart;
+        League highest;
+        League partsPage;
+        bool locked;
+    };
+    for (const auto [hasPart, highest, partsPage, locked] :
+         {Case{false, League::League1, League::LeagueMAX, true}, Case{false, League::League9, League::League10, true},
+          Case{false, League::League10, League::League10, false},
+          Case{true, League::League1, League::LeagueMAX, false}}) {
+        player->NParts.clear();
+        if (hasPart) {
+            player->NParts.push_back(std::make_shared<PartInstance>());
+        }
+        player->_HighestLeague = highest;
+        EXPECT_EQ(DeckUI::IsFuseLocked(*player, partsPage), locked) << hasPart << static_cast<int>(highest);
+    }
+}
+
+TEST_F(DeckPage, ShowsSixtySixCarsAndHidesTheButtonsThatAreBothLocked) {
+    EnterLobby();
+    const Ref<DeckUI> deck = Singleton<DeckUI>::Instance();
+    ASSERT_TRUE(deck);
+    EXPECT_EQ(deck->ownedCards.size() + deck->nonOwnedCards.size(), 66);
+    for (const Ref<NonOwnedCardItem>& tile : deck->nonOwnedCards) {
+        EXPECT_TRUE(tile->Icon->GetSprite()) << tile->AssignedTo()->Name();
+    }
+    EXPECT_TRUE(deck->FuseLock->IsActive());
+    EXPECT_FALSE(deck->SpecialSection->IsActive());
+}
+
+TEST_F(DeckPage, AnEmptyFavouriteSlotSendsAnOwnerToTheirCars) {
+    SetLeague(4);
+    EnterLobby(LobbyPages::kDeck);
+    const Ref<DeckUI> deck = Singleton<DeckUI>::Instance();
+    ASSERT_TRUE(deck->FavoriteStreetEmpty->IsActive());
+    deck->scroll->SetVerticalPosition(0);
+    RunFrames(2);
+
+    deck->FavoriteStreet->OnFavoriteToast();
+    RunSeconds(1.5f);
+    EXPECT_GT(deck->scroll->Position().y, 0.5f);
+
+    // Nobody owns an off-road car at the start, so there is nowhere to go.
+    deck->scroll->SetVerticalPosition(0);
+    RunFrames(2);
+    deck->FavoriteOffroad->OnFavoriteToast();
+    RunSeconds(1.5f);
+    EXPECT_LT(deck->scroll->Position().y, 0.05f);
+}
+
+}  // namespace vt
