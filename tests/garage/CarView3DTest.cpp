@@ -3,6 +3,7 @@
 #include "car/Car.h"
 #include "garage/preview/CarView3D.h"
 #include "platform/core/math/Rotation.h"
+#include "platform/core/math/Scalar.h"
 #include "platform/input/Input.h"
 #include "platform/render/Picture.h"
 #include "platform/render/Screen.h"
@@ -132,6 +133,27 @@ TEST_F(Preview, ADragTurnsTheCarWhichCoastsToRest) {
     RunSeconds(1);
     EXPECT_LT(Angle(settled, view->RotationParent->Rotation()), 0.01f);
     EXPECT_FALSE(view->cam->IsEnabled()) << "a still picture is not drawn again";
+}
+
+TEST_F(Preview, AViewAnimationEndsAtOnceWhenItIsThereOrWhenAFingerLands) {
+    view->Assign("ACE");
+    view->SetRendering(true);
+    RunSeconds(1.5f);
+
+    const float yaw = view->RotationParent->LocalEuler().y;
+    view->AnimateView(yaw + 3, 0, 0, true, 0.5f);
+    EXPECT_FALSE(view->IsAnimating);
+
+    view->AnimateView(yaw + 90, 0, 1, false, 0.5f);
+    RunFrames(2);
+    EXPECT_TRUE(view->IsAnimating);
+    Input::PressFinger(Vec2(Screen::Size()) / 2.f);
+    RunFrames(2);
+    Input::LiftFinger();
+    EXPECT_FALSE(view->IsAnimating);
+    EXPECT_NEAR(AngleDelta(yaw + 90, view->RotationParent->LocalEuler().y), 0, 0.5f);
+    EXPECT_FLOAT_EQ(view->zoom, 1);
+    RunFrames(2);
 }
 
 TEST_F(Preview, ACaptureIsALargePictureHandedToThePhone) {

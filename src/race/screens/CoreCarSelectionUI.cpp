@@ -310,6 +310,8 @@ void CoreCarSelectionUI::Bind3DView() const {
 // A full turn for each width of the screen.
 void CoreCarSelectionUI::OnDrag(const PointerEvent& pointer) const {
     Singleton<CarView3D>::DoIfNotNull([&](CarView3D& view) {
+        // Closing a popup over this screen switches the preview off, and the next touch brings it back.
+        view.SetRendering(true);
         view.ZoomPanning = true;
         view.Rotate(pointer.delta.x * kDegreesPerTurn / static_cast<float>(Screen::Width()), 0);
     });
