@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "car/stats/CarConfig.h"
+#include "framework/localization/Localization.h"
 #include "game/profile/Card.h"
+#include "game/profile/SpecialEffect.h"
+#include "garage/EffectItem.h"
 #include "garage/deck/DeckUI.h"
 #include "garage/parts/PartInstance.h"
 #include "garage/tiles/NonOwnedCardItem.h"
@@ -12,6 +15,7 @@
 #include "platform/core/reflect/Enum.h"
 #include "platform/ui/controls/ScrollArea.h"
 #include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
 #include "tests/support/LobbyTest.h"
 
 namespace vt {
@@ -137,6 +141,20 @@ TEST_F(DeckPage, AnEmptyFavouriteSlotSendsAnOwnerToTheirCars) {
     deck->FavoriteOffroad->OnFavoriteToast();
     RunSeconds(1.5f);
     EXPECT_LT(deck->scroll->Position().y, 0.05f);
+}
+
+// It stands in the lobby, beside the garage.
+TEST_F(DeckPage, ARacerPassEffectNamesThePassButATapStillTellsItsEnd) {
+    player->SetSpecialEffect(SpecialEffect::Type::MAGNET, 7200, true);
+    EnterLobby();
+    const std::vector<Ref<EffectItem>> effects = lobby->GetNode().GetAllInChildren<EffectItem>();
+    ASSERT_EQ(effects.size(), 1);
+    EXPECT_EQ(effects.front()->TimeLeft->GetText(), Game::localization->Get(Localization::EKey::TROPHYHUNT));
+
+    effects.front()->OnClick();
+    RunFrames(2);
+    EXPECT_THAT(TextAt("Toasts/Toast1/Card/Label"), testing::HasSubstr("1h 59m"));
+    EXPECT_NE(TextAt("Toasts/Toast1/Card/Label"), Game::localization->Get(Localization::EKey::TROPHYHUNT));
 }
 
 }  // namespace vt
