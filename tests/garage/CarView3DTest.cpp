@@ -8,7 +8,9 @@
 #include "platform/render/Picture.h"
 #include "platform/render/Screen.h"
 #include "platform/render/scene/Camera.h"
+#include "platform/render/texture/RenderTexture.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/content/Assets.h"
 #include "tests/support/GameTest.h"
 
 namespace vt {
@@ -133,6 +135,35 @@ TEST_F(Preview, ADragTurnsTheCarWhichCoastsToRest) {
     RunSeconds(1);
     EXPECT_LT(Angle(settled, view->RotationParent->Rotation()), 0.01f);
     EXPECT_FALSE(view->cam->IsEnabled()) << "a still picture is not drawn again";
+}
+
+TEST_F(Preview, WithACallersTextureTheCarStaysPutButThePitchFollowsWithinItsRange) {
+    const Ref<RenderTexture> own = Assets::Create<RenderTexture>(64, 40);
+    view->ReplacementTexture = own;
+    view->Assign("ACE");
+    RunSeconds(1.5f);
+    EXPECT_EQ(view->Target(), own);
+    EXPECT_EQ(view->cam->target, own);
+    view->SetRendering(true);
+
+    for (int i = 0; i < 30; ++i) {
+        view->Rotate(20, -200);
+        RunFrames(1);
+    }
+    const Quat afterDrag = view->RotationParent->Rotation();
+    EXPECT_NEAR(AngleDelta(0, view->camParent->LocalEuler().x), -90, 0.01f);
+    RunSeconds(2);
+    EXPECT_LT(Angle(afterDrag, view->RotationParent->Rotation()), 0.01f) << "it does not coast";
+
+    for (int i = 0; i < 60; ++i) {
+        view->Rotate(0, 200);
+        RunFrames(1);
+    }
+    EXPECT_NEAR(AngleDelta(0, view->camParent->LocalEuler().x), 10, 0.01f);
+
+    view->Hide();
+    EXPECT_EQ(view->Target(), view->cam->target);
+    EXPECT_NE(view->Target(), own);
 }
 
 TEST_F(Preview, AViewAnimationEndsAtOnceWhenItIsThereOrWhenAFingerLands) {

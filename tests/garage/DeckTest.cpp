@@ -121,6 +121,16 @@ TEST_F(DeckPage, ShowsSixtySixCarsAndHidesTheButtonsThatAreBothLocked) {
     }
     EXPECT_TRUE(deck->FuseLock->IsActive());
     EXPECT_FALSE(deck->SpecialSection->IsActive());
+
+    deck->OnFuse();
+    RunFrames(2);
+    EXPECT_EQ(TextAt("Toasts/Toast1/Card/Label"), "Locked");
+
+    // One part opens fusing, and so the section, at any league.
+    player->NParts.push_back(std::make_shared<PartInstance>());
+    Redraw();
+    EXPECT_FALSE(deck->FuseLock->IsActive());
+    EXPECT_TRUE(deck->SpecialSection->IsActive());
 }
 
 TEST_F(DeckPage, AnEmptyFavouriteSlotSendsAnOwnerToTheirCars) {
