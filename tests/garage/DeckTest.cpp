@@ -91,6 +91,19 @@ TEST_F(Deck, OffersEveryOtherCarOnceRealCarsFirstAndTheRarestFirst) {
     }
 }
 
+TEST_F(Deck, ASectionOfCarsListsItsTilesAfterItsTitle) {
+    const Ref<NonOwnedCardSection> section = Spawn(R"({name: Pack, NonOwnedCardSection: {},
+        children: [{name: Title, Rect: {}}, {name: Car, use: screens/garage/missing_tile, NonOwnedCardItem: {Template: true}}]})")
+                                                 ->Get<NonOwnedCardSection>();
+    section->Assign({CarConfig::GetCardSafe(ECard::ACE), CarConfig::GetCardSafe(ECard::TRUE86)});
+
+    ASSERT_EQ(section->Items.size(), 2);
+    EXPECT_EQ(section->Items[0]->AssignedTo()->EType, ECard::ACE);
+    EXPECT_EQ(section->Items[0]->GetNode().SiblingIndex(), 1);
+    EXPECT_EQ(section->Items[1]->GetNode().SiblingIndex(), 2);
+    EXPECT_TRUE(section->Items[1]->Name->GetNode().IsActive());
+}
+
 TEST_F(Deck, FusingOpensWithTheFirstPartAtAnyLeague) {
     struct Case {
         bool hasPart;
