@@ -38,8 +38,27 @@ std::optional<size_t> LastCapital(const std::u16string& units) {
     return std::nullopt;
 }
 
-size_t LastPlace(const std::u16string& units) {
-    return std::max<size_t>(units.size(), 1) - 1;
+/// The 16-bit unit at which the text element holding `unit` begins, so that a split never cuts an emoji in two.
+size_t ElementStart(std::string_view text, size_t unit) {
+    size_t start = 0;
+    for (const std::string& element : SplitGraphemes(text)) {
+        const size_t next = start + Utf16Length(element);
+        if (next > unit) {
+            break;
+        }
+        start = next;
+    }
+    return start;
+}
+
+/// Half way along, but with at least one text element on the first line.
+size_t Middle(std::string_view text, const std::u16string& units) {
+    return std::max(ElementStart(text, units.size() / 2), Utf16Length(FirstGraphemes(text, 1)));
+}
+
+/// Where the last text element begins.
+size_t LastPlace(std::string_view text, const std::u16string& units) {
+    return ElementStart(text, std::max<size_t>(units.size(), 1) - 1);
 }
 
 void DestroyPicture(Ref<Sprite> picture) {
@@ -57,12 +76,12 @@ VT_CLASS(EmojiedText, Component, image, fallback, systemFontName, color, RectFit
 
 int EmojiedText::LastWordIdx(std::string_view text) {
     const std::u16string units = ToUtf16(text);
-    return static_cast<int>(LastInner(units, u' ').value_or(LastCapital(units).value_or(LastPlace(units))));
+    return static_cast<int>(LastInner(units, u' ').value_or(LastCapital(units).value_or(LastPlace(text, units))));
 }
 
 int EmojiedText::SplitInHalfIdx(std::string_view text) {
     const std::u16string units = ToUtf16(text);
-    return GraphemeCount(text) < 2 ? 0 : static_cast<int>(LastInner(units, u'\n').value_or(LastPlace(units)));
+    return GraphemeCount(text) < 2 ? 0 : static_cast<int>(LastInner(units, u'\n').value_or(LastPlace(text, units)));
 }
 
 std::string EmojiedText::SplitInHalfProcessing(std::string_view text) {
@@ -74,7 +93,7 @@ std::string EmojiedText::SplitInHalfProcessing(std::string_view text) {
     if (const auto space = LastInner(units, u' ')) {
         units[*space] = u'\n';
     } else {
-        units.insert(LastCapital(units).value_or(units.size() / 2), 1, u'\n');
+        units.insert(LastCapital(units).value_or(Middle(text, units)), 1, u'\n');
     }
     return FromUtf16(units);
 }

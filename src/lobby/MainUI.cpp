@@ -85,7 +85,8 @@ VT_CLASS(MainUI, MPBehaviour, singleton, GameTemplate, ProgressChanger, ProgresC
          LeagueGroupSprites, LeagueBannerColors, LeagueBG, LeagueFill, LeagueProgressionSlider,
          LeagueProgressionTextEffect, MilestoneHighlight, LeagueColors, CloudSaveStates, LeagueListBadge,
          LeagueListBadgeText, SpecialBarLeft, SpecialBarRight);
-VT_METHODS(MainUI, OnCloudSaveOff, OnCloudSaveProcessing, OnCloudSaveSaved, OnSettings, OnZone, PlusProgress,
+VT_METHODS(MainUI, OnCloudSaveOff, OnCloudSaveProcessing, OnCloudSaveSaved, OnSettings, OnZone, ChangeName, OnIdle,
+           OnTrophies, OnInbox, GrowthFund, PiggyBank, GotoBigEvent, GotoSpeedStakeEvent, FirstWeekQuests, PlusProgress,
            MinusProgress, PlusRace, MinusRace, RecorderRace);
 
 void MainUI::OnWake() {

@@ -82,8 +82,19 @@ public:
 
     void OnSettings();
     void OnZone();
+    /// A tap on the plate, once it is there.
+    void ChangeName() const;
     static void GotoStarterDeal();
-    // TODO(social): ChangeName, which a tap on the plate calls, opens PopupPlateSelection once the plate is there.
+
+    // The side bars' popups. Without a current profile they do nothing.
+    void OnIdle() const;
+    void OnTrophies() const;
+    void OnInbox() const;
+    void GrowthFund() const;
+    void PiggyBank() const;
+    void GotoBigEvent() const;
+    void GotoSpeedStakeEvent() const;
+    void FirstWeekQuests() const;
 
     // These work only in a debug build.
     void PlusProgress();

@@ -97,6 +97,62 @@ void MainUI::OnZone() {
     ShowPopup<PopupZoneList>(Game::leagueProgress);
 }
 
+void MainUI::ChangeName() const {
+    if (PlayerNamePlate) {
+        // TODO(social): show PopupPlateSelection, bound to the current profile.
+    }
+}
+
+void MainUI::OnIdle() const {
+    if (Game::gamePlayer) {
+        // TODO(shop): show PopupIdle, bound to the profile's first idle state.
+    }
+}
+
+void MainUI::OnTrophies() const {
+    if (Game::gamePlayer) {
+        // TODO(social): show PopupLeaderboard in Mode 0, bound to the profile.
+    }
+}
+
+void MainUI::OnInbox() const {
+    if (Game::gamePlayer) {
+        // TODO(social): show PopupInbox, bound to the profile's inbox.
+    }
+}
+
+void MainUI::GrowthFund() const {
+    if (Game::gamePlayer) {
+        // TODO(shop): show PopupGrowthFund, bound to the profile.
+    }
+}
+
+void MainUI::PiggyBank() const {
+    if (Game::gamePlayer) {
+        // TODO(shop): show the profile's first piggy bank in PopupPiggyBank_Event when it belongs to an event, else in
+        // PopupPiggyBank.
+    }
+}
+
+void MainUI::GotoBigEvent() const {
+    if (Game::gamePlayer) {
+        // TODO(events): show PopupBigEvent, bound to the profile, and jump its pages to "StagesScroll" and its top.
+    }
+}
+
+void MainUI::GotoSpeedStakeEvent() const {
+    if (Game::gamePlayer) {
+        // TODO(events): show PopupSpeedStake, bound to the profile, and jump its pages to "StakesScroll" and its top.
+    }
+}
+
+void MainUI::FirstWeekQuests() const {
+    if (Game::gamePlayer) {
+        // TODO(progress): show PopupFirstWeek_Event when the profile's FWMetaEvent is that of the event week's
+        // settings, else PopupFirstWeek, bound to the profile.
+    }
+}
+
 void MainUI::GotoStarterDeal() {
     PopupSystem::HideAll();
     HSnapSwiping::DoOnMain([](HSnapSwiping& swiper) { swiper.ScrollTo(LobbyPages::kShop); });

@@ -171,7 +171,8 @@ SpecialListData InboxShortcut(GamePlayer& player) {
             .Enabled = player.League() >= Game::settings().InboxConfig->UnlocksAt};
 }
 
-// TODO(events): OnClick is the state's OpenPopup.
+// TODO(events): OnClick is the state's OpenPopup, which shows PopupActivityRewards, or PopupActivityRewards_Event for
+// a scheduled activity.
 SpecialListData ActivityShortcut(GamePlayer& player, const ActivityRewardsState& state) {
     const Ref<ActivityRewardsSettings> activity = ActivityRewardsSettings::Get(state.ID);
     return {.Name = state.ID,

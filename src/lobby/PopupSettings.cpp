@@ -51,8 +51,8 @@ void ChooseLanguage(Lang language) {
 VT_CLASS(PopupSettings, MPBehaviour, SoundText, SoundBG, SoundIcon, MusicText, MusicBG, MusicIcon, QualityText,
          QualityBG, QualityIcon, VibrationText, VibrationBG, VibrationIcon, NotificationsText, NotificationsBG,
          NotificationsIcon, SupportTicketText, SupportTicketBG, SupportTicketIcon, ColorOn, ColorOff, SpriteOn,
-         SpriteOff, ControlsText, VersionText, SupportTicketObject, SupportCodeObject, LanguageSetting, LogoutGroup,
-         BlockInput, Scroll, singleton, popup);
+         SpriteOff, ControlsText, UnitSystemText, VersionText, SupportTicketObject, SupportCodeObject, LanguageSetting,
+         LogoutGroup, BlockInput, Scroll, singleton, popup);
 VT_METHODS(PopupSettings, OnSound, OnMusic, OnQuality, OnControls, OnUnitSystem, OnVibration, OnNotications, OnLanguage,
            OnAccount, OnCredits, OnPolicies, OnLogout, OnSupportTicket, OnSupportCode);
 

@@ -30,6 +30,7 @@ public:
     Ref<Sprite> SpriteOn, SpriteOff;  ///< behind it
 
     Ref<Text> ControlsText;
+    Ref<Text> UnitSystemText;  ///< its words are the scene's
     Ref<Text> VersionText;
     Ref<Node> SupportTicketObject;
     Ref<Node> SupportCodeObject;

@@ -237,8 +237,10 @@ public:
     /// Brings both up to date, and gives the link.
     static std::string GetSchemaUrl();
 
+    /// Whether pushed notifications can arrive: never in the China edition on Android.
     static bool AndroidNotificationsEnabled();
-    static bool NotificationsEnabled() { return AndroidNotificationsEnabled(); }
+    /// Whether the phone lets the app notify at all, as the game's own reminders do in every edition.
+    static bool NotificationsEnabled();
     static std::vector<std::string> GetNotificationsAndClear();
     static void StartGettingAPNToken();
     static Routine GetAndroidNotificationToken();

@@ -86,6 +86,10 @@ bool CloudKit::AndroidNotificationsEnabled() {
     return !LacksPushService() && Native().AndroidNotificationsEnabled();
 }
 
+bool CloudKit::NotificationsEnabled() {
+    return Native().AndroidNotificationsEnabled();
+}
+
 std::vector<std::string> CloudKit::GetNotificationsAndClear() {
     return LacksPushService() ? std::vector<std::string>() : Native().GetNotificationsAndClear();
 }

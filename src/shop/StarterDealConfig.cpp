@@ -5,6 +5,7 @@
 #include "game/controller/Game.h"
 #include "game/profile/Card.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/reveal/PopupRevealCard.h"
 #include "platform/core/reflect/Describe.h"
 #include "shop/SkinData.h"
 
@@ -15,9 +16,13 @@ Routine GiveOutCo(MetaGame::ECard car, std::vector<UniAmount> extras) {
     co_await NextFrame();
     co_await Until([] { return !PopupSystem::ShowingPopup() && Game::gamePlayer; });
 
-    Game::gamePlayer->AddCard(std::make_shared<Card>(car));
-    PopupSystem::HideAll();
-    // TODO(garage): reveal the card from the chest "Gift", and wait until that popup has come and gone.
+    const auto card = std::make_shared<Card>(car);
+    Game::gamePlayer->AddCard(card);
+    // Without a reveal in the scene the rewards must not wait for one.
+    if (PopupRevealCard::Open("Gift", {card}, {})) {
+        co_await Until([] { return PopupSystem::ShowingPopup(); });
+        co_await Until([] { return !PopupSystem::ShowingPopup(); });
+    }
 
     UniAmount::ExpandAndCollect(extras);
     Game::gamePlayer->StartDealBought = true;

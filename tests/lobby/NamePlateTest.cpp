@@ -89,7 +89,10 @@ TEST(EmojiedTexts, FindTheSecondPartOfAName) {
     };
     for (const auto& [text, twoLines, lastWord] :
          {Case{"Big Red Fox", "Big Red\nFox", 7}, Case{"TurboFox", "Turbo\nFox", 5}, Case{"drift", "dr\nift", 4},
-          Case{"ab", "a\nb", 1}, Case{"a", "a", 0}}) {
+          Case{"ab", "a\nb", 1}, Case{"a", "a", 0},
+          // Emoji take two 16-bit units, and a family several: none is cut in two.
+          Case{"😀😀😀", "😀\n😀😀", 4}, Case{"go😀", "go\n😀", 2},
+          Case{"👨‍👩‍👧a", "👨‍👩‍👧\na", 8}}) {
         EXPECT_EQ(EmojiedText::SplitInHalfProcessing(text), twoLines);
         EXPECT_EQ(EmojiedText::LastWordIdx(text), lastWord) << text;
     }

@@ -4,14 +4,21 @@
 #include "lobby/NamePlate.h"
 #include "lobby/PlateSelectionItem.h"
 #include "lobby/PopupSharePlate.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Window.h"
 #include "platform/ui/graphics/Image.h"
 #include "social/FriendData.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/GraphicsTest.h"
 
 namespace vt {
 namespace {
 
-using PlateViews = GameTest;
+/// Both views wait for later screens to open them, so their pictures are taken here.
+class PlateViews : public GameTest {
+protected:
+    Window window{{.kind = Window::Kind::Offscreen}};
+};
 
 TEST_F(PlateViews, ASharedLinkVerifiesAndUsesUpItsNumber) {
     Spawn(R"({Canvas: {}, children: [{name: Popups, use: screens/popups/layer,
@@ -24,6 +31,7 @@ TEST_F(PlateViews, ASharedLinkVerifiesAndUsesUpItsNumber) {
     player->FriendShareId = std::numeric_limits<int32_t>::max();
     ShowPopup<PopupSharePlate>(std::make_shared<FriendData>("ann", "Ann", player->Plate));
     RunSeconds(1);
+    SaveShot(Graphics::Screenshot(), "share_plate");
     Singleton<PopupSharePlate>::Instance()->Share();
 
     using Inviter = std::pair<std::string, int32_t>;
@@ -43,6 +51,7 @@ TEST_F(PlateViews, ARowGlowsOnlyOnceItsPlateIsThere) {
 
     RunSeconds(1);
     row->Assign(player->Plate);
+    SaveShot(Graphics::Screenshot(), "plate_choice");
     EXPECT_TRUE(row->Glow->IsEnabled());
     EXPECT_FALSE(row->LoadingObject->IsActive());
     EXPECT_FALSE(row->GetPlate({})->Reportable);

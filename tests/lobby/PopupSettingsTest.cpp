@@ -1,8 +1,12 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "framework/settings/GameSettings.h"
+#include "game/localdata/LowImportantData.h"
 #include "lobby/PopupDebugs.h"
 #include "lobby/PopupSettings.h"
+#include "platform/audio/Audio.h"
 #include "platform/ui/graphics/Text.h"
 #include "social/InboxMessage.h"
 #include "tests/support/CloudTest.h"
@@ -97,6 +101,34 @@ TEST_F(SettingsTest, AGiftCodePaysOnceHoweverItIsSpelled) {
     EXPECT_EQ(player->Inbox[0]->Rewards.at(0).amount, 50);
 }
 
+TEST_F(SettingsTest, EachSwitchFlipsItsSettingAndTheGameFollowsAtOnce) {
+    struct Row {
+        void (PopupSettings::*tap)();
+        std::function<bool()> isOn;
+    };
+    const std::vector<Row> rows = {
+        {&PopupSettings::OnSound, [&] { return player->SoundOn && Audio::SoundVolume() == 1; }},
+        {&PopupSettings::OnMusic, [&] { return player->MusicOn && Audio::MusicVolume() == 1; }},
+        {&PopupSettings::OnVibration, [&] { return player->VibrationOn; }},
+        {&PopupSettings::OnUnitSystem, [&] { return player->MetricSystem; }},
+        {&PopupSettings::OnQuality, [] { return !Game::lowImportantData->ReducedQuality; }},
+    };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_TRUE(rows[i].isOn()) << i;
+        (Settings().*rows[i].tap)();
+        RunFrames();
+        EXPECT_FALSE(rows[i].isOn()) << i;
+        (Settings().*rows[i].tap)();
+        RunFrames();
+        EXPECT_TRUE(rows[i].isOn()) << i;
+    }
+
+    for (const int32_t mode : {0, 1, 2}) {
+        Settings().OnControls();
+        EXPECT_EQ(player->ControlMode, mode);
+    }
+}
+
 TEST_F(SettingsTest, NotificationsThatThePhoneForbidsLeadToItsSettings) {
     phone.native.allowsNotifications = false;
     Settings().ReAssign();
@@ -105,6 +137,17 @@ TEST_F(SettingsTest, NotificationsThatThePhoneForbidsLeadToItsSettings) {
     Settings().OnNotications();
     EXPECT_TRUE(player->APN);
     EXPECT_EQ(phone.dialogs.Front()->app, "Settings");
+}
+
+// The China edition has no pushed notifications, but the game's own reminders still need the switch.
+TEST_F(SettingsTest, NotificationsTheChinaEditionSchedulesCanBeSwitchedOff) {
+    ASSERT_TRUE(Game::settings().CNVersion);
+    EXPECT_EQ(Settings().NotificationsText->GetText(), "Notifications: On");
+
+    Settings().OnNotications();
+    EXPECT_FALSE(player->APN);
+    EXPECT_EQ(Settings().NotificationsText->GetText(), "Notifications: Off");
+    EXPECT_EQ(phone.dialogs.Front(), nullptr);
 }
 
 TEST_F(SettingsTest, DiagnosticsListTheirValuesOnceEvenWithoutCarCaps) {

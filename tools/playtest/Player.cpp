@@ -2,16 +2,24 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "car/Car.h"
+#include "framework/settings/GameSettings.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/packs/GachaConfig.h"
+#include "garage/packs/PackGiveout.h"
 #include "platform/core/date/WallClock.h"
 #include "platform/core/math/Scalar.h"
 #include "platform/core/text/ParseNumber.h"
 #include "platform/net/Traffic.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Picture.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/controls/InputField.h"
 #include "platform/ui/pointer/Pointer.h"
@@ -22,6 +30,19 @@
 
 namespace vt {
 namespace {
+
+/// For pictures of the game in documents, which are photographs of a kind, and small.
+constexpr int kJpegQuality = 82;
+
+void SaveJpeg(const Picture& picture, const std::filesystem::path& file) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.pixels.data()), picture.width, picture.height,
+                                           32, picture.width * Picture::kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface || IMG_SaveJPG(surface.get(), file.c_str(), kJpegQuality) != 0) {
+        throw std::runtime_error(fmt::format("{} cannot be written: {}", file.string(), SDL_GetError()));
+    }
+}
 
 constexpr float kFrameSeconds = 1.0f / 60;
 constexpr float kWaitLimitSeconds = 60;
@@ -97,6 +118,7 @@ const Player::Command& Player::FindCommand(std::string_view name) {
         {"expect", "TARGET TEXT", &Player::ExpectText},
         {"expect-profile", "FIELD OP TEXT", &Player::ExpectProfile},
         {"set-profile", "FIELD TEXT", &Player::SetProfile},
+        {"open-pack", "PACK COUNT", &Player::OpenPack},
         {"expect-error", "TEXT", &Player::ExpectError},
         {"clock", "+DURATION", &Player::MoveClock},
         {"pause", "", &Player::Pause},
@@ -210,6 +232,21 @@ void Player::SetProfile(Arguments arguments) {
     RunUntil(kProfileChangeSeconds, [] { return false; });
 }
 
+// A pack's draws are handed out as after its purchase, which the shop would have been paid for.
+void Player::OpenPack(Arguments arguments) {
+    const auto& packs = Game::settings().Gachas;
+    const auto pack = std::ranges::find_if(
+        packs, [&](const Ref<GachaConfig>& candidate) { return candidate && candidate->Name() == arguments[0].text; });
+    if (pack == packs.end()) {
+        Fail("there is no pack \"{}\"", arguments[0].text);
+    }
+    if (!Game::gamePlayer) {
+        Fail("a pack needs a profile");
+    }
+    PackGiveout::Giveout(**pack, NumberOf<int32_t>(arguments[1]));
+    RunUntil(kProfileChangeSeconds, [] { return false; });
+}
+
 void Player::ExpectError(Arguments arguments) {
     errors.Expect(TextOf(arguments));
 }
@@ -235,7 +272,12 @@ void Player::Dump(Arguments) {
 void Player::Screenshot(Arguments arguments) {
     const std::filesystem::path file = std::filesystem::absolute(arguments[0].text);
     std::filesystem::create_directories(file.parent_path());
-    Graphics::Screenshot().SavePng(file);
+    const Picture picture = Graphics::Screenshot();
+    if (file.extension() == ".jpg") {
+        SaveJpeg(picture, file);
+    } else {
+        picture.SavePng(file);
+    }
 }
 
 void Player::PlayMonkey(Arguments arguments) {

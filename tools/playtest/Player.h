@@ -47,6 +47,7 @@ private:
     void ExpectText(Arguments arguments);
     void ExpectProfile(Arguments arguments);
     void SetProfile(Arguments arguments);
+    void OpenPack(Arguments arguments);
     void ExpectError(Arguments arguments);
     void MoveClock(Arguments arguments);
     void Pause(Arguments arguments);

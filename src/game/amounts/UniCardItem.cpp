@@ -6,6 +6,7 @@
 #include "framework/utilities/CodeExtensions.h"
 #include "framework/utilities/SpriteSet.h"
 #include "game/controller/Game.h"
+#include "garage/parts/views/PartsGroup.h"
 #include "livery/LiveryConfig.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/reflect/Enum.h"
@@ -15,7 +16,7 @@
 
 namespace vt {
 
-VT_CLASS(UniCardItem, MPBehaviour, NameText, LevelText, Icon, Frame, Rank, CarTypeIcon, Decoration);
+VT_CLASS(UniCardItem, MPBehaviour, NameText, LevelText, Icon, Frame, Rank, CarTypeIcon, Decoration, PartPreview);
 
 constexpr int kPicturePixels = 256;
 
@@ -32,7 +33,9 @@ void UniCardItem::Assign(std::shared_ptr<CarDataRecord> conf) {
     Frame->SetSprite(Game::rarityBGs->Get(rank));
     Decoration->SetSprite(Game::rarityDecorations->Get(rank));
     LiveryConfig::ApplyLivery(Icon, kPicturePixels, conf->type, conf->GetUAD().get(), true);
-    // TODO(garage): add the field PartPreview, and bind it to the record
+    if (PartPreview) {
+        PartPreview->Bind(*conf);
+    }
 
     SetText(LevelText, Format(Game::localization->Get(Localization::EKey::OWNERCARDLEVEL), conf->level));
     SetText(NameText, Game::localization->Get("Car_" + EnumName(conf->type)));

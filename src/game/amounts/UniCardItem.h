@@ -7,6 +7,7 @@
 namespace vt {
 
 class Image;
+class PartsGroup;
 class Text;
 struct CarDataRecord;
 
@@ -20,6 +21,7 @@ public:
     Ref<Image> Rank;
     Ref<Image> CarTypeIcon;
     Ref<Image> Decoration;
+    OptionalRef<PartsGroup> PartPreview;
 
     void Assign(std::shared_ptr<CarDataRecord> conf) override;
 };

@@ -5,14 +5,17 @@
 #include "game/controller/Game.h"
 #include "game/profile/Card.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/parts/PartInstance.h"
+#include "garage/parts/views/PartItem.h"
+#include "garage/tiles/OwnedCardItem.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Method.h"
 
 namespace vt {
 
-VT_CLASS(RevealSummaryItem, MPBehaviour, ConvertGroup, ConvertedTo, Animator);
-VT_CLASS(RevealSummaryPartItem, MPBehaviour, animator);
+VT_CLASS(RevealSummaryItem, MPBehaviour, Car, ConvertGroup, ConvertedTo, Animator);
+VT_CLASS(RevealSummaryPartItem, MPBehaviour, Part, animator);
 VT_METHODS(RevealSummaryPartItem, UdateNumber);
 VT_CLASS(RevealSummaryUniItem, MPBehaviour, Reward, animator);
 
@@ -27,7 +30,9 @@ void PopIn(Animator& animator) {
 
 void RevealSummaryItem::Assign(std::shared_ptr<Card> card) {
     MPBehaviourOf::Assign(card);
-    // TODO(garage): add the field Car (NonOwnedCardItem), and bind it to CarConfig::GetCard(card->type)
+    if (Car) {
+        Car->Assign(card);
+    }
 
     const bool isDuplicate = card != Game::gamePlayer->GetOwnedCard(card->type);
     SetActiveIfNeeded(ConvertGroup, isDuplicate);
@@ -41,8 +46,8 @@ void RevealSummaryItem::Appear() {
 }
 
 void RevealSummaryPartItem::Assign(std::shared_ptr<PartInstance> part) {
-    MPBehaviourOf::Assign(std::move(part));
-    // TODO(garage): add the field Part (PartItem), and bind it to the part
+    MPBehaviourOf::Assign(part);
+    Part->Assign(part);
 }
 
 void RevealSummaryPartItem::Appear() {

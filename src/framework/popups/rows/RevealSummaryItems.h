@@ -11,6 +11,8 @@
 namespace vt {
 
 class Animator;
+class OwnedCardItem;
+class PartItem;
 class UniAmountUI;
 struct Card;
 struct PartInstance;
@@ -18,6 +20,8 @@ struct PartInstance;
 /// A car, and for a duplicate what it was turned into.
 class RevealSummaryItem : public MPBehaviourOf<std::shared_ptr<Card>> {
 public:
+    // TODO(garage): Car becomes the deck's NonOwnedCardItem, bound to CarConfig::GetCard(card->type).
+    OptionalRef<OwnedCardItem> Car;
     Ref<Node> ConvertGroup;
     std::vector<Ref<UniAmountUI>> ConvertedTo;
     Ref<vt::Animator> Animator;
@@ -28,6 +32,7 @@ public:
 
 class RevealSummaryPartItem : public MPBehaviourOf<std::shared_ptr<PartInstance>> {
 public:
+    Ref<PartItem> Part;
     Ref<Animator> animator;
 
     void Assign(std::shared_ptr<PartInstance> part) override;

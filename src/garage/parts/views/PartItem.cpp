@@ -9,8 +9,13 @@
 #include "garage/parts/PartDefinition.h"
 #include "garage/parts/PartInstance.h"
 #include "garage/parts/PartsConfig.h"
+#include "garage/parts/views/PartDetailUI.h"
+#include "garage/parts/views/PartWidget.h"
 #include "garage/tiles/CardLabels.h"
 #include "platform/core/reflect/Describe.h"
+#include "platform/scene/Method.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/controls/ScrollArea.h"
 #include "platform/ui/graphics/Image.h"
 
 namespace vt {
@@ -29,12 +34,20 @@ std::vector<int32_t> EnhancementTiers(const PartInstance& part) {
 
 }  // namespace
 
-VT_CLASS(PartItem, MPBehaviour, BG, Icon, Rank, Enhances, Installed);
+VT_CLASS(PartItem, MPBehaviour, BG, Icon, Rank, Shadow, Enhances, Installed, Locked, Badge, Widget);
+VT_METHODS(PartItem, OnClick);
 
 void PartItem::Assign(std::shared_ptr<PartInstance> part) {
     MPBehaviourOf::Assign(part);
 
-    const PartDefinition& definition = *part->GetDefinition();
+    const Ref<PartDefinition> found = part->GetDefinition();
+    if (!found) {
+        SetActiveIfNeeded(Icon, false);
+        ShowPips({});
+        return;
+    }
+
+    const PartDefinition& definition = *found;
     CardLabels::ShowRank(BG, Game::partBGs, definition.Rarity);
     CardLabels::ShowRank(Rank, Game::rarityIcons, definition.Rarity);
     Icon->SetSprite(definition.Icon);
@@ -44,6 +57,60 @@ void PartItem::Assign(std::shared_ptr<PartInstance> part) {
         Installed->SetActive(InCard ? part->IsInstalledOn(*InCard) : part->IsInstalled());
     }
     ShowPips(definition.Rarity >= MetaGame::Rank::Tier4 ? EnhancementTiers(*part) : std::vector<int32_t>());
+}
+
+void PartItem::OnClick() {
+    if (!Widget || !IsAssigned()) {
+        return;
+    }
+
+    PartWidget& panel = *Widget;
+    panel.PartUI->Item->InCard = InCard;
+    panel.Assign(AssignedTo());
+
+    // TODO(garage): open the panel as PopupCardDetails wants it when it hosts the panel: to the right of a tile in a
+    // slot, else below it, with the buttons that the popup sets itself.
+    // TODO(garage): with PopupFuse or PopupEnhance as the host, below the tile with their add and remove buttons.
+    // Elsewhere, as in the part pack's odds, the panel only tells what the part is.
+    panel.SetPosition(GetNode().Get<Rect>(), PartWidget::Direction::Bottom);
+
+    ScrollIntoView();
+    // TODO(garage): redraw the parts page of PopupCardDetails (page 2, forced) while its canvas is enabled.
+}
+
+float PartItem::ScrollToShow(float top, float bottom, float contentHeight, float viewHeight, float position) {
+    const float range = contentHeight - viewHeight;
+    if (range <= 0) {
+        return position;
+    }
+
+    const float hiddenAbove = range * (1 - position);
+    if (top < hiddenAbove) {
+        return std::clamp(1 - top / range, 0.0f, 1.0f);
+    }
+    if (bottom > hiddenAbove + viewHeight) {
+        return std::clamp(1 - (bottom - viewHeight) / range, 0.0f, 1.0f);
+    }
+    return position;
+}
+
+void PartItem::ScrollIntoView() const {
+    const Ref<ScrollArea> scroll = GetNode().GetInParents<ScrollArea>();
+    if (!scroll || !scroll->vertical || scroll->horizontal) {
+        return;
+    }
+
+    // The tile may be shrunk by its press, so its own height counts, about its centre.
+    const Rect& content = *scroll->content;
+    const Rect& tile = *GetNode().Get<Rect>();
+    const float below = content.Box().max.y - tile.BoxIn(content.GetNode()).Center().y;
+    const float top = below - tile.Height() * 0.5f - PartSelectionOffset;
+    const float bottom = below + tile.Height() * 0.5f + PartSelectionOffset;
+    const float position = scroll->Position().y;
+    const float wanted = ScrollToShow(top, bottom, content.Height(), content.Parent()->Height(), position);
+    if (wanted != position) {
+        scroll->SetVerticalPosition(wanted);
+    }
 }
 
 void PartItem::ShowPips(const std::vector<int32_t>& tiers) const {

@@ -10,17 +10,33 @@
 #include "game/profile/GamePlayer.h"
 #include "garage/parts/PartInstance.h"
 #include "garage/parts/PartSet.h"
+#include "garage/parts/views/PartSetWidget.h"
 #include "garage/parts/views/PartSlotItem.h"
+#include "online/CloudKit.h"
 #include "platform/core/Lists.h"
 #include "platform/core/reflect/Describe.h"
+#include "platform/core/text/Format.h"
+#include "platform/core/text/Graphemes.h"
 #include "platform/scene/Method.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/graphics/Text.h"
 #include "race/screens/CoreCarSelectionUI.h"
 
 namespace vt {
 
-VT_CLASS(PartSetGroup, MPBehaviour, PartSlots, Title, Selected);
-VT_METHODS(PartSetGroup, OnSelectInCarSelection);
+namespace {
+
+using EKey = Localization::EKey;
+
+/// The phone's alerts order right-to-left text themselves, so theirs is not repaired.
+std::string AlertText(EKey key) {
+    return Game::localization->Get(key, /*fix=*/false);
+}
+
+}  // namespace
+
+VT_CLASS(PartSetGroup, MPBehaviour, PartSlots, Title, Selected, PartSetWidget);
+VT_METHODS(PartSetGroup, OnSelectInCarSelection, OnSelectSlot);
 
 void PartSetGroup::Assign(std::shared_ptr<PartSet> set) {
     MPBehaviourOf::Assign(set);
@@ -45,6 +61,70 @@ void PartSetGroup::OnSelectInCarSelection() const {
         selection.BindCar(selection.Selected);
         selection.BindPartSets(Game::gamePlayer);
     });
+}
+
+void PartSetGroup::OnSelectSlot() {
+    if (!PartSetWidget || !IsAssigned()) {
+        return;
+    }
+
+    vt::PartSetWidget& panel = *PartSetWidget;
+    const std::shared_ptr<PartSet> set = AssignedTo();
+    panel.Assign(set);
+    panel.SetActionButton(Game::localization->Get(EKey::APPLY), [set] {
+        // TODO(garage): Apply(set) to the card of PopupCardDetails, and redraw the popup.
+    });
+    panel.SetActionButton2(Game::localization->Get(EKey::RENAME), [row = Ref<PartSetGroup>(this), set] {
+        if (row) {
+            row->StartRoutine(row->Rename(set));
+        }
+    });
+    panel.SetActionButton3(Game::localization->Get(EKey::PREMOVE), [set] { Delete(set); });
+    panel.SetPosition(GetNode().Get<Rect>(), vt::PartSetWidget::Direction::Bottom);
+}
+
+void PartSetGroup::Apply(const std::shared_ptr<PartSet>& set, Card& card) {
+    card.parts = set->PartIDs;
+    NotifyChange(Game::gamePlayer);
+}
+
+void PartSetGroup::Delete(const std::shared_ptr<PartSet>& set) {
+    std::erase(Game::gamePlayer->PartSets, set);
+    NotifyChange(Game::gamePlayer);
+    // TODO(garage): redraw PopupCardDetails while it shows a card.
+}
+
+std::optional<std::string> PartSetGroup::NameFrom(std::string_view typed) {
+    if (typed.empty()) {
+        return std::nullopt;
+    }
+    return FirstGraphemes(typed, GamePlayer::MaxNameLength);
+}
+
+Routine PartSetGroup::Rename(std::shared_ptr<PartSet> set) {
+    std::string name = set->Name;
+    const auto typed = [&name](const std::string& input, int /*button*/) {
+        if (auto entered = NameFrom(input)) {
+            name = std::move(*entered);
+        }
+    };
+
+    const std::optional<int> button = co_await LastValue<int>(CloudKit::SystemPopup(
+        {.style = CloudKit::AlertStyle::InformationalAlertStyle,
+         .title = AlertText(EKey::PARTSET),
+         .ok = AlertText(EKey::POPUP_SAVE),
+         .cancel = AlertText(EKey::POPUP_CANCEL),
+         .inputPlaceHolder = Format(AlertText(EKey::CHANGENAME_DESC_0MAXLENGTH), GamePlayer::MaxNameLength),
+         .inputText = set->Name,
+         .hasInput = true},
+        typed));
+    if (button <= 0) {
+        co_return;
+    }
+
+    set->Name = name;
+    NotifyChange(Game::gamePlayer);
+    // TODO(garage): redraw PopupCardDetails while it shows a card.
 }
 
 }  // namespace vt

@@ -6,7 +6,9 @@
 #include "game/profile/Card.h"
 #include "garage/parts/PartDefinition.h"
 #include "garage/parts/PartInstance.h"
+#include "garage/parts/views/PartItem.h"
 #include "garage/parts/views/PartSlotItem.h"
+#include "garage/parts/views/PartWidget.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/text/Strings.h"
 
@@ -39,6 +41,12 @@ VT_CLASS(PartSlotsGroup, MPBehaviour, PartSlots);
 void PartSlotsGroup::Assign(std::shared_ptr<Card> card) {
     MPBehaviourOf::Assign(card);
     PartSlotItem::Fill(PartSlots, Uad ? PartsOf(*Uad) : card->GetInstalledParts(), card);
+}
+
+void PartSlotsGroup::SetWidget(Ref<PartWidget> panel) const {
+    for (const Ref<PartSlotItem>& slot : PartSlots) {
+        slot->Item->Widget = panel;
+    }
 }
 
 }  // namespace vt

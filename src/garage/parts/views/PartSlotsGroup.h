@@ -7,6 +7,7 @@
 
 namespace vt {
 
+class PartWidget;
 struct UserAdditionalData;
 
 /// The four part slots of a card.
@@ -18,7 +19,8 @@ public:
     std::shared_ptr<UserAdditionalData> Uad;
 
     void Assign(std::shared_ptr<Card> card) override;
-    // TODO(garage): SetWidget, which gives every tile the PartWidget.
+    /// Has a tap on any of the slots' parts open this panel.
+    void SetWidget(Ref<PartWidget> panel) const;
 };
 
 }  // namespace vt

@@ -7,6 +7,7 @@
 #include "framework/utilities/CodeExtensions.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/PaginationHelper.h"
 #include "lobby/TutorialHelper.h"
 #include "lobby/navigation/BottomBarUI.h"
 #include "lobby/toolkit/swiper/HScrollRectHelper.h"
@@ -34,9 +35,9 @@ constexpr char kReflectionOffset[] = "_UVScrollOffset";
 }  // namespace
 
 VT_RECORD(HSnapPage, page, scroll, lockObject, unlockLeague, IgnoreAutoScrollToTop);
-VT_CLASS(HSnapSwiping, MPBehaviour, multiton, pages, offset, main, inPopup, scroll, visibilityOptimizer, snapSpeed,
-         inertiaLoss, inertiaRatio, inertiaTreshold, autoScrollTime, ScrollEase, InputModule, SwapSounds, SetPageWidths,
-         StartScrollingTrigger, ReflectionMaterial, MovingIcon, MovingIconOffset, MovingIconScale);
+VT_CLASS(HSnapSwiping, MPBehaviour, multiton, pages, offset, main, inPopup, scroll, visibilityOptimizer, PageHelper,
+         snapSpeed, inertiaLoss, inertiaRatio, inertiaTreshold, autoScrollTime, ScrollEase, InputModule, SwapSounds,
+         SetPageWidths, StartScrollingTrigger, ReflectionMaterial, MovingIcon, MovingIconOffset, MovingIconScale);
 
 const std::string& HSnapPage::GetName() const {
     return page->GetNode().Name();
@@ -283,7 +284,9 @@ void HSnapSwiping::ReportPosition() {
     if (main) {
         Singleton<BottomBarUI>::DoIfNotNull([&](const BottomBarUI& bar) { bar.SetSelected(page); });
     } else {
-        // TODO(garage): PageHelper->SetSelected(page), when there is one.
+        if (PageHelper) {
+            PageHelper->SetSelected(page);
+        }
         if (page != std::exchange(prevScroll, page) && onScroll) {
             onScroll(page);
         }

@@ -20,6 +20,7 @@ class HScrollRectHelper;
 class LockObjectUI;
 class Material;
 class PageVisibilityOptimizer;
+class PaginationHelper;
 class Rect;
 class ScrollArea;
 
@@ -120,7 +121,7 @@ private:
     Multiton<HSnapSwiping> multiton;
     Ref<HScrollRectHelper> scroll;
     OptionalRef<PageVisibilityOptimizer> visibilityOptimizer;  ///< by default the one on this node
-    // TODO(garage): an optional PaginationHelper, PageHelper.
+    OptionalRef<PaginationHelper> PageHelper;  ///< tabs over the pages; the main swiper moves the bottom bar instead
 
     float snapSpeed = 0.5f;  ///< shares of the way to the nearest page, a second
     float inertiaLoss = 0.5f;

@@ -1,0 +1,31 @@
+#include "garage/parts/views/PartWidget.h"
+
+#include "framework/component/MPBehaviour.h"
+#include "garage/parts/PartInstance.h"
+#include "garage/parts/views/PartDetailUI.h"
+#include "platform/core/reflect/Describe.h"
+#include "platform/scene/Method.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
+
+namespace vt {
+
+VT_CLASS(PartPanel, MPBehaviour, BGBottom, BGLeft, BGRight, FrameBottom, FrameLeft, FrameRight, CanvasGroup,
+         ActionButton, ActionButton2, ActionButtonText, ActionButtonText2);
+VT_CLASS(PartWidget, PartPanel, PartUI);
+VT_METHODS(PartWidget, OnActionButton, OnActionButton2);
+
+void PartWidget::Assign(std::shared_ptr<PartInstance> part) {
+    MPBehaviourOf::Assign(part);
+    PartUI->Assign(part);
+    Reset();
+}
+
+void PartWidget::RedrawHost() {
+    // TODO(garage): redraw the parts page of PopupCardDetails (page 2, forced) while it shows a card, or PopupFuse or
+    // PopupEnhance while it is bound, whichever hosts the panel.
+}
+
+}  // namespace vt
