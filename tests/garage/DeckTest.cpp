@@ -26,6 +26,7 @@ using Rank = MetaGame::Rank;
 using League = MetaGame::League;
 
 using Deck = GameTest;
+using DeckInChina = ChinaGameTest;
 using DeckPage = LobbyTest;
 
 std::shared_ptr<Card> CardOf(ECard car, Rank rank, int32_t level) {
@@ -102,6 +103,11 @@ TEST_F(Deck, ASectionOfCarsListsItsTilesAfterItsTitle) {
     EXPECT_EQ(section->Items[0]->GetNode().SiblingIndex(), 1);
     EXPECT_EQ(section->Items[1]->GetNode().SiblingIndex(), 2);
     EXPECT_TRUE(section->Items[1]->Name->GetNode().IsActive());
+}
+
+// The China edition's calendar hides no car from a new player either.
+TEST_F(DeckInChina, OffersTheSameSixtySixCars) {
+    EXPECT_EQ(DeckUI::MissingInOrder(*player).size() + player->Cards.size(), 66);
 }
 
 TEST_F(Deck, FusingOpensWithTheFirstPartAtAnyLeague) {
