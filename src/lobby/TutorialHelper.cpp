@@ -12,7 +12,9 @@
 #include "game/profile/Card.h"
 #include "game/profile/GamePlayer.h"
 #include "garage/PaginationHelper.h"
+#include "garage/deck/DeckUI.h"
 #include "garage/details/PopupCardDetails.h"
+#include "garage/tiles/OwnedCardItem.h"
 #include "lobby/MainUI.h"
 #include "lobby/league/LeagueWidgetUI.h"
 #include "lobby/league/PopupZoneList.h"
@@ -109,8 +111,13 @@ Ref<Node> ControlOnPage() {
     if (const Ref<MainUI> lobby = Singleton<MainUI>::Instance(); lobby && TutorialHelper::MilestoneToCollect()) {
         return lobby->LeagueBG->GetNode();
     }
-    // TODO(garage): DeckUI's tile of SelectCarToUpgrade, or else of CanDoUpgradeCar.
-    return {};
+    const Ref<DeckUI> deck = Singleton<DeckUI>::Instance();
+    if (!deck) {
+        return {};
+    }
+    const std::shared_ptr<Card> car = TutorialHelper::SelectCarToUpgrade();
+    const Ref<OwnedCardItem> tile = deck->TileOf(car ? car : TutorialHelper::CanDoUpgradeCar());
+    return tile ? Ref<Node>(tile->GetNode()) : Ref<Node>();
 }
 
 std::string_view PageToVisit() {
