@@ -21,6 +21,7 @@
 #include "garage/details/CarUpgradeItem.h"
 #include "garage/details/CardDetailItems.h"
 #include "garage/parts/PartSet.h"
+#include "garage/preview/CarView3D.h"
 #include "garage/tiles/CardLabels.h"
 #include "garage/tiles/OwnedCardItem.h"
 #include "livery/LiveryConfig.h"
@@ -32,6 +33,8 @@
 #include "platform/core/reflect/Enum.h"
 #include "platform/core/text/Format.h"
 #include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+#include "platform/render/texture/RenderTexture.h"
 #include "platform/scene/Method.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/canvas/Canvas.h"
@@ -51,6 +54,9 @@ using EKey = Localization::EKey;
 using DetailPage = PopupCardDetails::DetailPage;
 
 constexpr int kPicturePixels = 512;
+/// A drag across the whole screen turns the car round once, and a drag down it tilts the view this far.
+constexpr float kDragYawDegrees = 360;
+constexpr float kDragPitchDegrees = 60;
 constexpr float kListTop = 1;
 constexpr float kLeastScrollSquared = 0.001f;
 /// Below this a fading group may not be tapped.
@@ -178,10 +184,29 @@ std::vector<CardDetailData> PopupCardDetails::StatRows(const CarConfig& config,
 }
 
 void PopupCardDetails::ShowCar(const Card& card) {
-    // TODO(garage): show the card in CarView3D, with LoadingIndicator as its loading picture, and its texture in
-    // Image3D; until then the car's picture stands in.
-    Image3D->SetEnabled(false);
+    // The picture stands in for the car until its model has loaded, and in a scene without a 3D view.
     LiveryConfig::ApplyLivery(LoadingIndicator, kPicturePixels, card.type, card.GetAdditionalData().get(), IsOwnedCar);
+    Image3D->SetEnabled(false);
+
+    const std::shared_ptr<UserAdditionalData> cosmetics = card.GetAdditionalData();
+    const std::string model = Card::GetResourceName(card, cosmetics.get());
+    Singleton<CarView3D>::DoIfNotNull([&](CarView3D& view) {
+        view.LoadingUI = LoadingIndicator->GetNode();
+        // TODO(garage): the skin page: SetLivery for a viewed livery (viewingSkin).
+        const bool heldAnother = !view.AssignedTo().empty() && view.AssignedTo() != model;
+        if (view.AssignedTo() != model || (!view.IsSpawning() && view.GetSpawnedCar() != model)) {
+            view.Assign(model);
+        }
+        if (cosmetics->livery) {
+            view.SetLivery(cosmetics->livery, false);
+        }
+        view.SetRendering(true);
+        Image3D->SetTexture(view.Target());
+        Image3D->SetEnabled(true);
+        if (heldAnother) {
+            view.ResetView();
+        }
+    });
 }
 
 void PopupCardDetails::SetTabBadges(const Card& card) {
@@ -311,7 +336,7 @@ void PopupCardDetails::OnShow() {
         Scrolling(0);
     }
 
-    // TODO(garage): CarView3D::ResetView.
+    Singleton<CarView3D>::DoIfNotNull([](CarView3D& view) { view.ResetView(); });
     for (const Ref<ScrollArea>& list : ScrollsToFix) {
         list->SetVerticalPosition(kListTop);
     }
@@ -325,7 +350,7 @@ void PopupCardDetails::ShowAndBuySC() {
     TempHidden = true;
     popup.Show();
     TempHidden = false;
-    // TODO(garage): have CarView3D draw its car again (ReAssign).
+    Singleton<CarView3D>::DoIfNotNull([](CarView3D& view) { view.ReAssign(); });
 }
 
 Routine PopupCardDetails::ComeBack() {
@@ -345,12 +370,17 @@ Routine PopupCardDetails::FixLayout() {
     SkinLayout->SetActive(true);
 }
 
-void PopupCardDetails::OnDrag(const PointerEvent& /*event*/) {
-    // TODO(garage): CarView3D::Rotate(dx × 360 / screen width, dy × 60 / screen height).
+void PopupCardDetails::OnDrag(const PointerEvent& event) {
+    Singleton<CarView3D>::DoIfNotNull([&](CarView3D& view) {
+        view.Rotate(event.delta.x * kDragYawDegrees / static_cast<float>(Screen::Width()),
+                    event.delta.y * kDragPitchDegrees / static_cast<float>(Screen::Height()));
+    });
 }
 
-void PopupCardDetails::HoldChanged(bool /*held*/) {
-    // TODO(garage): CarView3D::Hold.
+void PopupCardDetails::HoldChanged(bool held) {
+    if (held) {
+        Singleton<CarView3D>::DoIfNotNull([](CarView3D& view) { view.Hold(); });
+    }
 }
 
 void PopupCardDetails::ScrollChanged(Vec2 value) {

@@ -54,7 +54,7 @@ public:
 
     // The car.
     Ref<RawImage> Image3D;
-    Ref<Image> LoadingIndicator;  ///< the car's picture, while there is no 3D view of it
+    Ref<Image> LoadingIndicator;  ///< the car's picture, while its model loads
     Ref<Node> ButtonScreenshot;
 
     Ref<Node> DbgObject;  ///< the debug controls, shown in debug builds only
