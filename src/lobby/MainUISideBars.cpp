@@ -17,6 +17,7 @@
 #include "progress/QuestSettings.h"
 #include "progress/ScheduleConfig.h"
 #include "progress/TaskSettings.h"
+#include "progress/screens/PopupTasks.h"
 #include "shop/DailyDealsConfig.h"
 #include "shop/GrowthFundSettings.h"
 #include "shop/IdleConfig.h"
@@ -75,9 +76,9 @@ SpecialListData LeaderboardShortcut(GamePlayer& player) {
     return {.Name = "Leaderboard", .Enabled = player.HighestLeague() >= kLeaderboardUnlock};
 }
 
-// TODO(progress): OnClick is PopupTasks::OpenPopup.
 SpecialListData TasksShortcut(const Player& player) {
-    return {.Name = "Tasks",
+    return {.OnClick = PopupTasks::OpenPopup,
+            .Name = "Tasks",
             .Badge = TaskSettings::HasBadge(player),
             .Enabled = player->HighestLeague() >= Game::settings().TaskSettings->UnlockLeague && !Game::DisableTasks};
 }
