@@ -17,6 +17,7 @@
 #include "progress/QuestSettings.h"
 #include "progress/ScheduleConfig.h"
 #include "progress/TaskSettings.h"
+#include "progress/screens/PopupDailyRewards.h"
 #include "progress/screens/PopupTasks.h"
 #include "shop/DailyDealsConfig.h"
 #include "shop/GrowthFundSettings.h"
@@ -45,10 +46,10 @@ bool RefreshOffers(const Player& player) {
     return changed;
 }
 
-// TODO(progress): OnClick is PopupDailyRewards::OpenPopup.
 SpecialListData DailyRewardsShortcut(GamePlayer& player) {
     const std::shared_ptr<DailyRewards> calendar = DailyRewards::Get(player);
-    return {.Name = "DailyRewards",
+    return {.OnClick = PopupDailyRewards::OpenPopup,
+            .Name = "DailyRewards",
             .Badge = calendar && calendar->IsBadged(),
             .Enabled = player.HighestLeague() >= Game::settings().DailyRewardsUnlock};
 }
