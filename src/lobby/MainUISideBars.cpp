@@ -18,6 +18,7 @@
 #include "progress/ScheduleConfig.h"
 #include "progress/TaskSettings.h"
 #include "progress/screens/PopupDailyRewards.h"
+#include "progress/screens/PopupFirstWeek.h"
 #include "progress/screens/PopupTasks.h"
 #include "shop/DailyDealsConfig.h"
 #include "shop/GrowthFundSettings.h"
@@ -125,12 +126,12 @@ SpecialListData IdleShortcut(GamePlayer& player) {
             .Enabled = earns && player.HighestLeague() >= Game::settings().IdleConfig->UnlocksAt};
 }
 
-// TODO(progress): OnClick is MainUI::FirstWeekQuests, which shows PopupFirstWeek, or PopupFirstWeek_Event for an event.
 SpecialListData FirstWeekShortcut(const Player& player) {
     constexpr int32_t kAnyDay = -1;
     const Ref<QuestSettings> eventWeek = Game::settings().TaskSettings->EventWeekSettings;
     const bool isEvent = !player->FWMetaEvent.empty() && eventWeek && eventWeek->MetaEvent == player->FWMetaEvent;
-    return {.Name = isEvent ? "FirstWeek_" + player->FWMetaEvent : "FirstWeek",
+    return {.OnClick = PopupFirstWeek::OpenForPlayer,
+            .Name = isEvent ? "FirstWeek_" + player->FWMetaEvent : "FirstWeek",
             .Left = true,
             .EndTime = TaskSettings::GetFWEndtime(player),
             .Badge = TaskSettings::FWHasBadge(player, kAnyDay),

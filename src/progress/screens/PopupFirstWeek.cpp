@@ -159,6 +159,12 @@ void PopupFirstWeek::SetSliders() {
         SetActiveIfNeeded(RewardClaimed[i], claimed);
         SetActiveIfNeeded(RewardBadges[i], reached && !claimed);
     }
+    // A ladder has room for more rungs than a quest may use; each rung is the parent of its bar.
+    for (size_t i = 0; i < Sliders.size(); ++i) {
+        if (const Ref<Node> rung = Sliders[i]->GetNode().Parent()) {
+            SetActiveIfNeeded(rung, i < shown);
+        }
+    }
 }
 
 void PopupFirstWeek::SetSlidersProgress(float tokens) const {

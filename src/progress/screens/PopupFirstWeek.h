@@ -26,7 +26,7 @@ class UniAmountUI;
 class PopupFirstWeek : public MPBehaviourOf<std::shared_ptr<GamePlayer>>, public BlockablePopup {
 public:
     /// Only this exact class registers, so that the event week's popup is found apart.
-    Singleton<PopupFirstWeek> singleton;
+    Singleton<PopupFirstWeek> singleton{{.PreventInherited = true}};
     PopupCapability<PopupFirstWeek> popup;
     Ref<CountdownUI> Countdown;
     Ref<ScrollArea> Scroll;
