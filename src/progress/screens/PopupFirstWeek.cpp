@@ -242,6 +242,8 @@ void PopupFirstWeek::OnClose() {
 }
 
 void PopupFirstWeek::OnHidden() {
+    // A claim's or a flight's hold ends with its animation, which closing the popup may cut short.
+    BlockedUI = false;
     SelectedDay = -1;
     Unassign();
 }

@@ -31,6 +31,8 @@ void PopupTasks::OpenPopup() {
         return;
     }
     Singleton<PopupTasks>::DoIfNotNull([&](PopupTasks& view) {
+        // A claim's hold ends with its animation, which a closing popup may cut short.
+        view.BlockedUI = false;
         view.Assign(player->NewTasksDaily);
         view.popup.Show();
         view.SelectTab(kDailyTab);
