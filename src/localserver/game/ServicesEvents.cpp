@@ -64,9 +64,10 @@ Replies Services::EnterDailyStars(Request& request, Database& database) {
 }
 
 Replies Services::ListDailyStars(Request& request, Database& database) {
-    const std::vector<int64_t> wanted = request.Ids();
     request.SkipPlatform();
     const std::string player = request.Text();
+    request.Text();  // the game's version
+    const std::vector<int64_t> wanted = request.Ids();
     RequireSignature(request, database, player);
 
     // The player's group is the last day on which they joined, so that a finished day can still be looked at.
