@@ -62,31 +62,6 @@ void WithPage(const std::function<void(ChallengePageUI&)>& action) {
     Singleton<ChallengePageUI>::DoIfNotNull(action);
 }
 
-/// The first daily stars entry of the profile takes the challenge's id.
-void TakeId(DailyStarsData& challenge, int64_t id) {
-    challenge.ID = id;
-    if (const auto player = Game::gamePlayer; player && !player->DailyStars.empty()) {
-        player->DailyStars.front()->ID = id;
-    }
-}
-
-/// Keeps what the server sent of a participant. A record without a run does not replace one with a run, unless it
-/// brings a better time.
-void MergePart(DailyStarsData& challenge, const std::shared_ptr<DailyStarsRecord>& received) {
-    const auto kept = std::ranges::find(challenge.Records, received->UserID, &DailyStarsRecord::UserID);
-    if (kept == challenge.Records.end()) {
-        if (!received->UserID.empty()) {
-            challenge.Records.push_back(received);
-        }
-        return;
-    }
-    const bool keepsRun = !received->HasReplay() && (*kept)->HasReplay() &&
-                          (!(received->Result > 0) || received->Result == (*kept)->Result);
-    if (!keepsRun) {
-        *kept = received;
-    }
-}
-
 }  // namespace
 
 void DailyStarsHeaderItem::Assign(std::shared_ptr<DailyStarsData> challenge) {
@@ -232,7 +207,7 @@ void DailyStarsHeaderItem::Join(const std::shared_ptr<DailyStarsData>& challenge
             self->Joining = false;
         }
         if (id != 0) {
-            TakeId(*challenge, id);
+            challenge->TakeId(id);
             challenge->Save();
             WithPage([](ChallengePageUI& page) { page.DailyStarsHeaderItem->ReAssign(); });
             NotifyChange(Game::gamePlayer);
@@ -260,26 +235,16 @@ void DailyStarsHeaderItem::FetchStandings(const std::shared_ptr<DailyStarsData>&
 
         auto received = std::make_shared<DailyStarsRecord>();
         const int64_t id = GameMessage::DailyStarsRecord(wrapped.content, *received);
-        if (challenge->ID == 0) {
-            TakeId(*challenge, id);
-        }
-        // A record of another challenge is no part of this one's standings.
-        if (challenge->ID == id) {
-            MergePart(*challenge, received);
-            value.obj = received;
-        }
+        value.obj = challenge->TakePart(received, id);
         return value;
     };
     const auto finished = [self, challenge] {
         if (self && self->mrm) {
-            for (const auto& [id, received] : self->mrm->resultMap) {
-                if (received) {
-                    MergePart(*challenge, received);
-                }
+            std::vector<std::shared_ptr<DailyStarsRecord>> received;
+            for (const auto& [id, record] : self->mrm->resultMap) {
+                received.push_back(record);
             }
-        }
-        if (challenge->Records.empty() || !challenge->MyRecord()) {
-            challenge->AddDefaultRecord();
+            challenge->TakeStandings(received);
         }
         if (challenge->ID != 0) {
             challenge->Finished |= GamePlayer::Now() > challenge->EndTime();
