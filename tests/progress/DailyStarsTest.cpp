@@ -11,6 +11,7 @@
 #include "progress/DailyStarsBaseData.h"
 #include "progress/DailyStarsConfig.h"
 #include "progress/DailyStarsData.h"
+#include "progress/TaskSettings.h"
 #include "progress/screens/PopupFirstWeek.h"
 #include "tests/support/LobbyTest.h"
 
@@ -96,6 +97,22 @@ TEST_F(ChallengeScreens, TheStagePopupOfAZoneWithoutGoalsAsksOnlyForTheFinish) {
             shown += row->GetNode().IsActiveInTree() ? 1 : 0;
         }
         EXPECT_EQ(shown, rows);
+    }
+}
+
+TEST_F(ChallengeScreens, EveryGoToButtonLeadsToATargetAndTheChallengesOnesToTheirPage) {
+    EnterLobby();
+    for (const auto& type : TaskSettings::Current().TaskTypeSettings) {
+        EXPECT_TRUE(TaskSettings::GoTo(type.GoToAction)) << type.GoToAction;
+    }
+    EXPECT_FALSE(TaskSettings::GoTo("GoTo_Nowhere"));
+
+    for (const std::string_view target : {"GoTo_ChallengePage", "GoTo_DailyWarmup"}) {
+        swiper->ScrollTo("MainPage");
+        RunFrames(120);
+        TaskSettings::GoTo(target);
+        RunFrames(120);
+        EXPECT_EQ(swiper->SnappedPageName(), "ChallengePage") << target;
     }
 }
 
