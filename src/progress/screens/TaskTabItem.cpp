@@ -7,6 +7,7 @@
 #include "lobby/toolkit/ToastSystem.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/text/Format.h"
+#include "platform/core/text/Strings.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/graphics/Image.h"
