@@ -17,6 +17,9 @@
 #include "progress/QuestSettings.h"
 #include "progress/ScheduleConfig.h"
 #include "progress/TaskSettings.h"
+#include "progress/screens/PopupDailyRewards.h"
+#include "progress/screens/PopupFirstWeek.h"
+#include "progress/screens/PopupTasks.h"
 #include "shop/DailyDealsConfig.h"
 #include "shop/GrowthFundSettings.h"
 #include "shop/IdleConfig.h"
@@ -44,10 +47,10 @@ bool RefreshOffers(const Player& player) {
     return changed;
 }
 
-// TODO(progress): OnClick is PopupDailyRewards::OpenPopup.
 SpecialListData DailyRewardsShortcut(GamePlayer& player) {
     const std::shared_ptr<DailyRewards> calendar = DailyRewards::Get(player);
-    return {.Name = "DailyRewards",
+    return {.OnClick = PopupDailyRewards::OpenPopup,
+            .Name = "DailyRewards",
             .Badge = calendar && calendar->IsBadged(),
             .Enabled = player.HighestLeague() >= Game::settings().DailyRewardsUnlock};
 }
@@ -75,9 +78,9 @@ SpecialListData LeaderboardShortcut(GamePlayer& player) {
     return {.Name = "Leaderboard", .Enabled = player.HighestLeague() >= kLeaderboardUnlock};
 }
 
-// TODO(progress): OnClick is PopupTasks::OpenPopup.
 SpecialListData TasksShortcut(const Player& player) {
-    return {.Name = "Tasks",
+    return {.OnClick = PopupTasks::OpenPopup,
+            .Name = "Tasks",
             .Badge = TaskSettings::HasBadge(player),
             .Enabled = player->HighestLeague() >= Game::settings().TaskSettings->UnlockLeague && !Game::DisableTasks};
 }
@@ -123,12 +126,12 @@ SpecialListData IdleShortcut(GamePlayer& player) {
             .Enabled = earns && player.HighestLeague() >= Game::settings().IdleConfig->UnlocksAt};
 }
 
-// TODO(progress): OnClick is MainUI::FirstWeekQuests, which shows PopupFirstWeek, or PopupFirstWeek_Event for an event.
 SpecialListData FirstWeekShortcut(const Player& player) {
     constexpr int32_t kAnyDay = -1;
     const Ref<QuestSettings> eventWeek = Game::settings().TaskSettings->EventWeekSettings;
     const bool isEvent = !player->FWMetaEvent.empty() && eventWeek && eventWeek->MetaEvent == player->FWMetaEvent;
-    return {.Name = isEvent ? "FirstWeek_" + player->FWMetaEvent : "FirstWeek",
+    return {.OnClick = PopupFirstWeek::OpenForPlayer,
+            .Name = isEvent ? "FirstWeek_" + player->FWMetaEvent : "FirstWeek",
             .Left = true,
             .EndTime = TaskSettings::GetFWEndtime(player),
             .Badge = TaskSettings::FWHasBadge(player, kAnyDay),
