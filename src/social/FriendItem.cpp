@@ -65,6 +65,7 @@ void FriendItem::Remove() {
         .onClose =
             [](bool /*confirmed*/) {
                 Singleton<PopupFriendList>::DoIfNotNull([](PopupFriendList& list) {
+                    list.FetchAfresh();
                     list.ReAssign();
                     list.popup.Show();
                 });

@@ -27,6 +27,7 @@ void ShowNotice(EKey title, EKey message) {
 }
 
 void ShowList(const std::shared_ptr<FriendData>& shown) {
+    Singleton<PopupFriendList>::DoIfNotNull([](PopupFriendList& list) { list.FetchAfresh(); });
     ShowPopup<PopupFriendList>(shown);
 }
 

@@ -62,7 +62,10 @@ void PopupFriendList::Assign(std::shared_ptr<FriendData> candidate) {
                               .onlyWhenVisible = true});
     }
 
-    UpdateFriends();
+    // The drawing that a finished fetch asks for must not start the next one, or the list is fetched without end.
+    if (!drawingFetched) {
+        UpdateFriends();
+    }
 
     const GamePlayer& player = *Game::gamePlayer;
     LoadingObject->SetActive(loading);
@@ -97,12 +100,22 @@ void PopupFriendList::UpdateFriends() {
         return MRMCid<FriendData>{read.partId, read.partCount, std::move(record)};
     };
     const Ref<PopupFriendList> self = *this;
-    const auto finished = [self] {
-        if (PopupFriendList* list = self.Get()) {
+    auto request = std::make_shared<std::weak_ptr<Request>>();
+    const auto finished = [self, request] {
+        if (PopupFriendList* list = self.Get(); list && list->mrm && list->mrm == request->lock()) {
             list->FinishFetch();
         }
     };
     mrm = Request::Start(GameMessage::Type::FriendDataUpdate, creator, processor, finished);
+    *request = mrm;
+}
+
+void PopupFriendList::FetchAfresh() {
+    // A fetch that went out before a change would bring the old list.
+    if (const std::shared_ptr<Request> stale = std::exchange(mrm, nullptr)) {
+        stale->Cancel();
+    }
+    loading = false;
 }
 
 void PopupFriendList::FinishFetch() {
@@ -118,7 +131,9 @@ void PopupFriendList::FinishFetch() {
     }
     player->FriendList = FriendsOf(request->resultMap, player->CloudKitID);
     NotifyChange(player);
+    drawingFetched = true;
     ReAssign();
+    drawingFetched = false;
 }
 
 Routine PopupFriendList::UpdateFriendsCo() {
@@ -149,6 +164,7 @@ void PopupFriendList::AddFriend() {
         Singleton<PopupFriendList>::DoIfNotNull([&](PopupFriendList& list) {
             if (added && Game::gamePlayer) {
                 Game::gamePlayer->FriendIdsAdded.push_back(candidate->AddFriendCode);
+                list.FetchAfresh();
                 list.Assign(FriendData::NoFriendData());
             } else {
                 list.ReAssign();

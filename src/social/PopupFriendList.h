@@ -50,6 +50,8 @@ public:
     void Assign(std::shared_ptr<FriendData> candidate) override;
     /// Fetches the list, unless that is under way.
     void UpdateFriends();
+    /// Drops a fetch that is under way, so that the next one asks again.
+    void FetchAfresh();
     /// Fetches the list, and ends when it is in.
     Routine UpdateFriendsCo();
     void AddFriend();
@@ -63,6 +65,7 @@ private:
     void FinishFetch();
 
     Ref<NamePlate> plate;
+    bool drawingFetched = false;
 };
 
 }  // namespace vt

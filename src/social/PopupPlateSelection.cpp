@@ -345,6 +345,8 @@ void PopupPlateSelection::Arrange(const GamePlayer& player) {
         row.SetSelected(name == player.Plate);
         row.NewBadge->SetActive(Holds(BadgedPlates, name) && owned);
         row.GetNode().SetSiblingIndex(position++);
+        // Named for its plate, so that a row can be found by it.
+        row.GetNode().SetName(name);
     }
 }
 
