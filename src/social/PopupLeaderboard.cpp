@@ -8,6 +8,7 @@
 #include "framework/utilities/CodeExtensions.h"
 #include "game/controller/Game.h"
 #include "game/controller/RemoteSwitches.h"
+#include "game/loading/SceneReadyMarker.h"
 #include "game/profile/GamePlayer.h"
 #include "lobby/MainUI.h"
 #include "online/CloudKit.h"
@@ -289,9 +290,10 @@ void PopupLeaderboard::CancelLoading() {
 }
 
 void PopupLeaderboard::OnFrame() {
+    // Not while the lobby starts up, which changes the profile often enough as it is.
     const std::shared_ptr<GamePlayer> player = Game::gamePlayer;
-    if (player && !player->CloudKitID.empty() && !player->HasUpdatedOwnData && Singleton<MVNetwork>::Instance() &&
-        !PopupFriendList::UpdatingOwnData()) {
+    if (player && SceneReadyMarker::IsSceneReady() && !player->CloudKitID.empty() && !player->HasUpdatedOwnData &&
+        Singleton<MVNetwork>::Instance() && !PopupFriendList::UpdatingOwnData()) {
         PopupFriendList::UpdateOwnData();
     }
 }
