@@ -402,6 +402,9 @@ void PopupPlateSelection::ShowDescription(PlateSelectionItem& row, bool isFrame)
         const bool isPreviewed = PreviewingFrame && PreviewingFrame->n == name;
         buttonText = texts.Get(isPreviewed ? EKey::PREMOVE : EKey::ADD);
         action = [self, name, isPreviewed] {
+            if (ToastSystem::Instance) {
+                ToastSystem::Instance->HideDetail();
+            }
             if (PopupPlateSelection* plates = self.Get()) {
                 isPreviewed ? plates->RemoveFrame() : plates->AddFrame(name);
             }
