@@ -256,6 +256,9 @@ void PopupLeaderboard::ApplyDataList(bool skippable) {
     if (rows && !rows->empty() && IsServerBoard(Mode)) {
         Loading->SetActive(false);
         AssignItems(*rows);
+    } else if (rows && !skippable) {
+        // A board that has come whole with nobody on it is not loading any more.
+        Loading->SetActive(false);
     }
 }
 
