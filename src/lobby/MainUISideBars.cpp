@@ -27,6 +27,8 @@
 #include "shop/PiggyBankData.h"
 #include "shop/PiggyBankSettings.h"
 #include "social/InboxMessage.h"
+#include "social/PopupInbox.h"
+#include "social/PopupLeaderboard.h"
 
 namespace vt {
 namespace {
@@ -73,9 +75,10 @@ SpecialListData InventoryShortcut(GamePlayer& player) {
     return {.Name = "Inventory", .Enabled = player.League() >= Game::settings().UnlockInventory};
 }
 
-// TODO(social): OnClick is MainUI::OnTrophies, which shows PopupLeaderboard in Mode 0.
 SpecialListData LeaderboardShortcut(GamePlayer& player) {
-    return {.Name = "Leaderboard", .Enabled = player.HighestLeague() >= kLeaderboardUnlock};
+    return {.OnClick = PopupLeaderboard::Open,
+            .Name = "Leaderboard",
+            .Enabled = player.HighestLeague() >= kLeaderboardUnlock};
 }
 
 SpecialListData TasksShortcut(const Player& player) {
@@ -166,9 +169,9 @@ SpecialListData ShopDealShortcut() {
     return {.OnClick = MainUI::GotoStarterDeal, .Name = "ShopDeal", .Badge = true};
 }
 
-// TODO(social): OnClick is MainUI::OnInbox, which shows PopupInbox.
 SpecialListData InboxShortcut(GamePlayer& player) {
-    return {.Name = "Inbox",
+    return {.OnClick = PopupInbox::Open,
+            .Name = "Inbox",
             .Left = true,
             .Badge = std::ranges::any_of(player.Inbox, &InboxMessage::ShouldBeBadged),
             .Enabled = player.League() >= Game::settings().InboxConfig->UnlocksAt};

@@ -4,6 +4,7 @@
 #include "framework/popups/PopupSystem.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "progress/TaskSettings.h"
+#include "social/PopupPlateSelection.h"
 
 namespace vt {
 namespace {
@@ -91,7 +92,7 @@ void TaskSettings::GoTo_SpeedStake() {
 
 void TaskSettings::GoTo_ChangeName() {
     PopupSystem::HideAll();
-    // TODO(social): open PopupPlateSelection
+    PopupPlateSelection::Open();
 }
 
 bool TaskSettings::GoTo(std::string_view action) {

@@ -90,6 +90,12 @@ Replies RunInTransaction(const Route& route, Request& request, Database& databas
 
 Dispatcher::Dispatcher(const std::filesystem::path& file) : database(file, kSetUp) {}
 
+void Dispatcher::SeatComputerPlayers() {
+    database.RunScript("BEGIN");
+    Services::SeatComputerPlayers(database);
+    database.RunScript("COMMIT");
+}
+
 Replies Dispatcher::Answer(Request& request) {
     const Route* route = std::ranges::find(kRoutes, request.Kind(), &Route::kind);
     if (route == std::end(kRoutes)) {
