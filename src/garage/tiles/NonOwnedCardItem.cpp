@@ -8,6 +8,8 @@
 #include "framework/utilities/SafeSetterExtensions.h"
 #include "framework/utilities/SpriteSet.h"
 #include "game/controller/Game.h"
+#include "game/profile/GamePlayer.h"
+#include "garage/details/PopupCardDetails.h"
 #include "garage/tiles/CardLabels.h"
 #include "lobby/toolkit/ToastSystem.h"
 #include "platform/core/reflect/Describe.h"
@@ -66,7 +68,14 @@ void NonOwnedCardItem::OnSelect() const {
         ToastSystem::Show(Game::localization->Get(Localization::EKey::COMMINGSOON));
         return;
     }
-    // TODO(garage): open PopupCardDetails
+    PopupSystem::HideAll();
+    Singleton<PopupCardDetails>::DoIfNotNull([this](PopupCardDetails& details) {
+        if (ComeBackAction) {
+            details.ComeBackAction = ComeBackAction;
+        }
+        details.Assign(Game::gamePlayer->GetOwnedOrNewCard(AssignedTo()->EType));
+        details.popup.Show();
+    });
 }
 
 void NonOwnedCardSection::Assign(std::vector<Ref<CarConfig>> configs) {

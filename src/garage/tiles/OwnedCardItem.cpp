@@ -14,6 +14,7 @@
 #include "game/profile/FavoriteCars.h"
 #include "game/profile/GamePlayer.h"
 #include "garage/deck/DeckUI.h"
+#include "garage/details/PopupCardDetails.h"
 #include "garage/parts/views/PartSlotsGroup.h"
 #include "garage/tiles/CardLabels.h"
 #include "livery/LiveryConfig.h"
@@ -124,11 +125,12 @@ void OwnedCardItem::OnFavoriteToast() const {
 }
 
 void OwnedCardItem::OnSelect() const {
-    // TODO(garage): open PopupCardDetails
+    ShowPopup<PopupCardDetails>(AssignedTo());
 }
 
 void OwnedCardItem::OnSelectPart() const {
-    // TODO(garage): open PopupCardDetails, on its parts page (DetailParts)
+    OnSelect();
+    Singleton<PopupCardDetails>::DoIfNotNull([](PopupCardDetails& details) { details.DetailParts(); });
 }
 
 }  // namespace vt
