@@ -316,6 +316,31 @@ TEST_F(Drawing, APageOfSpritesLeftToTheDeviceKeepsEachSpriteAndCanStillBeRead) {
     EXPECT_EQ(page.Sample(blueQuarter).ToText(), Color::FromText("#0000ff").ToText());
 }
 
+TEST_F(Drawing, ATextureLeftToTheDeviceTakesLaterPastesAndANewSize) {
+    const Ref<Texture> texture = Assets::Create<Texture>(2, 2);
+    texture->filter = Texture::Filter::Nearest;
+    texture->LeaveToDevice();
+    const auto paint = [](int width, int height, std::string_view color) {
+        return [=] { return Picture::Filled(width, height, Color::FromText(color).ToBytes()); };
+    };
+    texture->Paste(0, 0, paint(2, 2, "#ff0000"));
+    Overlay overlay;
+    overlay.Paint({.texture = texture}, kWholeScreen, "#ffffff", {{0, 0}, {1, 1}});
+    EXPECT_TRUE(Shows(Screenshot(), 25, 75, "#ff0000"));
+
+    texture->Paste(1, 0, paint(1, 1, "#0000ff"));
+    const Picture pasted = Screenshot();
+    EXPECT_TRUE(Shows(pasted, 25, 75, "#ff0000")) << "what the device had stays";
+    EXPECT_TRUE(Shows(pasted, 75, 75, "#0000ff"));
+
+    texture->Resize(4, 4);
+    texture->Paste(0, 2, paint(4, 2, "#00ff00"));
+    const Picture resized = Screenshot();
+    EXPECT_TRUE(Shows(resized, 25, 25, "#00ff00"));
+    EXPECT_TRUE(Shows(resized, 25, 75, "#000000")) << "a new size starts clear";
+    EXPECT_EQ(texture->Pixels().width, 4);
+}
+
 TEST_F(Drawing, AMeshLeftToTheDeviceIsDrawnAgainWithoutItsVerticesAndKeepsItsBounds) {
     const Ref<MeshRenderer> square = Square({50, 50, 0}, 20, Plain("#ff0000"));
     square->mesh = Assets::Create<Mesh>(square->mesh->Data());

@@ -49,6 +49,17 @@ void Texture::SetPixels(Picture picture) {
     changed = {0, height};
 }
 
+void Texture::Resize(int newWidth, int newHeight) {
+    width = std::max(newWidth, 1);
+    height = std::max(newHeight, 1);
+    pixels = {};
+    patches.clear();
+    painted.clear();
+    onDevice = 0;
+    hasPicture = false;
+    changed = {0, height};
+}
+
 void Texture::Paste(int left, int top, std::function<Picture()> paint) {
     patches.push_back({left, top, std::move(paint)});
 }

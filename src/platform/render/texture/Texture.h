@@ -57,6 +57,8 @@ public:
     /// Pixels() paints it again when somebody asks.
     void LeaveToDevice() { leavesToDevice = true; }
     bool LeavesToDevice() const { return leavesToDevice && !hasPicture; }
+    /// Makes it transparent at a new size, and forgets its pastes.
+    void Resize(int newWidth, int newHeight);
 
     struct Patch {
         int left;
