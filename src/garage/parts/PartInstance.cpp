@@ -148,6 +148,12 @@ bool PartInstance::IsInSet() const {
            std::ranges::any_of(Game::gamePlayer->PartSets, [this](const auto& set) { return Lists(set->PartIDs, ID); });
 }
 
+bool PartInstance::IsHeldID(uint32_t id) {
+    const GamePlayer& player = *Game::gamePlayer;
+    return player.GetPart(id) ||
+           std::ranges::any_of(player.EnhancedParts, [id](const auto& part) { return part && part->ID == id; });
+}
+
 bool PartInstance::SorterFuse(const std::shared_ptr<PartInstance>& a, const std::shared_ptr<PartInstance>& b) {
     return RarityOf(*a) != RarityOf(*b) ? RarityOf(*a) > RarityOf(*b) : SorterCardDetails(a, b);
 }

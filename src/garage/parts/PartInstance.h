@@ -62,6 +62,9 @@ struct PartInstance {
     /// Its place in that card's list; -1 when it is on no car.
     int32_t GetSlotIdx() const;
     bool IsInSet() const;
+    /// Whether the current profile holds a part of this id, in its inventory or as an enhancement's waiting result.
+    /// Clean-ups of cards and part sets keep such ids: the waiting part comes back under it.
+    static bool IsHeldID(uint32_t id);
 
     // Orders for sorting: true when `a` comes before `b`.
 

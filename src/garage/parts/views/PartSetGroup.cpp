@@ -48,9 +48,14 @@ void PartSetGroup::Assign(std::shared_ptr<PartSet> set) {
     const bool isNew = set->Name.empty() && !Holds(player.PartSets, set);
     SetText(Title, isNew ? Game::localization->Get(Localization::EKey::NEWPARTSET) : set->Name);
 
-    std::erase_if(set->PartIDs, [&](uint32_t id) { return !player.GetPart(id); });
+    // A part that waits as an enhancement's result is kept in the set, though the set cannot show it yet.
+    std::erase_if(set->PartIDs, [](uint32_t id) { return !PartInstance::IsHeldID(id); });
     std::vector<std::shared_ptr<PartInstance>> parts;
-    std::ranges::transform(set->PartIDs, std::back_inserter(parts), [&](uint32_t id) { return player.GetPart(id); });
+    for (const uint32_t id : set->PartIDs) {
+        if (auto part = player.GetPart(id)) {
+            parts.push_back(std::move(part));
+        }
+    }
     PartSlotItem::Fill(PartSlots, parts, nullptr);
 }
 
