@@ -12,6 +12,7 @@
 #include "game/loading/SceneReadyMarker.h"
 #include "game/localdata/LowImportantData.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/deck/DeckUI.h"
 #include "lobby/MainUI.h"
 #include "lobby/PopupSettings.h"
 #include "lobby/TopBarUI.h"
@@ -178,7 +179,7 @@ Routine MainUI::StartUpCo(std::string page) {
 
 void MainUI::BindPages() {
     // TODO(shop): Bind<ShopUI>.
-    // TODO(garage): Bind<DeckUI>.
+    Bind<DeckUI>();
     Bind<MainUI>();
     Bind<BottomBarUI>();
     // TODO(social): Bind<ChallengePageUI>.

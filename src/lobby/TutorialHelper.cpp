@@ -11,6 +11,8 @@
 #include "game/localdata/LowImportantData.h"
 #include "game/profile/Card.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/deck/DeckUI.h"
+#include "garage/tiles/OwnedCardItem.h"
 #include "lobby/MainUI.h"
 #include "lobby/league/LeagueWidgetUI.h"
 #include "lobby/league/PopupZoneList.h"
@@ -84,8 +86,13 @@ Ref<Node> ControlOnPage() {
     if (const Ref<MainUI> lobby = Singleton<MainUI>::Instance(); lobby && TutorialHelper::MilestoneToCollect()) {
         return lobby->LeagueBG->GetNode();
     }
-    // TODO(garage): DeckUI's tile of SelectCarToUpgrade, or else of CanDoUpgradeCar.
-    return {};
+    const Ref<DeckUI> deck = Singleton<DeckUI>::Instance();
+    if (!deck) {
+        return {};
+    }
+    const std::shared_ptr<Card> car = TutorialHelper::SelectCarToUpgrade();
+    const Ref<OwnedCardItem> tile = deck->TileOf(car ? car : TutorialHelper::CanDoUpgradeCar());
+    return tile ? Ref<Node>(tile->GetNode()) : Ref<Node>();
 }
 
 std::string_view PageToVisit() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "garage/preview/CarView3D.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/scene/Light.h"
@@ -53,7 +54,7 @@ void SpotLightHelper::OnStart() {
     if (spotLight) {
         spotLight->SetEnabled(false);
     }
-    // TODO(garage): set ForCarView3D when there is a CarView3D above the node.
+    ForCarView3D = ForCarView3D || static_cast<bool>(GetNode().GetInParents<CarView3D>());
 }
 
 void SpotLightHelper::OnLateFrame() {

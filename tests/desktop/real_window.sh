@@ -3,29 +3,8 @@
 # Usage: real_window.sh PROGRAM
 set -euo pipefail
 program=$1
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
-
-until_true() {
-    local deadline=$((SECONDS + 60))
-    until "$@"; do
-        ((SECONDS < deadline)) || { echo "Never came true: $*"; exit 1; }
-        sleep 0.05
-    done
-}
-
-# The server keeps its screen in a file: a header, a palette, and four bytes a pixel.
-header_field() { od -An -tu4 --endian=big -j "$1" -N 4 "$work/Xvfb_screen0"; }
-
-# pixel_is X Y RRGGBB
-pixel_is() {
-    local offset=$(($(header_field 0) + $(header_field 76) * 12 + $2 * $(header_field 48) + $1 * 4))
-    [[ $(od -An -tx4 --endian=little -j $offset -N 4 "$work/Xvfb_screen0") == *$3 ]]
-}
-
-Xvfb -displayfd 3 -screen 0 540x960x24 -fbdir "$work" -nolisten tcp -noreset 3>"$work/display" &
-until_true test -s "$work/display"
-export DISPLAY=:$(<"$work/display") SDL_VIDEODRIVER=x11
+source "$(dirname "$0")/xvfb.sh"
+start_screen 540 960
 
 "$program" --data-dir "$work/data" --content tests/content --scene Probes/Controls &
 game=$!
@@ -52,10 +31,11 @@ until_true pixel_is 440 432 $field
 xdotool key BackSpace
 until_true pixel_is 440 432 $hint
 
-echo "It plays on after being out of sight."
-xdotool windowunmap --sync "$window" windowmap --sync "$window" windowfocus --sync "$window"
+echo "It plays on after being out of sight, and the tap that brings it back counts."
+xdotool windowunmap --sync "$window" windowmap --sync "$window"
 until_true pixel_is 270 216 $lit
-xdotool mousemove 270 216 click 1
+# The tap comes hard on the focus, as when a click brings the window forward: the game reads the two together.
+xdotool windowfocus --sync "$window" mousemove 270 216 click 1
 until_true pixel_is 270 216 $field
 
 echo "Asked to end, it ends well."

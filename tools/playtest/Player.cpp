@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <stdexcept>
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include "car/Car.h"
 #include "framework/settings/GameSettings.h"
@@ -15,6 +19,7 @@
 #include "platform/core/text/ParseNumber.h"
 #include "platform/net/Traffic.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Picture.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/controls/InputField.h"
 #include "platform/ui/pointer/Pointer.h"
@@ -25,6 +30,19 @@
 
 namespace vt {
 namespace {
+
+/// For pictures of the game in documents, which are photographs of a kind, and small.
+constexpr int kJpegQuality = 82;
+
+void SaveJpeg(const Picture& picture, const std::filesystem::path& file) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.pixels.data()), picture.width, picture.height,
+                                           32, picture.width * Picture::kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface || IMG_SaveJPG(surface.get(), file.c_str(), kJpegQuality) != 0) {
+        throw std::runtime_error(fmt::format("{} cannot be written: {}", file.string(), SDL_GetError()));
+    }
+}
 
 constexpr float kFrameSeconds = 1.0f / 60;
 constexpr float kWaitLimitSeconds = 60;
@@ -92,6 +110,7 @@ const Player::Command& Player::FindCommand(std::string_view name) {
         {"seconds", "N", &Player::PassSeconds},
         {"tap", "TARGET", &Player::Tap},
         {"drag", "TARGET DX DY", &Player::Drag},
+        {"pinch", "TARGET SPREAD", &Player::Pinch},
         {"type", "TEXT", &Player::Type},
         {"back", "", &Player::Back},
         {"drive", "", &Player::Drive},
@@ -162,6 +181,11 @@ void Player::Tap(Arguments arguments) {
 void Player::Drag(Arguments arguments) {
     const Vec2 units(NumberOf<float>(arguments[1]), NumberOf<float>(arguments[2]));
     hand.Drag(Reach(arguments[0], &Aim::ToDrag), units * Screen::Size().x / kScreenWidthUnits);
+}
+
+void Player::Pinch(Arguments arguments) {
+    const float spread = NumberOf<float>(arguments[1]);
+    hand.Pinch(Reach(arguments[0], &Aim::ToDrag), spread * Screen::Size().x / kScreenWidthUnits);
 }
 
 void Player::Type(Arguments arguments) {
@@ -248,7 +272,12 @@ void Player::Dump(Arguments) {
 void Player::Screenshot(Arguments arguments) {
     const std::filesystem::path file = std::filesystem::absolute(arguments[0].text);
     std::filesystem::create_directories(file.parent_path());
-    Graphics::Screenshot().SavePng(file);
+    const Picture picture = Graphics::Screenshot();
+    if (file.extension() == ".jpg") {
+        SaveJpeg(picture, file);
+    } else {
+        picture.SavePng(file);
+    }
 }
 
 void Player::PlayMonkey(Arguments arguments) {

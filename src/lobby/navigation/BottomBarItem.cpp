@@ -75,6 +75,8 @@ void BottomBarItem::Assign(Tab tab) {
     MPBehaviourOf::Assign(tab);
 
     const MetagamePage& page = tab.Assignment1;
+    // A tab is named for its page, so that scripts and the tutorial can tell the tabs apart.
+    GetNode().SetName(page.PageName + "Tab");
     ShowBadges(page.NameLocStr, *tab.Assignment2);
     ShowEnds(page.idx);
     Icon->SetSprite(page.Image);

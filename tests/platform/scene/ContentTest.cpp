@@ -55,6 +55,32 @@ TEST_F(ContentFiles, BindMethodsThatCopiesKeepOnTheirOwnComponents) {
     EXPECT_EQ(copy->count, 15);
 }
 
+TEST_F(ContentFiles, FindAPartBelowByTheTailOfItsPath) {
+    const Ref<Node> root = Spawn(R"(
+        Probe: {partner: Rewards/Amounts}
+        NeedyProbe: {target: Pickups/Amounts}
+        children:
+          - name: Panel
+            children:
+              - {name: Rewards, children: [{name: Amounts, Probe: 1}]}
+              - {name: Pickups, children: [{name: Amounts, Probe: 2}]}
+          - {name: Rewards}
+    )");
+
+    // A path from the root is tried first, as ever, and here leads nowhere: the outer Rewards has no Amounts.
+    EXPECT_EQ(root->Get<Probe>()->partner->count, 1);
+    EXPECT_EQ(root->Get<NeedyProbe>()->target, root->Find("Panel/Pickups/Amounts"));
+
+    EXPECT_THAT(
+        [&] {
+            Spawn(
+                "Probe: {partner: Amounts}\nchildren: [{name: A, children: [{name: Amounts, Probe: }]}, "
+                "{name: B, children: [{name: Amounts, Probe: }]}]");
+        },
+        testing::ThrowsMessage<ContentError>(
+            testing::HasSubstr("\"Amounts\" could be any of Root/A/Amounts, Root/B/Amounts: give more of its path")));
+}
+
 TEST_F(ContentFiles, ReportEveryMistakeWithFileAndLine) {
     struct Case {
         const char* secondLine;

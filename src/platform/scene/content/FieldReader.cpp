@@ -1,10 +1,16 @@
 #include "platform/scene/content/FieldReader.h"
 
+#include <ranges>
 #include <span>
+#include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
+#include "platform/core/text/Strings.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Method.h"
+#include "platform/scene/Node.h"
 #include "platform/scene/content/Assets.h"
 #include "platform/scene/content/Templates.h"
 
@@ -57,6 +63,30 @@ Object* PartOf(Node& node, const ClassType& wanted) {
         }
     }
     return nullptr;
+}
+
+/// Whether the names above `node`, up to `root` and not beyond it, end in `names`.
+bool PathEndsIn(const Node& root, const Node* node, std::span<const std::string_view> names) {
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        if (node == nullptr || node == &root || node->Name() != *name) {
+            return false;
+        }
+        node = node->Parent().Get();
+    }
+    return true;
+}
+
+/// The nodes below `root` whose path ends in `names` and that hold a `target`.
+void CollectTails(const Node& root, const Node& node, std::span<const std::string_view> names, const ClassType& target,
+                  std::vector<Object*>& found) {
+    for (Node* child : node.Children()) {
+        if (PathEndsIn(root, child, names)) {
+            if (Object* part = PartOf(*child, target)) {
+                found.push_back(part);
+            }
+        }
+        CollectTails(root, *child, names, target, found);
+    }
 }
 
 AnyRef ReadTemplate(const Yaml& source, const ClassType& target) {
@@ -219,10 +249,33 @@ AnyRef FieldReader::FollowPath(const Yaml& place, std::string_view path, const C
         }
     }
 
-    if (scope == Scope::Whole) {
+    if (scope != Scope::Whole) {
+        return {};
+    }
+
+    // Else the path may be the tail of one below, so that a screen's parts need not be named from its root, and a
+    // part that moves within the screen keeps its references.
+    std::vector<std::string_view> names;
+    for (const auto name : std::views::split(path, '/')) {
+        names.emplace_back(name.begin(), name.end());
+    }
+    std::vector<Object*> found;
+    if (owner != nullptr) {
+        CollectTails(*owner, *owner, names, target, found);
+    }
+    if (found.size() == 1) {
+        return AnyRef(found.front()->Id());
+    }
+    if (found.empty()) {
         place.Fail(fmt::format("there is no {} at \"{}\"", target.name, path));
     }
-    return {};
+
+    std::vector<std::string> paths;
+    for (const Object* part : found) {
+        const auto* component = dynamic_cast<const Component*>(part);
+        paths.push_back(component != nullptr ? component->GetNode().Path() : static_cast<const Node*>(part)->Path());
+    }
+    place.Fail(fmt::format("\"{}\" could be any of {}: give more of its path", path, Join(paths, ", ")));
 }
 
 void FieldReader::ReadEvent(const Yaml& source, const EventType& type, AnyEvent& event) const {
