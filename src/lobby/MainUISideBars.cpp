@@ -18,6 +18,9 @@
 #include "progress/QuestSettings.h"
 #include "progress/ScheduleConfig.h"
 #include "progress/TaskSettings.h"
+#include "progress/screens/PopupDailyRewards.h"
+#include "progress/screens/PopupFirstWeek.h"
+#include "progress/screens/PopupTasks.h"
 #include "shop/DailyDealsConfig.h"
 #include "shop/GrowthFundSettings.h"
 #include "shop/IdleConfig.h"
@@ -25,6 +28,8 @@
 #include "shop/PiggyBankData.h"
 #include "shop/PiggyBankSettings.h"
 #include "social/InboxMessage.h"
+#include "social/PopupInbox.h"
+#include "social/PopupLeaderboard.h"
 
 namespace vt {
 namespace {
@@ -45,10 +50,10 @@ bool RefreshOffers(const Player& player) {
     return changed;
 }
 
-// TODO(progress): OnClick is PopupDailyRewards::OpenPopup.
 SpecialListData DailyRewardsShortcut(GamePlayer& player) {
     const std::shared_ptr<DailyRewards> calendar = DailyRewards::Get(player);
-    return {.Name = "DailyRewards",
+    return {.OnClick = PopupDailyRewards::OpenPopup,
+            .Name = "DailyRewards",
             .Badge = calendar && calendar->IsBadged(),
             .Enabled = player.HighestLeague() >= Game::settings().DailyRewardsUnlock};
 }
@@ -72,14 +77,15 @@ SpecialListData InventoryShortcut(GamePlayer& player) {
             .Enabled = player.League() >= Game::settings().UnlockInventory};
 }
 
-// TODO(social): OnClick is MainUI::OnTrophies, which shows PopupLeaderboard in Mode 0.
 SpecialListData LeaderboardShortcut(GamePlayer& player) {
-    return {.Name = "Leaderboard", .Enabled = player.HighestLeague() >= kLeaderboardUnlock};
+    return {.OnClick = PopupLeaderboard::Open,
+            .Name = "Leaderboard",
+            .Enabled = player.HighestLeague() >= kLeaderboardUnlock};
 }
 
-// TODO(progress): OnClick is PopupTasks::OpenPopup.
 SpecialListData TasksShortcut(const Player& player) {
-    return {.Name = "Tasks",
+    return {.OnClick = PopupTasks::OpenPopup,
+            .Name = "Tasks",
             .Badge = TaskSettings::HasBadge(player),
             .Enabled = player->HighestLeague() >= Game::settings().TaskSettings->UnlockLeague && !Game::DisableTasks};
 }
@@ -125,12 +131,12 @@ SpecialListData IdleShortcut(GamePlayer& player) {
             .Enabled = earns && player.HighestLeague() >= Game::settings().IdleConfig->UnlocksAt};
 }
 
-// TODO(progress): OnClick is MainUI::FirstWeekQuests, which shows PopupFirstWeek, or PopupFirstWeek_Event for an event.
 SpecialListData FirstWeekShortcut(const Player& player) {
     constexpr int32_t kAnyDay = -1;
     const Ref<QuestSettings> eventWeek = Game::settings().TaskSettings->EventWeekSettings;
     const bool isEvent = !player->FWMetaEvent.empty() && eventWeek && eventWeek->MetaEvent == player->FWMetaEvent;
-    return {.Name = isEvent ? "FirstWeek_" + player->FWMetaEvent : "FirstWeek",
+    return {.OnClick = PopupFirstWeek::OpenForPlayer,
+            .Name = isEvent ? "FirstWeek_" + player->FWMetaEvent : "FirstWeek",
             .Left = true,
             .EndTime = TaskSettings::GetFWEndtime(player),
             .Badge = TaskSettings::FWHasBadge(player, kAnyDay),
@@ -165,9 +171,9 @@ SpecialListData ShopDealShortcut() {
     return {.OnClick = MainUI::GotoStarterDeal, .Name = "ShopDeal", .Badge = true};
 }
 
-// TODO(social): OnClick is MainUI::OnInbox, which shows PopupInbox.
 SpecialListData InboxShortcut(GamePlayer& player) {
-    return {.Name = "Inbox",
+    return {.OnClick = PopupInbox::Open,
+            .Name = "Inbox",
             .Left = true,
             .Badge = std::ranges::any_of(player.Inbox, &InboxMessage::ShouldBeBadged),
             .Enabled = player.League() >= Game::settings().InboxConfig->UnlocksAt};

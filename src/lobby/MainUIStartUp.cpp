@@ -27,7 +27,11 @@
 #include "platform/device/Shell.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/SettingsStore.h"
+#include "progress/DailyStarsBaseData.h"
+#include "progress/DailyStarsData.h"
 #include "progress/SeasonData.h"
+#include "progress/screens/DailyStarsHeaderItem.h"
+#include "social/ChallengePageUI.h"
 #include "social/PopupFriendList.h"
 
 namespace vt {
@@ -78,6 +82,15 @@ void Guarded(Step step) {
 template <class View>
 void Bind() {
     Guarded<View>([](View& view) { view.Assign(Game::gamePlayer); });
+}
+
+/// A challenge that the player has joined gets its header bound, which fetches its standings while it is shown.
+void BindDailyStarsHeader() {
+    const std::shared_ptr<GamePlayer> player = Game::gamePlayer;
+    if (player && !player->DailyStars.empty() && player->DailyStars.front()->ID != 0) {
+        Guarded<ChallengePageUI>(
+            [&](ChallengePageUI& page) { page.DailyStarsHeaderItem->Assign(player->DailyStars.front()->ToData()); });
+    }
 }
 
 bool IsSwiperAtRest() {
@@ -154,7 +167,9 @@ Routine MainUI::StartUpCo(std::string page) {
     if (!startPage.empty()) {
         co_await NextFrame();
         HSnapSwiping::DoOnMain([this](HSnapSwiping& swiper) { swiper.ScrollTo(startPage); });
-        // TODO(social): for the challenge page, ChallengePageUI::ScrollToTop.
+        if (startPage == LobbyPages::kChallenge) {
+            Singleton<ChallengePageUI>::DoIfNotNull([](const ChallengePageUI& page) { page.ScrollToTop(); });
+        }
     }
     BindTopBar();
     startPage.clear();
@@ -172,7 +187,7 @@ Routine MainUI::StartUpCo(std::string page) {
         co_await GrantAuctionResults();
     }
     // TODO(shop): await PopupPiggyBank::AutoPopup.
-    // TODO(progress): bind the challenge page's DailyStarsHeaderItem to the first daily-stars entry, if that has an ID.
+    BindDailyStarsHeader();
     CheckSupportTicket();
     // TODO(shop): two seconds later, start PopupCNPayment::PurchaseRecovery on the Game.
 }
@@ -182,7 +197,7 @@ void MainUI::BindPages() {
     Bind<DeckUI>();
     Bind<MainUI>();
     Bind<BottomBarUI>();
-    // TODO(social): Bind<ChallengePageUI>.
+    Bind<ChallengePageUI>();
     // TODO(events): Bind<SocialPageUI>.
 }
 

@@ -30,6 +30,7 @@
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
+#include "progress/screens/DailyStarsOfferItem.h"
 
 namespace vt {
 namespace {
@@ -41,8 +42,8 @@ bool IsMainPageCalling(const GamePlayer& player) {
 
 bool IsChallengePageCalling(const GamePlayer& player) {
     const auto trial = player.SpeedHunters.empty() ? nullptr : player.SpeedHunters.front()->ToData();
-    // TODO(progress): or DailyStarsOfferItem::ShouldBeBadged.
-    return trial && LHelp::GetTimeLeft(DateTime::FromBinary(trial->EndTime)) <= 0;
+    return (trial && LHelp::GetTimeLeft(DateTime::FromBinary(trial->EndTime)) <= 0) ||
+           DailyStarsOfferItem::ShouldBeBadged();
 }
 
 bool IsSocialPageCalling(const GamePlayer& player) {
