@@ -9,6 +9,7 @@
 #include "game/controller/Game.h"
 #include "game/inbox/InboxConfig.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/inventory/PopupInventory.h"
 #include "lobby/MainUI.h"
 #include "lobby/navigation/SpecialListItem.h"
 #include "platform/core/date/DateTime.h"
@@ -70,9 +71,10 @@ SpecialListData CardDealsShortcut(GamePlayer& player) {
     return {.Name = "CardDeals", .Left = true, .Enabled = player.HighestLeague() >= Game::settings().CardDealsUnlock};
 }
 
-// TODO(garage): OnClick shows PopupInventory.
 SpecialListData InventoryShortcut(GamePlayer& player) {
-    return {.Name = "Inventory", .Enabled = player.League() >= Game::settings().UnlockInventory};
+    return {.OnClick = PopupInventory::Open,
+            .Name = "Inventory",
+            .Enabled = player.League() >= Game::settings().UnlockInventory};
 }
 
 SpecialListData LeaderboardShortcut(GamePlayer& player) {

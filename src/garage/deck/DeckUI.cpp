@@ -13,6 +13,7 @@
 #include "game/profile/Card.h"
 #include "game/profile/FavoriteCars.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/parts/fusing/PopupFuse.h"
 #include "garage/tiles/NonOwnedCardItem.h"
 #include "garage/tiles/OwnedCardItem.h"
 #include "livery/LiveryConfig.h"
@@ -193,7 +194,7 @@ void DeckUI::OnFuse() const {
         ToastSystem::Show(Game::localization->Get(EKey::LOCKED));
         return;
     }
-    // TODO(garage): open PopupFuse on the profile.
+    ShowPopup<PopupFuse>(Game::gamePlayer);
 }
 
 void DeckUI::OnLiveries() const {
