@@ -151,9 +151,14 @@ TEST_F(Challenges, AnIdCannotLeadOutOfTheFolderAndOldFilesGoOnceAMinute) {
     save("../50%");
     EXPECT_THAT(Files::Data().List(), Contains("speedhunter_old.data"));
 
+    // Only this kind's own files go, and the kept one is known by its whole name.
+    Files::Data().Write("velorank_speedhunter_.data", AsBytes("{}"));
+    Files::Data().Write("speedhunter_2..%2F50%25.data", AsBytes("{}"));
     RunSeconds(61);
     save("../50%");
     EXPECT_THAT(Files::Data().List(), Not(Contains("speedhunter_old.data")));
+    EXPECT_THAT(Files::Data().List(), Not(Contains("speedhunter_2..%2F50%25.data")));
+    EXPECT_THAT(Files::Data().List(), Contains("velorank_speedhunter_.data"));
     EXPECT_THAT(Files::Data().List(), Contains("speedhunter_..%2F50%25.data"));
 
     const auto room = SpeedHunterData::Load("../50%");
