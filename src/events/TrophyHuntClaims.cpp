@@ -143,11 +143,12 @@ DateTime TrophyHuntClaims::GetWeekEndTime(const GamePlayer& player) {
         return now.Midnight().AddHours(now.Hour() + 1);
     }
 
-    DateTime day = GamePlayer::Now().Midnight().ToUniversal().AddDays(1);
+    // Counted from the universal date: east of it, a local Monday may already have begun the universal week.
+    DateTime day = GamePlayer::Now().ToUniversal().Midnight().AddDays(1);
     while (day.DayOfWeek() != Weekday::Monday) {
         day = day.AddDays(1);
     }
-    return day.Midnight().ToLocal();
+    return day.ToLocal();
 }
 
 int32_t TrophyHuntClaims::ReachedSteps(const GamePlayer& player, const TrophyHuntWeek& ladder) {
