@@ -20,12 +20,15 @@
 #include "game/amounts/UniAmountUIGroup.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "lobby/widgets/OnScreen.h"
 #include "platform/core/math/Scalar.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/text/Format.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 
@@ -33,7 +36,7 @@ namespace vt {
 namespace {
 
 constexpr uint32_t kWeeksPerYear = 100;
-constexpr float kVisibleX = 10;
+constexpr float kVisibleShare = 0.05f;  ///< of half the screen's width
 constexpr float kHiddenRefreshSeconds = 90;
 constexpr float kRunningRefreshSeconds = 12;
 constexpr float kFastRefreshSeconds = 5;
@@ -197,7 +200,10 @@ void VeloRankHeaderItem::DrawPlaceholder() {
 }
 
 bool VeloRankHeaderItem::IsVisible() const {
-    return std::abs(GetNode().Position().x) <= kVisibleX;
+    // In view once its page has been swiped in: the header then stands in the middle of the screen.
+    const Rect& header = *GetNode().Get<Rect>();
+    const float middle = static_cast<float>(Screen::Size().x) / 2;
+    return IsOnScreen(header) && std::abs(header.ScreenBox().Center().x - middle) <= kVisibleShare * middle;
 }
 
 std::shared_ptr<VeloRankState> VeloRankHeaderItem::AssignFromGP() {
