@@ -251,3 +251,32 @@ TEST_F(ChallengesOnline, EachKindIsJoinedAndTheAnswerForTheOwnEntryIsSaved) {
 }
 
 }  // namespace vt
+
+namespace vt {
+
+TEST_F(ChallengesOnline, ARoomKeepsItsMembersRecordsAndAnUnknownRoomIsAnError) {
+    ASSERT_TRUE(Register());
+    const auto upload = [&](const std::shared_ptr<SpeedHunterData>& room) {
+        std::shared_ptr<SpeedHunterData> answer;
+        room->Upload({}, [&](auto reply) { answer = reply; });
+        EXPECT_TRUE(RunUntil([&] { return answer != nullptr; }));
+        return answer;
+    };
+
+    const auto joined = upload(SpeedHunterData::Load(""));
+    ASSERT_TRUE(joined);
+    ASSERT_FALSE(joined->ID.empty());
+    EXPECT_FALSE(joined->Finished);
+    EXPECT_GT(DateTime::FromBinary(joined->EndTime), GamePlayer::Now());
+
+    joined->MyRecord()->Result = 31.5f;
+    const auto raced = upload(joined);
+    EXPECT_EQ(raced->ID, joined->ID) << "the same room";
+    ASSERT_EQ(raced->Records.size(), 1U);
+    EXPECT_EQ(raced->MyRecord()->Result, 31.5f);
+
+    const auto unknown = SpeedHunterData::Load("no such room");
+    EXPECT_EQ(upload(unknown)->ID, "error");
+}
+
+}  // namespace vt
