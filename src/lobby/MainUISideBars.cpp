@@ -2,6 +2,7 @@
 #include "events/ActivityRewardsState.h"
 #include "events/BigEventConfig.h"
 #include "events/SpeedStakeEventConfig.h"
+#include "events/TrophyHuntButton.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/settings/MetaGame.h"
 #include "framework/utilities/CodeExtensions.h"
@@ -252,6 +253,8 @@ void MainUI::ArrangeSideBars() const {
         (entry.Left ? showsLeft : showsRight) |= entry.IsShown();
     }
 
+    // The racer pass button heads the right bar.
+    showsRight |= TrophyHuntButton->GetNode().IsActive();
     SetActiveIfNeeded(SpecialBarLeft, showsLeft);
     SetActiveIfNeeded(SpecialBarRight, showsRight);
 }

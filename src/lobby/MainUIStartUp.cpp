@@ -1,3 +1,4 @@
+#include "events/SocialPageUI.h"
 #include "events/TrophyHuntSettings.h"
 #include "framework/component/MPBehaviour.h"
 #include "framework/component/Singleton.h"
@@ -198,7 +199,7 @@ void MainUI::BindPages() {
     Bind<MainUI>();
     Bind<BottomBarUI>();
     Bind<ChallengePageUI>();
-    // TODO(events): Bind<SocialPageUI>.
+    Bind<SocialPageUI>();
 }
 
 void MainUI::FollowUpRace() {

@@ -3,6 +3,7 @@
 #include "events/SpeedHunterBaseData.h"
 #include "events/SpeedHunterData.h"
 #include "events/VeloRankConfig.h"
+#include "events/VeloRankHeaderItem.h"
 #include "events/VeloRankState.h"
 #include "events/VeloRankStateBase.h"
 #include "framework/component/MPBehaviour.h"
@@ -24,6 +25,7 @@
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "platform/core/date/DateTime.h"
 #include "platform/core/reflect/Describe.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Rect.h"
@@ -123,10 +125,12 @@ void BottomBarItem::ShowUpgradeArrow(std::optional<UpgradeType> upgrade) const {
 void BottomBarItem::ShowRank(GamePlayer& player) const {
     const bool takesPart =
         player.HighestLeague() >= Game::settings().VeloRankConfig->UnlocksAt && !player.CloudKitID.empty();
-    // TODO(events): with an entry, show RANKBADGE_RANK of VeloRankHeaderItem::LastVeloRankPosition while that is above
-    // 0.
-    SetActiveIfNeeded(RankBadge, takesPart && player.VeloRanks.empty());
-    SetText(RankBadge->BadgeText, Game::localization->Get(Localization::EKey::RANKBADGE_EMPTY));
+    const int32_t place = VeloRankHeaderItem::LastVeloRankPosition;
+    const bool showsPlace = !player.VeloRanks.empty() && place > 0;
+    SetActiveIfNeeded(RankBadge, takesPart && (player.VeloRanks.empty() || showsPlace));
+    SetText(RankBadge->BadgeText, showsPlace
+                                      ? Format(Game::localization->Get(Localization::EKey::RANKBADGE_RANK), place)
+                                      : Game::localization->Get(Localization::EKey::RANKBADGE_EMPTY));
 }
 
 void BottomBarItem::ShowEnds(int32_t idx) const {
