@@ -1,5 +1,6 @@
 #include "events/TrophyHuntSettings.h"
 #include "framework/component/MPBehaviour.h"
+#include "framework/component/NotificationBatch.h"
 #include "framework/component/Singleton.h"
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupSystem.h"
@@ -27,6 +28,7 @@
 #include "platform/scene/Time.h"
 #include "platform/storage/SettingsStore.h"
 #include "progress/SeasonData.h"
+#include "shop/page/ShopUI.h"
 #include "social/PopupFriendList.h"
 
 namespace vt {
@@ -143,7 +145,8 @@ Routine MainUI::StartUpCo(std::string page) {
     co_await NextFrame();
 
     Audio::StopAll();
-    BindPages();
+    // The pages make the profile's records of what they look up for the first time: one change for all of them.
+    NotificationBatch::Run(Game::gamePlayer, [this] { BindPages(); });
     Audio::PlayPlaylist("MetaGame");
     Audio::FadeMusic(1, kMusicFadeSeconds);
     Game::Ready = true;
@@ -177,7 +180,7 @@ Routine MainUI::StartUpCo(std::string page) {
 }
 
 void MainUI::BindPages() {
-    // TODO(shop): Bind<ShopUI>.
+    Bind<ShopUI>();
     // TODO(garage): Bind<DeckUI>.
     Bind<MainUI>();
     Bind<BottomBarUI>();
