@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "desktop/phone/SimulatedPhone.h"
 #include "framework/component/Singleton.h"
 #include "framework/popups/PopupStreamlining.h"
 #include "framework/settings/GameSettings.h"
@@ -18,6 +19,7 @@
 #include "shop/page/ShopUI.h"
 #include "shop/payment/PopupCNPayment.h"
 #include "tests/support/LobbyTest.h"
+#include "tests/support/LoggedErrors.h"
 
 namespace vt {
 namespace {
@@ -196,6 +198,36 @@ TEST_F(ShopPage, APaymentMethodThatIsNotOfferedIsNeverUsed) {
         Game::settings().WechatPayment = isWechatOffered;
         EXPECT_EQ(PopupCNPayment::ChosenMethod(), used) << stored << isWechatOffered;
     }
+}
+
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+class ShopWithoutAProduct : public LobbyTest {
+protected:
+    ShopWithoutAProduct() {
+        phone.store.unknown.insert(shop.HCs[1]->mainID());
+        EnterLobby("ShopPage");
+    }
+
+    SimulatedPhone& phone = SimulatedPhone::Install();
+    const ShopConfig& shop = *Game::settings().ShopConfig;
+};
+
+}  // namespace
+
+TEST_F(ShopWithoutAProduct, APackThatTheStoreDoesNotKnowHasNoPriceAndStartsNoPurchase) {
+    const ShopHCItem& known = *Singleton<ShopUI>::Instance()->hcItems.at(0);
+    ShopHCItem& unknown = *Singleton<ShopUI>::Instance()->hcItems.at(1);
+    EXPECT_EQ(known.PriceText->GetText(), "$0.99");
+    EXPECT_EQ(unknown.PriceText->GetText(), "");
+
+    ExpectError("Can't start purchase because of missing product");
+    unknown.OnBuy();
+    RunFrames(3);
+    EXPECT_FALSE(Singleton<PopupCNPayment>::Instance()->popup.canvas->IsEnabled());
 }
 
 }  // namespace vt
