@@ -25,6 +25,7 @@
 #include "platform/ui/layout/LayoutItem.h"
 #include "progress/ScheduleConfig.h"
 #include "rendering/DynamicTargetFPS.h"
+#include "shop/PopupSubscription.h"
 #include "shop/packs/GachaItem.h"
 #include "shop/purchases/IAPImplementation.h"
 
@@ -277,7 +278,11 @@ void ShopUI::OnSubscription() {
         ToastSystem::Show(Game::localization->Get(EKey::CLOUDSAVE_PROCESSING));
         return;
     }
-    // TODO(shop): open PopupSubscription for the subscription's mainID, with a return action that does nothing.
+    Singleton<PopupSubscription>::DoIfNotNull([](PopupSubscription& pass) {
+        pass.Assign(Game::settings().TrophyHunt->SubscriptionIAP.mainID());
+        pass.SetReturnAction([] {});
+        pass.popup.Show();
+    });
 }
 
 void ShopUI::OnSnippetShop() {
