@@ -13,7 +13,9 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/graphics/Text.h"
+#include "shop/PopupSubscription.h"
 #include "shop/ShopConfig.h"
+#include "shop/purchases/IAPImplementation.h"
 #include "shop/exchange/PopupCurrencyConversion.h"
 #include "shop/packs/GachaItem.h"
 #include "shop/page/ShopUI.h"
@@ -228,6 +230,30 @@ TEST_F(ShopWithoutAProduct, APackThatTheStoreDoesNotKnowHasNoPriceAndStartsNoPur
     unknown.OnBuy();
     RunFrames(3);
     EXPECT_FALSE(Singleton<PopupCNPayment>::Instance()->popup.canvas->IsEnabled());
+}
+
+}  // namespace vt
+
+namespace vt {
+
+TEST_F(ShopPage, TheRacerPassRefusesWhileAPaymentRunsAndClosingItLeadsNowhere) {
+    player->TrophyHuntWeek = 2702;
+    Game::iap->SetPurchaseInProgress(true);
+    Shop().OnSubscription();
+    RunFrames(3);
+    EXPECT_FALSE(IsOpen<PopupSubscription>());
+
+    Game::iap->SetPurchaseInProgress(false);
+    Shop().OnSubscription();
+    RunFrames(3);
+    ASSERT_TRUE(IsOpen<PopupSubscription>());
+
+    // A payment that starts meanwhile holds the popup open.
+    Game::iap->SetPurchaseInProgress(true);
+    Singleton<PopupSubscription>::Instance()->BuyOneWeek();
+    RunFrames(3);
+    EXPECT_TRUE(IsOpen<PopupSubscription>());
+    EXPECT_EQ(player->TrophyHuntSingleWeek, 0u);
 }
 
 }  // namespace vt
