@@ -15,11 +15,11 @@
 #include "platform/ui/graphics/Text.h"
 #include "shop/PopupSubscription.h"
 #include "shop/ShopConfig.h"
-#include "shop/purchases/IAPImplementation.h"
 #include "shop/exchange/PopupCurrencyConversion.h"
 #include "shop/packs/GachaItem.h"
 #include "shop/page/ShopUI.h"
 #include "shop/payment/PopupCNPayment.h"
+#include "shop/purchases/IAPImplementation.h"
 #include "tests/support/LobbyTest.h"
 #include "tests/support/LoggedErrors.h"
 
