@@ -11,7 +11,9 @@
 #include "garage/parts/views/PartItem.h"
 #include "garage/reveal/PopupRevealCard.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/controls/ScrollArea.h"
 #include "platform/ui/graphics/Text.h"
 #include "shop/PopupSubscription.h"
 #include "shop/ShopConfig.h"
@@ -254,6 +256,28 @@ TEST_F(ShopPage, TheRacerPassRefusesWhileAPaymentRunsAndClosingItLeadsNowhere) {
     RunFrames(3);
     EXPECT_TRUE(IsOpen<PopupSubscription>());
     EXPECT_EQ(player->TrophyHuntSingleWeek, 0u);
+}
+
+}  // namespace vt
+
+namespace vt {
+
+TEST_F(ShopPage, ASectionThatIsScrolledToComesToTheTopOfThePage) {
+    ShopUI& shop = Shop();
+    const Node& view = shop.scroll->GetNode();
+    const auto lead = [&](const Rect& section) {
+        return view.Get<Rect>()->BoxIn(view).max.y - section.BoxIn(view).max.y;
+    };
+
+    shop.scroll->SetVerticalPosition(0);
+    RunFrames(3);
+    shop.ScrollToSC();
+    RunSeconds(1.5f);
+    EXPECT_NEAR(lead(*shop.scSection), 24, 1);
+
+    shop.ScrollToHC();
+    RunSeconds(1.5f);
+    EXPECT_NEAR(lead(*shop.hcSection), 24, 1);
 }
 
 }  // namespace vt
