@@ -31,18 +31,12 @@ until_true pixel_is 440 432 $field
 xdotool key BackSpace
 until_true pixel_is 440 432 $hint
 
-echo "It plays on after being out of sight."
-xdotool windowunmap --sync "$window" windowmap --sync "$window" windowfocus --sync "$window"
-# The screen still shows the last frame while the app wakes up, and a click before then is not its to answer.
-click_until_field() {
-    xdotool mousemove 270 216 click 1
-    local deadline=$((SECONDS + 2))
-    until pixel_is 270 216 $field; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.05
-    done
-}
-until_true click_until_field
+echo "It plays on after being out of sight, and the tap that brings it back counts."
+xdotool windowunmap --sync "$window" windowmap --sync "$window"
+until_true pixel_is 270 216 $lit
+# The tap comes hard on the focus, as when a click brings the window forward: the game reads the two together.
+xdotool windowfocus --sync "$window" mousemove 270 216 click 1
+until_true pixel_is 270 216 $field
 
 echo "Asked to end, it ends well."
 kill -TERM $game

@@ -37,9 +37,14 @@ public:
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             // Nobody reads the events of such a window, so an interrupt must not be turned into one.
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        } else if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr) {
-            // Wayland cannot be there, and its library would print a complaint of its own on being tried.
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        } else {
+            // A phone has no tap that only brings the app forward, so every press is a touch. Left to itself, SDL
+            // drops a press that it reads together with the window's gaining the focus, and one slow frame does that.
+            SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+            if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr) {
+                // Wayland cannot be there, and its library would print a complaint of its own on being tried.
+                SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+            }
         }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             ThrowNoGraphics(SDL_GetError());
