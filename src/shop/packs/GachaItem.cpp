@@ -15,8 +15,10 @@
 #include "framework/utilities/SpriteSet.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/details/PopupCardDetails.h"
 #include "garage/packs/GachaCounters.h"
 #include "garage/packs/PackGiveout.h"
+#include "garage/packs/PopupGachaInfo.h"
 #include "garage/parts/PartDefinition.h"
 #include "garage/parts/PartInstance.h"
 #include "garage/parts/PartsConfig.h"
@@ -360,7 +362,11 @@ void GachaItem::Giveout(bool multi) {
 
 void GachaItem::OnGachaDetails() {
     PopupSystem::HideAll();
-    // TODO(garage): open PopupPartGachaInfo for a part pack, or PopupGachaInfo for a car pack, bound to the pack.
+    if (AssignedTo()->Type == GachaType::PART) {
+        ShowPopup<PopupPartGachaInfo>(AssignedTo());
+    } else {
+        ShowPopup<PopupGachaInfo>(AssignedTo());
+    }
 }
 
 void GachaItem::OnMainCarSelect() {
@@ -369,8 +375,9 @@ void GachaItem::OnMainCarSelect() {
         return;
     }
     PopupSystem::HideAll();
-    // TODO(garage): open PopupCardDetails with GetOwnedOrNewCard of the one top-row car, coming back to the popup of
-    // EventType.
+    ShowPopup<PopupCardDetails>(Game::gamePlayer->GetOwnedOrNewCard(pack.TopRowDisplay.front()));
+    // TODO(events): for SpeedStake or BigEvent, set the details' ComeBackAction to reopen that event's popup, bound to
+    // the profile.
 }
 
 }  // namespace vt
