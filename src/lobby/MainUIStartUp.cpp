@@ -1,6 +1,7 @@
 #include "events/SocialPageUI.h"
 #include "events/TrophyHuntSettings.h"
 #include "framework/component/MPBehaviour.h"
+#include "framework/component/NotificationBatch.h"
 #include "framework/component/Singleton.h"
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupSystem.h"
@@ -32,6 +33,7 @@
 #include "progress/DailyStarsData.h"
 #include "progress/SeasonData.h"
 #include "progress/screens/DailyStarsHeaderItem.h"
+#include "shop/page/ShopUI.h"
 #include "social/ChallengePageUI.h"
 #include "social/PopupFriendList.h"
 
@@ -158,7 +160,8 @@ Routine MainUI::StartUpCo(std::string page) {
     co_await NextFrame();
 
     Audio::StopAll();
-    BindPages();
+    // The pages make the profile's records of what they look up for the first time: one change for all of them.
+    NotificationBatch::Run(Game::gamePlayer, [this] { BindPages(); });
     Audio::PlayPlaylist("MetaGame");
     Audio::FadeMusic(1, kMusicFadeSeconds);
     Game::Ready = true;
@@ -194,7 +197,7 @@ Routine MainUI::StartUpCo(std::string page) {
 }
 
 void MainUI::BindPages() {
-    // TODO(shop): Bind<ShopUI>.
+    Bind<ShopUI>();
     Bind<DeckUI>();
     Bind<MainUI>();
     Bind<BottomBarUI>();

@@ -4,6 +4,7 @@
 #include "framework/popups/PopupSystem.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "progress/TaskSettings.h"
+#include "shop/page/ShopUI.h"
 #include "social/PopupPlateSelection.h"
 
 namespace vt {
@@ -42,27 +43,27 @@ void TaskSettings::GoTo_Shop() {
 
 void TaskSettings::GoTo_CarGacha() {
     GoTo_Shop();
-    // TODO(shop): ShopUI::ScrollToCarGacha
+    Singleton<ShopUI>::DoIfNotNull([](ShopUI& shop) { shop.ScrollToCarGacha(); });
 }
 
 void TaskSettings::GoTo_SnippetShop() {
     GoTo_Shop();
-    // TODO(shop): ShopUI::OnSnippetShop
+    Singleton<ShopUI>::DoIfNotNull([](ShopUI& shop) { shop.OnSnippetShop(); });
 }
 
 void TaskSettings::GoTo_PartGacha() {
     GoTo_Shop();
-    // TODO(shop): ShopUI::ScrollToPartGacha
+    Singleton<ShopUI>::DoIfNotNull([](ShopUI& shop) { shop.ScrollToPartGacha(); });
 }
 
 void TaskSettings::GoTo_CoinShop() {
     GoTo_Shop();
-    // TODO(shop): ShopUI::ScrollToSC
+    Singleton<ShopUI>::DoIfNotNull([](ShopUI& shop) { shop.ScrollToSC(); });
 }
 
 void TaskSettings::GoTo_GemShop() {
     GoTo_Shop();
-    // TODO(shop): ShopUI::ScrollToHC
+    Singleton<ShopUI>::DoIfNotNull([](ShopUI& shop) { shop.ScrollToHC(); });
 }
 
 void TaskSettings::GoTo_DailyDeals() {

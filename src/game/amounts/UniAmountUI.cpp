@@ -20,6 +20,7 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "progress/TaskSettings.h"
+#include "shop/page/ShopUI.h"
 
 namespace vt {
 
@@ -211,8 +212,13 @@ void UniAmountUI::OnGoTo() {
         GoToCurrency(shown.id);
     } else if (shown.type == BLUEPRINT) {
         TaskSettings::GoTo_CarGacha();
-        // TODO(shop): if ShopUI says that the packs lack this car (never asked for COMINGSOON), also hide all popups
-        // and open the snippet shop popup
+        const auto car = ParseEnum<MetaGame::ECard>(shown.id);
+        Singleton<ShopUI>::DoIfNotNull([car](ShopUI& shop) {
+            if (car && *car != MetaGame::ECard::COMINGSOON && !shop.CanGetCar(*car)) {
+                PopupSystem::HideAll();
+                shop.OnSnippetShop();
+            }
+        });
     }
 }
 

@@ -33,6 +33,8 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "progress/screens/DailyStarsOfferItem.h"
+#include "shop/packs/GachaItem.h"
+#include "shop/page/ShopUI.h"
 
 namespace vt {
 namespace {
@@ -53,11 +55,21 @@ bool IsSocialPageCalling(const GamePlayer& player) {
     return week && week->IsTimedOut();
 }
 
+bool IsShowing(const OptionalRef<GachaItem>& pack) {
+    return pack && pack->GetNode().IsActive() && pack->IsAssigned();
+}
+
+/// A ticket is waiting to be spent on a pack that the shop shows.
+bool IsShopCalling(const GamePlayer& player) {
+    const Ref<ShopUI> shop = Singleton<ShopUI>::Instance();
+    return shop && ((player.CouponCar > 0 && IsShowing(shop->BasicCarGacha)) ||
+                    (player.CouponPart > 0 && IsShowing(shop->BasicPartGacha)) ||
+                    (player.CouponSCar > 0 && shop->HasSpecialGacha()));
+}
+
 bool IsCalling(std::string_view key, const GamePlayer& player) {
-    // TODO(shop): "SHOP" calls for a car or part coupon while ShopUI shows that pack, and for a special car coupon
-    // while it HasSpecialGacha.
-    return (key == "MAIN" && IsMainPageCalling(player)) || (key == "CHALLENGES" && IsChallengePageCalling(player)) ||
-           (key == "SOCIAL" && IsSocialPageCalling(player));
+    return (key == "SHOP" && IsShopCalling(player)) || (key == "MAIN" && IsMainPageCalling(player)) ||
+           (key == "CHALLENGES" && IsChallengePageCalling(player)) || (key == "SOCIAL" && IsSocialPageCalling(player));
 }
 
 }  // namespace
