@@ -13,6 +13,7 @@
 #include "game/profile/GamePlayer.h"
 #include "livery/LiveryConfig.h"
 #include "livery/LiverySetup.h"
+#include "livery/editor/PopupLiveryEditor.h"
 #include "lobby/PopupSettings.h"
 #include "online/CloudKit.h"
 #include "platform/core/log/Console.h"
@@ -96,7 +97,7 @@ void ProcessLiveryLink(std::string_view link) {
 
     if (const auto livery = ReadSharedLivery(pieces[1], (*skin)->SkinName)) {
         KeepAsDraft(livery);
-        // TODO(livery): open PopupLiveryEditor with the livery.
+        ShowPopup<PopupLiveryEditor>(livery);
     } else {
         ShowNotice(EKey::LIVERIES, EKey::LIVERYNOTCOMPATIBLE);
     }
