@@ -424,17 +424,12 @@ Routine PopupLiveryEditor::SetUpPreview() {
         co_return;
     }
     view->LoadingUI = LoadingIndicator;
+    // The car takes the editor's texture as it spawns, and every later render of it shows on the car at once.
+    view->SetLivery(livery, false);
     view->Assign(livery->skin);
     view->SetRendering(true);
     Image3D->SetTexture(view->Target());
     view->ResetView();
-    while (view && (view->IsSpawning() || !view->car)) {
-        co_await NextFrame();
-    }
-    if (!view) {
-        co_return;
-    }
-    view->SetLivery(editing.livery, false);
 }
 
 void PopupLiveryEditor::OnView() {
