@@ -184,7 +184,7 @@ void LiveryEditing::UseColorHistory(int32_t id) {
 void LiveryEditing::PickSticker(const LiveryType& type) {
     RegisterUndo();
     const Layer layer = Active();
-    if (!layer) {
+    if (!layer || layer->isSpecial()) {
         return;
     }
     layer->ID = type.ID;

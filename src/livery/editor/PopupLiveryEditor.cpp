@@ -21,6 +21,7 @@
 #include "livery/LiverySetup.h"
 #include "livery/editor/LayerItemUI.h"
 #include "livery/editor/LiveryEditorButton.h"
+#include "livery/editor/LiverySection.h"
 #include "livery/editor/PopupSaveLivery.h"
 #include "livery/editor/TransformControls.h"
 #include "platform/core/json/Json.h"
@@ -171,6 +172,7 @@ void PopupLiveryEditor::Redraw() {
     }
     OnToggle();
     DrawButtons();
+    AssignSubArray(Game::settings().LiveryConfig->LiveryCollection, liverySections);
     AssignSubArray(livery->layers, layers);
     DrawColorHistory();
 
@@ -266,6 +268,11 @@ void PopupLiveryEditor::AddLayer() {
         layer->r = placed.r;
     });
     editing.AddLayer(std::move(layer));
+    ReAssign();
+}
+
+void PopupLiveryEditor::PickSticker(const LiveryType& type) {
+    editing.PickSticker(type);
     ReAssign();
 }
 

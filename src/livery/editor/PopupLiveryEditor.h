@@ -14,6 +14,7 @@
 namespace vt {
 
 class LayerItemUI;
+class LiverySection;
 class LiveryEditorButton;
 class RawImage;
 class RenderTexture;
@@ -22,6 +23,7 @@ class Toggle;
 class TransformControls;
 struct LiveryInstance;
 struct LiverySetup;
+struct LiveryType;
 
 /// The popup in which the player paints one livery: a stack of stickers over the skin's special colours, on the 3D
 /// car. The editing itself is LiveryEditing's; this draws it, keeps the livery as the first draft, and leads out
@@ -58,7 +60,8 @@ public:
     int32_t UndoDepth = static_cast<int32_t>(LiveryEditing::kDefaultUndoDepth);
 
     // Run-time state.
-    std::vector<Ref<LayerItemUI>> layers;  ///< row i shows layer i
+    std::vector<Ref<LiverySection>> liverySections;  ///< one for each category of stickers
+    std::vector<Ref<LayerItemUI>> layers;            ///< row i shows layer i
 
     static const std::vector<View>& Views();
     /// The view whose camera direction is nearest to that of this yaw and pitch; ties go to the earlier one.
@@ -85,6 +88,7 @@ public:
     /// The close button asks with `showDiscard`; the save button without.
     void OnClose(bool showDiscard);
     void SelectLayer(const std::shared_ptr<LiveryInstance>& layer, bool blink);
+    void PickSticker(const LiveryType& type);
 
     void OnView();
     void FocusCameraOn(bool cycle);
