@@ -10,6 +10,7 @@
 #include "livery/editor/PopupLiveryEditor.h"
 #include "livery/editor/PopupSaveLivery.h"
 #include "livery/editor/TransformControls.h"
+#include "livery/gallery/PopupLiveries.h"
 #include "platform/core/json/Json.h"
 #include "tests/support/GameTest.h"
 
@@ -183,6 +184,21 @@ TEST_F(LiveryEditor, ASharedLiveryNeedsAFreeSlotEvenAfterUndo) {
     EXPECT_EQ(PopupSaveLivery::CheckSave(player, *fresh), PopupSaveLivery::Refusal::None);
     player->Skins.clear();
     EXPECT_EQ(PopupSaveLivery::CheckSave(player, *fresh), PopupSaveLivery::Refusal::SkinNotOwned);
+}
+
+TEST_F(LiveryEditor, TheGalleryListsLiveriesOfTheCarsThatThePlayerOwnsFirst) {
+    const auto of = [](const char* skin) {
+        LiverySetup livery;
+        livery.skin = skin;
+        return livery;
+    };
+    ASSERT_NE(player->GetOwnedCard(MetaGame::ECard::TRUE86), nullptr);
+    ASSERT_EQ(player->GetOwnedCard(MetaGame::ECard::KOI), nullptr);
+
+    // Whatever the ranks, an owned car comes first; of two cars not owned, the lower rank first.
+    EXPECT_TRUE(PopupLiveries::ComesFirst(*player, of("TRUE86_sk2"), of("KOI_sk3")));
+    EXPECT_FALSE(PopupLiveries::ComesFirst(*player, of("KOI_sk3"), of("TRUE86_sk2")));
+    EXPECT_FALSE(PopupLiveries::ComesFirst(*player, of("KOI_sk3"), of("KOI_sk3")));
 }
 
 }  // namespace
