@@ -11,6 +11,7 @@
 #include "garage/parts/PartDefinition.h"
 #include "garage/parts/PartsConfig.h"
 #include "livery/LiveryConfig.h"
+#include "livery/gallery/PopupScreenshot.h"
 #include "lobby/NamePlate.h"
 #include "lobby/toolkit/TimeIconController.h"
 #include "lobby/toolkit/ToastSystem.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "progress/TaskSettings.h"
+#include "shop/SkinData.h"
 #include "shop/page/ShopUI.h"
 
 namespace vt {
@@ -186,7 +188,9 @@ void UniAmountUI::ShowPlate(const UniAmount& conf) {
 
 void UniAmountUI::OnClick() {
     if (IsOpenSpecific && AssignedTo().type == SKIN) {
-        // TODO(livery): open the screenshot popup on a copy of Game::settings().GetSkin(AssignedTo().id)
+        if (const auto skin = Game::settings().GetSkin(AssignedTo().id)) {
+            ShowPopup<PopupScreenshot>(LHelp::DeepClone(skin));
+        }
         return;
     }
     ShowDetail(true);
