@@ -23,6 +23,7 @@
 #include "shop/IdleState.h"
 #include "shop/PiggyBankData.h"
 #include "shop/PiggyBankSettings.h"
+#include "shop/offers/PopupCards.h"
 #include "social/InboxMessage.h"
 
 namespace vt {
@@ -59,10 +60,14 @@ SpecialListData DealsShortcut(GamePlayer& player) {
         .Name = "Deals", .Left = true, .Badge = deals.IsBadged(), .Enabled = player.HighestLeague() >= deals.UnlocksAt};
 }
 
-// TODO(shop): OnClick is PopupCards::OpenPopup. While a day pass CanClaim, it is badged if that popup is not bound yet
-// or shows a claim button.
 SpecialListData CardDealsShortcut(GamePlayer& player) {
-    return {.Name = "CardDeals", .Left = true, .Enabled = player.HighestLeague() >= Game::settings().CardDealsUnlock};
+    bool claimable = false;
+    Singleton<PopupCards>::DoIfNotNull([&](const PopupCards& popup) { claimable = popup.ShowsClaim(); });
+    return {.OnClick = PopupCards::OpenPopup,
+            .Name = "CardDeals",
+            .Left = true,
+            .Badge = claimable,
+            .Enabled = player.HighestLeague() >= Game::settings().CardDealsUnlock};
 }
 
 // TODO(garage): OnClick shows PopupInventory.
@@ -240,6 +245,10 @@ void MainUI::ArrangeSideBars() const {
             button.SetParent(bar);
         }
         button.SetSiblingIndex(entry.Left ? kFirst : kLast);
+        // Named for what it opens, so that a script or a tutorial can find it.
+        if (button.Name() != entry.Name) {
+            button.SetName(entry.Name);
+        }
         button.SetActive(entry.IsShown());
         (entry.Left ? showsLeft : showsRight) |= entry.IsShown();
     }
