@@ -10,6 +10,7 @@
 #include "platform/scene/Method.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
+#include "shop/offers/PopupRechargeCard.h"
 
 namespace vt {
 
@@ -35,7 +36,7 @@ void TopBarItem::OnClick() {
 
     PopupSystem::HideAll();
     if (id == UniIDs::SpeedHunterTicket) {
-        // TODO(shop): open PopupRechargeCard for SpeedHunter, with the advert reward RechargeCurrency
+        PopupRechargeCard::Open({ERechargeType::SpeedHunter, RewardedAdsManager::RewardType::RechargeCurrency});
         return;
     }
     // TODO(garage): open PopupInventory on the current profile

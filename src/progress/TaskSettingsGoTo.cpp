@@ -1,6 +1,7 @@
 #include "framework/popups/PopupSystem.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "progress/TaskSettings.h"
+#include "shop/offers/PopupRechargeCard.h"
 
 namespace vt {
 namespace {
@@ -67,8 +68,7 @@ void TaskSettings::GoTo_DailyDeals() {
 }
 
 void TaskSettings::GoTo_Energy() {
-    PopupSystem::HideAll();
-    // TODO(shop): open PopupRechargeCard for Energy, with the advert reward RechargeCurrency
+    PopupRechargeCard::Open({ERechargeType::Energy, RewardedAdsManager::RewardType::RechargeCurrency});
 }
 
 void TaskSettings::GoTo_Idle() {
