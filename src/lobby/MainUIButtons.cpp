@@ -19,6 +19,7 @@
 #include "online/login/AccountPopup.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Node.h"
+#include "shop/offers/PopupIdle.h"
 
 namespace vt {
 namespace {
@@ -104,9 +105,7 @@ void MainUI::ChangeName() const {
 }
 
 void MainUI::OnIdle() const {
-    if (Game::gamePlayer) {
-        // TODO(shop): show PopupIdle, bound to the profile's first idle state.
-    }
+    PopupIdle::OpenPopup();
 }
 
 void MainUI::OnTrophies() const {

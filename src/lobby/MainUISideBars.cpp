@@ -24,6 +24,7 @@
 #include "shop/PiggyBankData.h"
 #include "shop/PiggyBankSettings.h"
 #include "shop/offers/PopupCards.h"
+#include "shop/offers/PopupIdle.h"
 #include "social/InboxMessage.h"
 
 namespace vt {
@@ -119,10 +120,10 @@ SpecialListData SpeedStakeShortcut(const Player& player) {
                        schedule.IsScheduled(player, event)};
 }
 
-// TODO(shop): OnClick is MainUI::OnIdle, which shows PopupIdle with the first idle state.
 SpecialListData IdleShortcut(GamePlayer& player) {
     const bool earns = !player.Idle.empty();
-    return {.Name = "Idle",
+    return {.OnClick = PopupIdle::OpenPopup,
+            .Name = "Idle",
             .Left = true,
             .Badge = earns && !player.Idle.front()->GetRewards().empty(),
             .Enabled = earns && player.HighestLeague() >= Game::settings().IdleConfig->UnlocksAt};

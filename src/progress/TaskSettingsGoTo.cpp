@@ -1,6 +1,7 @@
 #include "framework/popups/PopupSystem.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "progress/TaskSettings.h"
+#include "shop/offers/PopupIdle.h"
 #include "shop/offers/PopupRechargeCard.h"
 
 namespace vt {
@@ -73,7 +74,7 @@ void TaskSettings::GoTo_Energy() {
 
 void TaskSettings::GoTo_Idle() {
     PopupSystem::HideAll();
-    // TODO(shop): open PopupIdle for the profile's first idle state, if it has one
+    PopupIdle::OpenPopup();
 }
 
 void TaskSettings::GoTo_RacerPass() {

@@ -11,6 +11,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Phone.h"
 #include "shop/DealCardData.h"
+#include "shop/offers/PopupIdle.h"
 #include "shop/offers/PopupRechargeCard.h"
 
 namespace vt {
@@ -151,8 +152,10 @@ void RewardedAdsManager::HandleShowResult() {
         if (type == RewardType::RechargeCurrency) {
             Singleton<PopupRechargeCard>::DoIfNotNull([](PopupRechargeCard& card) { card.AdComplete(); });
         }
-        // TODO(shop): for IdleQuickRewards, PopupIdle::BoughtByAd; for DailyDeals, BoughtByAd on the DealItem of
-        // flySource
+        if (type == RewardType::IdleQuickRewards) {
+            Singleton<PopupIdle>::DoIfNotNull([](PopupIdle& idle) { idle.BoughtByAd(); });
+        }
+        // TODO(shop): for DailyDeals, BoughtByAd on the DealItem of flySource
     }
 
     if (Game::gamePlayer) {
