@@ -24,6 +24,7 @@
 #include "shop/PiggyBankData.h"
 #include "shop/PiggyBankSettings.h"
 #include "shop/offers/PopupCards.h"
+#include "shop/offers/PopupDeals.h"
 #include "shop/offers/PopupIdle.h"
 #include "social/InboxMessage.h"
 
@@ -54,11 +55,13 @@ SpecialListData DailyRewardsShortcut(GamePlayer& player) {
             .Enabled = player.HighestLeague() >= Game::settings().DailyRewardsUnlock};
 }
 
-// TODO(shop): OnClick is PopupDeals::OpenPopup.
 SpecialListData DealsShortcut(GamePlayer& player) {
     const DailyDealsConfig& deals = *Game::settings().DailyDealsConfig;
-    return {
-        .Name = "Deals", .Left = true, .Badge = deals.IsBadged(), .Enabled = player.HighestLeague() >= deals.UnlocksAt};
+    return {.OnClick = PopupDeals::OpenPopup,
+            .Name = "Deals",
+            .Left = true,
+            .Badge = deals.IsBadged(),
+            .Enabled = player.HighestLeague() >= deals.UnlocksAt};
 }
 
 SpecialListData CardDealsShortcut(GamePlayer& player) {

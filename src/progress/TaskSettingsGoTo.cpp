@@ -1,6 +1,7 @@
 #include "framework/popups/PopupSystem.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "progress/TaskSettings.h"
+#include "shop/offers/PopupDeals.h"
 #include "shop/offers/PopupIdle.h"
 #include "shop/offers/PopupRechargeCard.h"
 
@@ -65,7 +66,7 @@ void TaskSettings::GoTo_GemShop() {
 
 void TaskSettings::GoTo_DailyDeals() {
     PopupSystem::HideAll();
-    // TODO(shop): PopupDeals::OpenPopup
+    PopupDeals::OpenPopup();
 }
 
 void TaskSettings::GoTo_Energy() {

@@ -11,6 +11,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Phone.h"
 #include "shop/DealCardData.h"
+#include "shop/offers/DealItem.h"
 #include "shop/offers/PopupIdle.h"
 #include "shop/offers/PopupRechargeCard.h"
 
@@ -155,7 +156,11 @@ void RewardedAdsManager::HandleShowResult() {
         if (type == RewardType::IdleQuickRewards) {
             Singleton<PopupIdle>::DoIfNotNull([](PopupIdle& idle) { idle.BoughtByAd(); });
         }
-        // TODO(shop): for DailyDeals, BoughtByAd on the DealItem of flySource
+        if (type == RewardType::DailyDeals && flySource) {
+            if (const Ref<DealItem> row = flySource->Get<DealItem>()) {
+                row->BoughtByAd();
+            }
+        }
     }
 
     if (Game::gamePlayer) {
