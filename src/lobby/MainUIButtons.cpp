@@ -19,6 +19,7 @@
 #include "online/login/AccountPopup.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Node.h"
+#include "shop/offers/PopupGrowthFund.h"
 #include "shop/offers/PopupIdle.h"
 
 namespace vt {
@@ -121,9 +122,7 @@ void MainUI::OnInbox() const {
 }
 
 void MainUI::GrowthFund() const {
-    if (Game::gamePlayer) {
-        // TODO(shop): show PopupGrowthFund, bound to the profile.
-    }
+    PopupGrowthFund::OpenPopup();
 }
 
 void MainUI::PiggyBank() const {

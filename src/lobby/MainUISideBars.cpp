@@ -25,6 +25,7 @@
 #include "shop/PiggyBankSettings.h"
 #include "shop/offers/PopupCards.h"
 #include "shop/offers/PopupDeals.h"
+#include "shop/offers/PopupGrowthFund.h"
 #include "shop/offers/PopupIdle.h"
 #include "social/InboxMessage.h"
 
@@ -144,9 +145,9 @@ SpecialListData FirstWeekShortcut(const Player& player) {
             .Enabled = TaskSettings::ISFWAvailable(player)};
 }
 
-// TODO(shop): OnClick is MainUI::GrowthFund, which shows PopupGrowthFund.
 SpecialListData GrowthFundShortcut(GamePlayer& player) {
-    return {.Name = "GrowthFund",
+    return {.OnClick = PopupGrowthFund::OpenPopup,
+            .Name = "GrowthFund",
             .Left = true,
             .Badge = GrowthFundSettings::HasBadge(player),
             .Enabled =
