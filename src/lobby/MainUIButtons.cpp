@@ -21,6 +21,7 @@
 #include "platform/scene/Node.h"
 #include "shop/offers/PopupGrowthFund.h"
 #include "shop/offers/PopupIdle.h"
+#include "shop/offers/PopupPiggyBank.h"
 
 namespace vt {
 namespace {
@@ -126,10 +127,7 @@ void MainUI::GrowthFund() const {
 }
 
 void MainUI::PiggyBank() const {
-    if (Game::gamePlayer) {
-        // TODO(shop): show the profile's first piggy bank in PopupPiggyBank_Event when it belongs to an event, else in
-        // PopupPiggyBank.
-    }
+    PopupPiggyBank::OpenFirst();
 }
 
 void MainUI::GotoBigEvent() const {

@@ -27,6 +27,7 @@
 #include "shop/offers/PopupDeals.h"
 #include "shop/offers/PopupGrowthFund.h"
 #include "shop/offers/PopupIdle.h"
+#include "shop/offers/PopupPiggyBank.h"
 #include "social/InboxMessage.h"
 
 namespace vt {
@@ -154,7 +155,6 @@ SpecialListData GrowthFundShortcut(GamePlayer& player) {
                 player.HighestLeague() >= Game::settings().GrowthFundConfig->UnlockLeague && !Game::DisableGrowthFund};
 }
 
-// TODO(shop): OnClick is MainUI::PiggyBank, which shows the first bank in PopupPiggyBank, or PopupPiggyBank_Event.
 SpecialListData PiggyBankShortcut(GamePlayer& player) {
     const std::shared_ptr<PiggyBankData> bank = player.PiggyBanks.empty() ? nullptr : player.PiggyBanks.front();
     const bool isOnOffer = bank && bank->GetTierData() != nullptr && !bank->Bought && !Game::DisablePiggyBank &&
@@ -162,7 +162,8 @@ SpecialListData PiggyBankShortcut(GamePlayer& player) {
     if (!isOnOffer) {
         return {.Name = "PiggyBank"};
     }
-    return {.Name = bank->IsEvent() ? "PiggyBank_" + bank->MetaEvent : "PiggyBank",
+    return {.OnClick = PopupPiggyBank::OpenFirst,
+            .Name = bank->IsEvent() ? "PiggyBank_" + bank->MetaEvent : "PiggyBank",
             .EndTime = DateTime::FromBinary(bank->Expiration),
             .Badge = bank->Expiration != 0,
             .Enabled = true};

@@ -27,6 +27,7 @@
 #include "platform/scene/Time.h"
 #include "platform/storage/SettingsStore.h"
 #include "progress/SeasonData.h"
+#include "shop/offers/PopupPiggyBank.h"
 #include "social/PopupFriendList.h"
 
 namespace vt {
@@ -170,7 +171,7 @@ Routine MainUI::StartUpCo(std::string page) {
         Welcome();
         co_await GrantAuctionResults();
     }
-    // TODO(shop): await PopupPiggyBank::AutoPopup.
+    co_await PopupPiggyBank::AutoPopup(Game::gamePlayer);
     // TODO(progress): bind the challenge page's DailyStarsHeaderItem to the first daily-stars entry, if that has an ID.
     CheckSupportTicket();
     // TODO(shop): two seconds later, start PopupCNPayment::PurchaseRecovery on the Game.
