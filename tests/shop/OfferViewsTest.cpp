@@ -1,0 +1,133 @@
+#include <optional>
+
+#include "desktop/phone/SimulatedPhone.h"
+#include "framework/settings/GameSettings.h"
+#include "game/amounts/UniAmount.h"
+#include "game/amounts/UniIDs.h"
+#include "game/controller/Game.h"
+#include "game/profile/GamePlayer.h"
+#include "shop/DealCardConfig.h"
+#include "shop/DealCardData.h"
+#include "shop/EnergyConfig.h"
+#include "shop/GrowthFundSettings.h"
+#include "shop/PiggyBankData.h"
+#include "shop/PiggyBankSettings.h"
+#include "shop/offers/DealCardUI.h"
+#include "shop/offers/PopupRechargeCard.h"
+#include "shop/purchases/IAPImplementation.h"
+#include "tests/support/LobbyTest.h"
+
+namespace vt {
+namespace {
+
+UniAmount Gems(int32_t amount) {
+    return UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::HardCurrency, amount);
+}
+
+UniAmount Coins(int32_t amount) {
+    return UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::SoftCurrency, amount);
+}
+
+class OfferViews : public LobbyTest {
+protected:
+    OfferViews() {
+        SetLeague(12);
+        player->HardCurrency = 0;
+    }
+
+    void OpenRefill() {
+        PopupRechargeCard::Open({ERechargeType::Energy, RewardedAdsManager::RewardType::RechargeCurrency});
+        RunSeconds(1);
+    }
+
+    /// Runs a cover request, and gives what its completion was told.
+    std::optional<bool> Cover(std::optional<UniAmount> cost, UniAmount coverCost) {
+        std::optional<bool> told;
+        PopupRechargeCard::Open({UniAmount::Make(UniAmount::Type::CURRENCY, "CouponSCar", 1), std::move(cost),
+                                 std::move(coverCost), [&](bool success) { told = success; }});
+        RunSeconds(1);
+        Tap("PopupRechargeCard/Card/Body/Cover/Pay");
+        RunSeconds(1);
+        return told;
+    }
+
+    SimulatedPhone& phone = SimulatedPhone::Install();
+};
+
+}  // namespace
+
+TEST_F(OfferViews, ARefillWithNoGemPricesCostsNothingAndIsRefused) {
+    Game::settings().EnergyConfig->RechargeSettings.GemsCosts.clear();
+    player->HardCurrency = 100;
+    player->Energy = 0;
+    EnterLobby();
+
+    OpenRefill();
+    EXPECT_EQ(TextAt("PopupRechargeCard/Card/Body/Refill/ByGems/Buy/Label"), "0");
+    Tap("PopupRechargeCard/Card/Body/Refill/ByGems/Buy");
+    RunSeconds(1);
+    EXPECT_EQ(player->HardCurrency, 100);
+    EXPECT_EQ(player->Energy, 0);
+}
+
+TEST_F(OfferViews, TheDaysRefillsForGemsGetDearerUntilTheyRunOut) {
+    player->HardCurrency = 200;
+    player->Energy = 0;
+    EnterLobby();
+
+    // The prices of the settings: 20, 40 and 60 gems, for 15 energy each.
+    for (const int64_t gemsLeft : {180, 140, 80, 80}) {
+        OpenRefill();
+        Tap("PopupRechargeCard/Card/Body/Refill/ByGems/Buy");
+        RunSeconds(1);
+        EXPECT_EQ(player->HardCurrency, gemsLeft);
+    }
+    EXPECT_EQ(player->Energy, 45);
+}
+
+TEST_F(OfferViews, ACoverInOneCurrencyMustAffordBothPricesTogether) {
+    struct Case {
+        int64_t held;
+        std::optional<UniAmount> cost;
+        UniAmount coverCost;
+        bool succeeds;
+        int64_t gemsLeft;
+    };
+    EnterLobby();
+    for (const auto& [held, cost, coverCost, succeeds, gemsLeft] : {
+             Case{100, Gems(60), Gems(60), false, 100},
+             Case{120, Gems(60), Gems(60), true, 0},
+             Case{60, std::nullopt, Gems(60), true, 0},
+             Case{60, Coins(10), Gems(60), false, 60},
+         }) {
+        player->HardCurrency = held;
+        player->SoftCurrency = 0;
+        EXPECT_EQ(Cover(cost, coverCost), succeeds) << held;
+        EXPECT_EQ(player->HardCurrency, gemsLeft) << held;
+    }
+}
+
+TEST_F(OfferViews, APassIsNotBoughtAgainWhileAPaymentRuns) {
+    EnterLobby();
+    const DealCardConfig& monthly = *Game::settings().DealCardConfigs[1];
+    ASSERT_EQ(monthly.Name(), "MonthlyCard");
+    Tap("MainPage/LeftBar/CardDeals");
+    RunSeconds(1);
+
+    // A tap that slips past the busy mark starts nothing, so the payment that the store delivers is not booked as
+    // one that this player started.
+    Game::iap->SetPurchaseInProgress(true);
+    NodeAt("PopupCards/Card/Body/List/Rows/Monthly")->Get<DealCardUI>()->OnBuy();
+    Game::iap->ProcessPurchase({.id = monthly.IAP.mainID()});
+    EXPECT_FLOAT_EQ(player->SpendingRMB, 0);
+    RunSeconds(1);
+
+    Tap("PopupCards/Card/Body/List/Rows/Monthly/Footer/Claim");
+    RunSeconds(1);
+    Tap("PopupCards/Card/Body/List/Rows/Monthly/Footer/TopUp");
+    Game::iap->ProcessPurchase({.id = monthly.IAP.mainID()});
+    EXPECT_FLOAT_EQ(player->SpendingRMB, 30);
+    EXPECT_EQ(DealCardData::Get(player.get(), monthly.Name())->Count, 59);
+}
+
+}  // namespace vt
