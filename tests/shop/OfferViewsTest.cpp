@@ -3,18 +3,28 @@
 #include "desktop/phone/SimulatedPhone.h"
 #include "framework/settings/GameSettings.h"
 #include "game/amounts/UniAmount.h"
+#include "game/amounts/UniAmountUI.h"
 #include "game/amounts/UniIDs.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Window.h"
+#include "platform/scene/Scene.h"
+#include "progress/SeasonData.h"
 #include "shop/DealCardConfig.h"
 #include "shop/DealCardData.h"
 #include "shop/EnergyConfig.h"
 #include "shop/GrowthFundSettings.h"
 #include "shop/PiggyBankData.h"
 #include "shop/PiggyBankSettings.h"
+#include "shop/SnippetOfferState.h"
+#include "shop/StarterDealConfig.h"
 #include "shop/offers/DealCardUI.h"
 #include "shop/offers/PopupRechargeCard.h"
+#include "shop/offers/PopupSnippetShop.h"
+#include "shop/offers/StarterDealUI.h"
 #include "shop/purchases/IAPImplementation.h"
+#include "tests/support/GraphicsTest.h"
 #include "tests/support/LobbyTest.h"
 
 namespace vt {
@@ -128,6 +138,53 @@ TEST_F(OfferViews, APassIsNotBoughtAgainWhileAPaymentRuns) {
     Game::iap->ProcessPurchase({.id = monthly.IAP.mainID()});
     EXPECT_FLOAT_EQ(player->SpendingRMB, 30);
     EXPECT_EQ(DealCardData::Get(player.get(), monthly.Name())->Count, 59);
+}
+
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+/// Views that the shop page opens or holds, which are looked at here until it does.
+class ShopPageOffers : public GameTest {
+protected:
+    ShopPageOffers() {
+        player->ActiveSeason =
+            std::make_shared<SeasonData>(SeasonData{.ID = 7, .EndTime = GamePlayer::Now().AddDays(3).ToBinary()});
+        player->Snippet = 640;
+        Spawn(R"({Canvas: {}, children: [
+                    {name: Page, Image: {color: $background}, children: [
+                        {name: Starter, use: screens/shop/offers/starter_deal, Rect: {anchor: TopEdge, margin: 24}}]},
+                    {name: Popups, use: screens/popups/layer,
+                     children: [{name: Shop, use: screens/shop/offers/PopupSnippetShop}]}]})");
+        RunSeconds(1);
+    }
+
+    Window window{{.kind = Window::Kind::Offscreen}};
+};
+
+}  // namespace
+
+TEST_F(ShopPageOffers, TheBlueprintShopDrawsOneOfferOfEachKindForTheSeason) {
+    PopupSnippetShop::OpenPopup();
+    RunSeconds(1);
+    SaveShot(Graphics::Screenshot(), "snippet_shop");
+
+    // No car needs blueprints yet, so each template gives one offer, and the coupons' two options give one.
+    ASSERT_EQ(player->SnippetShop.size(), 4U);
+    EXPECT_EQ(player->SnippetShopSeason, 7U);
+    EXPECT_EQ(player->SnippetShop[1]->Reward.id, UniIDs::CouponPart);
+    EXPECT_EQ(player->SnippetShop[3]->Left, -1);
+}
+
+TEST_F(ShopPageOffers, TheStarterDealShowsItsCarSkinAndExtras) {
+    player->StartDealExpire = GamePlayer::Now().AddDays(3).ToBinary();
+    const Ref<StarterDealUI> row = Scene::FindFirst<StarterDealUI>();
+    ASSERT_TRUE(row);
+    row->Assign(Game::settings().StarterDealConfig);
+    RunSeconds(1);
+    SaveShot(Graphics::Screenshot(), "starter_deal");
+    EXPECT_TRUE(row->OtherRewards[2]->GetNode().IsActive());
 }
 
 }  // namespace vt
