@@ -17,11 +17,13 @@
 #include "shop/GrowthFundSettings.h"
 #include "shop/PiggyBankData.h"
 #include "shop/PiggyBankSettings.h"
+#include "shop/ShopDealConfig.h"
 #include "shop/SnippetOfferState.h"
 #include "shop/StarterDealConfig.h"
 #include "shop/offers/DealCardUI.h"
 #include "shop/offers/PopupRechargeCard.h"
 #include "shop/offers/PopupSnippetShop.h"
+#include "shop/offers/ShopDealUI.h"
 #include "shop/offers/StarterDealUI.h"
 #include "shop/purchases/IAPImplementation.h"
 #include "tests/support/GraphicsTest.h"
@@ -154,7 +156,9 @@ protected:
         player->Snippet = 640;
         Spawn(R"({Canvas: {}, children: [
                     {name: Page, Image: {color: $background}, children: [
-                        {name: Starter, use: screens/shop/offers/starter_deal, Rect: {anchor: TopEdge, margin: 24}}]},
+                        {name: Starter, use: screens/shop/offers/starter_deal, Rect: {anchor: TopEdge, margin: 24}},
+                        {name: Deal, use: screens/shop/offers/shop_deal, with: {deal: shop/QuantumDeal},
+                         Rect: {anchor: BottomEdge, margin: 24}}]},
                     {name: Popups, use: screens/popups/layer,
                      children: [{name: Shop, use: screens/shop/offers/PopupSnippetShop}]}]})");
         RunSeconds(1);
@@ -183,7 +187,13 @@ TEST_F(ShopPageOffers, TheStarterDealShowsItsCarSkinAndExtras) {
     ASSERT_TRUE(row);
     row->Assign(Game::settings().StarterDealConfig);
     RunSeconds(1);
+    const Ref<ShopDealUI> deal = Scene::FindFirst<ShopDealUI>();
+    deal->Assign(deal->ShopDealConfig);
+    RunSeconds(1);
     SaveShot(Graphics::Screenshot(), "starter_deal");
+    // The deal's skin is of a car that the player lacks.
+    deal->OnClick();
+    EXPECT_FALSE(ShopDealConfig::CurrentlyBuyingDeal);
     EXPECT_TRUE(row->OtherRewards[2]->GetNode().IsActive());
 }
 
