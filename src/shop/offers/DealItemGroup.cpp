@@ -12,6 +12,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/graphics/Text.h"
 #include "progress/ScheduleConfig.h"
+#include "shop/DailyDealTiers.h"
 #include "shop/DailyDealsConfig.h"
 #include "shop/offers/DealItem.h"
 
@@ -41,6 +42,12 @@ VT_CLASS(DealItemGroup, MPBehaviour, TitleText, CountDown, dealItems, IsHideCoun
 void DealItemGroup::Assign(DealList deals) {
     MPBehaviourOf::Assign(deals);
     AssignSubArray(deals, dealItems, kFirstRowSibling);
+    // Named for their deals, so that a script or a tutorial can find them.
+    for (size_t i = 0; i < deals.size() && i < dealItems.size(); ++i) {
+        if (dealItems[i]->GetNode().Name() != deals[i]->Id) {
+            dealItems[i]->GetNode().SetName(deals[i]->Id);
+        }
+    }
 
     const DateTime end = FindEnd(deals);
     SetActiveIfNeeded(CountDown->GetNode(), !IsHideCountDown);
