@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "desktop/phone/SimulatedPhone.h"
+#include "framework/popups/PopupSystem.h"
 #include "framework/settings/GameSettings.h"
 #include "game/amounts/UniAmount.h"
 #include "game/amounts/UniAmountUI.h"
@@ -15,12 +16,14 @@
 #include "shop/DealCardData.h"
 #include "shop/EnergyConfig.h"
 #include "shop/GrowthFundSettings.h"
+#include "shop/IdleState.h"
 #include "shop/PiggyBankData.h"
 #include "shop/PiggyBankSettings.h"
 #include "shop/ShopDealConfig.h"
 #include "shop/SnippetOfferState.h"
 #include "shop/StarterDealConfig.h"
 #include "shop/offers/DealCardUI.h"
+#include "shop/offers/PopupIdleSpeedup.h"
 #include "shop/offers/PopupRechargeCard.h"
 #include "shop/offers/PopupSnippetShop.h"
 #include "shop/offers/ShopDealUI.h"
@@ -64,6 +67,7 @@ protected:
     }
 
     SimulatedPhone& phone = SimulatedPhone::Install();
+    Window window{{.kind = Window::Kind::Offscreen}};
 };
 
 }  // namespace
@@ -195,6 +199,30 @@ TEST_F(ShopPageOffers, TheStarterDealShowsItsCarSkinAndExtras) {
     deal->OnClick();
     EXPECT_FALSE(ShopDealConfig::CurrentlyBuyingDeal);
     EXPECT_TRUE(row->OtherRewards[2]->GetNode().IsActive());
+}
+
+}  // namespace vt
+
+namespace vt {
+
+TEST_F(OfferViews, TheQuickRewardPopupTakesOnePressAShowingAndReturnsToTheIdlePopup) {
+    player->Trophies = 280;  // the fifth league: 70 coins an hour, so five hours pay 350
+    player->Energy = 30;
+    EnterLobby();
+    const std::shared_ptr<IdleState> state = player->Idle.front();
+    ShowPopup<PopupIdleSpeedup>(state);
+    RunSeconds(1);
+    SaveShot(Graphics::Screenshot(), "idle_speedup");
+
+    Singleton<PopupIdleSpeedup>::Instance()->OnBuyByEnergy();
+    Singleton<PopupIdleSpeedup>::Instance()->OnBuyByEnergy();
+    EXPECT_EQ(player->Energy, 25);
+    EXPECT_EQ(player->SoftCurrency, 350);
+    EXPECT_EQ(state->QRCount, 2);
+
+    PopupSystem::HideAll();
+    RunSeconds(1);
+    EXPECT_TRUE(IsShown("PopupIdle/Card/Body/Earned"));
 }
 
 }  // namespace vt
