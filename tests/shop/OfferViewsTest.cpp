@@ -19,6 +19,7 @@
 #include "shop/IdleState.h"
 #include "shop/PiggyBankData.h"
 #include "shop/PiggyBankSettings.h"
+#include "shop/RechargeRecord.h"
 #include "shop/ShopDealConfig.h"
 #include "shop/SnippetOfferState.h"
 #include "shop/StarterDealConfig.h"
@@ -99,6 +100,22 @@ TEST_F(OfferViews, TheDaysRefillsForGemsGetDearerUntilTheyRunOut) {
         EXPECT_EQ(player->HardCurrency, gemsLeft);
     }
     EXPECT_EQ(player->Energy, 45);
+}
+
+TEST_F(OfferViews, TicketsAreRefilledFromTheirOwnDaysCount) {
+    player->HardCurrency = 100;
+    player->SpeedHunterTicket = 0;
+    EnterLobby();
+
+    PopupRechargeCard::Open({ERechargeType::SpeedHunter, RewardedAdsManager::RewardType::RechargeCurrency});
+    RunSeconds(1);
+    Tap("PopupRechargeCard/Card/Body/Refill/ByGems/Buy");
+    RunSeconds(1);
+    // Two tickets for the first price of the tickets' own list, 20 gems.
+    EXPECT_EQ(player->SpeedHunterTicket, 2);
+    EXPECT_EQ(player->HardCurrency, 80);
+    EXPECT_EQ(RechargeRecord::Get(UniIDs::SpeedHunterTicket)->CBuyEByGems, 1);
+    EXPECT_EQ(RechargeRecord::Get(UniIDs::Energy)->CBuyEByGems, 0);
 }
 
 TEST_F(OfferViews, ACoverInOneCurrencyMustAffordBothPricesTogether) {

@@ -36,9 +36,11 @@ void PopupSnippetShop::Assign(SnippetShopView pair) {
 
     config->UpdateState(*Game::gamePlayer);
 
+    // A season that the server has not named yet has no end to count to.
     const std::shared_ptr<SeasonData> season = player->ActiveSeason;
-    SetActiveIfNeeded(CountDown->GetNode(), season != nullptr);
-    if (season) {
+    const bool seasonal = season && season->ID != 0;
+    SetActiveIfNeeded(CountDown->GetNode(), seasonal);
+    if (seasonal) {
         CountDown->Assign(DateTime::FromBinary(season->EndTime), Ref<MPBehaviour>(*this));
     }
     OwnedCurrency->Assign(UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Snippet,
