@@ -102,6 +102,43 @@ TEST_F(OfferViews, TheDaysRefillsForGemsGetDearerUntilTheyRunOut) {
     EXPECT_EQ(player->Energy, 45);
 }
 
+TEST_F(OfferViews, ABoughtFundTrackOpensItsRewardsOnce) {
+    player->Trophies = 280;  // the fifth league: the steps of leagues 2 to 5 are reached
+    EnterLobby();
+    Tap("MainPage/LeftBar/GrowthFund");
+    RunSeconds(1);
+    Tap("PopupGrowthFund/Card/Body/Tracks/Fund/Buy");
+    const GrowthFundSettings& fund = *Game::settings().GrowthFundConfig;
+    Game::iap->ProcessPurchase({.id = fund.Level1IAP.mainID()});
+    RunSeconds(1);
+    EXPECT_TRUE(IsShown("PopupGrowthFund/Card/Body/Tracks/Fund/Purchased"));
+    EXPECT_FALSE(IsShown("PopupGrowthFund/Card/Body/Tracks/Fund/Buy"));
+
+    // 110 + 115 + 120 + 125 on the bought track, and 10 + 10 + 10 + 15 on the free one.
+    Tap("PopupGrowthFund/Card/Body/CollectAll");
+    Tap("PopupGrowthFund/Card/Body/CollectAll");
+    EXPECT_EQ(player->HardCurrency, 515);
+}
+
+TEST_F(OfferViews, AFullPiggyBankIsSoldOnceAndTheNextTierOpens) {
+    player->Trophies = 280;
+    EnterLobby();
+    ASSERT_FALSE(player->PiggyBanks.empty());
+    player->PiggyBanks.front()->GemsCollected = 90;
+    RunSeconds(1);
+    Tap("MainPage/RightBar/PiggyBank");
+    RunSeconds(1);
+    Tap("PopupPiggyBank/Card/Body/Price/Buy");
+
+    // The store delivers the first tier twice; the second finds the next tier on offer, and grants nothing.
+    const std::string firstTier = Game::settings().PiggyBankSettings->Tiers[0].IAP.mainID();
+    Game::iap->ProcessPurchase({.id = firstTier});
+    Game::iap->ProcessPurchase({.id = firstTier});
+    EXPECT_EQ(player->HardCurrency, 180);
+    EXPECT_EQ(player->PiggyBanks.front()->Tier, 1);
+    EXPECT_FALSE(player->PiggyBanks.front()->Bought);
+}
+
 TEST_F(OfferViews, TicketsAreRefilledFromTheirOwnDaysCount) {
     player->HardCurrency = 100;
     player->SpeedHunterTicket = 0;
