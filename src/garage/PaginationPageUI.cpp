@@ -88,4 +88,14 @@ void PaginationPageUI::OnTap() const {
     HSnapSwiping->ScrollTo(AssignedTo().Page->GetNode().Name(), vt::HSnapSwiping::kDefaultTime, /*scrollToTop=*/true);
 }
 
+void PaginationPageUI::SetUpgradeBadge(Ref<Sprite> sprite) const {
+    if (!UpgradeBadge) {
+        return;
+    }
+    SetActiveIfNeeded(Ref<Node>(UpgradeBadge), static_cast<bool>(sprite));
+    if (const Ref<Image> image = UpgradeBadge->Get<Image>(); image && sprite) {
+        image->SetSprite(sprite);
+    }
+}
+
 }  // namespace vt

@@ -38,6 +38,8 @@ public:
     float SetSelected(float amount, int count) const;
 
     void OnTap() const;
+    /// Shows the badge that a screen sets by itself, with this sprite; none hides it.
+    void SetUpgradeBadge(Ref<Sprite> sprite) const;
 
 private:
     VT_DESCRIBED;

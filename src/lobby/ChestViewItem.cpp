@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "framework/component/Singleton.h"
 #include "framework/utilities/CodeExtensions.h"
+#include "garage/preview/CarView3D.h"
 #include "lobby/effects/SandwichObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/math/Rotation.h"
@@ -81,7 +83,7 @@ void ChestViewItem::OnWake() {
 }
 
 void ChestViewItem::Show(Ref<Rect> target, AnimControls control, bool unlocked, bool spinning) {
-    // TODO(garage): CarView3D::ShadowFix, if there is a car preview.
+    Singleton<CarView3D>::DoIfNotNull([](CarView3D& preview) { preview.ShadowFix(); });
     SetActiveIfNeeded(LoadingUI, false);
     GetNode().SetActive(true);
     ResetPose();

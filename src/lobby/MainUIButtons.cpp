@@ -22,6 +22,9 @@
 #include "shop/offers/PopupGrowthFund.h"
 #include "shop/offers/PopupIdle.h"
 #include "shop/offers/PopupPiggyBank.h"
+#include "social/PopupInbox.h"
+#include "social/PopupLeaderboard.h"
+#include "social/PopupPlateSelection.h"
 
 namespace vt {
 namespace {
@@ -102,7 +105,7 @@ void MainUI::OnZone() {
 
 void MainUI::ChangeName() const {
     if (PlayerNamePlate) {
-        // TODO(social): show PopupPlateSelection, bound to the current profile.
+        PopupPlateSelection::Open();
     }
 }
 
@@ -111,15 +114,11 @@ void MainUI::OnIdle() const {
 }
 
 void MainUI::OnTrophies() const {
-    if (Game::gamePlayer) {
-        // TODO(social): show PopupLeaderboard in Mode 0, bound to the profile.
-    }
+    PopupLeaderboard::Open();
 }
 
 void MainUI::OnInbox() const {
-    if (Game::gamePlayer) {
-        // TODO(social): show PopupInbox, bound to the profile's inbox.
-    }
+    PopupInbox::Open();
 }
 
 void MainUI::GrowthFund() const {

@@ -9,6 +9,7 @@
 #include "game/controller/Game.h"
 #include "game/inbox/InboxConfig.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/inventory/PopupInventory.h"
 #include "lobby/MainUI.h"
 #include "lobby/navigation/SpecialListItem.h"
 #include "platform/core/date/DateTime.h"
@@ -17,6 +18,9 @@
 #include "progress/QuestSettings.h"
 #include "progress/ScheduleConfig.h"
 #include "progress/TaskSettings.h"
+#include "progress/screens/PopupDailyRewards.h"
+#include "progress/screens/PopupFirstWeek.h"
+#include "progress/screens/PopupTasks.h"
 #include "shop/DailyDealsConfig.h"
 #include "shop/GrowthFundSettings.h"
 #include "shop/IdleConfig.h"
@@ -29,6 +33,8 @@
 #include "shop/offers/PopupIdle.h"
 #include "shop/offers/PopupPiggyBank.h"
 #include "social/InboxMessage.h"
+#include "social/PopupInbox.h"
+#include "social/PopupLeaderboard.h"
 
 namespace vt {
 namespace {
@@ -49,10 +55,10 @@ bool RefreshOffers(const Player& player) {
     return changed;
 }
 
-// TODO(progress): OnClick is PopupDailyRewards::OpenPopup.
 SpecialListData DailyRewardsShortcut(GamePlayer& player) {
     const std::shared_ptr<DailyRewards> calendar = DailyRewards::Get(player);
-    return {.Name = "DailyRewards",
+    return {.OnClick = PopupDailyRewards::OpenPopup,
+            .Name = "DailyRewards",
             .Badge = calendar && calendar->IsBadged(),
             .Enabled = player.HighestLeague() >= Game::settings().DailyRewardsUnlock};
 }
@@ -76,19 +82,21 @@ SpecialListData CardDealsShortcut(GamePlayer& player) {
             .Enabled = player.HighestLeague() >= Game::settings().CardDealsUnlock};
 }
 
-// TODO(garage): OnClick shows PopupInventory.
 SpecialListData InventoryShortcut(GamePlayer& player) {
-    return {.Name = "Inventory", .Enabled = player.League() >= Game::settings().UnlockInventory};
+    return {.OnClick = PopupInventory::Open,
+            .Name = "Inventory",
+            .Enabled = player.League() >= Game::settings().UnlockInventory};
 }
 
-// TODO(social): OnClick is MainUI::OnTrophies, which shows PopupLeaderboard in Mode 0.
 SpecialListData LeaderboardShortcut(GamePlayer& player) {
-    return {.Name = "Leaderboard", .Enabled = player.HighestLeague() >= kLeaderboardUnlock};
+    return {.OnClick = PopupLeaderboard::Open,
+            .Name = "Leaderboard",
+            .Enabled = player.HighestLeague() >= kLeaderboardUnlock};
 }
 
-// TODO(progress): OnClick is PopupTasks::OpenPopup.
 SpecialListData TasksShortcut(const Player& player) {
-    return {.Name = "Tasks",
+    return {.OnClick = PopupTasks::OpenPopup,
+            .Name = "Tasks",
             .Badge = TaskSettings::HasBadge(player),
             .Enabled = player->HighestLeague() >= Game::settings().TaskSettings->UnlockLeague && !Game::DisableTasks};
 }
@@ -134,12 +142,12 @@ SpecialListData IdleShortcut(GamePlayer& player) {
             .Enabled = earns && player.HighestLeague() >= Game::settings().IdleConfig->UnlocksAt};
 }
 
-// TODO(progress): OnClick is MainUI::FirstWeekQuests, which shows PopupFirstWeek, or PopupFirstWeek_Event for an event.
 SpecialListData FirstWeekShortcut(const Player& player) {
     constexpr int32_t kAnyDay = -1;
     const Ref<QuestSettings> eventWeek = Game::settings().TaskSettings->EventWeekSettings;
     const bool isEvent = !player->FWMetaEvent.empty() && eventWeek && eventWeek->MetaEvent == player->FWMetaEvent;
-    return {.Name = isEvent ? "FirstWeek_" + player->FWMetaEvent : "FirstWeek",
+    return {.OnClick = PopupFirstWeek::OpenForPlayer,
+            .Name = isEvent ? "FirstWeek_" + player->FWMetaEvent : "FirstWeek",
             .Left = true,
             .EndTime = TaskSettings::GetFWEndtime(player),
             .Badge = TaskSettings::FWHasBadge(player, kAnyDay),
@@ -174,9 +182,9 @@ SpecialListData ShopDealShortcut() {
     return {.OnClick = MainUI::GotoStarterDeal, .Name = "ShopDeal", .Badge = true};
 }
 
-// TODO(social): OnClick is MainUI::OnInbox, which shows PopupInbox.
 SpecialListData InboxShortcut(GamePlayer& player) {
-    return {.Name = "Inbox",
+    return {.OnClick = PopupInbox::Open,
+            .Name = "Inbox",
             .Left = true,
             .Badge = std::ranges::any_of(player.Inbox, &InboxMessage::ShouldBeBadged),
             .Enabled = player.League() >= Game::settings().InboxConfig->UnlocksAt};

@@ -12,6 +12,7 @@
 #include "game/loading/SceneReadyMarker.h"
 #include "game/localdata/LowImportantData.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/deck/DeckUI.h"
 #include "lobby/MainUI.h"
 #include "lobby/PopupSettings.h"
 #include "lobby/TopBarUI.h"
@@ -26,8 +27,12 @@
 #include "platform/device/Shell.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/SettingsStore.h"
+#include "progress/DailyStarsBaseData.h"
+#include "progress/DailyStarsData.h"
 #include "progress/SeasonData.h"
+#include "progress/screens/DailyStarsHeaderItem.h"
 #include "shop/offers/PopupPiggyBank.h"
+#include "social/ChallengePageUI.h"
 #include "social/PopupFriendList.h"
 
 namespace vt {
@@ -78,6 +83,15 @@ void Guarded(Step step) {
 template <class View>
 void Bind() {
     Guarded<View>([](View& view) { view.Assign(Game::gamePlayer); });
+}
+
+/// A challenge that the player has joined gets its header bound, which fetches its standings while it is shown.
+void BindDailyStarsHeader() {
+    const std::shared_ptr<GamePlayer> player = Game::gamePlayer;
+    if (player && !player->DailyStars.empty() && player->DailyStars.front()->ID != 0) {
+        Guarded<ChallengePageUI>(
+            [&](ChallengePageUI& page) { page.DailyStarsHeaderItem->Assign(player->DailyStars.front()->ToData()); });
+    }
 }
 
 bool IsSwiperAtRest() {
@@ -154,7 +168,9 @@ Routine MainUI::StartUpCo(std::string page) {
     if (!startPage.empty()) {
         co_await NextFrame();
         HSnapSwiping::DoOnMain([this](HSnapSwiping& swiper) { swiper.ScrollTo(startPage); });
-        // TODO(social): for the challenge page, ChallengePageUI::ScrollToTop.
+        if (startPage == LobbyPages::kChallenge) {
+            Singleton<ChallengePageUI>::DoIfNotNull([](const ChallengePageUI& page) { page.ScrollToTop(); });
+        }
     }
     BindTopBar();
     startPage.clear();
@@ -172,17 +188,17 @@ Routine MainUI::StartUpCo(std::string page) {
         co_await GrantAuctionResults();
     }
     co_await PopupPiggyBank::AutoPopup(Game::gamePlayer);
-    // TODO(progress): bind the challenge page's DailyStarsHeaderItem to the first daily-stars entry, if that has an ID.
+    BindDailyStarsHeader();
     CheckSupportTicket();
     // TODO(shop): two seconds later, start PopupCNPayment::PurchaseRecovery on the Game.
 }
 
 void MainUI::BindPages() {
     // TODO(shop): Bind<ShopUI>.
-    // TODO(garage): Bind<DeckUI>.
+    Bind<DeckUI>();
     Bind<MainUI>();
     Bind<BottomBarUI>();
-    // TODO(social): Bind<ChallengePageUI>.
+    Bind<ChallengePageUI>();
     // TODO(events): Bind<SocialPageUI>.
 }
 

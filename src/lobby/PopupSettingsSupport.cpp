@@ -11,7 +11,9 @@
 #include "online/network/MVNetwork.h"
 #include "platform/core/log/Console.h"
 #include "platform/core/text/Format.h"
+#include "platform/ui/canvas/Canvas.h"
 #include "social/InboxMessage.h"
+#include "social/PopupInbox.h"
 
 namespace vt {
 namespace {
@@ -149,7 +151,7 @@ bool ReceiveGift(ByteView reply) {
         player->Inbox.push_back(gift);
         MPBehaviour::NotifyChange(player);
         PopupSystem::HideAll();
-        // TODO(social): show PopupInbox, bound to the inbox.
+        PopupInbox::Open();
     }
     return true;
 }
@@ -189,8 +191,14 @@ void PopupSettings::ApplyAnswer(const SupportTicketResult& answer) {
     player.Inbox.push_back(LetterFor(answer));
     SetOpenTicket("");
 
-    // TODO(social): if this popup's canvas was enabled before they closed, show PopupInbox, bound to the inbox.
-    Singleton<PopupSettings>::DoIfNotNull([](PopupSettings&) { PopupSystem::HideAll(); });
+    bool wasOpen = false;
+    Singleton<PopupSettings>::DoIfNotNull([&wasOpen](PopupSettings& settings) {
+        wasOpen = settings.popup.canvas->IsEnabled();
+        PopupSystem::HideAll();
+    });
+    if (wasOpen) {
+        PopupInbox::Open();
+    }
     Report(AnswerText(answer) + " " + Sender(), /*IAP=*/false);
 }
 

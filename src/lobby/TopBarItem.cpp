@@ -7,6 +7,7 @@
 #include "game/amounts/UniIDs.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/inventory/PopupInventory.h"
 #include "platform/scene/Method.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
@@ -39,7 +40,7 @@ void TopBarItem::OnClick() {
         PopupRechargeCard::Open({ERechargeType::SpeedHunter, RewardedAdsManager::RewardType::RechargeCurrency});
         return;
     }
-    // TODO(garage): open PopupInventory on the current profile
+    PopupInventory::Open();
 }
 
 }  // namespace vt

@@ -11,6 +11,10 @@
 #include "game/localdata/LowImportantData.h"
 #include "game/profile/Card.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/PaginationHelper.h"
+#include "garage/deck/DeckUI.h"
+#include "garage/details/PopupCardDetails.h"
+#include "garage/tiles/OwnedCardItem.h"
 #include "lobby/MainUI.h"
 #include "lobby/league/LeagueWidgetUI.h"
 #include "lobby/league/PopupZoneList.h"
@@ -21,6 +25,7 @@
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/graphics/Image.h"
 
 namespace vt {
@@ -38,8 +43,30 @@ bool IsShowing(std::string_view page) {
 }
 
 bool IsUpgradePageOpen() {
-    // TODO(garage): while there is a PopupCardDetails, whether the league has reached GetPageUnlock of that page.
-    return false;
+    const Ref<PopupCardDetails> details = Singleton<PopupCardDetails>::Instance();
+    constexpr int kUpgradePage = static_cast<int>(PopupCardDetails::DetailPage::Upgrade);
+    return details && Game::gamePlayer->League() >= details->GetPageUnlock(kUpgradePage);
+}
+
+/// In the car details, when they are open on the car that the player is led to improve.
+Ref<Node> ControlInCardDetails() {
+    const Ref<PopupCardDetails> details = Singleton<PopupCardDetails>::Instance();
+    if (!details || !details->popup.canvas || !details->popup.canvas->IsEnabled()) {
+        return {};
+    }
+
+    const std::shared_ptr<Card> shown = details->AssignedTo();
+    if (const std::shared_ptr<Card> toLevel = TutorialHelper::SelectCarToUpgrade()) {
+        return toLevel == shown ? details->ButtonLevelUp : Ref<Node>();
+    }
+    if (TutorialHelper::CanDoUpgradeCar() != shown || !shown) {
+        return {};
+    }
+    if (details->GetCurrentType() == PopupCardDetails::DetailPage::Upgrade) {
+        return details->ButtonUpgrade;
+    }
+    const std::vector<Ref<PaginationPageUI>>& tabs = details->PageHelper->items;
+    return tabs.empty() ? Ref<Node>() : Ref<Node>(tabs.at(std::min<size_t>(tabs.size() - 1, 1))->GetNode());
 }
 
 std::shared_ptr<Card> FirstCardThat(bool (Card::*can)() const) {
@@ -84,8 +111,13 @@ Ref<Node> ControlOnPage() {
     if (const Ref<MainUI> lobby = Singleton<MainUI>::Instance(); lobby && TutorialHelper::MilestoneToCollect()) {
         return lobby->LeagueBG->GetNode();
     }
-    // TODO(garage): DeckUI's tile of SelectCarToUpgrade, or else of CanDoUpgradeCar.
-    return {};
+    const Ref<DeckUI> deck = Singleton<DeckUI>::Instance();
+    if (!deck) {
+        return {};
+    }
+    const std::shared_ptr<Card> car = TutorialHelper::SelectCarToUpgrade();
+    const Ref<OwnedCardItem> tile = deck->TileOf(car ? car : TutorialHelper::CanDoUpgradeCar());
+    return tile ? Ref<Node>(tile->GetNode()) : Ref<Node>();
 }
 
 std::string_view PageToVisit() {
@@ -111,9 +143,8 @@ Ref<Node> TabToTap() {
 
 Ref<Node> Target() {
     if (PopupSystem::ShowingPopup()) {
-        // TODO(garage): failing that, in a PopupCardDetails that is open on SelectCarToUpgrade its ButtonLevelUp; on
-        // CanDoUpgradeCar its ButtonUpgrade, or the second tab while another page is current.
-        return MilestoneRow();
+        const Ref<Node> milestone = MilestoneRow();
+        return milestone ? milestone : ControlInCardDetails();
     }
 
     // The control is asked for in any case, since that keeps the race's timer.

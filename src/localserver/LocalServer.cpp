@@ -35,6 +35,8 @@ LocalServer::LocalServer(const Options& options)
       gateway({.database = options.folder / "gateway.sqlite",
                .documents = Content::SourceFolder() / "content/server",
                .key = options.gatewayKey,
-               .port = options.usesStandardPorts ? Gateway::kStandardPort : uint16_t{0}}) {}
+               .port = options.usesStandardPorts ? Gateway::kStandardPort : uint16_t{0}}) {
+    game.SeatComputerPlayers();
+}
 
 }  // namespace vt

@@ -162,6 +162,25 @@ std::string AWSServer::GetProfileBackupID() {
     return Game::gamePlayer ? Game::gamePlayer->CloudKitID : "";
 }
 
+Routine AWSServer::ScanReports() {
+    const auto request = HttpRequest::Post(UrlReport(), ToBytes(std::string_view("{}")),
+                                           {{"operation", "scan"}, {"verification", Verification("scan")}});
+    co_await request;
+    co_yield request.Succeeded() ? request.Text() : std::string("error");
+}
+
+Routine AWSServer::ResolveReport(std::string profileID, bool ban, std::function<void()> done) {
+    const auto request = HttpRequest::Post(UrlReport(), ToBytes(std::string_view("{}")),
+                                           {{"operation", "resolve"},
+                                            {"id", profileID},
+                                            {"decision", ban ? "1" : "0"},
+                                            {"verification", Verification(profileID)}});
+    co_await request;
+    if (request.Succeeded() && request.Text() == "ok" && done) {
+        done();
+    }
+}
+
 Routine AWSServer::GetRemoteSettings(TextAction finished) {
     const auto request = HttpRequest::Get(UrlRemoteSettings());
     co_await request;

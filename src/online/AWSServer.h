@@ -46,11 +46,10 @@ public:
     static Routine SendReport(std::string profileID, std::string name, std::string uad, Bytes livery);
     /// Adds the players whom the staff have censored to the hidden ones.
     static Routine GetReports();
-    // This edition has no moderation.
-    static Routine ScanReports() { return {}; }
-    static Routine ResolveReport(const std::string& /*profileID*/, bool /*ban*/, const std::function<void()>&) {
-        return {};
-    }
+    /// For the staff: hands out the reported players as the JSON of CensoringRecords, or "error".
+    static Routine ScanReports();
+    /// For the staff: censors the player, or dismisses the reports. `done` runs once the gateway has taken it.
+    static Routine ResolveReport(std::string profileID, bool ban, std::function<void()> done);
 
     /// Replaces the community's liveries. It tries until the gateway answers.
     static Routine Community();

@@ -7,6 +7,7 @@
 #include "platform/core/reflect/Describe.h"
 #include "progress/DailyStarsConfig.h"
 #include "progress/DailyStarsData.h"
+#include "social/ChallengePageUI.h"
 
 namespace vt {
 
@@ -25,7 +26,7 @@ DateTime DailyStarsBaseData::EndTime() const {
     }
 
     Console::Error("The daily stars challenge {} has no end that is a date", ID);
-    // TODO(social): clear ChallengePageUI::Current.
+    ChallengePageUI::Current = nullptr;
     if (const auto player = Game::gamePlayer) {
         player->DailyStars.clear();
         MPBehaviour::NotifyChange(player);

@@ -111,6 +111,61 @@ bool DailyStarsData::HasUnclaimedRewards() const {
     return false;
 }
 
+void DailyStarsData::TakeId(int64_t id) {
+    ID = id;
+    if (const auto player = Game::gamePlayer; player && !player->DailyStars.empty()) {
+        player->DailyStars.front()->ID = id;
+    }
+}
+
+std::shared_ptr<DailyStarsRecord> DailyStarsData::TakePart(const std::shared_ptr<DailyStarsRecord>& received,
+                                                           int64_t challengeId) {
+    if (ID == 0) {
+        TakeId(challengeId);
+    }
+    if (ID != challengeId) {
+        return nullptr;
+    }
+
+    const auto kept = std::ranges::find(Records, received->UserID, &DailyStarsRecord::UserID);
+    if (kept == Records.end()) {
+        if (!received->UserID.empty()) {
+            Records.push_back(received);
+        }
+        return received;
+    }
+    // A record without a run does not replace one with a run, unless it brings a new time.
+    const bool keepsRun = !received->HasReplay() && (*kept)->HasReplay() &&
+                          (!(received->Result > 0) || received->Result == (*kept)->Result);
+    if (!keepsRun) {
+        *kept = received;
+    }
+    return received;
+}
+
+void DailyStarsData::TakeStandings(const std::vector<std::shared_ptr<DailyStarsRecord>>& received) {
+    for (const auto& record : received) {
+        if (!record || record->UserID.empty()) {
+            continue;
+        }
+        bool isKept = false;
+        for (auto& kept : Records) {
+            if (kept->UserID == record->UserID) {
+                isKept = true;
+                if (record->HasReplay() || !kept->HasReplay()) {
+                    kept = record;
+                }
+            }
+        }
+        if (!isKept) {
+            Records.push_back(record);
+        }
+    }
+    if (Records.empty() || !MyRecord()) {
+        AddDefaultRecord();
+    }
+}
+
 std::shared_ptr<CarRecordSave> DailyStarsData::GetRelevantReplay() const {
     const auto own = MyRecord();
     const int32_t ownPlace = own ? own->Place : 0;

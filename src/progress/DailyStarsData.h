@@ -46,6 +46,15 @@ struct DailyStarsData : DailyStarsBaseData {
     void ComputeStars();
     bool HasUnclaimedRewards() const;
 
+    /// Takes the id of the challenge that the server has put the player in, for the profile's entry too.
+    void TakeId(int64_t id);
+    /// Merges one part of the standings, and gives the record that it merged. A record of another challenge is no
+    /// part of these standings: it gives none, and nothing changes.
+    std::shared_ptr<DailyStarsRecord> TakePart(const std::shared_ptr<DailyStarsRecord>& received, int64_t challengeId);
+    /// Once every part is in: each received record replaces the player's kept ones, unless it lacks a run that they
+    /// have. Parts that gave no record are skipped.
+    void TakeStandings(const std::vector<std::shared_ptr<DailyStarsRecord>>& received);
+
     /// The run of the nearest rival ahead; failing that the best one, which may be the player's own. None without runs.
     std::shared_ptr<CarRecordSave> GetRelevantReplay() const;
 

@@ -137,6 +137,8 @@ public:
     static void GoTo_RacerPass();
     static void GoTo_SpeedStake();
     static void GoTo_ChangeName();
+    /// Calls the target of this name. False, and nothing happens, for a name that is none of the above.
+    static bool GoTo(std::string_view action);
 
 private:
     static bool StartEventWeekIfDue(const Player& player);

@@ -1,9 +1,13 @@
+#include <array>
+#include <utility>
+
 #include "framework/popups/PopupSystem.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "progress/TaskSettings.h"
 #include "shop/offers/PopupDeals.h"
 #include "shop/offers/PopupIdle.h"
 #include "shop/offers/PopupRechargeCard.h"
+#include "social/PopupPlateSelection.h"
 
 namespace vt {
 namespace {
@@ -90,7 +94,36 @@ void TaskSettings::GoTo_SpeedStake() {
 
 void TaskSettings::GoTo_ChangeName() {
     PopupSystem::HideAll();
-    // TODO(social): open PopupPlateSelection
+    PopupPlateSelection::Open();
+}
+
+bool TaskSettings::GoTo(std::string_view action) {
+    // The settings name a row's target, so that each task type can lead to its own place.
+    static constexpr std::array<std::pair<std::string_view, void (*)()>, 17> kTargets = {{
+        {"GoTo_MainPage", GoTo_MainPage},
+        {"GoTo_ChallengePage", GoTo_ChallengePage},
+        {"GoTo_DailyWarmup", GoTo_DailyWarmup},
+        {"GoTo_Deck", GoTo_Deck},
+        {"GoTo_Auction", GoTo_Auction},
+        {"GoTo_Shop", GoTo_Shop},
+        {"GoTo_CarGacha", GoTo_CarGacha},
+        {"GoTo_SnippetShop", GoTo_SnippetShop},
+        {"GoTo_PartGacha", GoTo_PartGacha},
+        {"GoTo_CoinShop", GoTo_CoinShop},
+        {"GoTo_GemShop", GoTo_GemShop},
+        {"GoTo_DailyDeals", GoTo_DailyDeals},
+        {"GoTo_Energy", GoTo_Energy},
+        {"GoTo_Idle", GoTo_Idle},
+        {"GoTo_RacerPass", GoTo_RacerPass},
+        {"GoTo_SpeedStake", GoTo_SpeedStake},
+        {"GoTo_ChangeName", GoTo_ChangeName},
+    }};
+    const auto* found = std::ranges::find(kTargets, action, &std::pair<std::string_view, void (*)()>::first);
+    if (found == kTargets.end()) {
+        return false;
+    }
+    found->second();
+    return true;
 }
 
 }  // namespace vt

@@ -10,6 +10,7 @@
 #include "game/loading/SceneReadyMarker.h"
 #include "game/profile/Card.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/preview/CarView3D.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/log/Console.h"
@@ -232,13 +233,19 @@ Routine ZoneRace::ProcessCarSelection() {
     SetActiveIfNeeded(selection, true);
 
     while (!selection->Ready) {
-        // TODO(garage): only once CarView3D shows a car
-        MarkSceneReady();
+        // The loader stays up until the preview has its first car, so that the screen never opens empty.
+        const Ref<CarView3D> preview = Singleton<CarView3D>::Instance();
+        if (!preview || !preview->IsAssigned() || !preview->GetSpawnedCar().empty()) {
+            MarkSceneReady();
+        }
         co_await NextFrame();
     }
 
     SetActiveIfNeeded(selection, false);
-    // TODO(garage): Unassign and Clean the CarView3D
+    Singleton<CarView3D>::DoIfNotNull([](CarView3D& preview) {
+        preview.Unassign();
+        preview.Clean();
+    });
     Audio::PlayPlaylist(kRacingPlaylist);
 }
 

@@ -1,9 +1,11 @@
 #include "rendering/SpotLightHelper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 
+#include "garage/preview/CarView3D.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/scene/Light.h"
@@ -13,6 +15,8 @@ namespace vt {
 namespace {
 
 constexpr float kDaylightIntensity = 10;
+/// Keeps a beam of almost no angle from dividing by nothing.
+constexpr float kLeastHalfConeTangent = 0.01f;
 
 struct SpotNames {
     explicit SpotNames(const std::string& number)
@@ -20,9 +24,10 @@ struct SpotNames {
           position("_SpotLightPosition" + number),
           direction("_SpotLightDirection" + number),
           config("_SpotLightConfig" + number),
+          spread("_SpotLightSpread" + number),
           matrix("_SpotLightMatrix" + number) {}
 
-    std::string color, position, direction, config, matrix;
+    std::string color, position, direction, config, spread, matrix;
 };
 
 const SpotNames& NamesOf(bool playersLight) {
@@ -53,7 +58,7 @@ void SpotLightHelper::OnStart() {
     if (spotLight) {
         spotLight->SetEnabled(false);
     }
-    // TODO(garage): set ForCarView3D when there is a CarView3D above the node.
+    ForCarView3D = ForCarView3D || static_cast<bool>(GetNode().GetInParents<CarView3D>());
 }
 
 void SpotLightHelper::OnLateFrame() {
@@ -81,6 +86,9 @@ void SpotLightHelper::Publish() const {
     globals.vectors[names.position] = Vec4(GetNode().Position(), 0);
     globals.vectors[names.direction] = Vec4(GetNode().Forward(), 0);
     globals.vectors[names.config] = {spread, intensity, range, 1 / spread};
+    // Worked out here once, rather than for each vertex: the half angle is the config's first value squared, halved.
+    const float halfCone = glm::radians(spread * spread / 2);
+    globals.numbers[names.spread] = 1 / std::max(std::tan(halfCone), kLeastHalfConeTangent);
     globals.matrices[names.matrix] = glm::inverse(GetNode().LocalToWorld());
 }
 

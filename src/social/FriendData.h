@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace vt {
@@ -15,6 +16,13 @@ struct FriendData {
     bool IsLoading = false;
     std::string AddFriendCode;  ///< of the invitation: user id, "-", share id
     int64_t ActiveTime = 0;     ///< stored date of the last activity
+
+    /// Stands for no player: a friend list shown with no candidate.
+    static const std::shared_ptr<FriendData>& NoFriendData();
+    /// The player's own record, brought up to date with the profile.
+    static std::shared_ptr<FriendData> MyFriendData();
+    /// A player known only by id. The rest is fetched from the server, and the record notified when it arrives.
+    static std::shared_ptr<FriendData> Fetch(std::string userID);
 };
 
 }  // namespace vt

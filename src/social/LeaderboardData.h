@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/settings/MetaGame.h"
 
@@ -30,5 +31,30 @@ template <class Score>
 struct LeaderboardDataOf : LeaderboardData {
     Score score{};
 };
+
+/// A row that heads a group of the board, such as the players of one past season.
+struct LeaderboardSeparatorData {
+    int32_t id = 0;    ///< the position that it takes on the board
+    std::string data;  ///< the group's key, such as "season_2403"
+};
+
+enum class LeaderboardMode { NORMAL, FRIENDS, ADDITIONAL };
+
+/// Splits rows into players and the separators between their groups. Each player learns the separator above it.
+template <class Row>
+std::vector<std::shared_ptr<LeaderboardSeparatorData>> TakeSeparators(std::vector<Row>& rows) {
+    std::vector<std::shared_ptr<LeaderboardSeparatorData>> separators;
+    int32_t baseId = 0;
+    std::erase_if(rows, [&](const Row& row) {
+        if (row->plate == "separator") {
+            separators.push_back(std::make_shared<LeaderboardSeparatorData>(row->Id, row->name));
+            baseId = row->Id;
+            return true;
+        }
+        row->BaseId = baseId;
+        return false;
+    });
+    return separators;
+}
 
 }  // namespace vt

@@ -11,6 +11,7 @@
 #include "online/network/MVNetwork.h"
 #include "platform/core/random/Entropy.h"
 #include "social/InboxMessage.h"
+#include "social/PopupFriendList.h"
 
 namespace vt {
 namespace {
@@ -198,7 +199,7 @@ void OwnPublicProfile::HandleAcceptance(const Upload& upload, uint8_t status) {
     if (status == kNameReset) {
         ResetName();
     } else if (status == kFriendsChanged) {
-        // TODO(social): have the friend list's popup, if there is one, UpdateFriends.
+        Singleton<PopupFriendList>::DoIfNotNull([](PopupFriendList& list) { list.UpdateFriends(); });
     }
 }
 

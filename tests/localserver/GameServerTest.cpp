@@ -205,7 +205,7 @@ TEST_F(Served, AnswersEveryEvent) {
                    return m.DailyStarsRecord({}, {{.Name = "安", .Car = {car}, .ReplayData = run, .Result = 31}});
                }),
         stars);
-    EXPECT_EQ(DateTime::FromUnixSeconds(day), DateTime::FromParts({2027, 1, 14}));
+    EXPECT_EQ(DateTime::FromUnixSeconds(day), DateTime::FromParts({2027, 1, 14}).AddSeconds(-1));
     EXPECT_EQ(std::tie(stars.UserID, stars.Name, stars.Result, stars.Car.at(0)->level),
               std::tuple("ann", "安", 31.0f, 9));
     EXPECT_NO_THROW(AskOne(Type::MultiResponseWrapper, [](auto& m) { return m.DailyStars({}); }));
@@ -229,6 +229,44 @@ TEST_F(Served, AnswersEveryEvent) {
         AskOne(Type::GetSpeedStakes, [](auto& m) { return m.BetSpeedStake({}, "a", "ann", 1, 5); }));
     GameMessage::SpeedStakeLeaderboard(
         AskOne(Type::SpeedStakeLeaderboard, [](auto& m) { return m.SpeedStakeLeaderboard(); }));
+}
+
+TEST_F(Served, KeepsEachPlayersBestRunOfTheDayAndListsTheDayInParts) {
+    const auto enter = [&](float result) {
+        DailyStarsRecord reply;
+        DailyStarsData day;
+        const Bytes answer = AskOne(Type::DailyStarsRecord, [&](auto& m) {
+            return m.DailyStarsRecord(day, {{.Name = "x", .ReplayData = {1, 2}, .Result = result}});
+        });
+        GameMessage::DailyStarsRecord(answer, reply);
+        return reply.Result;
+    };
+    const auto standings = [&](size_t parts) {
+        std::vector<std::pair<std::string, float>> rows;
+        for (const Bytes& part : Ask(Type::MultiResponseWrapper, [](auto& m) { return m.DailyStars({}); }, parts)) {
+            const WrappedPart wrapped = GameMessage::MultiResponseWrapper(part);
+            DailyStarsRecord record;
+            GameMessage::DailyStarsRecord(wrapped.content, record);
+            rows.emplace_back(record.UserID, record.Result);
+            EXPECT_EQ(wrapped.count, static_cast<int32_t>(parts));
+        }
+        return rows;
+    };
+
+    BecomePlayer("bob");
+    ASSERT_TRUE(Register());
+    EXPECT_EQ(enter(0), 0);  // a join
+    EXPECT_EQ(enter(40), 40);
+    BecomePlayer("ann");
+    ASSERT_TRUE(Register());
+    EXPECT_EQ(enter(0), 0);
+    EXPECT_EQ(enter(35), 35);
+    EXPECT_EQ(enter(37), 35) << "a slower run leaves the best one";
+    EXPECT_EQ(enter(0), 35) << "joining again keeps it too";
+    EXPECT_EQ(enter(31), 31);
+
+    using Row = std::pair<std::string, float>;
+    EXPECT_THAT(standings(2), testing::ElementsAre(Row{"ann", 31}, Row{"bob", 40}));
 }
 
 TEST_F(Served, OutlivesNoise) {

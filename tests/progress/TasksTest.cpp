@@ -2,6 +2,7 @@
 
 #include "events/MetaEvent.h"
 #include "events/SpeedStakeEventConfig.h"
+#include "events/StakeRecord.h"
 #include "framework/localization/Localization.h"
 #include "framework/settings/GameSettings.h"
 #include "game/amounts/UniIDs.h"
@@ -100,6 +101,24 @@ TEST_F(TaskEngine, AChainSharesItsProgressAndShowsOneTierAtATime) {
     EXPECT_EQ(player->NewTasksMain->AllClaim(*player).size(), 2U);
     EXPECT_THAT(Rows(*player, Main), ElementsAre("twenty done"));
     EXPECT_TRUE(player->NewTasksMain->AllClaim(*player).empty());
+}
+
+TEST_F(TaskEngine, WhatThePlayerDoesAdvancesTheTasksOfItsKind) {
+    Configure({Task("races", kRaces, 100), Task("coins", TASK::SPENDCOINS, 100), Task("gems", TASK::SPENDGEMS, 100),
+               Task("refills", TASK::RECHARGEENERGY, 100), Task("chips", TASK::SPENDEVENT1, 100)},
+              {});
+    player->SoftCurrency = 50;
+    player->HardCurrency = 50;
+    player->Event1 = 10;
+
+    player->RaceWon(false, 0);
+    player->RaceLost(0);
+    UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::SoftCurrency, 30).Spend();
+    UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::HardCurrency, 20).Spend();
+    UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Energy, 5).Collect();
+    StakeRecord::SpendBet(*player, 4);
+    EXPECT_THAT(Rows(*player, Daily), testing::UnorderedElementsAre("races 2/100", "coins 30/100", "gems 20/100",
+                                                                    "refills 1/100", "chips 4/100"));
 }
 
 TEST_F(TaskEngine, RowsRunFromClaimableThroughNearlyDoneToClaimed) {

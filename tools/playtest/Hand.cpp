@@ -8,6 +8,7 @@ namespace {
 constexpr int kTapFrames = 2;
 constexpr int kDragFrames = 20;
 constexpr int kRestFrames = 15;
+constexpr float kPinchStartPixels = 60;  ///< from the middle to each finger
 /// One shows the release, and the next shows that the finger or key is gone.
 constexpr int kReleaseFrames = 2;
 
@@ -28,6 +29,23 @@ void Hand::Drag(Vec2 from, Vec2 travel, Release release) const {
     }
 
     RunFrames(release == Release::AtRest ? kRestFrames : 0);
+    Lift();
+}
+
+void Hand::Pinch(Vec2 middle, float spread) const {
+    constexpr Vec2 kStartGap{kPinchStartPixels, 0};
+    Input::PressFinger(middle - kStartGap, 0);
+    Input::PressFinger(middle + kStartGap, 1);
+    runFrame();
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        const Vec2 apart(spread / 2 * static_cast<float>(frame) / static_cast<float>(kDragFrames), 0);
+        Input::MoveFinger(middle - kStartGap - apart, 0);
+        Input::MoveFinger(middle + kStartGap + apart, 1);
+        runFrame();
+    }
+
+    RunFrames(kRestFrames);
+    Input::LiftFinger(1);
     Lift();
 }
 

@@ -18,6 +18,8 @@ public:
     /// Points and travel are in screen pixels.
     void Tap(Vec2 point) const;
     void Drag(Vec2 from, Vec2 travel, Release release = Release::AtRest) const;
+    /// Two fingers land on either side of a point, move apart by `spread` (together when it is negative), and lift.
+    void Pinch(Vec2 middle, float spread) const;
 
     void Strike(Key key) const;
     /// A line break is the Return key.

@@ -110,6 +110,7 @@ const Player::Command& Player::FindCommand(std::string_view name) {
         {"seconds", "N", &Player::PassSeconds},
         {"tap", "TARGET", &Player::Tap},
         {"drag", "TARGET DX DY", &Player::Drag},
+        {"pinch", "TARGET SPREAD", &Player::Pinch},
         {"type", "TEXT", &Player::Type},
         {"back", "", &Player::Back},
         {"drive", "", &Player::Drive},
@@ -180,6 +181,11 @@ void Player::Tap(Arguments arguments) {
 void Player::Drag(Arguments arguments) {
     const Vec2 units(NumberOf<float>(arguments[1]), NumberOf<float>(arguments[2]));
     hand.Drag(Reach(arguments[0], &Aim::ToDrag), units * Screen::Size().x / kScreenWidthUnits);
+}
+
+void Player::Pinch(Arguments arguments) {
+    const float spread = NumberOf<float>(arguments[1]);
+    hand.Pinch(Reach(arguments[0], &Aim::ToDrag), spread * Screen::Size().x / kScreenWidthUnits);
 }
 
 void Player::Type(Arguments arguments) {

@@ -41,6 +41,7 @@ private:
     void PassSeconds(Arguments arguments);
     void Tap(Arguments arguments);
     void Drag(Arguments arguments);
+    void Pinch(Arguments arguments);
     void Type(Arguments arguments);
     void Back(Arguments arguments);
     void ExpectText(Arguments arguments);

@@ -3,6 +3,7 @@
 #include "framework/popups/CoverableCanvas.h"
 #include "framework/settings/GameSettings.h"
 #include "game/controller/Game.h"
+#include "garage/preview/CarView3D.h"
 #include "lobby/TutorialHelper.h"
 #include "lobby/widgets/MaskingOverlay.h"
 #include "platform/input/Input.h"
@@ -104,7 +105,7 @@ void PopupSystem::HideAllPopups() {
     });
 
     if (!std::exchange(SkipDisablingCarview3D, false)) {
-        // TODO(garage): hide CarView3D
+        Singleton<CarView3D>::DoIfNotNull([](CarView3D& preview) { preview.Hide(); });
     }
 
     HideLayer();

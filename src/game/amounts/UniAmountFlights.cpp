@@ -19,6 +19,7 @@
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
+#include "progress/screens/PopupFirstWeek.h"
 #include "shop/EnergyConfig.h"
 
 namespace vt {
@@ -84,7 +85,9 @@ void FlyIntoCounter(const UniAmount& reward, Ref<UniAmountUI> view) {
     } else if (reward.id == UniIDs::TrophyHuntTokens) {
         // TODO(events): FlyCurrency(THToken) once for each token, into the next free slot of MainUI's racer pass button
     } else if (reward.id == UniIDs::FWTokens) {
-        // TODO(progress): have the first-week popup fly the tokens in
+        Singleton<PopupFirstWeek>::DoIfNotNull([&](PopupFirstWeek& quest) {
+            quest.FlyTokens(view ? &view->GetNode() : nullptr, static_cast<int32_t>(reward.amount));
+        });
     } else {
         Singleton<TopBarUI>::DoIfNotNull([&](const TopBarUI& bar) { FlyIntoTopBar(reward, view, bar); });
     }

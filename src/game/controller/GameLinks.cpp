@@ -3,6 +3,7 @@
 
 #include "framework/compression/Compression.h"
 #include "framework/localization/Localization.h"
+#include "framework/popups/PopupCapability.h"
 #include "framework/popups/PopupSimpleMessage.h"
 #include "framework/popups/PopupSystem.h"
 #include "framework/settings/GameSettings.h"
@@ -19,7 +20,9 @@
 #include "platform/core/text/Base64.h"
 #include "platform/core/text/Strings.h"
 #include "shop/SkinData.h"
+#include "social/FriendData.h"
 #include "social/FriendInvitation.h"
+#include "social/PopupBecomeFriends.h"
 
 namespace vt {
 namespace {
@@ -35,6 +38,13 @@ std::set<std::string> processedClipboards;
 
 std::string After(std::string_view link, std::string_view mark) {
     return std::string(link.substr(link.find(mark) + mark.size()));
+}
+
+/// The invited player is fetched while the popup shows; the key marks the invitation as used once it is accepted.
+void OfferFriendship(const FriendInvitation& invitation) {
+    std::shared_ptr<FriendData> invited = FriendData::Fetch(invitation.userID);
+    invited->AddFriendCode = invitation.Key();
+    ShowPopup<PopupBecomeFriends>(std::move(invited));
 }
 
 void ShowNotice(EKey title, EKey message) {
@@ -145,8 +155,7 @@ void Game::ProcessFriendLink(std::string_view link) {
         case FriendInvitation::Standing::FromFriend:
             return ShowNotice(EKey::ALREADYHAVETHISFRIENDTITLE, EKey::ALREADYHAVETHISFRIEND);
         case FriendInvitation::Standing::Open:
-            // TODO(social): open PopupBecomeFriends with a FriendData of the user id, whose AddFriendCode is the key.
-            return NotifyChange(gamePlayer);
+            return OfferFriendship(*invitation);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/inbox/InboxItem.h"
 
 #include "framework/localization/Localization.h"
+#include "framework/popups/PopupCapability.h"
 #include "framework/utilities/CodeExtensions.h"
 #include "framework/utilities/LHelp.h"
 #include "game/controller/Game.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "social/InboxMessage.h"
+#include "social/PopupInboxMessage.h"
 
 namespace vt {
 
@@ -32,7 +34,7 @@ void InboxItem::Assign(std::shared_ptr<InboxMessage> message) {
 }
 
 void InboxItem::OnClick() {
-    // TODO(social): open PopupInboxMessage with the message.
+    ShowPopup<PopupInboxMessage>(AssignedTo());
     if (AssignedTo()->SawMessage()) {
         NotifyChange(Game::gamePlayer);
     }

@@ -156,7 +156,7 @@ void Card::CleanupParts() {
     std::vector<uint32_t> kept;
 
     for (const uint32_t id : parts) {
-        const auto part = Game::gamePlayer ? Game::gamePlayer->GetPart(id) : nullptr;
+        const auto part = Game::gamePlayer ? Game::gamePlayer->GetPartOrPending(id) : nullptr;
         if (!part) {
             continue;
         }

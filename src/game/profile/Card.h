@@ -70,7 +70,8 @@ struct Card {
     /// In inventory order.
     std::vector<std::shared_ptr<PartInstance>> GetInstalledParts() const;
     std::vector<Ref<MetaModifier>> GetInstalledPartModifiers() const;
-    /// Drops the parts that are no longer owned, and all but the first of each slot.
+    /// Drops the parts that are no longer owned, and all but the first of each slot. A part that waits for the choice
+    /// of its enhancement counts as owned.
     void CleanupParts();
     /// What the current profile has this car wear and carry.
     std::shared_ptr<UserAdditionalData> GetAdditionalData() const;

@@ -237,6 +237,10 @@ public:
 
     void AddPart(std::shared_ptr<PartInstance> part);
     std::shared_ptr<PartInstance> GetPart(uint32_t id) const;
+    /// Also finds a part that is being enhanced: it leaves the inventory when the enhancement is made, and its id is
+    /// held by the results that wait for the player's choice, so clean-ups must not take it off cars and sets.
+    std::shared_ptr<PartInstance> GetPartOrPending(uint32_t id) const;
+    bool HoldsPart(uint32_t id) const { return GetPartOrPending(id) != nullptr; }
 
     bool HasPlate(std::string_view plate) const;
     /// Takes a known plate's name or a frame entry.

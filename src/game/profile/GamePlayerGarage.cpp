@@ -91,6 +91,11 @@ std::shared_ptr<PartInstance> GamePlayer::GetPart(uint32_t id) const {
     return FindBy(NParts, &PartInstance::ID, id);
 }
 
+std::shared_ptr<PartInstance> GamePlayer::GetPartOrPending(uint32_t id) const {
+    const auto owned = GetPart(id);
+    return owned ? owned : FindBy(EnhancedParts, &PartInstance::ID, id);
+}
+
 bool GamePlayer::HasPlate(std::string_view plate) const {
     return Holds(UnlockedPlates, plate) || Holds(ToUnlockPlates, plate);
 }

@@ -1,5 +1,6 @@
 #include "garage/reveal/PopupRevealCard.h"
 
+#include "car/stats/CarConfig.h"
 #include "framework/activitylog/CJLHHelper.h"
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupSystem.h"
@@ -13,7 +14,7 @@
 #include "garage/parts/PartInstance.h"
 #include "garage/parts/views/PartDetailUI.h"
 #include "garage/reveal/PopupRevealSummary.h"
-#include "garage/tiles/OwnedCardItem.h"
+#include "garage/tiles/NonOwnedCardItem.h"
 #include "lobby/ChestViewItem.h"
 #include "lobby/toolkit/ColorSet.h"
 #include "lobby/toolkit/UIParticles.h"
@@ -152,7 +153,7 @@ void PopupRevealCard::BindCard(const std::shared_ptr<Card>& card) {
 
     BGButton->SetInteractable(true);
     animatorCard->GetNode().SetActive(true);
-    Car->Assign(card);
+    Car->Assign(CarConfig::GetCardSafe(card->type));
     jumping.Stop();
     jumping = StartRoutine(JumpOut(animatorCard));
 

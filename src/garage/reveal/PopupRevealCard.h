@@ -16,7 +16,7 @@ class Animator;
 class Button;
 class ChestViewItem;
 class Image;
-class OwnedCardItem;
+class NonOwnedCardItem;
 class ParticleEmitter;
 class PartDetailUI;
 class Rect;
@@ -40,8 +40,7 @@ public:
     Singleton<PopupRevealCard> singleton;
     PopupCapability<PopupRevealCard> popup;
 
-    // TODO(garage): Car becomes the deck's NonOwnedCardItem, bound to the car's configuration.
-    Ref<OwnedCardItem> Car;
+    Ref<NonOwnedCardItem> Car;  ///< shows the car's model, whose card may have turned into blueprints
     std::vector<Ref<UniAmountUI>> ConvertedTo;
     Ref<Node> ConvertedToGroup;  ///< what a car that the player had already was turned into
     Ref<Animator> animatorCard;  ///< triggers "Hide" and "JumpOut"

@@ -2,6 +2,7 @@
 
 #include "framework/component/MPBehaviour.h"
 #include "framework/component/MPBehaviourOf.h"
+#include "framework/component/Singleton.h"
 #include "framework/localization/Localization.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/settings/MetaGame.h"
@@ -12,6 +13,8 @@
 #include "game/profile/Card.h"
 #include "game/profile/FavoriteCars.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/deck/DeckUI.h"
+#include "garage/details/PopupCardDetails.h"
 #include "garage/parts/views/PartSlotsGroup.h"
 #include "garage/tiles/CardLabels.h"
 #include "livery/LiveryConfig.h"
@@ -45,7 +48,7 @@ std::optional<std::string_view> AffordableUpgrade(const Card& card) {
 
 VT_CLASS(OwnedCardItem, MPBehaviour, Icon, LevelText, Frame, NameText, Rank, CarTypeIcon, Decoration, UpgradeIcon,
          PartSlotsGroup, Favorite, FavoriteText, VanityBadge);
-VT_METHODS(OwnedCardItem, OnFavoriteToast);
+VT_METHODS(OwnedCardItem, OnFavoriteToast, OnSelect, OnSelectPart);
 
 bool OwnedCardItem::IsFavorite(const Card& card) {
     return Game::gamePlayer && Game::gamePlayer->Favorites && Game::gamePlayer->Favorites->IsFavorited(card.type);
@@ -116,7 +119,18 @@ void OwnedCardItem::OnFavoriteToast() const {
     const bool ownsOne = std::ranges::any_of(Game::gamePlayer->Cards, fitsSlot);
     const EKey advice = ownsOne ? EKey::FAVORITEEMPTYTOAST : EKey::FAVORITEEMPTYTOASTMISSING;
     ToastSystem::Show(Format(Game::localization->Get(advice), CardLabels::TypeText(BackupType)));
-    // TODO(garage): DeckUI::ScrollToCars when the player owns one.
+    if (ownsOne) {
+        Singleton<DeckUI>::DoIfNotNull([](DeckUI& deck) { deck.ScrollToCars(); });
+    }
+}
+
+void OwnedCardItem::OnSelect() const {
+    ShowPopup<PopupCardDetails>(AssignedTo());
+}
+
+void OwnedCardItem::OnSelectPart() const {
+    OnSelect();
+    Singleton<PopupCardDetails>::DoIfNotNull([](PopupCardDetails& details) { details.DetailParts(); });
 }
 
 }  // namespace vt

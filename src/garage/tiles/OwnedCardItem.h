@@ -37,7 +37,9 @@ public:
     /// Makes this the empty favourite slot of a car type.
     void BindFavoriteText(MetaGame::Type type);
     void OnFavoriteToast() const;
-    // TODO(garage): OnSelect and OnSelectPart, which open PopupCardDetails.
+    void OnSelect() const;
+    /// The same, on the parts page.
+    void OnSelectPart() const;
 
 private:
     void OnWake() override;

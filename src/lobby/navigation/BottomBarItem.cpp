@@ -30,6 +30,7 @@
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
+#include "progress/screens/DailyStarsOfferItem.h"
 
 namespace vt {
 namespace {
@@ -41,8 +42,8 @@ bool IsMainPageCalling(const GamePlayer& player) {
 
 bool IsChallengePageCalling(const GamePlayer& player) {
     const auto trial = player.SpeedHunters.empty() ? nullptr : player.SpeedHunters.front()->ToData();
-    // TODO(progress): or DailyStarsOfferItem::ShouldBeBadged.
-    return trial && LHelp::GetTimeLeft(DateTime::FromBinary(trial->EndTime)) <= 0;
+    return (trial && LHelp::GetTimeLeft(DateTime::FromBinary(trial->EndTime)) <= 0) ||
+           DailyStarsOfferItem::ShouldBeBadged();
 }
 
 bool IsSocialPageCalling(const GamePlayer& player) {
@@ -75,6 +76,8 @@ void BottomBarItem::Assign(Tab tab) {
     MPBehaviourOf::Assign(tab);
 
     const MetagamePage& page = tab.Assignment1;
+    // A tab is named for its page, so that scripts and the tutorial can tell the tabs apart.
+    GetNode().SetName(page.PageName + "Tab");
     ShowBadges(page.NameLocStr, *tab.Assignment2);
     ShowEnds(page.idx);
     Icon->SetSprite(page.Image);

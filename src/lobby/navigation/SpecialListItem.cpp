@@ -19,6 +19,8 @@ VT_METHODS(SpecialListItem, OnClick);
 
 void SpecialListItem::Assign(std::shared_ptr<SpecialListData> entry) {
     MPBehaviourOf::Assign(entry);
+    // Named for what it opens, so that scripts and logs can tell the buttons apart.
+    GetNode().SetName(entry->Name);
     Icon->SetSprite(Icons->Get(entry->Name));
     SetActiveIfNeeded(Badge, entry->Badge);
 

@@ -24,6 +24,7 @@ constexpr const char* kSetUp = R"(
     CREATE TABLE IF NOT EXISTS liveries(id TEXT PRIMARY KEY, message);
     CREATE TABLE IF NOT EXISTS tickets(id INTEGER PRIMARY KEY, message TEXT, context TEXT, profile, statistics,
                                        created);
+    CREATE TABLE IF NOT EXISTS dailystars(day, player TEXT, result, record, PRIMARY KEY(day, player));
     CREATE TABLE IF NOT EXISTS gifts(code TEXT PRIMARY KEY COLLATE NOCASE, message TEXT, rewards TEXT);
     INSERT OR IGNORE INTO gifts VALUES('WELCOME', 'Welcome to Velotrax!' || char(10) || 'Here is a little head start.',
                                        '[{"type": 0, "id": "HardCurrency", "amount": 50}]');
@@ -88,6 +89,12 @@ Replies RunInTransaction(const Route& route, Request& request, Database& databas
 }  // namespace
 
 Dispatcher::Dispatcher(const std::filesystem::path& file) : database(file, kSetUp) {}
+
+void Dispatcher::SeatComputerPlayers() {
+    database.RunScript("BEGIN");
+    Services::SeatComputerPlayers(database);
+    database.RunScript("COMMIT");
+}
 
 Replies Dispatcher::Answer(Request& request) {
     const Route* route = std::ranges::find(kRoutes, request.Kind(), &Route::kind);

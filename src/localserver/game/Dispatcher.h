@@ -16,6 +16,7 @@ public:
 
     /// Throws for a request that is unknown, damaged or wrongly signed, which then changes nothing.
     Replies Answer(Request& request);
+    void SeatComputerPlayers();
 
 private:
     struct Answered {

@@ -52,6 +52,11 @@ GameServer::Ports GameServer::BoundPorts() const {
     return {discovery.Local().port, work.Local().port, http.Port()};
 }
 
+void GameServer::SeatComputerPlayers() {
+    const std::scoped_lock lock(mutex);
+    dispatcher.SeatComputerPlayers();
+}
+
 void GameServer::SetFaults(const Faults& faults) {
     const std::scoped_lock lock(mutex);
     line.faults = faults;

@@ -32,6 +32,8 @@ public:
     Ports BoundPorts() const;
 
     void SetFaults(const Faults& faults);
+    /// Puts the computer's players on the boards, so that a new server's are not empty.
+    void SeatComputerPlayers();
     /// Lets go of the datagrams whose delay is over. Whoever asks for delays or reordering calls this often.
     void DeliverHeld();
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "localserver/game/Wire.h"
 #include "platform/storage/Database.h"
@@ -22,11 +23,16 @@ public:
     static Replies StoreRacePair(Request& request, Database& database);
     static Replies ListRacePairs(Request& request, Database& database);
 
-    // Friends, boards and chat (ServicesSocial.cpp).
-    static Replies ActOnFriend(Request& request, Database& database);
-    static Replies ListFriends(Request& request, Database& database);
+    // Boards (ServicesBoards.cpp). A player's trophies are kept for each week, for the boards of past weeks.
     static Replies ListBoard(Request& request, Database& database);
     static Replies ListSpecialBoard(Request& request, Database& database);
+    static void RecordSeasonScore(const std::string& player, int64_t trophies, Database& database);
+    /// A few players of the computer's, with standings in the past weeks too.
+    static void SeatComputerPlayers(Database& database);
+
+    // Friends and chat (ServicesSocial.cpp).
+    static Replies ActOnFriend(Request& request, Database& database);
+    static Replies ListFriends(Request& request, Database& database);
     static Replies PostChatLine(Request& request, Database& database);
     static Replies ListChatLines(Request& request, Database& database);
 
@@ -56,6 +62,9 @@ private:
     /// In Unix seconds.
     static int64_t Now();
     static Season CurrentSeason();
+    static Season SeasonAt(int64_t unixSeconds);
+    /// The latest first.
+    static std::vector<int64_t> PastSeasonIds();
 
     /// Throws unless the request is signed with the token that `player` has registered.
     static void RequireSignature(const Request& request, Database& database, const std::string& player);

@@ -75,6 +75,7 @@ Replies Services::UpdateOwnData(Request& request, Database& database) {
                                                     ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11))",
             data.id, data.token, int64_t{data.confirmed}, data.name, data.plate, data.trophies, data.country, data.car,
             data.level, data.setup, Now());
+        RecordSeasonScore(data.id, data.trophies, database);
     }
     return {request.Answer(MessageKind::StatusWithStrings).Byte(accepted ? kAccepted : kRefused).Byte(0).Done()};
 }
@@ -102,9 +103,13 @@ int64_t Services::Now() {
 }
 
 Services::Season Services::CurrentSeason() {
+    return SeasonAt(Now());
+}
+
+Services::Season Services::SeasonAt(int64_t unixSeconds) {
     using namespace std::chrono;
 
-    const sys_days today = floor<days>(sys_seconds(seconds(Now())));
+    const sys_days today = floor<days>(sys_seconds(seconds(unixSeconds)));
     const sys_days monday = today - (weekday(today) - Monday);
     // A week belongs to the year that has its Thursday.
     const sys_days thursday = monday + (Thursday - Monday);

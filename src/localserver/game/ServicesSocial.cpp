@@ -10,7 +10,6 @@ constexpr int64_t kRemoveFriend = 2;
 
 /// Part numbers have one byte.
 constexpr int64_t kMaxFriends = 255;
-constexpr int64_t kBoardRows = 100;
 constexpr int64_t kChatLinesKept = 50;
 
 std::vector<std::string> FriendsOf(const std::string& player, Database& database) {
@@ -34,25 +33,6 @@ bool Befriend(const std::string& player, const std::string& other, Database& dat
     }
     database.Run("INSERT OR IGNORE INTO friends VALUES(?1, ?2), (?2, ?1)", player, other);
     return true;
-}
-
-/// The best players of `country`, or of all countries when it is empty.
-Replies BoardRows(const Request& request, const std::string& country, Database& database) {
-    auto rows = database.Rows<std::string, std::string, int64_t, int64_t, int64_t, std::string>(
-        "SELECT name, plate, car, level, trophies, setup FROM players WHERE ?1 IN ('', country) "
-        "ORDER BY trophies DESC, id LIMIT ?2",
-        country, kBoardRows);
-    const int64_t count = std::ssize(rows);
-    // An empty board is one blank row that announces none.
-    rows.resize(std::max<size_t>(rows.size(), 1));
-
-    Replies replies;
-    for (const auto& [name, plate, car, level, trophies, setup] : rows) {
-        Reply row = request.Answer(MessageKind::BoardRow);
-        row.Byte(std::ssize(replies)).WideText(name).Text(plate).Short(car).Short(level).Int(trophies);
-        replies.push_back(row.Short(count).Text(setup).Done());
-    }
-    return replies;
 }
 
 int64_t LastChatId(const std::string& room, Database& database) {
@@ -120,18 +100,6 @@ Replies Services::ListFriends(Request& request, Database& database) {
         parts.push_back(DescribePlayer(part.Byte(std::ssize(parts)).Byte(count), player, id, database));
     }
     return OnlyWanted(std::move(parts), request.Ids());
-}
-
-Replies Services::ListBoard(Request& request, Database& database) {
-    return OnlyWanted(BoardRows(request, "", database), request.Ids());
-}
-
-Replies Services::ListSpecialBoard(Request& request, Database& database) {
-    const std::vector<int64_t> wanted = request.Ids();
-    request.SkipPlatform();
-    // TODO(social): tell the boards apart by this name, and keep the earlier seasons.
-    request.Text();
-    return OnlyWanted(BoardRows(request, request.Text(), database), wanted);
 }
 
 Replies Services::PostChatLine(Request& request, Database& database) {

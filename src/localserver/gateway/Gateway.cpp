@@ -20,6 +20,7 @@ constexpr const char* kSchema = R"(
     PRAGMA synchronous = NORMAL;
     CREATE TABLE IF NOT EXISTS profiles (id PRIMARY KEY, actionCounter, device, appVersion, document);
     CREATE TABLE IF NOT EXISTS reports (player, name, setup, livery);
+    CREATE TABLE IF NOT EXISTS censored (player PRIMARY KEY);
     CREATE TABLE IF NOT EXISTS orders (number INTEGER PRIMARY KEY, yuan, title, buyer);
     CREATE TABLE IF NOT EXISTS staffMessages (channel, text);
 )";
@@ -102,8 +103,15 @@ Gateway::Reply Gateway::Profile(const Request& request) {
 Gateway::Reply Gateway::Report(const Request& request) {
     const std::string operation = request.Header("operation");
     if (operation == "censored") {
-        const char* query = "SELECT player FROM reports GROUP BY player HAVING count(*) >= ?";
+        const char* query =
+            "SELECT player FROM reports GROUP BY player HAVING count(*) >= ? UNION SELECT player FROM censored";
         return {Json::Write(database.Column<std::string>(query, kReportsToCensor))};
+    }
+    if (operation == "scan") {
+        return IsVerified(request, "scan") ? ListReports() : kError;
+    }
+    if (operation == "resolve") {
+        return IsVerified(request, request.Header("id")) ? ResolveReport(request) : kError;
     }
     if (operation != "put" || request.Header("id").empty()) {
         return kError;
@@ -111,6 +119,34 @@ Gateway::Reply Gateway::Report(const Request& request) {
 
     database.Run("INSERT INTO reports VALUES (?, ?, ?, ?)", request.Header("id"), request.Header("name"),
                  request.Header("uad"), ToBytes(request.body));
+    return kOk;
+}
+
+Gateway::Reply Gateway::ListReports() {
+    // One entry a reported player, with what the latest report showed of them.
+    const auto rows = database.Rows<std::string, std::string, std::string, Bytes, int64_t>(
+        "SELECT player, name, setup, livery, count(*) FROM reports GROUP BY player ORDER BY max(rowid)");
+    std::string items;
+    for (const auto& [player, name, setup, livery, count] : rows) {
+        std::string plainName = name;
+        try {
+            plainName = ToText(FromBase64(name));
+        } catch (const MalformedDataError&) {
+            // A report from an older client carries the name as it is.
+        }
+        items += fmt::format(R"({}{{"userid":{},"user_name":{},"uad":{},"livery":{},"cnt":{}}})",
+                             items.empty() ? "" : ",", Json::Write(player), Json::Write(plainName), Json::Write(setup),
+                             Json::Write(ToBase64(livery)), count);
+    }
+    return {fmt::format(R"({{"Items":[{}]}})", items)};
+}
+
+Gateway::Reply Gateway::ResolveReport(const Request& request) {
+    const std::string player = request.Header("id");
+    if (request.Header("decision") == "1") {
+        database.Run("INSERT OR IGNORE INTO censored VALUES (?)", player);
+    }
+    database.Run("DELETE FROM reports WHERE player = ?", player);
     return kOk;
 }
 

@@ -51,6 +51,8 @@ private:
 
     Reply Profile(const Request& request);
     Reply Report(const Request& request);
+    Reply ListReports();
+    Reply ResolveReport(const Request& request);
     Reply Document(std::string_view name) const;
     Reply WechatLogin(const Request& request) const;
     Reply SignAlipayOrder(const Request& request) const;

@@ -26,6 +26,7 @@
 #include "garage/parts/PartSet.h"
 #include "garage/parts/views/PartSetGroup.h"
 #include "garage/parts/views/PartSlotsGroup.h"
+#include "garage/preview/CarView3D.h"
 #include "garage/tiles/CarSelectionItem.h"
 #include "garage/tiles/CardDetail.h"
 #include "garage/tiles/CardLabels.h"
@@ -46,6 +47,8 @@
 #include "platform/core/text/Format.h"
 #include "platform/input/Input.h"
 #include "platform/net/Reachability.h"
+#include "platform/render/Screen.h"
+#include "platform/render/texture/RenderTexture.h"
 #include "platform/scene/Method.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/graphics/Image.h"
@@ -57,6 +60,7 @@
 #include "race/screens/TrackMinimap.h"
 #include "rendering/DynamicTargetFPS.h"
 #include "shop/EnergyConfig.h"
+#include "shop/SkinData.h"
 
 namespace vt {
 namespace {
@@ -72,6 +76,7 @@ constexpr int32_t kStaticWheelMode = 1;
 constexpr Vec2 kDefaultWheelPlace{0, -250};
 constexpr Vec2 kWheelsFromEdge{1, 1.5f};
 constexpr float kLeastScrollSquared = 0.001f;
+constexpr float kDegreesPerTurn = 360;
 
 bool IsLeagueRace() {
     return LoadingUI::Mode == GameMode::NORMAL;
@@ -277,15 +282,48 @@ void CoreCarSelectionUI::WarnIfUnderpowered(const Card& card) const {
 }
 
 void CoreCarSelectionUI::Bind3DView() const {
-    // TODO(garage): unless Ready, show the race's PlayerCard with its livery in CarView3D, and that in Image3D.
+    const Ref<ZoneRace> race = Singleton<ZoneRace>::Instance();
+    if (Ready || !race || !race->PlayerCard) {
+        return;
+    }
+
+    const Card& card = *race->PlayerCard;
+    const UserAdditionalData* cosmetics = card.GetAdditionalData().get();
+    const std::string model = Card::GetResourceName(card, cosmetics);
+    Singleton<CarView3D>::DoIfNotNull([&](CarView3D& view) {
+        view.LoadingUI = LoadingObject;
+        if (view.AssignedTo() != model || (!view.IsSpawning() && view.GetSpawnedCar() != model)) {
+            view.Assign(model);
+        }
+        const auto skin = Game::settings().GetSkin(model);
+        const auto livery =
+            cosmetics != nullptr && cosmetics->livery ? cosmetics->livery : LiveryConfig::AssignedLivery(card.type);
+        if (skin && skin->Livery && livery) {
+            view.SetLivery(livery, false);
+        }
+        view.SetRendering(true);
+        Image3D->SetTexture(view.Target());
+        Image3D->SetEnabled(true);
+    });
 }
 
-void CoreCarSelectionUI::OnDrag(const PointerEvent& /*pointer*/) const {
-    // TODO(garage): CarView3D::Rotate by a full turn for each screen width.
+// A full turn for each width of the screen.
+void CoreCarSelectionUI::OnDrag(const PointerEvent& pointer) const {
+    Singleton<CarView3D>::DoIfNotNull([&](CarView3D& view) {
+        // Closing a popup over this screen switches the preview off, and the next touch brings it back.
+        view.SetRendering(true);
+        view.ZoomPanning = true;
+        view.Rotate(pointer.delta.x * kDegreesPerTurn / static_cast<float>(Screen::Width()), 0);
+    });
 }
 
-void CoreCarSelectionUI::HoldChanged(bool /*held*/) const {
-    // TODO(garage): CarView3D::Hold.
+void CoreCarSelectionUI::HoldChanged(bool held) const {
+    Singleton<CarView3D>::DoIfNotNull([held](CarView3D& view) {
+        view.ZoomPanning = false;
+        if (held) {
+            view.Hold();
+        }
+    });
 }
 
 void CoreCarSelectionUI::BindPartSets(const std::shared_ptr<GamePlayer>& player) {

@@ -1,5 +1,6 @@
 #include "framework/popups/rows/RevealSummaryItems.h"
 
+#include "car/stats/CarConfig.h"
 #include "framework/utilities/CodeExtensions.h"
 #include "game/amounts/UniAmountUI.h"
 #include "game/controller/Game.h"
@@ -7,7 +8,7 @@
 #include "game/profile/GamePlayer.h"
 #include "garage/parts/PartInstance.h"
 #include "garage/parts/views/PartItem.h"
-#include "garage/tiles/OwnedCardItem.h"
+#include "garage/tiles/NonOwnedCardItem.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Method.h"
@@ -31,7 +32,7 @@ void PopIn(Animator& animator) {
 void RevealSummaryItem::Assign(std::shared_ptr<Card> card) {
     MPBehaviourOf::Assign(card);
     if (Car) {
-        Car->Assign(card);
+        Car->Assign(CarConfig::GetCardSafe(card->type));
     }
 
     const bool isDuplicate = card != Game::gamePlayer->GetOwnedCard(card->type);

@@ -11,7 +11,7 @@
 namespace vt {
 
 class Animator;
-class OwnedCardItem;
+class NonOwnedCardItem;
 class PartItem;
 class UniAmountUI;
 struct Card;
@@ -20,8 +20,7 @@ struct PartInstance;
 /// A car, and for a duplicate what it was turned into.
 class RevealSummaryItem : public MPBehaviourOf<std::shared_ptr<Card>> {
 public:
-    // TODO(garage): Car becomes the deck's NonOwnedCardItem, bound to CarConfig::GetCard(card->type).
-    OptionalRef<OwnedCardItem> Car;
+    OptionalRef<NonOwnedCardItem> Car;
     Ref<Node> ConvertGroup;
     std::vector<Ref<UniAmountUI>> ConvertedTo;
     Ref<vt::Animator> Animator;

@@ -9,6 +9,7 @@
 #include "garage/parts/PartDefinition.h"
 #include "garage/parts/PartInstance.h"
 #include "garage/parts/PartsConfig.h"
+#include "garage/parts/fusing/PartWorkshop.h"
 #include "garage/parts/views/PartDetailUI.h"
 #include "garage/parts/views/PartWidget.h"
 #include "garage/tiles/CardLabels.h"
@@ -70,8 +71,11 @@ void PartItem::OnClick() {
 
     // TODO(garage): open the panel as PopupCardDetails wants it when it hosts the panel: to the right of a tile in a
     // slot, else below it, with the buttons that the popup sets itself.
-    // TODO(garage): with PopupFuse or PopupEnhance as the host, below the tile with their add and remove buttons.
-    // Elsewhere, as in the part pack's odds, the panel only tells what the part is.
+    // The fuse and enhance screens offer their add and remove buttons. Elsewhere, as in the part pack's odds, the
+    // panel only tells what the part is.
+    if (PartWorkshop* workshop = PartWorkshop::HostOf(panel)) {
+        workshop->OfferActions(AssignedTo());
+    }
     panel.SetPosition(GetNode().Get<Rect>(), PartWidget::Direction::Bottom);
 
     ScrollIntoView();

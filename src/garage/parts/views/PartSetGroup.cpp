@@ -48,9 +48,11 @@ void PartSetGroup::Assign(std::shared_ptr<PartSet> set) {
     const bool isNew = set->Name.empty() && !Holds(player.PartSets, set);
     SetText(Title, isNew ? Game::localization->Get(Localization::EKey::NEWPARTSET) : set->Name);
 
-    std::erase_if(set->PartIDs, [&](uint32_t id) { return !player.GetPart(id); });
+    // A part that waits as an enhancement's result is kept in the set.
+    std::erase_if(set->PartIDs, [&](uint32_t id) { return !player.HoldsPart(id); });
     std::vector<std::shared_ptr<PartInstance>> parts;
-    std::ranges::transform(set->PartIDs, std::back_inserter(parts), [&](uint32_t id) { return player.GetPart(id); });
+    std::ranges::transform(set->PartIDs, std::back_inserter(parts),
+                           [&](uint32_t id) { return player.GetPartOrPending(id); });
     PartSlotItem::Fill(PartSlots, parts, nullptr);
 }
 

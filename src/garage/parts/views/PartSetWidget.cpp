@@ -43,8 +43,7 @@ void PartSetWidget::HideButtons() {
 }
 
 void PartSetWidget::RedrawHost() {
-    // TODO(garage): redraw the parts page of PopupCardDetails (page 2, forced), or PopupFuse or PopupEnhance when one
-    // of them hosts the panel.
+    // TODO(garage): redraw the parts page of PopupCardDetails (page 2, forced). No other screen hosts this panel.
 }
 
 }  // namespace vt

@@ -2,6 +2,7 @@
 
 #include "framework/component/MPBehaviour.h"
 #include "garage/parts/PartInstance.h"
+#include "garage/parts/fusing/PartWorkshop.h"
 #include "garage/parts/views/PartDetailUI.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/scene/Method.h"
@@ -24,8 +25,10 @@ void PartWidget::Assign(std::shared_ptr<PartInstance> part) {
 }
 
 void PartWidget::RedrawHost() {
-    // TODO(garage): redraw the parts page of PopupCardDetails (page 2, forced) while it shows a card, or PopupFuse or
-    // PopupEnhance while it is bound, whichever hosts the panel.
+    // TODO(garage): redraw the parts page of PopupCardDetails (page 2, forced) while it shows a card.
+    if (PartWorkshop* workshop = PartWorkshop::HostOf(*this)) {
+        workshop->ReAssign();
+    }
 }
 
 }  // namespace vt

@@ -75,7 +75,9 @@ public:
     void ComputeMaxSnapped();
 
     void OnPointerDown(const PointerEvent& /*event*/) override { activated = true; }
-    void OnPointerUp(const PointerEvent& /*event*/) override { Deactivate(); }
+    /// A list that takes the drag ends the press of the pages under it, while the finger is still down: the pages
+    /// may still follow that finger sideways.
+    void OnPointerUp(const PointerEvent& /*event*/) override;
     void OnPointerExit(const PointerEvent& /*event*/) override { Deactivate(); }
 
 private:

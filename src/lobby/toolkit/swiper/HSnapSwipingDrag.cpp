@@ -118,6 +118,12 @@ void HSnapSwiping::DragValueChanged() {
     }
 }
 
+void HSnapSwiping::OnPointerUp(const PointerEvent& /*event*/) {
+    if (!LHelp::mouseButtonDown()) {
+        Deactivate();
+    }
+}
+
 void HSnapSwiping::Deactivate() {
     // Holding the pointer off ends its press, while the finger drags on.
     if (!thresholdMatched) {

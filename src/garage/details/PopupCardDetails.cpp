@@ -1,0 +1,536 @@
+#include "garage/details/PopupCardDetails.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "car/stats/CarConfig.h"
+#include "framework/component/MPBehaviour.h"
+#include "framework/localization/Localization.h"
+#include "framework/settings/GameSettings.h"
+#include "framework/settings/UserAdditionalData.h"
+#include "framework/utilities/CodeExtensions.h"
+#include "framework/utilities/SpriteSet.h"
+#include "game/amounts/UniAmountUI.h"
+#include "game/controller/Game.h"
+#include "game/profile/Card.h"
+#include "game/profile/FavoriteCars.h"
+#include "game/profile/GamePlayer.h"
+#include "garage/BlueprintData.h"
+#include "garage/PaginationHelper.h"
+#include "garage/PaginationPageUI.h"
+#include "garage/details/CarUpgradeItem.h"
+#include "garage/details/CardDetailItems.h"
+#include "garage/parts/PartSet.h"
+#include "garage/preview/CarView3D.h"
+#include "garage/tiles/CardLabels.h"
+#include "garage/tiles/OwnedCardItem.h"
+#include "livery/LiveryConfig.h"
+#include "lobby/toolkit/ToastSystem.h"
+#include "lobby/toolkit/swiper/HSnapSwiping.h"
+#include "platform/core/Lists.h"
+#include "platform/core/math/Scalar.h"
+#include "platform/core/reflect/Describe.h"
+#include "platform/core/reflect/Enum.h"
+#include "platform/core/text/Format.h"
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+#include "platform/render/texture/RenderTexture.h"
+#include "platform/scene/Method.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/canvas/Masks.h"
+#include "platform/ui/controls/ScrollArea.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/RawImage.h"
+#include "platform/ui/graphics/Text.h"
+#include "rendering/DynamicTargetFPS.h"
+#include "shop/SkinData.h"
+
+namespace vt {
+namespace {
+
+using EKey = Localization::EKey;
+using DetailPage = PopupCardDetails::DetailPage;
+
+constexpr int kPicturePixels = 512;
+/// A drag across the whole screen turns the car round once, and a drag down it tilts the view this far.
+constexpr float kDragYawDegrees = 360;
+constexpr float kDragPitchDegrees = 60;
+constexpr float kListTop = 1;
+constexpr float kLeastScrollSquared = 0.001f;
+/// Below this a fading group may not be tapped.
+constexpr float kTappableAlpha = 0.9f;
+constexpr float kVisibleAlpha = 0.01f;
+/// How fast the groups that belong to one page fade as the pages move away from it: gone a tenth of a page away.
+constexpr float kPageFadeRate = 10;
+
+constexpr int kPartsPageOffset = static_cast<int>(DetailPage::Parts);
+constexpr int kSkinPageOffset = static_cast<int>(DetailPage::Skin);
+constexpr int kStylePageOffset = static_cast<int>(DetailPage::Style);
+
+std::string TextOf(EKey key) {
+    return Game::localization->Get(key);
+}
+
+void Fade(CanvasGroup& group, float alpha) {
+    group.alpha = std::clamp(alpha, 0.0f, 1.0f);
+    group.interactable = alpha > kTappableAlpha;
+    group.blocksRays = group.interactable;
+}
+
+}  // namespace
+
+VT_ENUM(PopupCardDetails::DetailPage, None, Stats, Upgrade, Parts, Rank, Skin, Style);
+
+VT_CLASS(PopupCardDetails, MPBehaviour, NameText, RarityText, LevelText, TypeText, RarityIcon, TypeIcon, Image3D,
+         LoadingIndicator, ButtonScreenshot, DbgObject, Swiping, PagesMask, ScrollsToFix, PageHelper, ActionGroup,
+         ButtonLevelUp, ButtonLevelMax, ButtonUpgrade, ButtonRankUp, ButtonBuy, ButtonCardBuySpecialDeal, ButtonApply,
+         ButtonApplyToAll, ButtonGoToShop, CostGroup, Costs, PartSlotGroup, PartTabsParts, PartTabsPartSets,
+         PartSectionParent, PartSetsSectionParent, FavoriteGroup, FavoriteDisabled, SkinLayout, PlateGroup, LimitedSkin,
+         MainCardDetails, SecondaryCardDetails, RankupBefore, RankupAfter, RankupBeforeCard, RankupAfterCard,
+         RankupUpgradesUpgrade, singleton, popup);
+VT_METHODS(PopupCardDetails, OnDrag, HoldChanged, ScrollChanged, OnFavorite, OnGoToShop, OnRefund, OnLevelUp,
+           OnLevelMax, OnUpgrade, OnRankUp, OnPartsSection, OnPartSetsSection, DEBUG_Reset, BuilDEBUG,
+           DEBUG_AddBlueprint);
+
+void PopupCardDetails::Assign(std::shared_ptr<Card> card) {
+    if (!Game::gamePlayer || !card) {
+        return;
+    }
+    GamePlayer& player = *Game::gamePlayer;
+
+    MPBehaviourOf::Assign(card);
+    card->CleanupParts();
+    IsUpgradable = card->IsUpgradable();
+
+    IsOwnedCar = player.BuiltCard(card->type);
+    // TODO(shop): for a car not owned, IsHidden = !ShopUI::CanGetCar(car) while there is a shop page.
+    IsHidden = false;
+
+    PagesMask->SetEnabled(true);
+    DbgObject->SetActive(Game::isDebugBuild());
+
+    if (!card->seen) {
+        card->seen = true;
+        NotifyChange(card);
+    }
+
+    ShowHeader(*card);
+    ShowStats(*card);
+
+    // TODO(garage): the skin page: the list of the car's skins, and the smoke and emoji items.
+    currentPage = DetailPage::None;
+    UpdatePages(false, DetailPage::None);
+
+    ShowCar(*card);
+    BindParts();
+    Swiping->ResolveLocking();
+    FavoriteDisabled->SetActive(!player.Favorites || !player.Favorites->IsFavorited(card->type));
+
+    BuildRankupPreview(*card);
+    BindUpgradeItems(card);
+
+    popup.HideDelegate = [this] { StartRoutine(ComeBack()); };
+    popup.ShowDelegate = [this] { OnShow(); };
+    SetTabBadges(*card);
+
+    // A redraw draws the page under the pager again, so that no action is ever taken for a page that is not shown.
+    Scrolling(lastScroll);
+}
+
+void PopupCardDetails::ShowHeader(const Card& card) {
+    CardLabels::ShowType(TypeIcon, card.type);
+    SetText(LevelText, Format(TextOf(EKey::LEVELDISPLAY), card.level, Card::GetMaxLevel()));
+    SetText(NameText, CardLabels::NameText(card.type));
+    SetText(RarityText,
+            TextOf(EKey::TYPE_RARITY) + " " + Game::localization->Get("Rarity_" + std::string(EnumName(card.rank))));
+    CardLabels::ShowRank(RarityIcon, Game::rarityIcons, card.rank);
+    SetText(TypeText, TextOf(EKey::TYPE_TYPE) + " " + CardLabels::TypeText(card.GetCardType()));
+}
+
+void PopupCardDetails::ShowStats(const Card& card) {
+    const CarConfig& config = ComputeStats(card, card.rank);
+    MainCardDetails->Assign(MainStats(config));
+    SecondaryCardDetails->Assign(SecondaryStats(config));
+}
+
+const CarConfig& PopupCardDetails::ComputeStats(const Card& card, MetaGame::Rank rank) {
+    const std::string skinName = card.GetAdditionalData()->skin;
+    const auto skin = skinName.empty() ? nullptr : Game::settings().GetSkin(skinName);
+
+    CarConfig& config = *CarConfig::GetCardSafe(card.type);
+    config.UpdateCaches(rank, card.level, card.upgrade, card.GetInstalledPartModifiers(), nullptr, skin.get());
+    return config;
+}
+
+std::vector<CardDetailData> PopupCardDetails::MainStats(const CarConfig& config) {
+    using enum CompressionCurve::Source;
+    return StatRows(config, {MetaEarlyAcc, MetaMidAcc, MetaMaxSpeed, MetaHandling});
+}
+
+std::vector<CardDetailData> PopupCardDetails::SecondaryStats(const CarConfig& config) {
+    using enum CompressionCurve::Source;
+    return StatRows(config, {MetaDrift, MetaGrip, MetaOffroad, MetaBoostDuration, MetaBoostStrength});
+}
+
+std::vector<CardDetailData> PopupCardDetails::StatRows(const CarConfig& config,
+                                                       std::initializer_list<CompressionCurve::Source> stats) {
+    std::vector<CardDetailData> rows;
+    for (const CompressionCurve::Source stat : stats) {
+        rows.push_back({stat, std::to_string(config.MetaCache[stat])});
+    }
+    return rows;
+}
+
+void PopupCardDetails::ShowCar(const Card& card) {
+    // The picture stands in for the car until its model has loaded, and in a scene without a 3D view.
+    LiveryConfig::ApplyLivery(LoadingIndicator, kPicturePixels, card.type, card.GetAdditionalData().get(), IsOwnedCar);
+    Image3D->SetEnabled(false);
+
+    const std::shared_ptr<UserAdditionalData> cosmetics = card.GetAdditionalData();
+    const std::string model = Card::GetResourceName(card, cosmetics.get());
+    Singleton<CarView3D>::DoIfNotNull([&](CarView3D& view) {
+        view.LoadingUI = LoadingIndicator->GetNode();
+        // TODO(garage): the skin page: SetLivery for a viewed livery (viewingSkin).
+        const bool heldAnother = !view.AssignedTo().empty() && view.AssignedTo() != model;
+        if (view.AssignedTo() != model || (!view.IsSpawning() && view.GetSpawnedCar() != model)) {
+            view.Assign(model);
+        }
+        if (cosmetics->livery) {
+            view.SetLivery(cosmetics->livery, false);
+        }
+        view.SetRendering(true);
+        Image3D->SetTexture(view.Target());
+        Image3D->SetEnabled(true);
+        if (heldAnother) {
+            view.ResetView();
+        }
+    });
+}
+
+void PopupCardDetails::SetTabBadges(const Card& card) {
+    for (PaginationPage& page : PageHelper->Pages) {
+        page.Badged = false;
+    }
+    PageHelper->Setup();
+
+    const auto badge = [&](DetailPage page, bool shown, std::string_view arrow) {
+        const Ref<PaginationPageUI> tab = PageHelper->items.at(static_cast<size_t>(page));
+        tab->SetUpgradeBadge(shown && Game::upgradeArrows ? Game::upgradeArrows->Get(arrow) : Ref<Sprite>());
+    };
+    badge(DetailPage::Stats, IsUpgradable, "Level");
+    badge(DetailPage::Upgrade, card.CanBuyUpgrade(), "Upgrade");
+    badge(DetailPage::Parts, false, "");
+    badge(DetailPage::Rank, card.CanRankup(), "RankUp");
+    badge(DetailPage::Skin, false, "");
+    badge(DetailPage::Style, false, "");
+}
+
+void PopupCardDetails::UpdatePages(bool forceRefresh, DetailPage type) {
+    if (type == currentPage && currentPage != DetailPage::None && !forceRefresh) {
+        return;
+    }
+    if (type != DetailPage::None) {
+        currentPage = type;
+    }
+
+    const DetailPage page = currentPage;
+    const bool dressing = page == DetailPage::Skin || page == DetailPage::Style;
+    // TODO(garage): the skin page: mark the cosmetics that it shows as seen, and badge the tab of the first unseen.
+    PlateGroup->SetActive(dressing && showingPlate);
+    LimitedSkin->SetActive(dressing && showingLimited);
+
+    ShowPage(page);
+    ButtonGoToShop->SetActive(!IsOwnedCar);
+}
+
+void PopupCardDetails::ShowPage(DetailPage page) {
+    switch (page) {
+        case DetailPage::Stats:
+            UpdateStats();
+            break;
+        case DetailPage::Upgrade:
+            UpdateUpgrade();
+            break;
+        case DetailPage::Parts:
+            UpdateParts();
+            break;
+        case DetailPage::Rank:
+            UpdateRank();
+            break;
+        case DetailPage::Skin:
+            UpdateSkins();
+            break;
+        case DetailPage::Style:
+            UpdateStyles();
+            break;
+        case DetailPage::None:
+            break;
+    }
+}
+
+void PopupCardDetails::Scrolling(float position) {
+    lastScroll = position;
+
+    const float between = std::clamp(position - std::floor(position), 0.0f, 1.0f);
+    const float barAlpha = 2 * std::abs(between - 0.5f);
+    Fade(*ActionGroup, barAlpha * barAlpha);
+
+    const float slotsAlpha = 1 - kPageFadeRate * std::abs(position - kPartsPageOffset);
+    Fade(*PartSlotGroup, slotsAlpha);
+    PartSlotGroup->GetNode().SetActive(slotsAlpha > kVisibleAlpha && PageNode(DetailPage::Parts).IsActive());
+
+    Fade(*FavoriteGroup, 1 - kPageFadeRate * std::abs(position));
+    FavoriteGroup->GetNode().SetActive(Game::gamePlayer &&
+                                       Game::gamePlayer->HighestLeague() >= Game::settings().FavoritesUnlock);
+
+    UpdatePages(false, static_cast<DetailPage>(RoundToInt(position)));
+}
+
+MetaGame::League PopupCardDetails::GetPageUnlock(int page) const {
+    const int last = static_cast<int>(Swiping->pages.size()) - 1;
+    return Swiping->pages.at(std::clamp(page, 0, last)).unlockLeague;
+}
+
+Node& PopupCardDetails::PageNode(DetailPage page) const {
+    return Swiping->pages.at(static_cast<size_t>(page)).page->GetNode();
+}
+
+bool PopupCardDetails::IsPageActive(DetailPage page) const {
+    return IsOwnedCar && PageNode(page).IsActive();
+}
+
+void PopupCardDetails::HideActions() {
+    for (const Ref<Node>& button :
+         {ButtonLevelUp, ButtonLevelMax, ButtonUpgrade, ButtonRankUp, ButtonBuy, ButtonCardBuySpecialDeal, ButtonApply,
+          ButtonApplyToAll, ButtonGoToShop, ButtonScreenshot}) {
+        button->SetActive(false);
+    }
+}
+
+void PopupCardDetails::DetailParts() {
+    ScrollToPage(RoundToInt(lastScroll) + kPartsPageOffset);
+}
+
+void PopupCardDetails::DetailSkin() {
+    ScrollToPage(RoundToInt(lastScroll) + kSkinPageOffset);
+}
+
+void PopupCardDetails::DetailStyle() {
+    ScrollToPage(RoundToInt(lastScroll) + kStylePageOffset);
+}
+
+void PopupCardDetails::ScrollToPage(int page) {
+    const int last = static_cast<int>(Swiping->pages.size()) - 1;
+    Swiping->ScrollTo(Swiping->pages.at(std::clamp(page, 0, last)), HSnapSwiping::kDefaultTime, true);
+}
+
+void PopupCardDetails::OnShow() {
+    PartSetsSectionSelected = false;
+    if (!TempHidden) {
+        Swiping->ComputeMaxSnapped();
+        Swiping->ScrollTo(Swiping->pages.front().GetName(), 0, true);
+        Swiping->onScroll = [this](float position) { Scrolling(position); };
+        currentPage = DetailPage::None;
+        Scrolling(0);
+    }
+
+    Singleton<CarView3D>::DoIfNotNull([](CarView3D& view) { view.ResetView(); });
+    for (const Ref<ScrollArea>& list : ScrollsToFix) {
+        list->SetVerticalPosition(kListTop);
+    }
+    // TODO(garage): the skin page: view the car's assigned skin and its assigned smoke.
+
+    ReAssign();
+    StartRoutine(FixLayout());
+}
+
+void PopupCardDetails::ShowAndBuySC() {
+    TempHidden = true;
+    popup.Show();
+    TempHidden = false;
+    Singleton<CarView3D>::DoIfNotNull([](CarView3D& view) { view.ReAssign(); });
+}
+
+Routine PopupCardDetails::ComeBack() {
+    co_await NextFrame();
+    while (PopupSystem::ShowingPopup()) {
+        co_await NextFrame();
+    }
+    if (const auto action = std::exchange(ComeBackAction, nullptr)) {
+        action();
+    }
+}
+
+// The skin list is laid out a frame late, once the items in it have their sizes.
+Routine PopupCardDetails::FixLayout() {
+    SkinLayout->SetActive(false);
+    co_await NextFrame();
+    SkinLayout->SetActive(true);
+}
+
+void PopupCardDetails::OnDrag(const PointerEvent& event) {
+    Singleton<CarView3D>::DoIfNotNull([&](CarView3D& view) {
+        view.Rotate(event.delta.x * kDragYawDegrees / static_cast<float>(Screen::Width()),
+                    event.delta.y * kDragPitchDegrees / static_cast<float>(Screen::Height()));
+    });
+}
+
+void PopupCardDetails::HoldChanged(bool held) {
+    if (held) {
+        Singleton<CarView3D>::DoIfNotNull([](CarView3D& view) { view.Hold(); });
+    }
+}
+
+void PopupCardDetails::ScrollChanged(Vec2 value) {
+    const Ref<Canvas> canvas = popup.canvas;
+    if (canvas && canvas->IsEnabled() && value.x * value.x + value.y * value.y > kLeastScrollSquared) {
+        DynamicTargetFPS::SetFPSBoost();
+    }
+}
+
+void PopupCardDetails::OnFavorite() {
+    const std::shared_ptr<Card> card = OwnedCardOrToast();
+    if (!card) {
+        return;
+    }
+
+    GamePlayer& player = *Game::gamePlayer;
+    if (!player.Favorites) {
+        player.Favorites = std::make_shared<FavoriteCars>();
+    }
+    player.Favorites->Set(card->type);
+    NotifyChange(Game::gamePlayer);
+    ReAssign();
+    ToastSystem::Show(TextOf(EKey::TOASTCARFAVORITED));
+}
+
+void PopupCardDetails::OnGoToShop() {
+    if (IsHidden) {
+        ToastSystem::Show(TextOf(EKey::CARDETAILPACKTOAST));
+        return;
+    }
+
+    PopupSystem::HideAll();
+    HSnapSwiping::DoOnMain([](HSnapSwiping& pages) { pages.ScrollTo("ShopPage"); });
+    // TODO(shop): ShopUI::ScrollToTopCarGacha.
+}
+
+void PopupCardDetails::OnRefund() {
+    const std::shared_ptr<Card> card = AssignedTo();
+    if (!card || (card->level <= 1 && card->upgrade == 0)) {
+        ToastSystem::Show(TextOf(EKey::TOAST_NOREFUND));
+        return;
+    }
+    // TODO(garage): PopupRefund::OpenPopup(card), and a button for it on the stats page.
+}
+
+void PopupCardDetails::OnPartsSection() {
+    PartSetsSectionSelected = false;
+    BindParts();
+    for (const Ref<ScrollArea>& list : ScrollsToFix) {
+        list->SetVerticalPosition(kListTop);
+    }
+}
+
+void PopupCardDetails::OnPartSetsSection() {
+    PartSetsSectionSelected = true;
+    BindParts();
+    for (const Ref<ScrollArea>& list : ScrollsToFix) {
+        list->SetVerticalPosition(kListTop);
+    }
+}
+
+void PopupCardDetails::BindParts() {
+    // TODO(garage): the parts page: the card's slots with the PartWidget, the sorted list of the player's parts or the
+    // rows of part sets, AddNewPart, PartAddFree, and NoPartsGroup.
+    if (Game::gamePlayer) {
+        DropPartsNoLongerOwned(*Game::gamePlayer);
+    }
+
+    PartTabsParts.at(0)->SetActive(PartSetsSectionSelected);
+    PartTabsParts.at(1)->SetActive(!PartSetsSectionSelected);
+    PartTabsPartSets.at(0)->SetActive(!PartSetsSectionSelected);
+    PartTabsPartSets.at(1)->SetActive(PartSetsSectionSelected);
+    PartSectionParent->SetActive(!PartSetsSectionSelected);
+    PartSetsSectionParent->SetActive(PartSetsSectionSelected);
+}
+
+void PopupCardDetails::DropPartsNoLongerOwned(GamePlayer& player) {
+    for (const std::shared_ptr<PartSet>& set : player.PartSets) {
+        std::erase_if(set->PartIDs, [&](uint32_t id) { return !player.HoldsPart(id); });
+    }
+}
+
+void PopupCardDetails::UpdateParts() {
+    HideActions();
+    ActionGroup->GetNode().SetActive(false);
+    CostGroup->SetActive(false);
+    PartSlotGroup->GetNode().SetActive(PageNode(DetailPage::Parts).IsActive());
+    // TODO(garage): the parts page: the PartWidget's install, replace or remove button, bound to OnPartsAction.
+}
+
+void PopupCardDetails::UpdateSkins() {
+    ActionGroup->GetNode().SetActive(true);
+    HideActions();
+    CostGroup->SetActive(false);
+    // TODO(garage): the skin page: Buy, the special deal, Apply and the photo view for the viewed skin or livery.
+}
+
+void PopupCardDetails::UpdateStyles() {
+    ActionGroup->GetNode().SetActive(true);
+    HideActions();
+    CostGroup->SetActive(false);
+    // TODO(garage): the style page: Buy, Apply and Apply to all for the viewed smoke or emoji.
+}
+
+void PopupCardDetails::DEBUG_Reset() {
+    const std::shared_ptr<Card> card = AssignedTo();
+    if (!Game::isDebugBuild() || !card || !Game::gamePlayer) {
+        return;
+    }
+
+    if (Input::IsHeld(Key::Shift)) {
+        std::erase(Game::gamePlayer->Cards, card);
+    } else {
+        card->level = 1;
+        card->rank = card->GetBaseRarity();
+        card->upgrade = 0;
+    }
+    NotifyChange(card);
+    NotifyChange(Game::gamePlayer);
+}
+
+void PopupCardDetails::BuilDEBUG() {
+    const std::shared_ptr<Card> card = AssignedTo();
+    if (!Game::isDebugBuild() || !card || !Game::gamePlayer) {
+        return;
+    }
+
+    GamePlayer& player = *Game::gamePlayer;
+    if (const auto owned = player.GetOwnedCard(card->type)) {
+        std::erase(player.Cards, owned);
+    } else {
+        player.AddCard(card);
+    }
+    NotifyChange(card);
+    NotifyChange(Game::gamePlayer);
+}
+
+void PopupCardDetails::DEBUG_AddBlueprint() {
+    const std::shared_ptr<Card> card = AssignedTo();
+    if (!Game::isDebugBuild() || !card) {
+        return;
+    }
+
+    UniAmount::Make(UniAmount::Type::BLUEPRINT, EnumName(card->type), 1).Collect();
+    ReAssign();
+}
+
+std::string PopupCardDetails::GetDiscountDesc(float discount) {
+    const int32_t percent = RoundToInt(discount * 100.0);
+    return Game::settings().CNVersion ? Format("-{0}%", percent) : Format("{0}% Off", percent);
+}
+
+}  // namespace vt

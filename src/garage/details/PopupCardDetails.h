@@ -1,0 +1,206 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/component/MPBehaviourOf.h"
+#include "framework/component/Singleton.h"
+#include "framework/popups/PopupCapability.h"
+#include "framework/settings/MetaGame.h"
+#include "game/amounts/UniAmount.h"
+#include "garage/tiles/CardDetail.h"
+#include "lobby/IPlateHolder.h"
+#include "platform/ui/pointer/Handlers.h"
+
+namespace vt {
+
+class CanvasGroup;
+class CarConfig;
+class GamePlayer;
+class CardDetailItems;
+class CarUpgradeItem;
+class HSnapSwiping;
+class Image;
+class OwnedCardItem;
+class PaginationHelper;
+class RawImage;
+class RectMask;
+class ScrollArea;
+class Text;
+class UniAmountUI;
+struct Card;
+
+/// The details of one car: its name, rank and level, a picture of it, and six swiped pages of stats, upgrades, parts,
+/// rank, skins and style, over a bar of the actions that the current page offers.
+///
+/// Any screen opens it on a card, owned or not (GamePlayer::GetOwnedOrNewCard), and may then turn it to a page:
+///
+///     ShowPopup<PopupCardDetails>(card);                       // Assign(card), then popup.Show()
+///     Singleton<PopupCardDetails>::DoIfNotNull([](PopupCardDetails& details) { details.DetailParts(); });
+///
+/// An opener that wants its own screen back when the player leaves sets ComeBackAction after the Show; it runs once,
+/// when every popup has closed. A card that the player does not own is only shown: its actions are refused.
+class PopupCardDetails final : public MPBehaviourOf<std::shared_ptr<Card>>, public IPlateHolder {
+public:
+    /// A page's value is its place in the pager.
+    enum class DetailPage : int32_t { None = -1, Stats, Upgrade, Parts, Rank, Skin, Style };
+
+    // The header.
+    Ref<Text> NameText, RarityText, LevelText, TypeText;
+    Ref<Image> RarityIcon, TypeIcon;
+
+    // The car.
+    Ref<RawImage> Image3D;
+    Ref<Image> LoadingIndicator;  ///< the car's picture, while its model loads
+    Ref<Node> ButtonScreenshot;
+
+    Ref<Node> DbgObject;  ///< the debug controls, shown in debug builds only
+
+    // The pages.
+    Ref<HSnapSwiping> Swiping;
+    Ref<RectMask> PagesMask;
+    std::vector<Ref<ScrollArea>> ScrollsToFix;  ///< put back at their tops at every show
+    Ref<PaginationHelper> PageHelper;           ///< the tabs over the pages
+
+    // The action bar.
+    Ref<CanvasGroup> ActionGroup;
+    Ref<Node> ButtonLevelUp, ButtonLevelMax, ButtonUpgrade, ButtonRankUp;
+    Ref<Node> ButtonBuy, ButtonCardBuySpecialDeal, ButtonApply, ButtonApplyToAll, ButtonGoToShop;
+    Ref<Node> CostGroup;
+    std::vector<Ref<UniAmountUI>> Costs;
+
+    // The parts page.
+    Ref<CanvasGroup> PartSlotGroup;
+    std::vector<Ref<Node>> PartTabsParts, PartTabsPartSets;  ///< each: the tab's idle look, and its selected look
+    Ref<Node> PartSectionParent, PartSetsSectionParent;
+
+    Ref<CanvasGroup> FavoriteGroup;
+    Ref<Node> FavoriteDisabled;  ///< shown while the car is not the favourite of its type
+
+    // The skin and style pages.
+    Ref<Node> SkinLayout, PlateGroup, LimitedSkin;
+
+    // The stats and rank pages.
+    Ref<CardDetailItems> MainCardDetails, SecondaryCardDetails;
+    Ref<CardDetailItems> RankupBefore, RankupAfter;
+    Ref<OwnedCardItem> RankupBeforeCard, RankupAfterCard;
+    Ref<Text> RankupUpgradesUpgrade;
+
+    Singleton<PopupCardDetails> singleton;
+    PopupCapability<PopupCardDetails> popup;
+
+    // What is shown.
+    bool IsUpgradable = false;  ///< the next level can be paid now
+    bool IsOwnedCar = false;
+    bool IsHidden = false;  ///< no pack of the shop holds the car
+    bool TempHidden = false;
+    bool PartSetsSectionSelected = false;
+    bool showingPlate = false;             ///< the viewed skin comes with a name plate
+    bool showingLimited = false;           ///< the viewed skin is sold only in an offer
+    std::function<void()> ComeBackAction;  ///< runs once, after the popup and all that it opened have closed
+
+    /// Does nothing while there is no profile.
+    void Assign(std::shared_ptr<Card> card) override;
+
+    /// Draws `type`, or with None the current page again. A page that is already drawn is left alone unless forced.
+    void UpdatePages(bool forceRefresh, DetailPage type);
+    /// The pager's position, from 0 to 5 and fractional between pages.
+    void Scrolling(float position);
+    DetailPage GetCurrentType() const { return currentPage; }
+    /// The league from which a page can be used; a number past the last page means the last.
+    MetaGame::League GetPageUnlock(int page) const;
+
+    // Called right after Show, which has put the pager on its first page.
+    void DetailParts();
+    void DetailSkin();
+    void DetailStyle();
+
+    void ClearRankupPreview() { rankupPreview.reset(); }
+    const std::vector<Ref<CarUpgradeItem>>& UpgradeItems() const { return carUpgradeItems; }
+    /// Opens the popup again where it was, as after a purchase made elsewhere.
+    void ShowAndBuySC();
+
+    void OnDrag(const PointerEvent& event);
+    void HoldChanged(bool held);
+    void ScrollChanged(Vec2 value);
+
+    void OnFavorite();
+    void OnGoToShop();
+    void OnRefund();
+
+    // The progression pages.
+    void OnLevelUp();
+    void OnLevelMax();
+    void OnUpgrade();
+    void OnRankUp();
+    /// Shows the price on the cost row, one amount to a view, and hides the views left over.
+    void SetCosts(const std::vector<UniAmount>& costs);
+
+    // The parts page's two sections.
+    void OnPartsSection();
+    void OnPartSetsSection();
+
+    void DEBUG_Reset();
+    void BuilDEBUG();
+    void DEBUG_AddBlueprint();
+
+    void SetPlate(Ref<NamePlate> plate, Ref<Node> /*target*/) override { namePlate = plate; }
+    Ref<NamePlate> GetPlate(Ref<Node> /*target*/) const override { return namePlate; }
+
+    /// "-25%" in China, "25% Off" elsewhere.
+    static std::string GetDiscountDesc(float discount);
+
+    /// Leaves the car's stats at `rank` in its CarConfig's MetaCache, for the card's level, upgrades, parts and skin.
+    static const CarConfig& ComputeStats(const Card& card, MetaGame::Rank rank);
+    /// Takes out of the player's part sets the ids that name no part of theirs any more.
+    static void DropPartsNoLongerOwned(GamePlayer& player);
+
+private:
+    VT_DESCRIBED;
+
+    // Drawing (PopupCardDetails.cpp).
+    void ShowHeader(const Card& card);
+    void ShowStats(const Card& card);
+    void ShowCar(const Card& card);
+    void SetTabBadges(const Card& card);
+    void OnShow();
+    void ShowPage(DetailPage page);
+    void ScrollToPage(int page);
+    void BindParts();
+    void UpdateParts();
+    void UpdateSkins();
+    void UpdateStyles();
+    /// Whether the player owns the car and the page is in use.
+    bool IsPageActive(DetailPage page) const;
+    void HideActions();
+    Node& PageNode(DetailPage page) const;
+    static std::vector<CardDetailData> MainStats(const CarConfig& config);
+    static std::vector<CardDetailData> SecondaryStats(const CarConfig& config);
+    static std::vector<CardDetailData> StatRows(const CarConfig& config,
+                                                std::initializer_list<CompressionCurve::Source> stats);
+    Routine ComeBack();
+    Routine FixLayout();
+
+    // The progression pages (PopupCardDetailsProgression.cpp).
+    void UpdateStats();
+    void UpdateUpgrade();
+    void UpdateRank();
+    void BuildRankupPreview(const Card& card);
+    void BindUpgradeItems(const std::shared_ptr<Card>& card);
+    /// Refuses with a toast, and gives null, when there is no profile or the player does not own the card.
+    std::shared_ptr<Card> OwnedCardOrToast() const;
+    /// Pays for one level, or shows what is short.
+    bool BuyLevel(Card& card);
+    void AfterChange(const std::shared_ptr<Card>& card, DetailPage page);
+
+    DetailPage currentPage = DetailPage::None;
+    float lastScroll = 0;
+    std::shared_ptr<Card> rankupPreview;
+    std::vector<Ref<CarUpgradeItem>> carUpgradeItems;
+    Ref<NamePlate> namePlate;
+};
+
+}  // namespace vt

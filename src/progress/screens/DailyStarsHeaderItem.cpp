@@ -1,0 +1,372 @@
+#include "progress/screens/DailyStarsHeaderItem.h"
+
+#include <algorithm>
+#include <string>
+
+#include "events/PopupSoloStage.h"
+#include "events/SoloStageData.h"
+#include "framework/component/MPBehaviour.h"
+#include "framework/component/Singleton.h"
+#include "framework/localization/Localization.h"
+#include "framework/settings/GameSettings.h"
+#include "framework/utilities/ClaimedTypes.h"
+#include "framework/utilities/CodeExtensions.h"
+#include "framework/utilities/CountDownTimers.h"
+#include "framework/utilities/CountdownUI.h"
+#include "framework/utilities/LHelp.h"
+#include "framework/utilities/SpriteSet.h"
+#include "game/amounts/UniAmountUI.h"
+#include "game/controller/Game.h"
+#include "game/loading/LoadingUI.h"
+#include "game/profile/GamePlayer.h"
+#include "lobby/toolkit/ToastSystem.h"
+#include "online/messages/GameMessage.h"
+#include "online/messages/MultiResponseMessage.h"
+#include "online/network/MVNetwork.h"
+#include "platform/core/reflect/Describe.h"
+#include "platform/core/reflect/Enum.h"
+#include "platform/core/text/Format.h"
+#include "platform/scene/Method.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Slider.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
+#include "platform/ui/layout/Layout.h"
+#include "progress/DailyStarsConfig.h"
+#include "progress/DailyStarsData.h"
+#include "progress/screens/DailyStarsItemUI.h"
+#include "social/ChallengePageUI.h"
+
+namespace vt {
+
+VT_CLASS(DailyStarsHeaderItem, MPBehaviour, StatusText, RaceButton, OkButton, TotalStarsColumn, TotalStarsCount,
+         Rewards, RewardSliders, RewardMilestones, RewardLocks, RewardClaimed, RewardBadges, BGImg, Timer);
+VT_METHODS(DailyStarsHeaderItem, OnRace, StartRace, OnCollect, OnOk, OnBack, OnInvite);
+
+namespace {
+
+using EKey = Localization::EKey;
+
+const DailyStarsConfig& Config() {
+    return *Game::settings().DailyStarsConfig;
+}
+
+bool IsClosed(const DailyStarsData& challenge) {
+    return !Game::gamePlayer->CanClaimID(ClaimedTypes::DailyStars, std::to_string(challenge.ID));
+}
+
+void WithPage(const std::function<void(ChallengePageUI&)>& action) {
+    Singleton<ChallengePageUI>::DoIfNotNull(action);
+}
+
+}  // namespace
+
+void DailyStarsHeaderItem::Assign(std::shared_ptr<DailyStarsData> challenge) {
+    MPBehaviourOf::Assign(challenge);
+    if (!challenge || !GetNode().IsActiveInTree() || !Game::gamePlayer) {
+        return;
+    }
+
+    GetDailyChallenge(challenge, kUpdateSeconds, /*autoRefresh=*/false);
+    challenge->ComputeStars();
+    ShowStatus(challenge);
+    ShowRows(*challenge);
+    if (!refreshing.IsRunning()) {
+        refreshing.Stop();
+        refreshing = StartRoutine(Refresh());
+    }
+
+    SetText(TotalStarsColumn, std::to_string(challenge->TotalStars));
+    SetText(TotalStarsCount, Format(Game::localization->Get(EKey::CHALLENGETOTALSTARS), challenge->TotalStars));
+    SetSliders();
+    BGImg->SetSprite(Game::zoneArt->Get(EnumName(DailyStarsData::GetZone(challenge->ID))));
+}
+
+void DailyStarsHeaderItem::ShowStatus(const std::shared_ptr<DailyStarsData>& challenge) {
+    const auto status = [&](EKey key, bool race, bool ok, bool timer) {
+        SetText(StatusText, Game::localization->Get(key));
+        SetActiveIfNeeded(RaceButton, race);
+        SetActiveIfNeeded(OkButton, ok);
+        SetActiveIfNeeded(Timer, timer);
+    };
+
+    if (challenge->ID == 0) {
+        status(EKey::CHALLENGEJOINING, false, false, false);
+        return;
+    }
+    const DateTime end = challenge->EndTime();
+    if (LHelp::GetTimeLeft(end) > 0) {
+        status(EKey::DAILYSTARSDESC, true, false, true);
+        Ref<MPBehaviour> page;
+        WithPage([&](ChallengePageUI& found) { page = &found; });
+        Timer->Assign(end, page);
+        CountDownTimers::Register(this, end, [] {}, [this] { ReAssign(); });
+    } else if (challenge->Finished) {
+        status(EKey::CHALLENGEFINISHED, false, true, false);
+    } else {
+        status(EKey::CHALLENGEUPDATING, false, false, false);
+        GetDailyChallenge(challenge, kUpdateSeconds, /*autoRefresh=*/false);
+    }
+}
+
+void DailyStarsHeaderItem::ShowRows(DailyStarsData& challenge) {
+    challenge.SortRecords();
+    AssignSubArray(challenge.Records, Items);
+    for (int32_t i = 0; i < std::ssize(Items); ++i) {
+        Items[i]->GetNode().SetSiblingIndex(i);
+        Layout::RebuildNow(*Items[i]->GetNode().Get<Rect>());
+    }
+}
+
+void DailyStarsHeaderItem::SetSliders() {
+    const std::shared_ptr<DailyStarsData> challenge = AssignedTo();
+    const DailyStarsConfig& config = Config();
+    const bool closed = IsClosed(*challenge);
+    const auto shown =
+        std::min({config.StarReqs.size(), config.StarRewards.size(), Rewards.size(), RewardSliders.size(),
+                  RewardMilestones.size(), RewardLocks.size(), RewardClaimed.size(), RewardBadges.size()});
+    int32_t previous = 0;
+    for (size_t i = 0; i < shown; ++i) {
+        const int32_t requirement = config.StarReqs[i];
+        RewardSliders[i]->SetMin(static_cast<float>(previous));
+        RewardSliders[i]->SetMax(static_cast<float>(std::max(requirement, previous + 1)));
+        RewardSliders[i]->SetValue(static_cast<float>(challenge->TotalStars));
+        previous = requirement;
+        SetText(RewardMilestones[i], std::to_string(requirement));
+        Rewards[i]->Assign(config.StarRewards[i]);
+
+        const bool claimed = GamePlayer::IsBit(challenge->Claimed, static_cast<int32_t>(i)) || closed;
+        const bool locked = !claimed && challenge->TotalStars < requirement;
+        SetActiveIfNeeded(RewardLocks[i], locked);
+        SetActiveIfNeeded(RewardClaimed[i], claimed);
+        SetActiveIfNeeded(RewardBadges[i], !claimed && !locked);
+    }
+}
+
+Routine DailyStarsHeaderItem::Refresh() {
+    for (;;) {
+        const float start = Time::RealNow();
+        while (Time::RealNow() - start < kUpdateSeconds) {
+            co_await NextFrame();
+        }
+        while (mrm) {
+            co_await NextFrame();
+        }
+        ReAssign();
+    }
+}
+
+Routine DailyStarsHeaderItem::RefreshIn(float seconds) {
+    co_await RealSeconds(seconds);
+    WithPage([](ChallengePageUI& page) {
+        if (page.DailyStarsHeaderItem->IsAssigned()) {
+            page.DailyStarsHeaderItem->ReAssign();
+        } else {
+            page.ReAssign();
+        }
+    });
+}
+
+void DailyStarsHeaderItem::GetDailyChallenge(const std::shared_ptr<DailyStarsData>& challenge, float updateTime,
+                                             bool autoRefresh) {
+    if (!challenge) {
+        return;
+    }
+    const float now = Time::RealNow();
+    if (now - LastSending < updateTime) {
+        const float wait = LastSending + updateTime + 1 - now;
+        WithPage([&](ChallengePageUI& page) { page.StartRoutine(RefreshIn(wait)); });
+        return;
+    }
+
+    LastSending = now;
+    if (challenge->ID == 0) {
+        Join(challenge);
+        return;
+    }
+    FetchStandings(challenge);
+    if (autoRefresh) {
+        WithPage([&](ChallengePageUI& page) { page.StartRoutine(RefreshIn(updateTime + 1)); });
+    }
+}
+
+void DailyStarsHeaderItem::Join(const std::shared_ptr<DailyStarsData>& challenge) {
+    // Without a client nothing would answer, and the join would never end.
+    if (Joining || !Singleton<MVNetwork>::Instance()) {
+        return;
+    }
+    Joining = true;
+    WithPage([](ChallengePageUI& page) { page.RegisterForCancel(); });
+
+    const Ref<DailyStarsHeaderItem> self = this;
+    challenge->Upload({}, [self, challenge](const DailyStarsRecord& /*record*/, int64_t id) {
+        if (self) {
+            self->Joining = false;
+        }
+        if (id != 0) {
+            challenge->TakeId(id);
+            challenge->Save();
+            WithPage([](ChallengePageUI& page) { page.DailyStarsHeaderItem->ReAssign(); });
+            NotifyChange(Game::gamePlayer);
+        }
+        WithPage([](ChallengePageUI& page) { page.UnRegisterForCancel(); });
+    });
+}
+
+void DailyStarsHeaderItem::FetchStandings(const std::shared_ptr<DailyStarsData>& challenge) {
+    if (mrm || !Singleton<MVNetwork>::Instance()) {
+        return;
+    }
+    WithPage([](ChallengePageUI& page) { page.RegisterForCancel(); });
+
+    const Ref<DailyStarsHeaderItem> self = this;
+    const auto ask = [](GameMessage& message, const GameMessage::PartIds& missing) {
+        return message.DailyStars(missing);
+    };
+    const auto part = [challenge](ByteView reply) {
+        const WrappedPart wrapped = GameMessage::MultiResponseWrapper(reply);
+        MRMCid<DailyStarsRecord> value{.id = wrapped.id, .count = wrapped.count};
+        if (wrapped.content.empty()) {
+            return value;
+        }
+
+        auto received = std::make_shared<DailyStarsRecord>();
+        const int64_t id = GameMessage::DailyStarsRecord(wrapped.content, *received);
+        value.obj = challenge->TakePart(received, id);
+        return value;
+    };
+    const auto finished = [self, challenge] {
+        if (self && self->mrm) {
+            std::vector<std::shared_ptr<DailyStarsRecord>> received;
+            for (const auto& [id, record] : self->mrm->resultMap) {
+                received.push_back(record);
+            }
+            challenge->TakeStandings(received);
+        }
+        if (challenge->ID != 0) {
+            challenge->Finished |= GamePlayer::Now() > challenge->EndTime();
+            challenge->Save();
+        }
+        NotifyChange(Game::gamePlayer);
+        if (self) {
+            self->mrm = nullptr;
+        }
+        WithPage([](ChallengePageUI& page) { page.UnRegisterForCancel(); });
+    };
+
+    const GamePlayer& player = *Game::gamePlayer;
+    const bool onlyHTTP = std::ssize(player.FriendList) >= Game::DWLoadOptimization || Game::ForceChallengeHTTP;
+    mrm = MultiResponseMessage<DailyStarsRecord>::Start(GameMessage::Type::MultiResponseWrapper, ask, part, finished,
+                                                        onlyHTTP);
+}
+
+bool DailyStarsHeaderItem::Collect(int32_t idx, bool isShowToast, std::vector<UniAmount>& rewards) {
+    const std::shared_ptr<DailyStarsData> challenge = AssignedTo();
+    const std::shared_ptr<GamePlayer> player = Game::gamePlayer;
+    const DailyStarsConfig& config = Config();
+    if (!challenge || !player || idx < 0 || idx >= std::ssize(config.StarReqs) ||
+        idx >= std::ssize(config.StarRewards)) {
+        return false;
+    }
+    const auto toast = [&](EKey key) {
+        if (isShowToast) {
+            ToastSystem::Show(Game::localization->Get(key));
+        }
+    };
+
+    if (IsClosed(*challenge) || GamePlayer::IsBit(challenge->Claimed, idx)) {
+        toast(EKey::ALREADYCOLLECTEDHUNT);
+        return false;
+    }
+    const auto own = challenge->MyRecord();
+    if (!own || !own->Raced()) {
+        toast(EKey::DAILYSTARRACETOAST);
+        return false;
+    }
+    if (challenge->TotalStars < config.StarReqs[idx]) {
+        toast(EKey::CHALLENGENOTENOUGHSTARS);
+        return false;
+    }
+
+    player->AddActionCounter(1);
+    challenge->Claimed = GamePlayer::SetBit(challenge->Claimed, idx);
+    // A milestone claimed on another device sets its bit here, and pays nothing twice.
+    const std::string id = std::to_string(idx) + "+" + std::to_string(challenge->ID);
+    const bool pays = player->CanClaimID(ClaimedTypes::DailyStars, id);
+    if (pays) {
+        player->RegisterClaimedID(ClaimedTypes::DailyStars, id);
+        rewards.push_back(config.StarRewards[idx]);
+    }
+    challenge->Save();
+    NotifyChange(player);
+    return pays;
+}
+
+void DailyStarsHeaderItem::OnCollect(int32_t idx) {
+    std::vector<UniAmount> rewards;
+    if (!Collect(idx, /*isShowToast=*/false, rewards)) {
+        return;
+    }
+    for (int32_t other = 0; other < std::ssize(Config().StarReqs); ++other) {
+        Collect(other, /*isShowToast=*/false, rewards);
+    }
+    UniAmount::ExpandAndCollect(rewards);
+}
+
+void DailyStarsHeaderItem::OnOk() {
+    const std::shared_ptr<DailyStarsData> challenge = AssignedTo();
+    const std::shared_ptr<GamePlayer> player = Game::gamePlayer;
+    if (!challenge || !player) {
+        return;
+    }
+    if (challenge->HasUnclaimedRewards()) {
+        ToastSystem::Show(Game::localization->Get(EKey::CHALLENGECOLLECTFIRST));
+        return;
+    }
+    player->RegisterClaimedID(ClaimedTypes::DailyStars, std::to_string(challenge->ID));
+    OnBack();
+    player->DailyStars.clear();
+    NotifyChange(player);
+}
+
+void DailyStarsHeaderItem::OnBack() {
+    ChallengePageUI::Current = nullptr;
+    AssignSubArray(std::vector<std::shared_ptr<DailyStarsRecord>>(), Items);
+    Unassign();
+    WithPage([](ChallengePageUI& page) {
+        page.ReAssign();
+        page.ScrollToTop();
+    });
+}
+
+void DailyStarsHeaderItem::OnInvite() {
+    // TODO(social): ChallengePageUI::FriendAdd, which opens PopupFriendList on its add-friend part.
+}
+
+void DailyStarsHeaderItem::OnRace() {
+    const std::shared_ptr<DailyStarsData> challenge = AssignedTo();
+    if (!challenge) {
+        return;
+    }
+    auto stage = std::make_shared<SoloStageData>();
+    const auto own = challenge->MyRecord();
+    stage->Stars = stage->Collected = own ? own->GetStars(*challenge) : 0;
+    stage->ReferenceDS = Config().GetGoal(DailyStarsData::GetZone(challenge->ID));
+    ShowPopup<PopupSoloStage>(stage);
+}
+
+void DailyStarsHeaderItem::StartRace() {
+    const std::shared_ptr<DailyStarsData> challenge = AssignedTo();
+    if (!challenge) {
+        return;
+    }
+    LoadingUI::Mode = GameMode::DAILYCHALLENGE;
+    LoadingUI::TrackGenerationSeed = LHelp::StringToHash(std::to_string(challenge->ID));
+    const MetaGame::Zone zone = DailyStarsData::GetZone(challenge->ID);
+    LoadingUI::LoadLevel(LoadingUI::SceneOf(zone), zone);
+}
+
+}  // namespace vt

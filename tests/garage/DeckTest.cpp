@@ -1,0 +1,189 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "car/stats/CarConfig.h"
+#include "framework/localization/Localization.h"
+#include "game/profile/Card.h"
+#include "game/profile/SpecialEffect.h"
+#include "garage/EffectItem.h"
+#include "garage/deck/DeckUI.h"
+#include "garage/parts/PartInstance.h"
+#include "garage/tiles/NonOwnedCardItem.h"
+#include "garage/tiles/OwnedCardItem.h"
+#include "lobby/navigation/LobbyPages.h"
+#include "platform/core/reflect/Enum.h"
+#include "platform/ui/controls/ScrollArea.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
+#include "tests/support/LobbyTest.h"
+
+namespace vt {
+namespace {
+
+using ECard = MetaGame::ECard;
+using Rank = MetaGame::Rank;
+using League = MetaGame::League;
+
+using Deck = GameTest;
+using DeckInChina = ChinaGameTest;
+using DeckPage = LobbyTest;
+
+std::shared_ptr<Card> CardOf(ECard car, Rank rank, int32_t level) {
+    auto card = std::make_shared<Card>();
+    card->type = car;
+    card->rank = rank;
+    card->level = level;
+    return card;
+}
+
+/// Two cars of different base rarity, the first the rarer.
+std::pair<ECard, ECard> RareAndCommon() {
+    std::optional<ECard> rare, common;
+    for (const ECard car : EnumValues<ECard>()) {
+        if (car == ECard::COMINGSOON) {
+            continue;
+        }
+        if (!rare || CarConfig::GetBaseRank(car) > CarConfig::GetBaseRank(*rare)) {
+            rare = car;
+        }
+        if (!common || CarConfig::GetBaseRank(car) < CarConfig::GetBaseRank(*common)) {
+            common = car;
+        }
+    }
+    return {*rare, *common};
+}
+
+}  // namespace
+
+TEST_F(Deck, OwnedCarsGoByRankThenLevelThenTheCarsRarity) {
+    const auto [rare, common] = RareAndCommon();
+    ASSERT_LT(CarConfig::GetBaseRank(common), CarConfig::GetBaseRank(rare));
+
+    const auto lowRankHighLevel = CardOf(common, Rank::Tier2, 30);
+    const auto levelFive = CardOf(ECard::TRUE86, Rank::Tier4, 5);
+    const auto levelSeven = CardOf(ECard::KRYSTALSHIP, Rank::Tier4, 7);
+    const auto tiedCommon = CardOf(common, Rank::Tier5, 3);
+    const auto tiedRare = CardOf(rare, Rank::Tier5, 3);
+    player->Cards = {lowRankHighLevel, levelFive, tiedCommon, levelSeven, tiedRare};
+
+    EXPECT_THAT(DeckUI::OwnedInOrder(*player),
+                testing::ElementsAre(tiedRare, tiedCommon, levelSeven, levelFive, lowRankHighLevel));
+}
+
+TEST_F(Deck, OffersEveryOtherCarOnceRealCarsFirstAndTheRarestFirst) {
+    const auto [rare, common] = RareAndCommon();
+    CarConfig::GetCardSafe(rare)->IsFakeCommingSoon = true;
+    player->Cards = {CardOf(ECard::TRUE86, Rank::Tier1, 1)};
+
+    const std::vector<Ref<CarConfig>> missing = DeckUI::MissingInOrder(*player);
+    std::set<ECard> listed;
+    for (const Ref<CarConfig>& car : missing) {
+        listed.insert(car->EType);
+    }
+    EXPECT_EQ(listed.size(), missing.size());
+    EXPECT_EQ(missing.size() + player->Cards.size(), static_cast<size_t>(ECard::COMINGSOON));
+    EXPECT_FALSE(listed.contains(ECard::TRUE86));
+
+    // Even the rarest placeholder waits behind the commonest real car.
+    EXPECT_EQ(missing.back()->EType, rare);
+    for (size_t i = 1; i + 1 < missing.size(); ++i) {
+        EXPECT_GE(missing[i - 1]->BaseRank, missing[i]->BaseRank) << i;
+    }
+}
+
+TEST_F(Deck, ASectionOfCarsListsItsTilesAfterItsTitle) {
+    const Ref<NonOwnedCardSection> section = Spawn(R"({name: Pack, NonOwnedCardSection: {},
+        children: [{name: Title, Rect: {}}, {name: Car, use: screens/garage/missing_tile, NonOwnedCardItem: {Template: true}}]})")
+                                                 ->Get<NonOwnedCardSection>();
+    section->Assign({CarConfig::GetCardSafe(ECard::ACE), CarConfig::GetCardSafe(ECard::TRUE86)});
+
+    ASSERT_EQ(section->Items.size(), 2);
+    EXPECT_EQ(section->Items[0]->AssignedTo()->EType, ECard::ACE);
+    EXPECT_EQ(section->Items[0]->GetNode().SiblingIndex(), 1);
+    EXPECT_EQ(section->Items[1]->GetNode().SiblingIndex(), 2);
+    EXPECT_TRUE(section->Items[1]->Name->GetNode().IsActive());
+}
+
+// The China edition's calendar hides no car from a new player either.
+TEST_F(DeckInChina, OffersTheSameSixtySixCars) {
+    EXPECT_EQ(DeckUI::MissingInOrder(*player).size() + player->Cards.size(), 66);
+}
+
+TEST_F(Deck, FusingOpensWithTheFirstPartAtAnyLeague) {
+    struct Case {
+        bool hasPart;
+        League highest;
+        League partsPage;
+        bool locked;
+    };
+    for (const auto [hasPart, highest, partsPage, locked] :
+         {Case{false, League::League1, League::LeagueMAX, true}, Case{false, League::League9, League::League10, true},
+          Case{false, League::League10, League::League10, false},
+          Case{true, League::League1, League::LeagueMAX, false}}) {
+        player->NParts.clear();
+        if (hasPart) {
+            player->NParts.push_back(std::make_shared<PartInstance>());
+        }
+        player->_HighestLeague = highest;
+        EXPECT_EQ(DeckUI::IsFuseLocked(*player, partsPage), locked) << hasPart << static_cast<int>(highest);
+    }
+}
+
+TEST_F(DeckPage, ShowsSixtySixCarsAndHidesTheButtonsThatAreBothLocked) {
+    EnterLobby();
+    const Ref<DeckUI> deck = Singleton<DeckUI>::Instance();
+    ASSERT_TRUE(deck);
+    EXPECT_EQ(deck->ownedCards.size() + deck->nonOwnedCards.size(), 66);
+    for (const Ref<NonOwnedCardItem>& tile : deck->nonOwnedCards) {
+        EXPECT_TRUE(tile->Icon->GetSprite()) << tile->AssignedTo()->Name();
+    }
+    EXPECT_TRUE(deck->FuseLock->IsActive());
+    EXPECT_FALSE(deck->SpecialSection->IsActive());
+
+    deck->OnFuse();
+    RunFrames(2);
+    EXPECT_EQ(TextAt("Toasts/Toast1/Card/Label"), "Locked");
+
+    // One part opens fusing, and so the section, at any league.
+    player->NParts.push_back(std::make_shared<PartInstance>());
+    Redraw();
+    EXPECT_FALSE(deck->FuseLock->IsActive());
+    EXPECT_TRUE(deck->SpecialSection->IsActive());
+}
+
+TEST_F(DeckPage, AnEmptyFavouriteSlotSendsAnOwnerToTheirCars) {
+    SetLeague(4);
+    EnterLobby(LobbyPages::kDeck);
+    const Ref<DeckUI> deck = Singleton<DeckUI>::Instance();
+    ASSERT_TRUE(deck->FavoriteStreetEmpty->IsActive());
+    deck->scroll->SetVerticalPosition(0);
+    RunFrames(2);
+
+    deck->FavoriteStreet->OnFavoriteToast();
+    RunSeconds(1.5f);
+    EXPECT_GT(deck->scroll->Position().y, 0.5f);
+
+    // Nobody owns an off-road car at the start, so there is nowhere to go.
+    deck->scroll->SetVerticalPosition(0);
+    RunFrames(2);
+    deck->FavoriteOffroad->OnFavoriteToast();
+    RunSeconds(1.5f);
+    EXPECT_LT(deck->scroll->Position().y, 0.05f);
+}
+
+// It stands in the lobby, beside the garage.
+TEST_F(DeckPage, ARacerPassEffectNamesThePassButATapStillTellsItsEnd) {
+    player->SetSpecialEffect(SpecialEffect::Type::MAGNET, 7200, true);
+    EnterLobby();
+    const std::vector<Ref<EffectItem>> effects = lobby->GetNode().GetAllInChildren<EffectItem>();
+    ASSERT_EQ(effects.size(), 1);
+    EXPECT_EQ(effects.front()->TimeLeft->GetText(), Game::localization->Get(Localization::EKey::TROPHYHUNT));
+
+    effects.front()->OnClick();
+    RunFrames(2);
+    EXPECT_THAT(TextAt("Toasts/Toast1/Card/Label"), testing::HasSubstr("1h 59m"));
+    EXPECT_NE(TextAt("Toasts/Toast1/Card/Label"), Game::localization->Get(Localization::EKey::TROPHYHUNT));
+}
+
+}  // namespace vt

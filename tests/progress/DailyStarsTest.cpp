@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include "events/PopupSoloStage.h"
+#include "events/SoloStageData.h"
+#include "events/SoloStageUI.h"
+#include "framework/component/Singleton.h"
+#include "framework/settings/GameSettings.h"
+#include "game/controller/RemoteSettings.h"
+#include "game/profile/GamePlayer.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "progress/DailyStarsBaseData.h"
+#include "progress/DailyStarsConfig.h"
+#include "progress/DailyStarsData.h"
+#include "progress/TaskSettings.h"
+#include "progress/screens/PopupFirstWeek.h"
+#include "tests/support/LobbyTest.h"
+
+namespace vt {
+namespace {
+
+using testing::ElementsAre;
+
+std::shared_ptr<DailyStarsRecord> Record(const std::string& id, float result, bool withRun) {
+    auto record = std::make_shared<DailyStarsRecord>();
+    record->UserID = id;
+    record->Result = result;
+    if (withRun) {
+        record->ReplayData = {1, 2, 3};
+    }
+    return record;
+}
+
+class DailyStars : public GameTest {
+protected:
+    DailyStars() {
+        player->CloudKitID = "me";
+        player->DailyStars = {std::make_shared<DailyStarsBaseData>()};
+        challenge.ID = kToday;
+        challenge.Records = {Record("me", 0, false), Record("ann", 31, true)};
+    }
+
+    static constexpr int64_t kToday = 1'800'000'000;
+    DailyStarsData challenge;
+};
+
+class ChallengeScreens : public LobbyTest {};
+
+}  // namespace
+
+TEST_F(DailyStars, APartOfAnotherChallengeGivesNoRecordAndChangesNothing) {
+    EXPECT_EQ(challenge.TakePart(Record("bob", 40, true), kToday - 86'400), nullptr);
+    const auto bob = Record("bob", 40, true);
+    EXPECT_EQ(challenge.TakePart(bob, kToday), bob);
+
+    // The end of the refresh skips the parts that gave nothing.
+    challenge.TakeStandings({nullptr, bob});
+    std::vector<std::string> ids;
+    for (const auto& record : challenge.Records) {
+        ids.push_back(record->UserID);
+    }
+    EXPECT_THAT(ids, ElementsAre("me", "ann", "bob"));
+}
+
+TEST_F(DailyStars, AKeptRunGivesWayOnlyToANewTime) {
+    struct Case {
+        float result;
+        bool withRun;
+        bool replaces;
+    };
+    for (const auto [result, withRun, replaces] :
+         {Case{31, false, false}, Case{0, false, false}, Case{29, false, true}, Case{31, true, true}}) {
+        DailyStarsData day = challenge;
+        day.Records = {Record("ann", 31, true)};
+        const auto received = Record("ann", result, withRun);
+        day.TakePart(received, kToday);
+        EXPECT_EQ(day.Records.front() == received, replaces) << result << " " << withRun;
+    }
+}
+
+TEST_F(DailyStars, TheFirstPartGivesAnUnjoinedChallengeItsId) {
+    challenge.ID = 0;
+    challenge.TakePart(Record("ann", 31, true), kToday);
+    EXPECT_EQ(challenge.ID, kToday);
+    EXPECT_EQ(player->DailyStars.front()->ID, kToday);
+}
+
+TEST_F(ChallengeScreens, TheStagePopupOfAZoneWithoutGoalsAsksOnlyForTheFinish) {
+    EnterLobby();
+    const auto goal = Game::settings().DailyStarsConfig->DailyStarsGoalSettings.front();
+    for (const auto& [reference, rows] : {std::pair{goal, 3}, std::pair{std::shared_ptr<DailyStarsGoalSetting>(), 1}}) {
+        auto stage = std::make_shared<SoloStageData>();
+        stage->ReferenceDS = reference;
+        ShowPopup<PopupSoloStage>(stage);
+        RunFrames();
+        int shown = 0;
+        for (const auto& row : Singleton<PopupSoloStage>::Instance()->items) {
+            shown += row->GetNode().IsActiveInTree() ? 1 : 0;
+        }
+        EXPECT_EQ(shown, rows);
+    }
+}
+
+TEST_F(ChallengeScreens, EveryGoToButtonLeadsToATargetAndTheChallengesOnesToTheirPage) {
+    EnterLobby();
+    for (const auto& type : TaskSettings::Current().TaskTypeSettings) {
+        EXPECT_TRUE(TaskSettings::GoTo(type.GoToAction)) << type.GoToAction;
+    }
+    EXPECT_FALSE(TaskSettings::GoTo("GoTo_Nowhere"));
+
+    for (const std::string_view target : {"GoTo_ChallengePage", "GoTo_DailyWarmup"}) {
+        swiper->ScrollTo("MainPage");
+        RunFrames(120);
+        TaskSettings::GoTo(target);
+        RunFrames(120);
+        EXPECT_EQ(swiper->SnappedPageName(), "ChallengePage") << target;
+    }
+}
+
+TEST_F(ChallengeScreens, TheRemoteSettingsOpenAnEventWeekInItsOwnPopup) {
+    // The first week is long over, and the settings name the event week's event.
+    player->ProfileCreation = GamePlayer::Now().AddDays(-30).ToBinary();
+    SetLeague(4);
+    const std::string festival =
+        R"({"MetaEventFix": "{\"ID\": \"Festival\", \"Start\": \"2027/1/1 0:0:0\", \"End\": \"2027/3/1 0:0:0\"}"})";
+    RemoteSettings::SaveAndProcess(festival, /*save=*/false);
+    EnterLobby();
+    ASSERT_EQ(player->FWMetaEvent, "Festival");
+
+    Tap("MainPage/LeftBar/FirstWeek_Festival");
+    RunFrames();
+    EXPECT_TRUE(Singleton<PopupFirstWeek_Event>::Instance()->popup.canvas->IsShown());
+    EXPECT_FALSE(Singleton<PopupFirstWeek>::Instance()->popup.canvas->IsShown());
+}
+
+}  // namespace vt
