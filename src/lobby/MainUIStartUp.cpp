@@ -33,6 +33,7 @@
 #include "progress/DailyStarsData.h"
 #include "progress/SeasonData.h"
 #include "progress/screens/DailyStarsHeaderItem.h"
+#include "shop/offers/PopupPiggyBank.h"
 #include "shop/page/ShopUI.h"
 #include "social/ChallengePageUI.h"
 #include "social/PopupFriendList.h"
@@ -190,7 +191,7 @@ Routine MainUI::StartUpCo(std::string page) {
         Welcome();
         co_await GrantAuctionResults();
     }
-    // TODO(shop): await PopupPiggyBank::AutoPopup.
+    co_await PopupPiggyBank::AutoPopup(Game::gamePlayer);
     BindDailyStarsHeader();
     CheckSupportTicket();
     // TODO(shop): two seconds later, start PopupCNPayment::PurchaseRecovery on the Game.

@@ -20,6 +20,7 @@
 #include "platform/ui/graphics/Text.h"
 #include "shop/EnergyConfig.h"
 #include "shop/RechargeRecord.h"
+#include "shop/offers/PopupRechargeCard.h"
 #include "shop/page/ShopUI.h"
 
 namespace vt {
@@ -227,8 +228,7 @@ void TopBarUI::OnHC() {
 
 void TopBarUI::OnEnergy() {
     LeavePopups();
-    // TODO(shop): hide the popups of its layer and open PopupRechargeCard for Energy, with the advert reward
-    // RechargeCurrency
+    PopupRechargeCard::Open({ERechargeType::Energy, RewardedAdsManager::RewardType::RechargeCurrency});
 }
 
 void TopBarUI::LeavePopups() const {

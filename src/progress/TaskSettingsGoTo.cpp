@@ -4,6 +4,9 @@
 #include "framework/popups/PopupSystem.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "progress/TaskSettings.h"
+#include "shop/offers/PopupDeals.h"
+#include "shop/offers/PopupIdle.h"
+#include "shop/offers/PopupRechargeCard.h"
 #include "shop/page/ShopUI.h"
 #include "social/PopupPlateSelection.h"
 
@@ -68,17 +71,16 @@ void TaskSettings::GoTo_GemShop() {
 
 void TaskSettings::GoTo_DailyDeals() {
     PopupSystem::HideAll();
-    // TODO(shop): PopupDeals::OpenPopup
+    PopupDeals::OpenPopup();
 }
 
 void TaskSettings::GoTo_Energy() {
-    PopupSystem::HideAll();
-    // TODO(shop): open PopupRechargeCard for Energy, with the advert reward RechargeCurrency
+    PopupRechargeCard::Open({ERechargeType::Energy, RewardedAdsManager::RewardType::RechargeCurrency});
 }
 
 void TaskSettings::GoTo_Idle() {
     PopupSystem::HideAll();
-    // TODO(shop): open PopupIdle for the profile's first idle state, if it has one
+    PopupIdle::OpenPopup();
 }
 
 void TaskSettings::GoTo_RacerPass() {

@@ -22,6 +22,7 @@
 #include "platform/ui/graphics/Text.h"
 #include "progress/TaskSettings.h"
 #include "shop/SkinData.h"
+#include "shop/offers/PopupDeals.h"
 #include "shop/page/ShopUI.h"
 
 namespace vt {
@@ -113,10 +114,10 @@ void GoToCurrency(std::string_view id) {
         TaskSettings::GoTo_Energy();
     } else if (id == UniIDs::Materials || id.starts_with(UniIDs::LvlMatPrefix) || id == UniIDs::SpeedHunterTicket) {
         PopupSystem::HideAll();
-        // TODO(shop): open the deals popup at its first section
+        PopupDeals::OpenAt(0);
     } else if (id.starts_with(UniIDs::TalentPrefix)) {
         PopupSystem::HideAll();
-        // TODO(shop): open the deals popup at its second section
+        PopupDeals::OpenAt(1);
     }
 }
 
