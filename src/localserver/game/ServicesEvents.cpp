@@ -5,7 +5,7 @@
 
 // The daily stars keep each day's best run of every player, and a day's players are one group. In the other events
 // every player is alone: each answer holds only what its request brought.
-// TODO(events): keep the weekly groups, the time-trial rooms and the stakes, with computer players.
+// TODO(events): keep the weekly groups and the time-trial rooms, with computer players.
 
 namespace vt {
 namespace {
@@ -17,10 +17,6 @@ constexpr int64_t kRoomSeconds = 3600;
 int64_t EndOf(const std::string& id, int64_t next) {
     const int64_t named = ParseNumber<int64_t>(id).value_or(0);
     return named > 0 ? named : next;
-}
-
-Bytes NoStakes(const Request& request) {
-    return request.PlatformAnswer(MessageKind::Stakes).Byte(0).Byte(0).Done();
 }
 
 /// Copies the one day's record that a weekly upload may end with, behind as many empty days as come before it.
@@ -114,29 +110,6 @@ Replies Services::EnterTimeTrial(Request& request, Database& database) {
     Reply reply = request.PlatformAnswer(MessageKind::TimeTrial);
     reply.Text(version).Text(std::to_string(end)).Text(std::to_string(end)).Byte(Now() > end);
     return {reply.Byte(1).Text(player).Block(request.Block()).Done()};
-}
-
-Replies Services::ListStakes(Request& request, Database& database) {
-    request.SkipPlatform();
-    request.Text();  // the event
-    for (int64_t ids = request.Byte(); ids > 0; --ids) {
-        request.Text();
-    }
-    RequireSignature(request, database, request.Text());
-    return {NoStakes(request)};
-}
-
-Replies Services::PlaceBet(Request& request, Database& database) {
-    request.SkipPlatform();
-    request.Text();  // the event
-    request.Text();  // the stake
-    RequireSignature(request, database, request.Text());
-    return {NoStakes(request)};
-}
-
-Replies Services::ListStakeBoard(Request& request, Database&) {
-    // The request is signed, but does not say by whom.
-    return {request.PlatformAnswer(MessageKind::StakeBoard).Byte(0).Done()};
 }
 
 }  // namespace vt
