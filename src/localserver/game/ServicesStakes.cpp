@@ -1,13 +1,14 @@
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <ranges>
 #include <tuple>
 
 #include "localserver/game/Services.h"
 
-// The betting event. Each of the three tiers runs one stake at a time: a stored race pair between two players of the
-// computer's, on which every player's chips count. A stake takes bets until its end, and its result comes a minute
+// The betting event. Each of the three tiers runs one stake at a time: a stored race pair, on which every player's
+// chips count. A stake takes bets until its end, and its result comes a minute
 // later. The computer's players also lead the event's board, with scores that grow through the week.
 
 namespace vt {
@@ -61,24 +62,86 @@ std::optional<std::string> LatestOfTier(Database& database, int64_t tier) {
     return database.Find<std::string>("SELECT id FROM stakes WHERE tier = ? ORDER BY ends DESC LIMIT 1", tier);
 }
 
-/// A new stake for a tier whose last one has ended. None while no race pair is stored, since a stake must play.
-void OpenStake(Database& database, int64_t tier, int64_t now) {
-    const auto pair = database.Rows<int64_t, int64_t, Bytes>(
+constexpr std::string_view kPairVersionPrefix = "fix1_";
+
+struct RacePair {
+    int64_t league = 0;
+    int64_t race = 0;
+    Bytes message;
+};
+
+/// A stored pair; else one made of the latest runs of a race, which may be one run raced against itself.
+std::optional<RacePair> FindPair(Database& database) {
+    const auto stored = database.Rows<int64_t, int64_t, Bytes>(
         "SELECT league, race, message FROM pairs WHERE length(message) <= ? ORDER BY random() LIMIT 1",
         kLongestRecording);
-    const auto racers =
-        database.Column<std::string>("SELECT id FROM players WHERE id LIKE 'computer-%' ORDER BY random() LIMIT 2");
-    if (pair.empty() || racers.size() < 2) {
-        return;
+    if (!stored.empty()) {
+        const auto& [league, race, message] = stored.front();
+        return RacePair{league, race, message};
     }
 
-    const auto& [league, race, recording] = pair.front();
+    const auto latest = database.Rows<int64_t, int64_t, std::string>(
+        "SELECT league, race, version FROM runs ORDER BY rowid DESC LIMIT 1");
+    if (latest.empty()) {
+        return std::nullopt;
+    }
+    const auto& [league, race, version] = latest.front();
+    std::vector<Bytes> runs = database.Column<Bytes>(
+        "SELECT message FROM runs WHERE league = ? AND race = ? AND version = ? ORDER BY rowid DESC LIMIT 2", league,
+        race, version);
+    runs.resize(2, runs.front());
+    // A pair holds its runs without their headers: kind, weak id, platform, race, side, slot, version slot and the
+    // version, which is plain ASCII.
+    const size_t header = 11 + version.size();
+    for (Bytes& run : runs) {
+        if (run.size() < header) {
+            return std::nullopt;
+        }
+        run.erase(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(header));
+    }
+
+    Reply pair;
+    pair.Byte(static_cast<int64_t>(MessageKind::RacePair)).Byte(0).Byte(0).Byte(league).Short(race);
+    pair.Text(std::string(kPairVersionPrefix) + version).Byte(0).Block(runs[0]).Block(runs[1]).Block({});
+    Bytes message = pair.Done();
+    if (std::ssize(message) > kLongestRecording) {
+        return std::nullopt;
+    }
+    return RacePair{league, race, std::move(message)};
+}
+
+/// The drivers of a pair's two runs, in their order.
+std::array<std::string, 2> DriversOf(const Bytes& pair) {
+    Request reader(pair);
+    reader.SkipPlatform();
+    reader.Skip(3);  // the league and race
+    reader.Text();   // the version
+    reader.Skip(1);  // the side
+    std::array<std::string, 2> drivers;
+    for (std::string& driver : drivers) {
+        // A run starts with its driver. Requests are read from their third byte on.
+        Bytes run{0, 0};
+        std::ranges::copy(reader.Block(), std::back_inserter(run));
+        driver = Request(run).Text();
+    }
+    return drivers;
+}
+
+/// A new stake for a tier whose last one has ended. None while no run is stored, since a stake must play. The
+/// racers are the pair's drivers, so that a replay can show the result that bets are paid by.
+void OpenStake(Database& database, int64_t tier, int64_t now) {
+    const std::optional<RacePair> pair = FindPair(database);
+    if (!pair) {
+        return;
+    }
+    const std::array<std::string, 2> drivers = DriversOf(pair->message);
+
     const std::string id = "stake-" + std::to_string(tier + 1) + "-" + std::to_string(now);
     database.Run(
-        "INSERT OR IGNORE INTO stakes VALUES(?, ?, ?, ?, ?, abs(random()) % 2, ?, ?, ?  + abs(random()) % ?, "
-        "? + abs(random()) % ?, 1 + abs(random()) % 2, ?)",
-        id, tier, now + kTierSeconds.at(tier), league, race, racers[0], racers[1], kFewestChips,
-        kMostChips - kFewestChips, kFewestChips, kMostChips - kFewestChips, recording);
+        "INSERT OR IGNORE INTO stakes VALUES(?, ?, ?, ?, ?, 0, ?, ?, ? + abs(random()) % ?, ? + abs(random()) % ?, "
+        "1 + abs(random()) % 2, ?)",
+        id, tier, now + kTierSeconds.at(tier), pair->league, pair->race, drivers[0], drivers[1], kFewestChips,
+        kMostChips - kFewestChips, kFewestChips, kMostChips - kFewestChips, pair->message);
 }
 
 /// The latest stake of each tier, opening at most one new stake in a tier whose last one has ended.
