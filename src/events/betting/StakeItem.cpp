@@ -35,7 +35,7 @@ namespace vt {
 VT_CLASS(StakeItem, MPBehaviour, TierName, Countdown, Track, LeftName, RightName, LeftChips, RightChips, LeftReward,
          RightReward, LeftYourBet, RightYourBet, RatioBar, LeftSmallLabel, LeftLargeLabel, RightSmallLabel,
          RightLargeLabel, Bets, Mask, MaskText, Outcome, OutcomeText, EndReward, ReplayButton, ClaimButton, NextButton,
-         FollowText, SideColor, GreyColor);
+         FollowButton, FollowText, SideColor, GreyColor);
 VT_METHODS(StakeItem, OnLeftButton, OnRightButton, OnLeft10Button, OnRight10Button, OnFollowButton, OnNextButton,
            OnWatchReplay, OnCompensation);
 
@@ -132,6 +132,8 @@ void StakeItem::ShowPlaceholder(std::string_view text) {
     SetActiveIfNeeded(Mask, true);
     SetText(MaskText, text);
     SetActiveIfNeeded(Outcome, false);
+    SetActiveIfNeeded(Bets, true);
+    SetActiveIfNeeded(FollowButton, true);
     SetText(Countdown, "");
     for (const Ref<Text>& label : {LeftName, RightName, Track}) {
         SetText(label, "");
@@ -192,6 +194,7 @@ void StakeItem::ShowOutcome(const StakeData& stake, const StakeRecord& record) {
     SetActiveIfNeeded(Mask, isOngoing && hasEnded);
     SetText(MaskText, Say(Key::LEADERBOARDPROCESSING));
     SetActiveIfNeeded(Outcome, !isOngoing);
+    SetActiveIfNeeded(FollowButton, isOngoing && !hasEnded);
     SetText(FollowText, Say(Key::SPEEDSTAKEFOLLOWRACE) + (record.IsFollow ? " ✓" : ""));
     if (isOngoing) {
         return;

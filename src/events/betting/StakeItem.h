@@ -49,6 +49,7 @@ public:
     Ref<Button> ReplayButton;
     Ref<Button> ClaimButton;
     Ref<Button> NextButton;
+    Ref<Button> FollowButton;  ///< while bets are taken
     Ref<Text> FollowText;
     Color SideColor{0.95f, 0.55f, 0.2f};
     Color GreyColor{0.45f, 0.48f, 0.56f};

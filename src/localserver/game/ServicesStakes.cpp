@@ -136,12 +136,17 @@ void OpenStake(Database& database, int64_t tier, int64_t now) {
     }
     const std::array<std::string, 2> drivers = DriversOf(pair->message);
 
+    // Other bettors' chips and the winner follow from the time, so that a run on the virtual clock repeats. A tier's
+    // stakes are won by the left and the right racer in turn.
     const std::string id = "stake-" + std::to_string(tier + 1) + "-" + std::to_string(now);
-    database.Run(
-        "INSERT OR IGNORE INTO stakes VALUES(?, ?, ?, ?, ?, 0, ?, ?, ? + abs(random()) % ?, ? + abs(random()) % ?, "
-        "1 + abs(random()) % 2, ?)",
-        id, tier, now + kTierSeconds.at(tier), pair->league, pair->race, drivers[0], drivers[1], kFewestChips,
-        kMostChips - kFewestChips, kFewestChips, kMostChips - kFewestChips, pair->message);
+    const int64_t spread = kMostChips - kFewestChips;
+    const int64_t leftBets = kFewestChips + (now * (tier + 3)) % spread;
+    const int64_t rightBets = kFewestChips + (now * (tier + 7)) % spread;
+    const int64_t earlier = database.Find<int64_t>("SELECT count(*) FROM stakes WHERE tier = ?", tier).value_or(0);
+    const int64_t winner = earlier % 2 == 0 ? Left : Right;
+    database.Run("INSERT OR IGNORE INTO stakes VALUES(?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?)", id, tier,
+                 now + kTierSeconds.at(tier), pair->league, pair->race, drivers[0], drivers[1], leftBets, rightBets,
+                 winner, pair->message);
 }
 
 /// The latest stake of each tier, opening at most one new stake in a tier whose last one has ended.
