@@ -5,6 +5,7 @@
 #include "events/StakeData.h"
 #include "events/StakeRecord.h"
 #include "events/betting/PopupSpeedStake.h"
+#include "events/betting/PopupStakeLeaderboard.h"
 #include "events/betting/StakeItem.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
@@ -138,4 +139,21 @@ TEST_F(BettingPage, AbsurdChipCountsAreShownAsTheyCame) {
 }
 
 }  // namespace
+}  // namespace vt
+
+namespace vt {
+
+TEST(StakeBoard, EachLeadingRankHasItsColourAndEveryOtherRankTheLast) {
+    const std::vector<Color> colors = {Color::FromText("#111"), Color::FromText("#222"), Color::FromText("#333")};
+    struct Case {
+        int32_t ranking;
+        const char* expected;
+    };
+    for (const auto [ranking, expected] : {Case{1, "#111111"}, Case{2, "#222222"}, Case{3, "#333333"},
+                                           Case{4, "#333333"}, Case{0, "#333333"}, Case{-7, "#333333"}}) {
+        EXPECT_EQ(RankBackground(colors, ranking), Color::FromText(expected)) << ranking;
+    }
+    EXPECT_EQ(RankBackground({}, 1), Color{});
+}
+
 }  // namespace vt

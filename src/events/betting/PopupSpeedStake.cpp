@@ -6,6 +6,7 @@
 #include "events/SpeedStakeEventConfig.h"
 #include "events/StakeData.h"
 #include "events/StakeRecord.h"
+#include "events/betting/PopupStakeLeaderboard.h"
 #include "events/betting/StakeItem.h"
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupSystem.h"
@@ -26,7 +27,7 @@
 namespace vt {
 
 VT_CLASS(PopupSpeedStake, MPBehaviour, singleton, popup, Chips, Medals, SelfRanking, CountDown);
-VT_METHODS(PopupSpeedStake, OnClose);
+VT_METHODS(PopupSpeedStake, OnLeaderBoard, OnClose);
 
 namespace {
 
@@ -153,6 +154,10 @@ bool PopupSpeedStake::SpeedStakeMessageHandler(ByteView reply) {
     page->GetMessage = nullptr;
     page->ReAssign();
     return true;
+}
+
+void PopupSpeedStake::OnLeaderBoard() {
+    PopupStakeLeaderboard::Open();
 }
 
 void PopupSpeedStake::OnClose() {

@@ -44,6 +44,7 @@ public:
     /// The event's window had ended when the last stakes came.
     bool IsOver() const;
 
+    void OnLeaderBoard();
     void OnClose();
 
 private:
