@@ -206,14 +206,13 @@ void StakeItem::ShowOutcome(const StakeData& stake, const StakeRecord& record) {
     SetActiveIfNeeded(ReplayButton, !record.IsWatchReplay || followsOnly);
     SetActiveIfNeeded(NextButton, followsOnly);
     SetActiveIfNeeded(ClaimButton, hasSide && record.IsWatchReplay && !record.IsToClaim);
-    SetText(EndReward,
-            hasSide && record.IsWatchReplay
-                ? fmt::format(
-                      "{} {} x {} = {}", Say(Key::BASEPRIZE),
-                      StakePayout(StakeRecord{.BetAmount = 1, .Status = record.Status, .RatioIndex = record.RatioIndex},
-                                  stake),
-                      record.BetAmount, StakePayout(record, stake))
-                : "");
+    const bool showsPrize = hasSide && record.IsWatchReplay;
+    SetActiveIfNeeded(EndReward, showsPrize);
+    if (showsPrize) {
+        const StakeRecord perChip{.BetAmount = 1, .Status = record.Status, .RatioIndex = record.RatioIndex};
+        SetText(EndReward, fmt::format("{} {} x {} = {}", Say(Key::BASEPRIZE), StakePayout(perChip, stake),
+                                       record.BetAmount, StakePayout(record, stake)));
+    }
 }
 
 std::optional<std::string> StakeItem::RefusalOf(int32_t step, EStakeBettingStatus side) const {
