@@ -1,8 +1,10 @@
 #include "events/betting/PopupSpeedStake.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ranges>
 
+#include "events/MilestoneItem.h"
 #include "events/SpeedStakeEventConfig.h"
 #include "events/StakeData.h"
 #include "events/StakeRecord.h"
@@ -61,9 +63,11 @@ void PopupSpeedStake::Assign(std::shared_ptr<GamePlayer> player) {
     UpdateStakeTop(*player);
     CloseResolvedStakes();
     AssignSubArray(StakeDataSet->Set, Cards);
+    BindMilestones();
 
     const ScheduleConfig::Window window = CurrentWindow();
     SetText(CountDown, window ? LHelp::FormatTimeLeft(window->GetFeaturingEndLocal()) : "");
+    popup.ShowDelegate = [] { Game::settings().SpeedStakeEvent->IsNeedUpdate = true; };
     popup.HideDelegate = [this] {
         Unassign();
         refreshing.Stop();
@@ -75,6 +79,14 @@ void PopupSpeedStake::UpdateStakeTop(const GamePlayer& player) {
     SetText(Medals, FormatNumber(player.Event2));
     const auto own = std::ranges::find(StakeDataSet->LBRelevant, player.CloudKitID, &StakeRankItemData::UserId);
     SetText(SelfRanking, own == StakeDataSet->LBRelevant.end() ? "" : "#" + std::to_string((*own)->Ranking));
+}
+
+void PopupSpeedStake::BindMilestones() {
+    SpeedStakeEventConfig& event = *Game::settings().SpeedStakeEvent;
+    std::vector<std::shared_ptr<MilestoneStep>> steps = event.Milestones;
+    std::ranges::copy(event.GetFoldedMilestones(EMilestoneType::SpeedStake, /*force=*/false),
+                      std::back_inserter(steps));
+    AssignSubArray(std::move(steps), Milestones);
 }
 
 void PopupSpeedStake::CloseResolvedStakes() {

@@ -13,6 +13,7 @@
 namespace vt {
 
 class GamePlayer;
+class MilestoneItem;
 class StakeItem;
 class Text;
 struct StakeDataSet;
@@ -28,6 +29,7 @@ public:
     Ref<Text> SelfRanking;
     Ref<Text> CountDown;
     std::vector<Ref<StakeItem>> Cards;
+    std::vector<Ref<MilestoneItem>> Milestones;  ///< the regular ones, then one row for each loop
 
     std::shared_ptr<StakeDataSet> StakeDataSet;
     GameMessage::Ptr GetMessage;
@@ -52,6 +54,7 @@ private:
     /// Resolved stakes that the player is done with become closed slots.
     void CloseResolvedStakes();
     void UpdateStakeTop(const GamePlayer& player);
+    void BindMilestones();
 
     std::vector<std::string> mCurrentIDs;
     RoutineHandle refreshing;
