@@ -1,4 +1,3 @@
-#include "events/betting/PopupSpeedStake.h"
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupCapability.h"
 #include "framework/popups/PopupSystem.h"
@@ -137,7 +136,9 @@ void MainUI::GotoBigEvent() const {
 }
 
 void MainUI::GotoSpeedStakeEvent() const {
-    PopupSpeedStake::Open();
+    if (Game::gamePlayer) {
+        // TODO(events): show PopupSpeedStake, bound to the profile, and jump its pages to "StakesScroll" and its top.
+    }
 }
 
 void MainUI::FirstWeekQuests() const {

@@ -1,7 +1,6 @@
 #include <array>
 #include <utility>
 
-#include "events/betting/PopupSpeedStake.h"
 #include "framework/popups/PopupSystem.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "progress/TaskSettings.h"
@@ -91,8 +90,7 @@ void TaskSettings::GoTo_RacerPass() {
 
 void TaskSettings::GoTo_SpeedStake() {
     PopupSystem::HideAll();
-    // The page has only its stakes page to go to.
-    PopupSpeedStake::Open();
+    // TODO(events): open PopupSpeedStake, and GoToSpeedStakePage(-1)
 }
 
 void TaskSettings::GoTo_ChangeName() {
