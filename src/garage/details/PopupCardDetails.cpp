@@ -21,6 +21,10 @@
 #include "garage/details/CarUpgradeItem.h"
 #include "garage/details/CardDetailItems.h"
 #include "garage/parts/PartSet.h"
+#include "garage/parts/views/PartSection.h"
+#include "garage/parts/views/PartSetWidget.h"
+#include "garage/parts/views/PartSlotsGroup.h"
+#include "garage/parts/views/PartWidget.h"
 #include "garage/preview/CarView3D.h"
 #include "garage/tiles/CardLabels.h"
 #include "garage/tiles/OwnedCardItem.h"
@@ -86,13 +90,14 @@ VT_ENUM(PopupCardDetails::DetailPage, None, Stats, Upgrade, Parts, Rank, Skin, S
 VT_CLASS(PopupCardDetails, MPBehaviour, NameText, RarityText, LevelText, TypeText, RarityIcon, TypeIcon, Image3D,
          LoadingIndicator, ButtonScreenshot, DbgObject, Swiping, PagesMask, ScrollsToFix, PageHelper, ActionGroup,
          ButtonLevelUp, ButtonLevelMax, ButtonUpgrade, ButtonRankUp, ButtonBuy, ButtonCardBuySpecialDeal, ButtonApply,
-         ButtonApplyToAll, ButtonGoToShop, CostGroup, Costs, PartSlotGroup, PartTabsParts, PartTabsPartSets,
+         ButtonApplyToAll, ButtonGoToShop, CostGroup, Costs, PartWidget, PartSetWidget, PartSlotsGroup, PartSlotGroup,
+         PartsAvaiable, NoPartsGroup, PartAddFree, AddNewPart, PartSetAddButton, PartTabsParts, PartTabsPartSets,
          PartSectionParent, PartSetsSectionParent, FavoriteGroup, FavoriteDisabled, SkinLayout, PlateGroup, LimitedSkin,
          MainCardDetails, SecondaryCardDetails, RankupBefore, RankupAfter, RankupBeforeCard, RankupAfterCard,
          RankupUpgradesUpgrade, singleton, popup);
 VT_METHODS(PopupCardDetails, OnDrag, HoldChanged, ScrollChanged, OnFavorite, OnGoToShop, OnRefund, OnLevelUp,
-           OnLevelMax, OnUpgrade, OnRankUp, OnPartsSection, OnPartSetsSection, DEBUG_Reset, BuilDEBUG,
-           DEBUG_AddBlueprint);
+           OnLevelMax, OnUpgrade, OnRankUp, OnPartsSection, OnPartSetsSection, OnPartsAction, OnAddPartSet, OnAdd,
+           DEBUG_Reset, BuilDEBUG, DEBUG_AddBlueprint);
 
 void PopupCardDetails::Assign(std::shared_ptr<Card> card) {
     if (!Game::gamePlayer || !card) {
@@ -424,51 +429,6 @@ void PopupCardDetails::OnRefund() {
         return;
     }
     // TODO(garage): PopupRefund::OpenPopup(card), and a button for it on the stats page.
-}
-
-void PopupCardDetails::OnPartsSection() {
-    PartSetsSectionSelected = false;
-    BindParts();
-    for (const Ref<ScrollArea>& list : ScrollsToFix) {
-        list->SetVerticalPosition(kListTop);
-    }
-}
-
-void PopupCardDetails::OnPartSetsSection() {
-    PartSetsSectionSelected = true;
-    BindParts();
-    for (const Ref<ScrollArea>& list : ScrollsToFix) {
-        list->SetVerticalPosition(kListTop);
-    }
-}
-
-void PopupCardDetails::BindParts() {
-    // TODO(garage): the parts page: the card's slots with the PartWidget, the sorted list of the player's parts or the
-    // rows of part sets, AddNewPart, PartAddFree, and NoPartsGroup.
-    if (Game::gamePlayer) {
-        DropPartsNoLongerOwned(*Game::gamePlayer);
-    }
-
-    PartTabsParts.at(0)->SetActive(PartSetsSectionSelected);
-    PartTabsParts.at(1)->SetActive(!PartSetsSectionSelected);
-    PartTabsPartSets.at(0)->SetActive(!PartSetsSectionSelected);
-    PartTabsPartSets.at(1)->SetActive(PartSetsSectionSelected);
-    PartSectionParent->SetActive(!PartSetsSectionSelected);
-    PartSetsSectionParent->SetActive(PartSetsSectionSelected);
-}
-
-void PopupCardDetails::DropPartsNoLongerOwned(GamePlayer& player) {
-    for (const std::shared_ptr<PartSet>& set : player.PartSets) {
-        std::erase_if(set->PartIDs, [&](uint32_t id) { return !player.HoldsPart(id); });
-    }
-}
-
-void PopupCardDetails::UpdateParts() {
-    HideActions();
-    ActionGroup->GetNode().SetActive(false);
-    CostGroup->SetActive(false);
-    PartSlotGroup->GetNode().SetActive(PageNode(DetailPage::Parts).IsActive());
-    // TODO(garage): the parts page: the PartWidget's install, replace or remove button, bound to OnPartsAction.
 }
 
 void PopupCardDetails::UpdateSkins() {

@@ -26,12 +26,19 @@ class HSnapSwiping;
 class Image;
 class OwnedCardItem;
 class PaginationHelper;
+class PartSection;
+class PartSetGroup;
+class PartSetWidget;
+class PartSlotsGroup;
+class PartWidget;
 class RawImage;
 class RectMask;
 class ScrollArea;
 class Text;
 class UniAmountUI;
 struct Card;
+struct PartInstance;
+struct PartSet;
 
 /// The details of one car: its name, rank and level, a picture of it, and six swiped pages of stats, upgrades, parts,
 /// rank, skins and style, over a bar of the actions that the current page offers.
@@ -73,7 +80,12 @@ public:
     std::vector<Ref<UniAmountUI>> Costs;
 
     // The parts page.
-    Ref<CanvasGroup> PartSlotGroup;
+    Ref<vt::PartWidget> PartWidget;
+    Ref<vt::PartSetWidget> PartSetWidget;
+    Ref<vt::PartSlotsGroup> PartSlotsGroup;
+    Ref<CanvasGroup> PartSlotGroup;  ///< fades the slots in with the page
+    Ref<PartSection> PartsAvaiable;
+    Ref<Node> NoPartsGroup, PartAddFree, AddNewPart, PartSetAddButton;
     std::vector<Ref<Node>> PartTabsParts, PartTabsPartSets;  ///< each: the tab's idle look, and its selected look
     Ref<Node> PartSectionParent, PartSetsSectionParent;
 
@@ -139,9 +151,26 @@ public:
     /// Shows the price on the cost row, one amount to a view, and hides the views left over.
     void SetCosts(const std::vector<UniAmount>& costs);
 
-    // The parts page's two sections.
+    // The parts page (PopupCardDetailsParts.cpp).
     void OnPartsSection();
     void OnPartSetsSection();
+    /// Installs the part that the panel shows, in place of the car's part of its type, or removes it when installed.
+    void OnPartsAction();
+    /// Offers the car's parts as a new set, in the set panel below the adding button.
+    void OnAddPartSet();
+    /// Tells how to get more parts, with a way to the shop's part pack.
+    void OnAdd();
+    /// Whether the part that the panel shows would be installed, would replace one, or is installed.
+    enum class PartAction { None, Install, Replace, Remove };
+    static PartAction ActionFor(const Card& card, const PartInstance& part, bool owned);
+    /// Installs or removes `part` on the card; false, with the car's slots untouched, when every slot is taken.
+    static bool ApplyPartAction(Card& card, const PartInstance& part);
+    /// Whether the popup's own part panel is `panel`.
+    static bool Hosts(const vt::PartWidget& panel);
+    /// Draws the parts page again, forced, while the popup shows a card; with `reassign`, the whole popup first.
+    static void RedrawParts(bool reassign = false);
+    /// A new set of the card's installed parts, in the order of the player's part list.
+    static std::shared_ptr<PartSet> NewSetOf(const Card& card, const GamePlayer& player);
 
     void DEBUG_Reset();
     void BuilDEBUG();
@@ -196,6 +225,10 @@ private:
     bool BuyLevel(Card& card);
     void AfterChange(const std::shared_ptr<Card>& card, DetailPage page);
 
+    void BindPartSets(GamePlayer& player);
+    void BindPartList(const GamePlayer& player, const std::shared_ptr<Card>& card);
+
+    std::vector<Ref<PartSetGroup>> partSetGroups;
     DetailPage currentPage = DetailPage::None;
     float lastScroll = 0;
     std::shared_ptr<Card> rankupPreview;

@@ -1,6 +1,7 @@
 #include "garage/parts/views/PartWidget.h"
 
 #include "framework/component/MPBehaviour.h"
+#include "garage/details/PopupCardDetails.h"
 #include "garage/parts/PartInstance.h"
 #include "garage/parts/views/PartDetailUI.h"
 #include "platform/core/reflect/Describe.h"
@@ -24,8 +25,10 @@ void PartWidget::Assign(std::shared_ptr<PartInstance> part) {
 }
 
 void PartWidget::RedrawHost() {
-    // TODO(garage): redraw the parts page of PopupCardDetails (page 2, forced) while it shows a card, or PopupFuse or
-    // PopupEnhance while it is bound, whichever hosts the panel.
+    if (PopupCardDetails::Hosts(*this)) {
+        PopupCardDetails::RedrawParts();
+    }
+    // TODO(garage): redraw PopupFuse or PopupEnhance while it is bound, when one of them hosts the panel.
 }
 
 }  // namespace vt
