@@ -27,7 +27,10 @@
 #include "garage/parts/views/PartWidget.h"
 #include "garage/preview/CarView3D.h"
 #include "garage/tiles/CardLabels.h"
+#include "garage/tiles/EmojiItemUI.h"
 #include "garage/tiles/OwnedCardItem.h"
+#include "garage/tiles/SkinItemUI.h"
+#include "garage/tiles/SmokeItemUI.h"
 #include "livery/LiveryConfig.h"
 #include "lobby/toolkit/ToastSystem.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
@@ -93,11 +96,11 @@ VT_CLASS(PopupCardDetails, MPBehaviour, NameText, RarityText, LevelText, TypeTex
          ButtonApplyToAll, ButtonGoToShop, CostGroup, Costs, PartWidget, PartSetWidget, PartSlotsGroup, PartSlotGroup,
          PartsAvaiable, NoPartsGroup, PartAddFree, AddNewPart, PartSetAddButton, PartTabsParts, PartTabsPartSets,
          PartSectionParent, PartSetsSectionParent, FavoriteGroup, FavoriteDisabled, SkinLayout, PlateGroup, LimitedSkin,
-         MainCardDetails, SecondaryCardDetails, RankupBefore, RankupAfter, RankupBeforeCard, RankupAfterCard,
-         RankupUpgradesUpgrade, singleton, popup);
+         NormalSkins, MainCardDetails, SecondaryCardDetails, RankupBefore, RankupAfter, RankupBeforeCard,
+         RankupAfterCard, RankupUpgradesUpgrade, singleton, popup);
 VT_METHODS(PopupCardDetails, OnDrag, HoldChanged, ScrollChanged, OnFavorite, OnGoToShop, OnRefund, OnLevelUp,
            OnLevelMax, OnUpgrade, OnRankUp, OnPartsSection, OnPartSetsSection, OnPartsAction, OnAddPartSet, OnAdd,
-           DEBUG_Reset, BuilDEBUG, DEBUG_AddBlueprint);
+           OnBuy, OnApply, ApplyToAll, GoToSpecialDeal, DEBUG_Reset, BuilDEBUG, DEBUG_AddBlueprint);
 
 void PopupCardDetails::Assign(std::shared_ptr<Card> card) {
     if (!Game::gamePlayer || !card) {
@@ -124,7 +127,7 @@ void PopupCardDetails::Assign(std::shared_ptr<Card> card) {
     ShowHeader(*card);
     ShowStats(*card);
 
-    // TODO(garage): the skin page: the list of the car's skins, and the smoke and emoji items.
+    BindCosmetics(*card);
     currentPage = DetailPage::None;
     UpdatePages(false, DetailPage::None);
 
@@ -197,7 +200,7 @@ void PopupCardDetails::ShowCar(const Card& card) {
     const std::string model = Card::GetResourceName(card, cosmetics.get());
     Singleton<CarView3D>::DoIfNotNull([&](CarView3D& view) {
         view.LoadingUI = LoadingIndicator->GetNode();
-        // TODO(garage): the skin page: SetLivery for a viewed livery (viewingSkin).
+        // TODO(livery): SetLivery for a viewed livery (viewingSkin).
         const bool heldAnother = !view.AssignedTo().empty() && view.AssignedTo() != model;
         if (view.AssignedTo() != model || (!view.IsSpawning() && view.GetSpawnedCar() != model)) {
             view.Assign(model);
@@ -345,7 +348,9 @@ void PopupCardDetails::OnShow() {
     for (const Ref<ScrollArea>& list : ScrollsToFix) {
         list->SetVerticalPosition(kListTop);
     }
-    // TODO(garage): the skin page: view the car's assigned skin and its assigned smoke.
+    if (const std::shared_ptr<Card> card = AssignedTo()) {
+        ViewAssignedCosmetics(*card);
+    }
 
     ReAssign();
     StartRoutine(FixLayout());
@@ -429,20 +434,6 @@ void PopupCardDetails::OnRefund() {
         return;
     }
     // TODO(garage): PopupRefund::OpenPopup(card), and a button for it on the stats page.
-}
-
-void PopupCardDetails::UpdateSkins() {
-    ActionGroup->GetNode().SetActive(true);
-    HideActions();
-    CostGroup->SetActive(false);
-    // TODO(garage): the skin page: Buy, the special deal, Apply and the photo view for the viewed skin or livery.
-}
-
-void PopupCardDetails::UpdateStyles() {
-    ActionGroup->GetNode().SetActive(true);
-    HideActions();
-    CostGroup->SetActive(false);
-    // TODO(garage): the style page: Buy, Apply and Apply to all for the viewed smoke or emoji.
 }
 
 void PopupCardDetails::DEBUG_Reset() {

@@ -18,6 +18,11 @@
 namespace vt {
 
 class CanvasGroup;
+class EmojiItemUI;
+class SkinItemSection;
+class SkinItemUI;
+class SmokeItemUI;
+struct UniAmountList;
 class CarConfig;
 class GamePlayer;
 class CardDetailItems;
@@ -38,6 +43,7 @@ class Text;
 class UniAmountUI;
 struct Card;
 struct PartInstance;
+struct SkinData;
 struct PartSet;
 
 /// The details of one car: its name, rank and level, a picture of it, and six swiped pages of stats, upgrades, parts,
@@ -94,6 +100,7 @@ public:
 
     // The skin and style pages.
     Ref<Node> SkinLayout, PlateGroup, LimitedSkin;
+    Ref<SkinItemSection> NormalSkins;
 
     // The stats and rank pages.
     Ref<CardDetailItems> MainCardDetails, SecondaryCardDetails;
@@ -113,6 +120,13 @@ public:
     bool showingPlate = false;             ///< the viewed skin comes with a name plate
     bool showingLimited = false;           ///< the viewed skin is sold only in an offer
     std::function<void()> ComeBackAction;  ///< runs once, after the popup and all that it opened have closed
+
+    // What the skin and style pages view.
+    std::string viewingSkin;  ///< a skin's name, or a livery's id
+    Ref<SkinItemUI> viewingItem;
+    Ref<SmokeItemUI> viewingSmokeItem;  ///< at most one of these two: the viewed style item
+    Ref<EmojiItemUI> viewingEmojiItem;
+    std::string navigateToDeal;  ///< "SHOP" while a shop offer sells the viewed skin
 
     /// Does nothing while there is no profile.
     void Assign(std::shared_ptr<Card> card) override;
@@ -142,6 +156,22 @@ public:
     void OnFavorite();
     void OnGoToShop();
     void OnRefund();
+
+    // The skin and style pages (PopupCardDetailsStyle.cpp).
+    void SetViewingSkin(std::string skin);
+    /// Views the car's own skin again, as after its livery was removed.
+    void ResetSkin();
+    /// Draws every skin, smoke and emoji tile again.
+    void UpdateItems();
+    void SetViewingStyleItem(Ref<SmokeItemUI> smoke, Ref<EmojiItemUI> emoji);
+    void OnBuy();
+    void OnApply();
+    void ApplyToAll();
+    void GoToSpecialDeal();
+    /// A cosmetic's price as shown and paid: bundles of materials and talents become those of the car's class.
+    static UniAmountList PriceFor(const UniAmountList& price, const Card& card);
+    /// The car's skins as its skin page lists them: the stock paint first, then by tier, highest first, and by name.
+    static std::vector<std::shared_ptr<SkinData>> SkinsOf(MetaGame::ECard car);
 
     // The progression pages.
     void OnLevelUp();
@@ -225,6 +255,16 @@ private:
     bool BuyLevel(Card& card);
     void AfterChange(const std::shared_ptr<Card>& card, DetailPage page);
 
+    void BindCosmetics(const Card& card);
+    void ViewAssignedCosmetics(const Card& card);
+    bool BuySkin(const std::shared_ptr<Card>& card);
+    bool BuyStyle(const std::shared_ptr<Card>& card);
+    /// Shows the not-enough toast and gives false when `price` cannot be paid whole; pays it otherwise.
+    static bool Pay(const UniAmountList& price);
+    void AfterCosmeticChange();
+
+    std::vector<Ref<SmokeItemUI>> smokeItems;
+    std::vector<Ref<EmojiItemUI>> emojiItems;
     void BindPartSets(GamePlayer& player);
     void BindPartList(const GamePlayer& player, const std::shared_ptr<Card>& card);
 
