@@ -26,6 +26,7 @@
 #include "garage/parts/views/PartSlotsGroup.h"
 #include "garage/parts/views/PartWidget.h"
 #include "garage/preview/CarView3D.h"
+#include "garage/reset/PopupRefund.h"
 #include "garage/tiles/CardLabels.h"
 #include "garage/tiles/EmojiItemUI.h"
 #include "garage/tiles/OwnedCardItem.h"
@@ -433,7 +434,7 @@ void PopupCardDetails::OnRefund() {
         ToastSystem::Show(TextOf(EKey::TOAST_NOREFUND));
         return;
     }
-    // TODO(garage): PopupRefund::OpenPopup(card), and a button for it on the stats page.
+    PopupRefund::OpenPopup(card);
 }
 
 void PopupCardDetails::DEBUG_Reset() {
