@@ -8,9 +8,12 @@
 #include "garage/details/PopupCardDetails.h"
 #include "garage/parts/PartInstance.h"
 #include "garage/parts/PartSet.h"
+#include "garage/reset/PopupRefund.h"
 #include "garage/tiles/SmokeItemUI.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
+#include "platform/core/reflect/Enum.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/canvas/Canvas.h"
 #include "shop/SkinData.h"
 #include "shop/SmokeData.h"
 #include "tests/support/LobbyTest.h"
@@ -156,6 +159,32 @@ TEST_F(CarPages, TheSkinListStartsWithTheStockPaintAndLeavesOutLiveries) {
     for (const auto& skin : skins) {
         EXPECT_FALSE(skin->Livery) << skin->SkinName;
     }
+}
+
+TEST_F(CarPages, AResetGivesBackLevelsUpgradesAndRanksMergedByCurrency) {
+    // Levels 2 and 3 cost 60 and 90 coins, the first upgrade 200 coins and 2 talents, and the first rank-up 2
+    // blueprints.
+    card->level = 3;
+    card->upgrade = 1;
+    card->rank = MetaGame::Rank::Tier2;
+    std::vector<std::string> refund;
+    for (const UniAmount& amount : PopupRefund::RefundFor(*card)) {
+        refund.push_back(amount.id + " " + std::to_string(amount.amount));
+    }
+    EXPECT_THAT(refund, ElementsAre("SoftCurrency 350", "TalentStreet 2", std::string(EnumName(card->type)) + " 2"));
+
+    // At its first rank the car gives back no blueprints, rather than none of them.
+    card->rank = card->GetBaseRarity();
+    EXPECT_EQ(PopupRefund::RefundFor(*card).size(), 2u);
+}
+
+TEST_F(CarPages, ACarThatWasOnlyRankedUpHasNothingToReset) {
+    card->rank = MetaGame::Rank::Tier2;
+    PopupCardDetails& details = Open();
+    details.OnRefund();
+    RunFrames(2);
+    EXPECT_FALSE(Singleton<PopupRefund>::Instance()->popup.canvas->IsEnabled());
+    EXPECT_EQ(card->rank, MetaGame::Rank::Tier2);
 }
 
 }  // namespace
