@@ -246,7 +246,7 @@ void PopupCardDetails::UpdatePages(bool forceRefresh, DetailPage type) {
 
     const DetailPage page = currentPage;
     const bool dressing = page == DetailPage::Skin || page == DetailPage::Style;
-    // TODO(garage): the skin page: mark the cosmetics that it shows as seen, and badge the tab of the first unseen.
+    ShowUnseenCosmetics(page);
     PlateGroup->SetActive(dressing && showingPlate);
     LimitedSkin->SetActive(dressing && showingLimited);
 

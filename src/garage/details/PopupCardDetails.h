@@ -158,6 +158,8 @@ public:
     void OnRefund();
 
     // The skin and style pages (PopupCardDetailsStyle.cpp).
+    /// Opens the popup on the skin's car, owned or not, at its skin page with that skin viewed.
+    static void ShowSkin(const SkinData& skin);
     void SetViewingSkin(std::string skin);
     /// Views the car's own skin again, as after its livery was removed.
     void ResetSkin();
@@ -256,6 +258,10 @@ private:
     void AfterChange(const std::shared_ptr<Card>& card, DetailPage page);
 
     void BindCosmetics(const Card& card);
+    /// Counts the bought cosmetics on `page` as seen, and badges the skin and style tabs while others are not.
+    void ShowUnseenCosmetics(DetailPage page);
+    /// The names of the cosmetics with a price that the player owns and that `page` lists for the card.
+    static std::vector<std::string> BoughtCosmetics(const Card& card, DetailPage page);
     void ViewAssignedCosmetics(const Card& card);
     bool BuySkin(const std::shared_ptr<Card>& card);
     bool BuyStyle(const std::shared_ptr<Card>& card);

@@ -2,6 +2,7 @@
 
 #include "framework/component/MPBehaviour.h"
 #include "framework/localization/Localization.h"
+#include "framework/popups/PopupCapability.h"
 #include "framework/popups/PopupSystem.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/settings/UserAdditionalData.h"
@@ -11,6 +12,8 @@
 #include "game/profile/Card.h"
 #include "game/profile/GamePlayer.h"
 #include "garage/EmojiData.h"
+#include "garage/PaginationHelper.h"
+#include "garage/PaginationPageUI.h"
 #include "garage/details/PopupCardDetails.h"
 #include "garage/tiles/EmojiItemUI.h"
 #include "garage/tiles/SkinItemUI.h"
@@ -71,6 +74,59 @@ void PopupCardDetails::BindCosmetics(const Card& card) {
     }
 }
 
+std::vector<std::string> PopupCardDetails::BoughtCosmetics(const Card& card, DetailPage page) {
+    std::vector<std::string> names;
+    if (!Game::gamePlayer) {
+        return names;
+    }
+    if (page == DetailPage::Skin) {
+        for (const std::shared_ptr<SkinData>& skin : SkinsOf(card.type)) {
+            if (skin->HasPrice() && Game::gamePlayer->OwnsSkin(skin.get())) {
+                names.push_back(skin->SkinName);
+            }
+        }
+    } else if (page == DetailPage::Style) {
+        for (const std::shared_ptr<SmokeData>& smoke : Game::settings().Smokes()) {
+            if (smoke->HasPrice() && SmokeItemUI::IsOwned(*smoke)) {
+                names.push_back(smoke->SmokeName);
+            }
+        }
+        for (const std::shared_ptr<EmojiData>& emoji : Game::settings().emojis) {
+            if (emoji->HasPrice() && EmojiItemUI::IsOwned(*emoji)) {
+                names.push_back(emoji->EmojiName);
+            }
+        }
+    }
+    return names;
+}
+
+void PopupCardDetails::ShowUnseenCosmetics(DetailPage page) {
+    const std::shared_ptr<Card> card = AssignedTo();
+    if (!card || !Game::gamePlayer || !IsOwnedCar) {
+        return;
+    }
+    std::vector<std::string>& seen = Game::gamePlayer->SeenCustoms;
+    if (page == DetailPage::Skin || page == DetailPage::Style) {
+        for (std::string& name : BoughtCosmetics(*card, page)) {
+            if (std::ranges::find(seen, name) == seen.end()) {
+                seen.push_back(std::move(name));
+            }
+        }
+    }
+
+    for (const DetailPage tab : {DetailPage::Skin, DetailPage::Style}) {
+        const std::vector<std::string> bought = BoughtCosmetics(*card, tab);
+        const bool unseen = std::ranges::any_of(
+            bought, [&](const std::string& name) { return std::ranges::find(seen, name) == seen.end(); });
+        const auto index = static_cast<size_t>(tab);
+        if (index < PageHelper->Pages.size() && index < PageHelper->items.size() &&
+            PageHelper->Pages[index].Badged != unseen) {
+            PageHelper->Pages[index].Badged = unseen;
+            PageHelper->items[index]->Assign(PageHelper->Pages[index]);
+        }
+    }
+}
+
 void PopupCardDetails::ViewAssignedCosmetics(const Card& card) {
     const std::shared_ptr<UserAdditionalData> cosmetics = card.GetAdditionalData();
     const bool knownSkin = !cosmetics->skin.empty() && Game::settings().GetSkin(cosmetics->skin) != nullptr;
@@ -101,6 +157,23 @@ void PopupCardDetails::ViewAssignedCosmetics(const Card& card) {
             viewingSmokeItem = item;
         }
     }
+}
+
+void PopupCardDetails::ShowSkin(const SkinData& skin) {
+    if (!Game::gamePlayer) {
+        return;
+    }
+    ShowPopup<PopupCardDetails>(Game::gamePlayer->GetOwnedOrNewCard(skin.ForCar));
+    Singleton<PopupCardDetails>::DoIfNotNull([&](PopupCardDetails& details) {
+        details.DetailSkin();
+        const auto& items = details.NormalSkins->Items();
+        const auto found = std::ranges::find_if(items, [&](const Ref<SkinItemUI>& item) {
+            return item->IsAssigned() && item->GetSkinData()->SkinName == skin.SkinName;
+        });
+        if (found != items.end()) {
+            (*found)->OnSelect();
+        }
+    });
 }
 
 void PopupCardDetails::SetViewingSkin(std::string skin) {
