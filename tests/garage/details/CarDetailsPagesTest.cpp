@@ -5,6 +5,7 @@
 #include "framework/settings/UserAdditionalData.h"
 #include "game/amounts/UniIDs.h"
 #include "game/profile/Card.h"
+#include "garage/deck/DeckUI.h"
 #include "garage/details/PopupCardDetails.h"
 #include "garage/parts/PartInstance.h"
 #include "garage/parts/PartSet.h"
@@ -185,6 +186,15 @@ TEST_F(CarPages, ACarThatWasOnlyRankedUpHasNothingToReset) {
     RunFrames(2);
     EXPECT_FALSE(Singleton<PopupRefund>::Instance()->popup.canvas->IsEnabled());
     EXPECT_EQ(card->rank, MetaGame::Rank::Tier2);
+}
+
+// The deck asks the parts page, by its name, from which league fusing opens to a player without parts.
+TEST_F(CarPages, FusingOpensFromTheLeagueOfThePartsPage) {
+    Open();
+    const Ref<DeckUI> deck = Singleton<DeckUI>::Instance();
+    ASSERT_TRUE(deck);
+    EXPECT_EQ(deck->GetPartpageUnlockLeague(), MetaGame::League::League2);
+    EXPECT_TRUE(DeckUI::IsFuseLocked(*player, deck->GetPartpageUnlockLeague()));
 }
 
 }  // namespace
