@@ -7,9 +7,11 @@
 #include "game/amounts/UniIDs.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/inventory/PopupInventory.h"
 #include "platform/scene/Method.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
+#include "shop/offers/PopupRechargeCard.h"
 
 namespace vt {
 
@@ -35,10 +37,10 @@ void TopBarItem::OnClick() {
 
     PopupSystem::HideAll();
     if (id == UniIDs::SpeedHunterTicket) {
-        // TODO(shop): open PopupRechargeCard for SpeedHunter, with the advert reward RechargeCurrency
+        PopupRechargeCard::Open({ERechargeType::SpeedHunter, RewardedAdsManager::RewardType::RechargeCurrency});
         return;
     }
-    // TODO(garage): open PopupInventory on the current profile
+    PopupInventory::Open();
 }
 
 }  // namespace vt

@@ -7,6 +7,7 @@
 #include "car/Car.h"
 #include "framework/settings/GameSettings.h"
 #include "game/controller/Game.h"
+#include "game/localdata/LowImportantData.h"
 #include "platform/core/math/Rotation.h"
 #include "platform/core/math/Vector.h"
 #include "platform/core/reflect/Describe.h"
@@ -36,7 +37,9 @@ VT_CLASS(BetterTrail, Component, trailMaterial, fullHalfWidth, fadeHalfWidth, Bo
          pointCount);
 
 void BetterTrail::OnStart() {
-    if (Game::IsLowEnd()) {
+    // The reduced quality is chosen where frames run short, and the ribbons are a good share of the triangles.
+    const bool reduced = Game::lowImportantData && Game::lowImportantData->ReducedQuality;
+    if (Game::IsLowEnd() || reduced) {
         pointCount /= kLowEndDivisor;
     }
     car = GetNode().GetInParents<Car>();

@@ -1,5 +1,6 @@
 #include "rendering/SpotLightHelper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -14,6 +15,8 @@ namespace vt {
 namespace {
 
 constexpr float kDaylightIntensity = 10;
+/// Keeps a beam of almost no angle from dividing by nothing.
+constexpr float kLeastHalfConeTangent = 0.01f;
 
 struct SpotNames {
     explicit SpotNames(const std::string& number)
@@ -21,9 +24,10 @@ struct SpotNames {
           position("_SpotLightPosition" + number),
           direction("_SpotLightDirection" + number),
           config("_SpotLightConfig" + number),
+          spread("_SpotLightSpread" + number),
           matrix("_SpotLightMatrix" + number) {}
 
-    std::string color, position, direction, config, matrix;
+    std::string color, position, direction, config, spread, matrix;
 };
 
 const SpotNames& NamesOf(bool playersLight) {
@@ -82,6 +86,9 @@ void SpotLightHelper::Publish() const {
     globals.vectors[names.position] = Vec4(GetNode().Position(), 0);
     globals.vectors[names.direction] = Vec4(GetNode().Forward(), 0);
     globals.vectors[names.config] = {spread, intensity, range, 1 / spread};
+    // Worked out here once, rather than for each vertex: the half angle is the config's first value squared, halved.
+    const float halfCone = glm::radians(spread * spread / 2);
+    globals.numbers[names.spread] = 1 / std::max(std::tan(halfCone), kLeastHalfConeTangent);
     globals.matrices[names.matrix] = glm::inverse(GetNode().LocalToWorld());
 }
 

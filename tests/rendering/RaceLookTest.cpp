@@ -1,5 +1,9 @@
 #include "car/Car.h"
+#include "game/controller/Game.h"
+#include "game/localdata/LowImportantData.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/mesh/Mesh.h"
+#include "platform/render/scene/Camera.h"
 #include "platform/render/scene/MeshRenderer.h"
 #include "rendering/BetterTrail.h"
 #include "rendering/SkyboxSetter.h"
@@ -76,6 +80,33 @@ TEST_F(RaceLook, ATrailLiesBehindMovingWheelsInTheColourOfTheBoostAndReusesItsPo
         }
     }
     EXPECT_EQ(shown, 4 * 8 * 2);
+}
+
+TEST_F(RaceLook, TheReducedQualityDrawsNoShadowsOrGradingSeesLessFarAndLeavesShorterTrails) {
+    struct Seen {
+        bool shadows;
+        bool graded;
+        float farPlane;
+        float fogEnd;
+        int trailPoints;
+    };
+    const auto race = [&](bool reduced) {
+        Game::lowImportantData->ReducedQuality = reduced;
+        Start();
+        const Camera& camera = *Lighting().Current->MainCamera;
+        return Seen{Graphics::GetQuality().shadows, static_cast<bool>(camera.effect), camera.farPlane,
+                    Graphics::GetLighting().fog.end, Scene::FindAll<BetterTrail>().front()->pointCount};
+    };
+
+    const Seen full = race(false);
+    const Seen reduced = race(true);
+    EXPECT_TRUE(full.shadows);
+    EXPECT_TRUE(full.graded);
+    EXPECT_FALSE(reduced.shadows);
+    EXPECT_FALSE(reduced.graded);
+    EXPECT_LT(reduced.farPlane, full.farPlane);
+    EXPECT_LE(reduced.fogEnd, reduced.farPlane) << "the fog still hides where the world ends";
+    EXPECT_EQ(reduced.trailPoints * 4, full.trailPoints);
 }
 
 }  // namespace vt

@@ -26,6 +26,7 @@ uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 uniform float uShadowLift;  // scene units by which a surface is lifted clear of its own shadow
 uniform vec2 uShadowFade;   // the distance at which shadows end, and 1 / the length of their fading
+uniform float uShadowTexel; // the size of a texel of the map, where the map is 1 across
 VARYING vec4 vShadow;       // the place in the map, and what is left of the shadow there
 #endif
 
@@ -40,7 +41,15 @@ void PassShadow(vec3 world, vec3 normal) {
 // 1 in the open, 0 in full shadow.
 float Sunshine() {
 #ifdef SUN_SHADOWS
-    return mix(1.0, texture(uShadowMap, vShadow.xyz), clamp(vShadow.w, 0.0, uShadowStrength));
+    // Four blended reads half a texel apart smooth the steps that a low sun stretches along the ground. Two of them
+    // tell whether this pixel lies near an edge at all, and most do not.
+    vec3 right = vec3(0.5 * uShadowTexel, 0.0, 0.0);
+    vec3 up = vec3(0.0, 0.5 * uShadowTexel, 0.0);
+    float lit = 2.0 * (texture(uShadowMap, vShadow.xyz - right - up) + texture(uShadowMap, vShadow.xyz + right + up));
+    if (lit > 0.0 && lit < 4.0) {
+        lit = lit * 0.5 + texture(uShadowMap, vShadow.xyz + right - up) + texture(uShadowMap, vShadow.xyz - right + up);
+    }
+    return mix(1.0, lit * 0.25, clamp(vShadow.w, 0.0, uShadowStrength));
 #else
     return 1.0;
 #endif

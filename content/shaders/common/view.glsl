@@ -1,6 +1,7 @@
 // What the engine gives to every shader.
 
 uniform mat4 uObjectToWorld;
+uniform mat3 uNormalToWorld;  // the same for directions that stand square on a surface, set along with it
 uniform mat4 uWorldToClip;
 uniform mat4 uClipToWorld;
 uniform vec3 uCameraPosition;
@@ -19,11 +20,8 @@ vec4 WorldPosition() {
     return uObjectToWorld * vec4(aPosition, 1.0);
 }
 
-// The cofactors keep a normal upright on its face under an uneven scale.
 vec3 WorldNormal() {
-    mat3 axes = mat3(uObjectToWorld);
-    mat3 cofactors = mat3(cross(axes[1], axes[2]), cross(axes[2], axes[0]), cross(axes[0], axes[1]));
-    return normalize(cofactors * aNormal) * (dot(axes[0], cofactors[0]) < 0.0 ? -1.0 : 1.0);
+    return normalize(uNormalToWorld * aNormal);
 }
 #else
 out vec4 oColor;

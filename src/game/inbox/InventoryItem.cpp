@@ -1,13 +1,15 @@
 #include "game/inbox/InventoryItem.h"
 
+#include "framework/utilities/CodeExtensions.h"
 #include "game/controller/Game.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Method.h"
+#include "platform/ui/graphics/Text.h"
 
 namespace vt {
 
-VT_CLASS(InventoryItem, MPBehaviour, Item, DebugObjects);
+VT_CLASS(InventoryItem, MPBehaviour, Item, Name, DebugObjects);
 VT_METHODS(InventoryItem, Plus, Minus);
 
 namespace {
@@ -24,6 +26,9 @@ void InventoryItem::Assign(std::shared_ptr<InventoryData> data) {
     }
     data->model->amount = static_cast<int32_t>(data->get(*Game::gamePlayer));
     Item.As<MPBehaviourOf<UniAmount>>()->Assign(*data->model);
+    if (Name) {
+        SetText(Name, data->model->ToTypeString());
+    }
 
     for (const Ref<Node>& node : DebugObjects) {
         node->SetActive(Game::isDebugBuild());

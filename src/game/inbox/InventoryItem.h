@@ -13,6 +13,7 @@
 namespace vt {
 
 class GamePlayer;
+class Text;
 
 /// One kind of thing that a profile holds a count of.
 struct InventoryData {
@@ -28,7 +29,8 @@ struct InventoryData {
 /// A row of the inventory. In a debug build it has buttons that change the count.
 class InventoryItem : public MPBehaviourOf<std::shared_ptr<InventoryData>> {
 public:
-    Ref<MPBehaviour> Item;  ///< any view of a UniAmount
+    Ref<MPBehaviour> Item;   ///< any view of a UniAmount
+    OptionalRef<Text> Name;  ///< what it is, without its count
     std::vector<Ref<Node>> DebugObjects;
 
     void Assign(std::shared_ptr<InventoryData> data) override;

@@ -52,8 +52,10 @@ void SceneReadyMarker::OnWake() {
 
 void SceneReadyMarker::OnEnable() {
     Device::Current().targetFrameRate = CurrentTargetFPS();
+    // The reduced quality is for phones that cannot hold the frame rate, and shadows cost the most after the scale.
+    const bool reduced = Game::lowImportantData && Game::lowImportantData->ReducedQuality && GetMinRenderScale() < 1;
     Graphics::GetQuality() = {
-        .shadows = !Game::IsLowEnd(), .shadowDistance = ShadowDistance, .renderScale = GetRenderScale()};
+        .shadows = !Game::IsLowEnd() && !reduced, .shadowDistance = ShadowDistance, .renderScale = GetRenderScale()};
     Physics::SetSimulating(!DisablePhysics);
     ToastSystem::ResetFlyingItems();
 }

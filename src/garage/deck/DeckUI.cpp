@@ -14,9 +14,11 @@
 #include "game/profile/FavoriteCars.h"
 #include "game/profile/GamePlayer.h"
 #include "garage/details/PopupCardDetails.h"
+#include "garage/parts/fusing/PopupFuse.h"
 #include "garage/tiles/NonOwnedCardItem.h"
 #include "garage/tiles/OwnedCardItem.h"
 #include "livery/LiveryConfig.h"
+#include "livery/gallery/PopupLiveries.h"
 #include "lobby/PopupSettings.h"
 #include "lobby/toolkit/ToastSystem.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
@@ -206,7 +208,7 @@ void DeckUI::OnFuse() const {
         ToastSystem::Show(Game::localization->Get(EKey::LOCKED));
         return;
     }
-    // TODO(garage): open PopupFuse on the profile.
+    ShowPopup<PopupFuse>(Game::gamePlayer);
 }
 
 void DeckUI::OnLiveries() const {
@@ -214,7 +216,7 @@ void DeckUI::OnLiveries() const {
         ToastSystem::Show(Game::localization->Get(EKey::LOCKED));
         return;
     }
-    // TODO(livery): open PopupLiveries on the profile.
+    ShowPopup<PopupLiveries>(Game::gamePlayer);
 }
 
 void DeckUI::OnAccount() const {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/controller/Game.h"
+#include "game/localdata/LowImportantData.h"
 #include "platform/core/log/Console.h"
 #include "platform/core/math/Scalar.h"
 #include "platform/core/reflect/Describe.h"
@@ -60,7 +61,9 @@ void ColorCorrection::SetIdentityLut() {
 }
 
 void ColorCorrection::OnEnable() {
-    if (Game::IsLowEnd() || !LookupTable) {
+    // The grading is a pass over the whole picture, which the reduced quality spares as low-end devices do.
+    const bool reduced = Game::lowImportantData && Game::lowImportantData->ReducedQuality;
+    if (Game::IsLowEnd() || reduced || !LookupTable) {
         TargetCamera->effect = {};
         return;
     }

@@ -293,6 +293,68 @@ TEST_F(Drawing, SpritesOfManySizesShareOneCallAndStaySharp) {
     EXPECT_TRUE(Shows(picture, 0, 99, "#00ff00")) << "a stretched region takes nothing from its neighbours";
 }
 
+TEST_F(Drawing, APageOfSpritesLeftToTheDeviceKeepsEachSpriteAndCanStillBeRead) {
+    Sprite& flag = *Assets::Load<Sprite>("probe/flag");
+    Overlay overlay;
+    const TextureRegion first = flag.Region(2);
+    overlay.Paint({.texture = first.texture}, {{0, 0}, {40, 20}}, "#ffffff", first.uv);
+    Screenshot();
+
+    const TextureRegion second = flag.Region(4);
+    ASSERT_EQ(second.texture, first.texture);
+    overlay.Paint({.texture = second.texture}, {{0, 50}, {80, 90}}, "#ffffff", second.uv);
+    const Picture picture = Screenshot();
+    EXPECT_TRUE(Shows(picture, 5, 15, "#ff0000")) << "the sprite that the device already had";
+    EXPECT_TRUE(Shows(picture, 30, 5, "#0000ff"));
+    EXPECT_TRUE(Shows(picture, 5, 85, "#ff0000")) << "the one pasted later";
+    EXPECT_TRUE(Shows(picture, 60, 55, "#0000ff"));
+
+    Texture& page = *first.texture;
+    const Vec2 redQuarter = first.uv.min + first.uv.Size() * Vec2(0.25f, 0.75f);
+    const Vec2 blueQuarter = second.uv.min + second.uv.Size() * Vec2(0.75f, 0.25f);
+    EXPECT_EQ(page.Sample(redQuarter).ToText(), Color::FromText("#ff0000").ToText());
+    EXPECT_EQ(page.Sample(blueQuarter).ToText(), Color::FromText("#0000ff").ToText());
+}
+
+TEST_F(Drawing, ATextureLeftToTheDeviceTakesLaterPastesAndANewSize) {
+    const Ref<Texture> texture = Assets::Create<Texture>(2, 2);
+    texture->filter = Texture::Filter::Nearest;
+    texture->LeaveToDevice();
+    const auto paint = [](int width, int height, std::string_view color) {
+        return [=] { return Picture::Filled(width, height, Color::FromText(color).ToBytes()); };
+    };
+    texture->Paste(0, 0, paint(2, 2, "#ff0000"));
+    Overlay overlay;
+    overlay.Paint({.texture = texture}, kWholeScreen, "#ffffff", {{0, 0}, {1, 1}});
+    EXPECT_TRUE(Shows(Screenshot(), 25, 75, "#ff0000"));
+
+    texture->Paste(1, 0, paint(1, 1, "#0000ff"));
+    const Picture pasted = Screenshot();
+    EXPECT_TRUE(Shows(pasted, 25, 75, "#ff0000")) << "what the device had stays";
+    EXPECT_TRUE(Shows(pasted, 75, 75, "#0000ff"));
+
+    texture->Resize(4, 4);
+    texture->Paste(0, 2, paint(4, 2, "#00ff00"));
+    const Picture resized = Screenshot();
+    EXPECT_TRUE(Shows(resized, 25, 25, "#00ff00"));
+    EXPECT_TRUE(Shows(resized, 25, 75, "#000000")) << "a new size starts clear";
+    EXPECT_EQ(texture->Pixels().width, 4);
+}
+
+TEST_F(Drawing, AMeshLeftToTheDeviceIsDrawnAgainWithoutItsVerticesAndKeepsItsBounds) {
+    const Ref<MeshRenderer> square = Square({50, 50, 0}, 20, Plain("#ff0000"));
+    square->mesh = Assets::Create<Mesh>(square->mesh->Data());
+    square->mesh->LeaveToDevice();
+    const Bounds bounds = square->mesh->LocalBounds();
+
+    EXPECT_TRUE(Shows(Screenshot(), 50, 50, "#ff0000"));
+    EXPECT_TRUE(square->mesh->Data().positions.empty());
+    EXPECT_EQ(square->mesh->LocalBounds().halfSize, bounds.halfSize);
+    const Picture again = Screenshot();
+    EXPECT_TRUE(Shows(again, 50, 50, "#ff0000"));
+    EXPECT_TRUE(Shows(again, 50, 65, "#000000"));
+}
+
 TEST_F(Drawing, WorldSpritesFlipAndFollowTheirSortOrderAndLinesKeepTheirWidth) {
     Spawn(R"(
 children:

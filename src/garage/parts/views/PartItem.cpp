@@ -10,6 +10,7 @@
 #include "garage/parts/PartDefinition.h"
 #include "garage/parts/PartInstance.h"
 #include "garage/parts/PartsConfig.h"
+#include "garage/parts/fusing/PartWorkshop.h"
 #include "garage/parts/views/PartDetailUI.h"
 #include "garage/parts/views/PartSlotItem.h"
 #include "garage/parts/views/PartWidget.h"
@@ -70,11 +71,14 @@ void PartItem::OnClick() {
     panel.PartUI->Item->InCard = InCard;
     panel.Assign(AssignedTo());
 
-    // The car details set the panel's buttons themselves when they draw their parts page.
+    // The car details set the panel's buttons themselves when they draw their parts page; the fuse and enhance
+    // screens offer their add and remove buttons. Elsewhere, as in the part pack's odds, the panel only tells what the
+    // part is.
     const bool inDetails = PopupCardDetails::Hosts(panel);
     const bool inSlot = static_cast<bool>(GetNode().GetInParents<PartSlotItem>());
-    // TODO(garage): with PopupFuse or PopupEnhance as the host, below the tile with their add and remove buttons.
-    // Elsewhere, as in the part pack's odds, the panel only tells what the part is.
+    if (PartWorkshop* workshop = PartWorkshop::HostOf(panel)) {
+        workshop->OfferActions(AssignedTo());
+    }
     panel.SetPosition(GetNode().Get<Rect>(),
                       inDetails && inSlot ? PartWidget::Direction::Right : PartWidget::Direction::Bottom);
 

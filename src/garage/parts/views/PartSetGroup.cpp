@@ -49,6 +49,7 @@ void PartSetGroup::Assign(std::shared_ptr<PartSet> set) {
     const bool isNew = set->Name.empty() && !Holds(player.PartSets, set);
     SetText(Title, isNew ? Game::localization->Get(Localization::EKey::NEWPARTSET) : set->Name);
 
+    // A part that waits as an enhancement's result is kept in the set.
     std::erase_if(set->PartIDs, [&](uint32_t id) { return !player.HoldsPart(id); });
     std::vector<std::shared_ptr<PartInstance>> parts;
     std::ranges::transform(set->PartIDs, std::back_inserter(parts),

@@ -3,6 +3,7 @@
 #include "framework/component/MPBehaviour.h"
 #include "garage/details/PopupCardDetails.h"
 #include "garage/parts/PartInstance.h"
+#include "garage/parts/fusing/PartWorkshop.h"
 #include "garage/parts/views/PartDetailUI.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/scene/Method.h"
@@ -28,7 +29,9 @@ void PartWidget::RedrawHost() {
     if (PopupCardDetails::Hosts(*this)) {
         PopupCardDetails::RedrawParts();
     }
-    // TODO(garage): redraw PopupFuse or PopupEnhance while it is bound, when one of them hosts the panel.
+    if (PartWorkshop* workshop = PartWorkshop::HostOf(*this)) {
+        workshop->ReAssign();
+    }
 }
 
 }  // namespace vt

@@ -151,6 +151,10 @@ void GlGpu::DrawMesh(const DrawList::Item& item, const Material& material) {
         copy.isSound = mesh.Data().IsSound();
         if (copy.isSound) {
             copy.geometry.Upload(mesh.Data());
+            if (mesh.LeavesToDevice()) {
+                // The draw list holds meshes as constants, but they belong to the engine.
+                const_cast<Mesh&>(mesh).ForgetVertices();
+            }
         } else {
             Console::Error("The mesh \"{}\" uses vertices that it does not have", mesh.Name());
         }

@@ -14,6 +14,7 @@ namespace vt {
 namespace {
 
 constexpr std::string_view kObjectToWorld = "uObjectToWorld";
+constexpr std::string_view kNormalToWorld = "uNormalToWorld";
 
 /// Holds a name or the compiler's messages. OpenGL cuts what does not fit.
 using TextBuffer = std::array<char, 2048>;
@@ -97,6 +98,14 @@ void GlProgram::Use(Sources sources, Texture* mainTexture, GlTextures& textures)
 
 void GlProgram::SetObjectToWorld(const Mat4& matrix) const {
     glUniformMatrix4fv(objectToWorld, 1, GL_FALSE, glm::value_ptr(matrix));
+    if (normalToWorld >= 0) {
+        // The cofactors keep a normal upright on its face under an uneven scale, and a mirror turns it round.
+        const glm::mat3 axes(matrix);
+        const glm::mat3 cofactors(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]),
+                                  glm::cross(axes[0], axes[1]));
+        const glm::mat3 normals = glm::determinant(axes) < 0 ? -cofactors : cofactors;
+        glUniformMatrix3fv(normalToWorld, 1, GL_FALSE, glm::value_ptr(normals));
+    }
 }
 
 void GlProgram::Attach(const Shader& shader, Shader::Stage stage, Shader::Variant variant) {
@@ -129,6 +138,8 @@ void GlProgram::ListUniforms(const Shader& shader) {
         const bool isInBlock = uniform.location < 0;
         if (uniform.name == kObjectToWorld) {
             objectToWorld = uniform.location;
+        } else if (uniform.name == kNormalToWorld) {
+            normalToWorld = uniform.location;
         } else if (!isInBlock) {
             (IsSampler(uniform.type) ? samplers : uniforms).push_back(std::move(uniform));
         }

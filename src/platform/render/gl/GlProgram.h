@@ -54,6 +54,7 @@ private:
     GLuint program;
     std::string failure;
     GLint objectToWorld = -1;
+    GLint normalToWorld = -1;
     std::vector<Uniform> uniforms;
     std::vector<Uniform> samplers;  ///< by texture unit
     std::deque<Block> blocks;       ///< by binding point

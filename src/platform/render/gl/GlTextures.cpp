@@ -138,6 +138,10 @@ GlTextures::Copy& GlTextures::BindCopyOf(const Texture& texture) {
 }
 
 void GlTextures::FollowPixels(Copy& copy, Texture& texture) {
+    if (texture.LeavesToDevice()) {
+        return FollowPatches(copy, texture);
+    }
+
     const Picture& picture = texture.Pixels();
     Texture::Rows rows = texture.TakeChangedRows();
     if (std::exchange(copy.size, texture.Size()) != texture.Size()) {
@@ -150,6 +154,36 @@ void GlTextures::FollowPixels(Copy& copy, Texture& texture) {
         const Picture band = UpsideDown(picture, {begin, end});
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, picture.height - end, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         band.pixels.data());
+        copy.hasMipmaps = false;
+    }
+}
+
+void GlTextures::FollowPatches(Copy& copy, Texture& texture) {
+    const glm::ivec2 size(texture.Width(), texture.Height());
+    const bool isNew = std::exchange(copy.size, texture.Size()) != texture.Size();
+    if (isNew) {
+        Allocate(size.x, size.y, nullptr);
+        const Bytes transparent(static_cast<size_t>(size.x) * kUploadRows * Picture::kBytesPerPixel);
+        for (int bottom = 0; bottom < size.y; bottom += kUploadRows) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bottom, size.x, std::min(kUploadRows, size.y - bottom), GL_RGBA,
+                            GL_UNSIGNED_BYTE, transparent.data());
+        }
+    }
+
+    for (const Texture::Patch& patch : texture.TakePatchesForDevice(isNew)) {
+        const Picture painted = patch.paint();
+        const glm::ivec2 topLeft = glm::max(glm::ivec2(patch.left, patch.top), 0);
+        const glm::ivec2 bottomRight =
+            glm::min(glm::ivec2(patch.left + painted.width, patch.top + painted.height), size);
+        if (glm::any(glm::lessThanEqual(bottomRight, topLeft))) {
+            continue;
+        }
+
+        Picture inside = Picture::Filled(bottomRight.x - topLeft.x, bottomRight.y - topLeft.y, {});
+        inside.Paste(painted, patch.left - topLeft.x, patch.top - topLeft.y);
+        const Picture band = UpsideDown(inside, {0, inside.height});
+        glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, size.y - bottomRight.y, band.width, band.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, band.pixels.data());
         copy.hasMipmaps = false;
     }
 }

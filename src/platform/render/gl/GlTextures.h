@@ -50,6 +50,8 @@ private:
 
     Copy& BindCopyOf(const Texture& texture);
     static void FollowPixels(Copy& copy, Texture& texture);
+    /// For a texture that leaves its pixels to the device.
+    static void FollowPatches(Copy& copy, Texture& texture);
     static void FollowSize(Copy& copy, const RenderTexture& texture);
     static void FollowSampling(Copy& copy, const Texture& texture);
 

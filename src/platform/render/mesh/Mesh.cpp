@@ -22,6 +22,13 @@ Bounds Mesh::LocalBounds() const {
     return *measuredBounds;
 }
 
+void Mesh::ForgetVertices() {
+    measuredBounds = LocalBounds();
+    MeshData triangles;
+    triangles.parts = std::move(data.parts);
+    data = std::move(triangles);
+}
+
 void Mesh::OnLoaded() {
     if (primitive) {
         data = MakePrimitive(*primitive);

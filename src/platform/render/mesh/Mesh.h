@@ -30,6 +30,13 @@ public:
     /// Spares a mesh that often changes from being measured each time.
     void SetLocalBounds(const Bounds& bounds) { fixedBounds = bounds; }
 
+    /// For a mesh that never changes and whose vertices nothing but drawing reads: once a Window's device has the
+    /// vertices, it holds the only copy, and Data() keeps just the triangles. Such a mesh must not outlive the Window.
+    void LeaveToDevice() { leavesToDevice = true; }
+    bool LeavesToDevice() const { return leavesToDevice; }
+    /// For the graphics context, once the device has the vertices.
+    void ForgetVertices();
+
     void OnLoaded() override;
 
 private:
@@ -38,6 +45,7 @@ private:
     std::optional<Primitive> primitive;
     MeshData data;
     uint32_t revision = 1;
+    bool leavesToDevice = false;
     std::optional<Bounds> fixedBounds;
     mutable std::optional<Bounds> measuredBounds;
 };

@@ -40,7 +40,9 @@ struct Pages : System {
         if (top + shelfHeight <= kPagePixels) {
             return shelves.emplace_back(Shelf{shelves.back().page, top, shelfHeight});
         }
-        return shelves.emplace_back(Shelf{Assets::Create<Texture>(kPagePixels, kPagePixels), 0, shelfHeight});
+        const Ref<Texture> page = Assets::Create<Texture>(kPagePixels, kPagePixels);
+        page->LeaveToDevice();
+        return shelves.emplace_back(Shelf{page, 0, shelfHeight});
     }
 };
 

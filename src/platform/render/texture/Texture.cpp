@@ -21,9 +21,15 @@ Texture::Texture(Picture picture) {
 const Picture& Texture::Pixels() {
     if (pixels.pixels.empty()) {
         pixels = Picture::Filled(width, height, kTransparent.ToBytes());
+        for (const Patch& patch : painted) {
+            Apply(patch);
+        }
     }
-    for (const Patch& patch : std::exchange(patches, {})) {
+    for (Patch& patch : std::exchange(patches, {})) {
         Apply(patch);
+        if (LeavesToDevice()) {
+            painted.push_back(std::move(patch));
+        }
     }
     return pixels;
 }
@@ -37,6 +43,20 @@ void Texture::SetPixels(Picture picture) {
     height = picture.height;
     pixels = std::move(picture);
     patches.clear();
+    painted.clear();
+    onDevice = 0;
+    hasPicture = true;
+    changed = {0, height};
+}
+
+void Texture::Resize(int newWidth, int newHeight) {
+    width = std::max(newWidth, 1);
+    height = std::max(newHeight, 1);
+    pixels = {};
+    patches.clear();
+    painted.clear();
+    onDevice = 0;
+    hasPicture = false;
     changed = {0, height};
 }
 
@@ -72,6 +92,18 @@ void Texture::ReadFile(std::string_view key) {
 
 Texture::Rows Texture::TakeChangedRows() {
     return std::exchange(changed, {});
+}
+
+std::vector<Texture::Patch> Texture::TakePatchesForDevice(bool all) {
+    for (Patch& patch : std::exchange(patches, {})) {
+        painted.push_back(std::move(patch));
+    }
+    const size_t first = all ? 0 : std::exchange(onDevice, painted.size());
+    onDevice = painted.size();
+
+    pixels = {};
+    changed = {};
+    return {painted.begin() + static_cast<ptrdiff_t>(std::min(first, painted.size())), painted.end()};
 }
 
 void Texture::Apply(const Patch& patch) {

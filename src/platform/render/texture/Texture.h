@@ -53,13 +53,24 @@ public:
     /// For the graphics context: the rows of Pixels() that have changed since the last call.
     Rows TakeChangedRows();
 
-private:
+    /// For a texture made of pastes alone, such as a page of sprites: a Window's device holds the only copy, and
+    /// Pixels() paints it again when somebody asks.
+    void LeaveToDevice() { leavesToDevice = true; }
+    bool LeavesToDevice() const { return leavesToDevice && !hasPicture; }
+    /// Makes it transparent at a new size, and forgets its pastes.
+    void Resize(int newWidth, int newHeight);
+
     struct Patch {
         int left;
         int top;
         std::function<Picture()> paint;
     };
 
+    /// For the graphics context, when LeavesToDevice: the pastes to paint into its copy, each at its place. A new copy
+    /// takes `all` of them; otherwise those since the last call. The pixels here are given back.
+    std::vector<Patch> TakePatchesForDevice(bool all);
+
+private:
     void Apply(const Patch& patch);
 
     int width = 1;
@@ -67,6 +78,10 @@ private:
     Picture pixels;
     std::vector<Patch> patches;
     Rows changed;
+    bool leavesToDevice = false;
+    bool hasPicture = false;     ///< whether it started from a whole picture, rather than from pastes alone
+    std::vector<Patch> painted;  ///< the pastes already made, while it LeavesToDevice
+    size_t onDevice = 0;         ///< of them
 };
 
 }  // namespace vt

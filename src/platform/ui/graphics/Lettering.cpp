@@ -6,7 +6,10 @@ namespace vt {
 
 Ref<Texture> Lettering::GetTexture() {
     if (!texture) {
-        texture = Assets::Create<Texture>(atlas.Pixels());
+        const Picture& pixels = atlas.Pixels();
+        texture = Assets::Create<Texture>(pixels.width, pixels.height);
+        texture->LeaveToDevice();
+        PasteAtlas({0, 0, pixels.width, pixels.height});
         Graphics::Globals().textures["_Glyphs"] = texture;
     }
     return texture;
@@ -18,12 +21,20 @@ void Lettering::UpdateTexture() {
     const std::optional<PixelRegion> dirty = atlas.TakeDirtyRegion();
 
     if (target.Size() != Vec2(pixels.width, pixels.height)) {
-        target.SetPixels(pixels);
+        target.Resize(pixels.width, pixels.height);
+        PasteAtlas({0, 0, pixels.width, pixels.height});
     } else if (dirty) {
-        Picture patch = Picture::Filled(dirty->width, dirty->height, {});
-        patch.Paste(pixels, -dirty->x, -dirty->y);
-        target.Paste(dirty->x, dirty->y, [patch = std::move(patch)] { return patch; });
+        PasteAtlas(*dirty);
     }
+}
+
+// The atlas is the one copy here: whoever paints the texture, now or again later, reads the atlas as it is then.
+void Lettering::PasteAtlas(PixelRegion region) {
+    texture->Paste(region.x, region.y, [this, region] {
+        Picture patch = Picture::Filled(region.width, region.height, {});
+        patch.Paste(atlas.Pixels(), -region.x, -region.y);
+        return patch;
+    });
 }
 
 }  // namespace vt

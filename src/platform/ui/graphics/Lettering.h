@@ -21,6 +21,8 @@ public:
     void UpdateTexture();
 
 private:
+    void PasteAtlas(PixelRegion region);
+
     Ref<Texture> texture;
 };
 

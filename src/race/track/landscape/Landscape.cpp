@@ -143,6 +143,7 @@ void Landscape::Show(TiledMesh tiled, bool castsShadows) {
         renderer->materials.resize(data.parts.size());
         renderer->castShadows = castsShadows ? CastShadows::On : CastShadows::Off;
         renderer->mesh = Own(std::move(data));
+        renderer->mesh->LeaveToDevice();
     }
 }
 
