@@ -101,7 +101,7 @@ VT_CLASS(PopupCardDetails, MPBehaviour, NameText, RarityText, LevelText, TypeTex
          RankupAfterCard, RankupUpgradesUpgrade, singleton, popup);
 VT_METHODS(PopupCardDetails, OnDrag, HoldChanged, ScrollChanged, OnFavorite, OnGoToShop, OnRefund, OnLevelUp,
            OnLevelMax, OnUpgrade, OnRankUp, OnPartsSection, OnPartSetsSection, OnPartsAction, OnAddPartSet, OnAdd,
-           OnBuy, OnApply, ApplyToAll, GoToSpecialDeal, DEBUG_Reset, BuilDEBUG, DEBUG_AddBlueprint);
+           OnBuy, OnApply, ApplyToAll, GoToSpecialDeal, OnScreenshot, DEBUG_Reset, BuilDEBUG, DEBUG_AddBlueprint);
 
 void PopupCardDetails::Assign(std::shared_ptr<Card> card) {
     if (!Game::gamePlayer || !card) {

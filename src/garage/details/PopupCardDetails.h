@@ -170,6 +170,8 @@ public:
     void OnApply();
     void ApplyToAll();
     void GoToSpecialDeal();
+    /// The photo view of the viewed skin; closing it comes back to the skin page.
+    void OnScreenshot();
     /// A cosmetic's price as shown and paid: bundles of materials and talents become those of the car's class.
     static UniAmountList PriceFor(const UniAmountList& price, const Card& card);
     /// The car's skins as its skin page lists them: the stock paint first, then by tier, highest first, and by name.

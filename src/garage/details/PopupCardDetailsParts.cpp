@@ -27,6 +27,7 @@
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/controls/ScrollArea.h"
+#include "shop/page/ShopUI.h"
 
 namespace vt {
 namespace {
@@ -122,8 +123,7 @@ void PopupCardDetails::BindPartList(const GamePlayer& player, const std::shared_
 
     AddNewPart->SetActive(IsOwnedCar);
     PageHelper->Setup();
-    // TODO(shop): show PartAddFree while ShopUI::HasFreeBadge reports a free part.
-    PartAddFree->SetActive(false);
+    PartAddFree->SetActive(Singleton<ShopUI>::Instance() && ShopUI::HasFreeBadge());
 }
 
 void PopupCardDetails::DropPartsNoLongerOwned(GamePlayer& player) {
@@ -274,7 +274,7 @@ void PopupCardDetails::OnAdd() {
                  PopupSystem::HideAll();
                  HSnapSwiping::DoOnMain(
                      [](HSnapSwiping& pages) { pages.ScrollTo("ShopPage", HSnapSwiping::kDefaultTime, false); });
-                 // TODO(shop): ShopUI::ScrollToPartGacha.
+                 Singleton<ShopUI>::DoIfNotNull([](ShopUI& shop) { shop.ScrollToPartGacha(); });
              },
          .onClose =
              [card](bool confirmed) {

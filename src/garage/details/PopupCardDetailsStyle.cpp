@@ -18,6 +18,7 @@
 #include "garage/tiles/EmojiItemUI.h"
 #include "garage/tiles/SkinItemUI.h"
 #include "garage/tiles/SmokeItemUI.h"
+#include "livery/gallery/PopupScreenshot.h"
 #include "lobby/toolkit/ToastSystem.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "platform/core/reflect/Enum.h"
@@ -223,7 +224,7 @@ void PopupCardDetails::UpdateSkins() {
     ActionGroup->GetNode().SetActive(true);
     HideActions();
     CostGroup->SetActive(false);
-    // TODO(livery): show ButtonScreenshot, bound to OnScreenshot, once the photo view exists.
+    ButtonScreenshot->SetActive(true);
 
     const std::shared_ptr<Card> card = AssignedTo();
     if (!card || !viewingItem || !viewingItem->IsAssigned() || !Game::gamePlayer) {
@@ -430,6 +431,20 @@ void PopupCardDetails::ApplyToAll() {
     UpdatePages(false, DetailPage::None);
     Toast(toast);
     AfterCosmeticChange();
+}
+
+void PopupCardDetails::OnScreenshot() {
+    const std::shared_ptr<Card> card = OwnedCardOrToast();
+    if (!card || !viewingItem || !viewingItem->IsAssigned()) {
+        return;
+    }
+    const std::shared_ptr<SkinData> skin = viewingItem->GetSkinData();
+    PopupSystem::HideAll();
+    Singleton<PopupScreenshot>::DoIfNotNull([&](PopupScreenshot& photo) {
+        photo.ReopenTo = card;
+        photo.Assign(skin);
+        photo.popup.Show();
+    });
 }
 
 void PopupCardDetails::GoToSpecialDeal() {
