@@ -7,6 +7,7 @@
 #include "framework/utilities/CodeExtensions.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/details/PopupCardDetails.h"
 #include "lobby/NamePlate.h"
 #include "lobby/PlateSelectionItem.h"
 #include "lobby/toolkit/ToastSystem.h"
@@ -411,10 +412,9 @@ void PopupPlateSelection::ShowDescription(PlateSelectionItem& row, bool isFrame)
         };
     } else if (type == DescType::SKINRELATED && SkinBundling(name)) {
         buttonText = texts.Get(EKey::GOTOCAR);
-        action = [] {
+        action = [skin = SkinBundling(name)] {
             PopupSystem::HideAll();
-            // TODO(garage): show PopupCardDetails for the skin's car (the owned card, or a new one), DetailSkin, and
-            // select its first skin row of this skin.
+            PopupCardDetails::ShowSkin(*skin);
         };
     }
 

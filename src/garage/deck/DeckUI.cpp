@@ -13,6 +13,7 @@
 #include "game/profile/Card.h"
 #include "game/profile/FavoriteCars.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/details/PopupCardDetails.h"
 #include "garage/parts/fusing/PopupFuse.h"
 #include "garage/tiles/NonOwnedCardItem.h"
 #include "garage/tiles/OwnedCardItem.h"
@@ -20,6 +21,7 @@
 #include "livery/gallery/PopupLiveries.h"
 #include "lobby/PopupSettings.h"
 #include "lobby/toolkit/ToastSystem.h"
+#include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "platform/core/math/Scalar.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/reflect/Enum.h"
@@ -37,6 +39,8 @@ namespace {
 using EKey = Localization::EKey;
 
 constexpr float kLeastScrollSquared = 0.001f;
+/// The car details' page that tells from which league fusing opens.
+constexpr std::string_view kPartsPageName = "PartsScroll";
 constexpr float kRealCarKey = 1000;
 constexpr float kSpaceAboveSection = 92;  ///< units of the list left above a section that it scrolls to
 
@@ -154,9 +158,18 @@ void DeckUI::ShowLocks(GamePlayer& player) {
     LiveryBadge->SetActive(Game::lowImportantData && Game::lowImportantData->LiveryBadge && !liveryLocked);
 }
 
-// While the car details have no parts page to ask, no league is known to open it.
+// The car details' parts page is asked once; until the popup exists, no league is known to open it.
 MetaGame::League DeckUI::GetPartpageUnlockLeague() {
-    // TODO(garage): once PopupCardDetails exists, cache the unlock league of its pager page named "PartsScroll".
+    if (cachedPartUnlockLeage < MetaGame::League::LeagueMAX) {
+        return cachedPartUnlockLeage;
+    }
+    Singleton<PopupCardDetails>::DoIfNotNull([this](PopupCardDetails& details) {
+        const std::vector<HSnapPage>& pages = details.Swiping->pages;
+        const auto found = std::ranges::find(pages, kPartsPageName, &HSnapPage::GetName);
+        if (found != pages.end()) {
+            cachedPartUnlockLeage = found->unlockLeague;
+        }
+    });
     return cachedPartUnlockLeage;
 }
 

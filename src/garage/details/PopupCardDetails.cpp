@@ -21,9 +21,17 @@
 #include "garage/details/CarUpgradeItem.h"
 #include "garage/details/CardDetailItems.h"
 #include "garage/parts/PartSet.h"
+#include "garage/parts/views/PartSection.h"
+#include "garage/parts/views/PartSetWidget.h"
+#include "garage/parts/views/PartSlotsGroup.h"
+#include "garage/parts/views/PartWidget.h"
 #include "garage/preview/CarView3D.h"
+#include "garage/reset/PopupRefund.h"
 #include "garage/tiles/CardLabels.h"
+#include "garage/tiles/EmojiItemUI.h"
 #include "garage/tiles/OwnedCardItem.h"
+#include "garage/tiles/SkinItemUI.h"
+#include "garage/tiles/SmokeItemUI.h"
 #include "livery/LiveryConfig.h"
 #include "lobby/toolkit/ToastSystem.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
@@ -86,13 +94,14 @@ VT_ENUM(PopupCardDetails::DetailPage, None, Stats, Upgrade, Parts, Rank, Skin, S
 VT_CLASS(PopupCardDetails, MPBehaviour, NameText, RarityText, LevelText, TypeText, RarityIcon, TypeIcon, Image3D,
          LoadingIndicator, ButtonScreenshot, DbgObject, Swiping, PagesMask, ScrollsToFix, PageHelper, ActionGroup,
          ButtonLevelUp, ButtonLevelMax, ButtonUpgrade, ButtonRankUp, ButtonBuy, ButtonCardBuySpecialDeal, ButtonApply,
-         ButtonApplyToAll, ButtonGoToShop, CostGroup, Costs, PartSlotGroup, PartTabsParts, PartTabsPartSets,
+         ButtonApplyToAll, ButtonGoToShop, CostGroup, Costs, PartWidget, PartSetWidget, PartSlotsGroup, PartSlotGroup,
+         PartsAvaiable, NoPartsGroup, PartAddFree, AddNewPart, PartSetAddButton, PartTabsParts, PartTabsPartSets,
          PartSectionParent, PartSetsSectionParent, FavoriteGroup, FavoriteDisabled, SkinLayout, PlateGroup, LimitedSkin,
-         MainCardDetails, SecondaryCardDetails, RankupBefore, RankupAfter, RankupBeforeCard, RankupAfterCard,
-         RankupUpgradesUpgrade, singleton, popup);
+         NormalSkins, MainCardDetails, SecondaryCardDetails, RankupBefore, RankupAfter, RankupBeforeCard,
+         RankupAfterCard, RankupUpgradesUpgrade, singleton, popup);
 VT_METHODS(PopupCardDetails, OnDrag, HoldChanged, ScrollChanged, OnFavorite, OnGoToShop, OnRefund, OnLevelUp,
-           OnLevelMax, OnUpgrade, OnRankUp, OnPartsSection, OnPartSetsSection, DEBUG_Reset, BuilDEBUG,
-           DEBUG_AddBlueprint);
+           OnLevelMax, OnUpgrade, OnRankUp, OnPartsSection, OnPartSetsSection, OnPartsAction, OnAddPartSet, OnAdd,
+           OnBuy, OnApply, ApplyToAll, GoToSpecialDeal, OnScreenshot, DEBUG_Reset, BuilDEBUG, DEBUG_AddBlueprint);
 
 void PopupCardDetails::Assign(std::shared_ptr<Card> card) {
     if (!Game::gamePlayer || !card) {
@@ -119,7 +128,7 @@ void PopupCardDetails::Assign(std::shared_ptr<Card> card) {
     ShowHeader(*card);
     ShowStats(*card);
 
-    // TODO(garage): the skin page: the list of the car's skins, and the smoke and emoji items.
+    BindCosmetics(*card);
     currentPage = DetailPage::None;
     UpdatePages(false, DetailPage::None);
 
@@ -192,7 +201,7 @@ void PopupCardDetails::ShowCar(const Card& card) {
     const std::string model = Card::GetResourceName(card, cosmetics.get());
     Singleton<CarView3D>::DoIfNotNull([&](CarView3D& view) {
         view.LoadingUI = LoadingIndicator->GetNode();
-        // TODO(garage): the skin page: SetLivery for a viewed livery (viewingSkin).
+        // TODO(livery): SetLivery for a viewed livery (viewingSkin).
         const bool heldAnother = !view.AssignedTo().empty() && view.AssignedTo() != model;
         if (view.AssignedTo() != model || (!view.IsSpawning() && view.GetSpawnedCar() != model)) {
             view.Assign(model);
@@ -237,7 +246,7 @@ void PopupCardDetails::UpdatePages(bool forceRefresh, DetailPage type) {
 
     const DetailPage page = currentPage;
     const bool dressing = page == DetailPage::Skin || page == DetailPage::Style;
-    // TODO(garage): the skin page: mark the cosmetics that it shows as seen, and badge the tab of the first unseen.
+    ShowUnseenCosmetics(page);
     PlateGroup->SetActive(dressing && showingPlate);
     LimitedSkin->SetActive(dressing && showingLimited);
 
@@ -340,7 +349,9 @@ void PopupCardDetails::OnShow() {
     for (const Ref<ScrollArea>& list : ScrollsToFix) {
         list->SetVerticalPosition(kListTop);
     }
-    // TODO(garage): the skin page: view the car's assigned skin and its assigned smoke.
+    if (const std::shared_ptr<Card> card = AssignedTo()) {
+        ViewAssignedCosmetics(*card);
+    }
 
     ReAssign();
     StartRoutine(FixLayout());
@@ -423,66 +434,7 @@ void PopupCardDetails::OnRefund() {
         ToastSystem::Show(TextOf(EKey::TOAST_NOREFUND));
         return;
     }
-    // TODO(garage): PopupRefund::OpenPopup(card), and a button for it on the stats page.
-}
-
-void PopupCardDetails::OnPartsSection() {
-    PartSetsSectionSelected = false;
-    BindParts();
-    for (const Ref<ScrollArea>& list : ScrollsToFix) {
-        list->SetVerticalPosition(kListTop);
-    }
-}
-
-void PopupCardDetails::OnPartSetsSection() {
-    PartSetsSectionSelected = true;
-    BindParts();
-    for (const Ref<ScrollArea>& list : ScrollsToFix) {
-        list->SetVerticalPosition(kListTop);
-    }
-}
-
-void PopupCardDetails::BindParts() {
-    // TODO(garage): the parts page: the card's slots with the PartWidget, the sorted list of the player's parts or the
-    // rows of part sets, AddNewPart, PartAddFree, and NoPartsGroup.
-    if (Game::gamePlayer) {
-        DropPartsNoLongerOwned(*Game::gamePlayer);
-    }
-
-    PartTabsParts.at(0)->SetActive(PartSetsSectionSelected);
-    PartTabsParts.at(1)->SetActive(!PartSetsSectionSelected);
-    PartTabsPartSets.at(0)->SetActive(!PartSetsSectionSelected);
-    PartTabsPartSets.at(1)->SetActive(PartSetsSectionSelected);
-    PartSectionParent->SetActive(!PartSetsSectionSelected);
-    PartSetsSectionParent->SetActive(PartSetsSectionSelected);
-}
-
-void PopupCardDetails::DropPartsNoLongerOwned(GamePlayer& player) {
-    for (const std::shared_ptr<PartSet>& set : player.PartSets) {
-        std::erase_if(set->PartIDs, [&](uint32_t id) { return !player.HoldsPart(id); });
-    }
-}
-
-void PopupCardDetails::UpdateParts() {
-    HideActions();
-    ActionGroup->GetNode().SetActive(false);
-    CostGroup->SetActive(false);
-    PartSlotGroup->GetNode().SetActive(PageNode(DetailPage::Parts).IsActive());
-    // TODO(garage): the parts page: the PartWidget's install, replace or remove button, bound to OnPartsAction.
-}
-
-void PopupCardDetails::UpdateSkins() {
-    ActionGroup->GetNode().SetActive(true);
-    HideActions();
-    CostGroup->SetActive(false);
-    // TODO(garage): the skin page: Buy, the special deal, Apply and the photo view for the viewed skin or livery.
-}
-
-void PopupCardDetails::UpdateStyles() {
-    ActionGroup->GetNode().SetActive(true);
-    HideActions();
-    CostGroup->SetActive(false);
-    // TODO(garage): the style page: Buy, Apply and Apply to all for the viewed smoke or emoji.
+    PopupRefund::OpenPopup(card);
 }
 
 void PopupCardDetails::DEBUG_Reset() {

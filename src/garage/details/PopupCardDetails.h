@@ -18,6 +18,11 @@
 namespace vt {
 
 class CanvasGroup;
+class EmojiItemUI;
+class SkinItemSection;
+class SkinItemUI;
+class SmokeItemUI;
+struct UniAmountList;
 class CarConfig;
 class GamePlayer;
 class CardDetailItems;
@@ -26,12 +31,20 @@ class HSnapSwiping;
 class Image;
 class OwnedCardItem;
 class PaginationHelper;
+class PartSection;
+class PartSetGroup;
+class PartSetWidget;
+class PartSlotsGroup;
+class PartWidget;
 class RawImage;
 class RectMask;
 class ScrollArea;
 class Text;
 class UniAmountUI;
 struct Card;
+struct PartInstance;
+struct SkinData;
+struct PartSet;
 
 /// The details of one car: its name, rank and level, a picture of it, and six swiped pages of stats, upgrades, parts,
 /// rank, skins and style, over a bar of the actions that the current page offers.
@@ -73,7 +86,12 @@ public:
     std::vector<Ref<UniAmountUI>> Costs;
 
     // The parts page.
-    Ref<CanvasGroup> PartSlotGroup;
+    Ref<vt::PartWidget> PartWidget;
+    Ref<vt::PartSetWidget> PartSetWidget;
+    Ref<vt::PartSlotsGroup> PartSlotsGroup;
+    Ref<CanvasGroup> PartSlotGroup;  ///< fades the slots in with the page
+    Ref<PartSection> PartsAvaiable;
+    Ref<Node> NoPartsGroup, PartAddFree, AddNewPart, PartSetAddButton;
     std::vector<Ref<Node>> PartTabsParts, PartTabsPartSets;  ///< each: the tab's idle look, and its selected look
     Ref<Node> PartSectionParent, PartSetsSectionParent;
 
@@ -82,6 +100,7 @@ public:
 
     // The skin and style pages.
     Ref<Node> SkinLayout, PlateGroup, LimitedSkin;
+    Ref<SkinItemSection> NormalSkins;
 
     // The stats and rank pages.
     Ref<CardDetailItems> MainCardDetails, SecondaryCardDetails;
@@ -101,6 +120,13 @@ public:
     bool showingPlate = false;             ///< the viewed skin comes with a name plate
     bool showingLimited = false;           ///< the viewed skin is sold only in an offer
     std::function<void()> ComeBackAction;  ///< runs once, after the popup and all that it opened have closed
+
+    // What the skin and style pages view.
+    std::string viewingSkin;  ///< a skin's name, or a livery's id
+    Ref<SkinItemUI> viewingItem;
+    Ref<SmokeItemUI> viewingSmokeItem;  ///< at most one of these two: the viewed style item
+    Ref<EmojiItemUI> viewingEmojiItem;
+    std::string navigateToDeal;  ///< "SHOP" while a shop offer sells the viewed skin
 
     /// Does nothing while there is no profile.
     void Assign(std::shared_ptr<Card> card) override;
@@ -131,6 +157,26 @@ public:
     void OnGoToShop();
     void OnRefund();
 
+    // The skin and style pages (PopupCardDetailsStyle.cpp).
+    /// Opens the popup on the skin's car, owned or not, at its skin page with that skin viewed.
+    static void ShowSkin(const SkinData& skin);
+    void SetViewingSkin(std::string skin);
+    /// Views the car's own skin again, as after its livery was removed.
+    void ResetSkin();
+    /// Draws every skin, smoke and emoji tile again.
+    void UpdateItems();
+    void SetViewingStyleItem(Ref<SmokeItemUI> smoke, Ref<EmojiItemUI> emoji);
+    void OnBuy();
+    void OnApply();
+    void ApplyToAll();
+    void GoToSpecialDeal();
+    /// The photo view of the viewed skin; closing it comes back to the skin page.
+    void OnScreenshot();
+    /// A cosmetic's price as shown and paid: bundles of materials and talents become those of the car's class.
+    static UniAmountList PriceFor(const UniAmountList& price, const Card& card);
+    /// The car's skins as its skin page lists them: the stock paint first, then by tier, highest first, and by name.
+    static std::vector<std::shared_ptr<SkinData>> SkinsOf(MetaGame::ECard car);
+
     // The progression pages.
     void OnLevelUp();
     void OnLevelMax();
@@ -139,9 +185,26 @@ public:
     /// Shows the price on the cost row, one amount to a view, and hides the views left over.
     void SetCosts(const std::vector<UniAmount>& costs);
 
-    // The parts page's two sections.
+    // The parts page (PopupCardDetailsParts.cpp).
     void OnPartsSection();
     void OnPartSetsSection();
+    /// Installs the part that the panel shows, in place of the car's part of its type, or removes it when installed.
+    void OnPartsAction();
+    /// Offers the car's parts as a new set, in the set panel below the adding button.
+    void OnAddPartSet();
+    /// Tells how to get more parts, with a way to the shop's part pack.
+    void OnAdd();
+    /// Whether the part that the panel shows would be installed, would replace one, or is installed.
+    enum class PartAction { None, Install, Replace, Remove };
+    static PartAction ActionFor(const Card& card, const PartInstance& part, bool owned);
+    /// Installs or removes `part` on the card; false, with the car's slots untouched, when every slot is taken.
+    static bool ApplyPartAction(Card& card, const PartInstance& part);
+    /// Whether the popup's own part panel is `panel`.
+    static bool Hosts(const vt::PartWidget& panel);
+    /// Draws the parts page again, forced, while the popup shows a card; with `reassign`, the whole popup first.
+    static void RedrawParts(bool reassign = false);
+    /// A new set of the card's installed parts, in the order of the player's part list.
+    static std::shared_ptr<PartSet> NewSetOf(const Card& card, const GamePlayer& player);
 
     void DEBUG_Reset();
     void BuilDEBUG();
@@ -196,6 +259,24 @@ private:
     bool BuyLevel(Card& card);
     void AfterChange(const std::shared_ptr<Card>& card, DetailPage page);
 
+    void BindCosmetics(const Card& card);
+    /// Counts the bought cosmetics on `page` as seen, and badges the skin and style tabs while others are not.
+    void ShowUnseenCosmetics(DetailPage page);
+    /// The names of the cosmetics with a price that the player owns and that `page` lists for the card.
+    static std::vector<std::string> BoughtCosmetics(const Card& card, DetailPage page);
+    void ViewAssignedCosmetics(const Card& card);
+    bool BuySkin(const std::shared_ptr<Card>& card);
+    bool BuyStyle(const std::shared_ptr<Card>& card);
+    /// Shows the not-enough toast and gives false when `price` cannot be paid whole; pays it otherwise.
+    static bool Pay(const UniAmountList& price);
+    void AfterCosmeticChange();
+
+    std::vector<Ref<SmokeItemUI>> smokeItems;
+    std::vector<Ref<EmojiItemUI>> emojiItems;
+    void BindPartSets(GamePlayer& player);
+    void BindPartList(const GamePlayer& player, const std::shared_ptr<Card>& card);
+
+    std::vector<Ref<PartSetGroup>> partSetGroups;
     DetailPage currentPage = DetailPage::None;
     float lastScroll = 0;
     std::shared_ptr<Card> rankupPreview;

@@ -6,12 +6,15 @@
 #include "framework/component/MPBehaviour.h"
 #include "framework/component/MPBehaviourOf.h"
 #include "framework/settings/GameSettings.h"
+#include "framework/settings/UserAdditionalData.h"
 #include "framework/utilities/CodeExtensions.h"
 #include "framework/utilities/SafeSetterExtensions.h"
 #include "framework/utilities/SpriteSet.h"
 #include "game/controller/Game.h"
+#include "game/profile/Card.h"
 #include "game/profile/GamePlayer.h"
 #include "garage/EmojiData.h"
+#include "garage/details/PopupCardDetails.h"
 #include "lobby/toolkit/ButtonEffect.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/render/texture/Sprite.h"
@@ -64,9 +67,14 @@ void EmojiItemUI::Assign(std::shared_ptr<EmojiData> emoji) {
     }
 
     // The car and the chosen tile are those of the car details, which alone list emojis.
-    // TODO(garage): with a PopupCardDetails that shows a card, read its emoji and viewingStyleItem.
-    const bool inUse = false;
-    const bool selected = false;
+    bool inUse = false;
+    bool selected = false;
+    Singleton<PopupCardDetails>::DoIfNotNull([&](PopupCardDetails& details) {
+        selected = details.viewingEmojiItem.Get() == this;
+        inUse = details.IsAssigned() && IsInUse(*emoji, details.AssignedTo()->GetAdditionalData()->emoji);
+    });
+    SetActiveIfNeeded(OwnedBadge, IsOwned(*emoji));
+    SetActiveIfNeeded(Glow, inUse);
     SetActiveIfNeeded(InUse, inUse);
     if (ButtonEffect) {
         ButtonEffect->SetSelection(selected);
@@ -75,8 +83,15 @@ void EmojiItemUI::Assign(std::shared_ptr<EmojiData> emoji) {
 }
 
 void EmojiItemUI::Select() {
-    // TODO(garage): on PopupCardDetails, UpdatePages(false, None), viewingStyleItem = this, UpdateItems and
-    // UpdatePages(false, None) again.
+    if (!IsAssigned()) {
+        return;
+    }
+    Singleton<PopupCardDetails>::DoIfNotNull([this](PopupCardDetails& details) {
+        details.UpdatePages(false, PopupCardDetails::DetailPage::None);
+        details.SetViewingStyleItem({}, Ref<EmojiItemUI>(this));
+        details.UpdateItems();
+        details.UpdatePages(false, PopupCardDetails::DetailPage::None);
+    });
 }
 
 }  // namespace vt

@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "framework/localization/Localization.h"
+#include "framework/popups/PopupSystem.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/utilities/CodeExtensions.h"
 #include "game/amounts/UniAmountUI.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/details/PopupCardDetails.h"
 #include "lobby/toolkit/ToastSystem.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/text/Format.h"
@@ -84,8 +86,9 @@ void SnippetShopItem::PreviewSkin() {
     if (!skin || skin->ForCar == MetaGame::ECard::COMINGSOON) {
         return;
     }
-    // TODO(garage): hide the popups, show PopupCardDetails on GetOwnedOrNewCard(skin->ForCar) at DetailSkin, select
-    // the NormalSkins row of this skin, and come back to the event popup that EEventType names.
+    PopupSystem::HideAll();
+    PopupCardDetails::ShowSkin(*skin);
+    // TODO(events): come back to the event popup that EEventType names, through ComeBackAction.
 }
 
 }  // namespace vt

@@ -11,6 +11,7 @@
 #include "game/amounts/UniAmountUI.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/details/PopupCardDetails.h"
 #include "garage/tiles/OwnedCardItem.h"
 #include "lobby/NamePlate.h"
 #include "platform/core/reflect/Describe.h"
@@ -149,8 +150,7 @@ void StarterDealUI::OnViewSkin() {
     if (!skin || !Game::gamePlayer) {
         return;
     }
-    // TODO(garage): show PopupCardDetails on GetOwnedOrNewCard(skin->ForCar), switch it to DetailSkin, and select the
-    // SkinItemUI of this skin.
+    PopupCardDetails::ShowSkin(*skin);
 }
 
 }  // namespace vt

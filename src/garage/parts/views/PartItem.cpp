@@ -6,11 +6,13 @@
 #include "framework/utilities/CodeExtensions.h"
 #include "framework/utilities/SpriteSet.h"
 #include "game/controller/Game.h"
+#include "garage/details/PopupCardDetails.h"
 #include "garage/parts/PartDefinition.h"
 #include "garage/parts/PartInstance.h"
 #include "garage/parts/PartsConfig.h"
 #include "garage/parts/fusing/PartWorkshop.h"
 #include "garage/parts/views/PartDetailUI.h"
+#include "garage/parts/views/PartSlotItem.h"
 #include "garage/parts/views/PartWidget.h"
 #include "garage/tiles/CardLabels.h"
 #include "platform/core/reflect/Describe.h"
@@ -69,17 +71,21 @@ void PartItem::OnClick() {
     panel.PartUI->Item->InCard = InCard;
     panel.Assign(AssignedTo());
 
-    // TODO(garage): open the panel as PopupCardDetails wants it when it hosts the panel: to the right of a tile in a
-    // slot, else below it, with the buttons that the popup sets itself.
-    // The fuse and enhance screens offer their add and remove buttons. Elsewhere, as in the part pack's odds, the
-    // panel only tells what the part is.
+    // The car details set the panel's buttons themselves when they draw their parts page; the fuse and enhance
+    // screens offer their add and remove buttons. Elsewhere, as in the part pack's odds, the panel only tells what the
+    // part is.
+    const bool inDetails = PopupCardDetails::Hosts(panel);
+    const bool inSlot = static_cast<bool>(GetNode().GetInParents<PartSlotItem>());
     if (PartWorkshop* workshop = PartWorkshop::HostOf(panel)) {
         workshop->OfferActions(AssignedTo());
     }
-    panel.SetPosition(GetNode().Get<Rect>(), PartWidget::Direction::Bottom);
+    panel.SetPosition(GetNode().Get<Rect>(),
+                      inDetails && inSlot ? PartWidget::Direction::Right : PartWidget::Direction::Bottom);
 
     ScrollIntoView();
-    // TODO(garage): redraw the parts page of PopupCardDetails (page 2, forced) while its canvas is enabled.
+    if (inDetails) {
+        PopupCardDetails::RedrawParts();
+    }
 }
 
 float PartItem::ScrollToShow(float top, float bottom, float contentHeight, float viewHeight, float position) {

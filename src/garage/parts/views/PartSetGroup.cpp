@@ -8,6 +8,7 @@
 #include "game/controller/Game.h"
 #include "game/profile/Card.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/details/PopupCardDetails.h"
 #include "garage/parts/PartInstance.h"
 #include "garage/parts/PartSet.h"
 #include "garage/parts/views/PartSetWidget.h"
@@ -74,7 +75,12 @@ void PartSetGroup::OnSelectSlot() {
     const std::shared_ptr<PartSet> set = AssignedTo();
     panel.Assign(set);
     panel.SetActionButton(Game::localization->Get(EKey::APPLY), [set] {
-        // TODO(garage): Apply(set) to the card of PopupCardDetails, and redraw the popup.
+        Singleton<PopupCardDetails>::DoIfNotNull([&](PopupCardDetails& details) {
+            if (const std::shared_ptr<Card> card = details.AssignedTo()) {
+                Apply(set, *card);
+                PopupCardDetails::RedrawParts(true);
+            }
+        });
     });
     panel.SetActionButton2(Game::localization->Get(EKey::RENAME), [row = Ref<PartSetGroup>(this), set] {
         if (row) {
@@ -93,7 +99,7 @@ void PartSetGroup::Apply(const std::shared_ptr<PartSet>& set, Card& card) {
 void PartSetGroup::Delete(const std::shared_ptr<PartSet>& set) {
     std::erase(Game::gamePlayer->PartSets, set);
     NotifyChange(Game::gamePlayer);
-    // TODO(garage): redraw PopupCardDetails while it shows a card.
+    PopupCardDetails::RedrawParts(true);
 }
 
 std::optional<std::string> PartSetGroup::NameFrom(std::string_view typed) {
@@ -126,7 +132,7 @@ Routine PartSetGroup::Rename(std::shared_ptr<PartSet> set) {
 
     set->Name = name;
     NotifyChange(Game::gamePlayer);
-    // TODO(garage): redraw PopupCardDetails while it shows a card.
+    PopupCardDetails::RedrawParts(true);
 }
 
 }  // namespace vt

@@ -5,6 +5,7 @@
 #include "framework/utilities/CodeExtensions.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/details/PopupCardDetails.h"
 #include "garage/parts/PartSet.h"
 #include "garage/parts/views/PartSetGroup.h"
 #include "platform/core/Lists.h"
@@ -43,7 +44,7 @@ void PartSetWidget::HideButtons() {
 }
 
 void PartSetWidget::RedrawHost() {
-    // TODO(garage): redraw the parts page of PopupCardDetails (page 2, forced). No other screen hosts this panel.
+    PopupCardDetails::RedrawParts();
 }
 
 }  // namespace vt

@@ -1,6 +1,7 @@
 #include "garage/parts/views/PartWidget.h"
 
 #include "framework/component/MPBehaviour.h"
+#include "garage/details/PopupCardDetails.h"
 #include "garage/parts/PartInstance.h"
 #include "garage/parts/fusing/PartWorkshop.h"
 #include "garage/parts/views/PartDetailUI.h"
@@ -25,7 +26,9 @@ void PartWidget::Assign(std::shared_ptr<PartInstance> part) {
 }
 
 void PartWidget::RedrawHost() {
-    // TODO(garage): redraw the parts page of PopupCardDetails (page 2, forced) while it shows a card.
+    if (PopupCardDetails::Hosts(*this)) {
+        PopupCardDetails::RedrawParts();
+    }
     if (PartWorkshop* workshop = PartWorkshop::HostOf(*this)) {
         workshop->ReAssign();
     }

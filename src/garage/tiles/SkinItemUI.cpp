@@ -1,0 +1,96 @@
+#include "garage/tiles/SkinItemUI.h"
+
+#include "framework/component/MPBehaviour.h"
+#include "framework/localization/Localization.h"
+#include "framework/settings/UserAdditionalData.h"
+#include "framework/utilities/CodeExtensions.h"
+#include "framework/utilities/SafeSetterExtensions.h"
+#include "framework/utilities/SpriteSet.h"
+#include "game/controller/Game.h"
+#include "game/profile/Card.h"
+#include "game/profile/GamePlayer.h"
+#include "garage/details/PopupCardDetails.h"
+#include "garage/preview/CarView3D.h"
+#include "livery/LiverySetup.h"
+#include "lobby/toolkit/ButtonEffect.h"
+#include "platform/core/reflect/Describe.h"
+#include "platform/core/reflect/Enum.h"
+#include "platform/render/texture/Sprite.h"
+#include "platform/scene/Method.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
+#include "shop/SkinData.h"
+
+namespace vt {
+
+VT_CLASS(SkinItemUI, MPBehaviour, Button, ButtonEffect, Icon, BG, SkinName, SelectedFrame, OwnedBadge, InUseBadge,
+         LimitedSkin, TierSprites);
+VT_METHODS(SkinItemUI, OnSelect);
+VT_CLASS(SkinItemSection, MPBehaviour, Offset);
+
+bool SkinItemUI::IsInUse(const SkinData& skin, const Card& card) {
+    const std::shared_ptr<UserAdditionalData> cosmetics = card.GetAdditionalData();
+    const std::string worn = cosmetics->livery ? std::to_string(cosmetics->livery->ID) : cosmetics->skin;
+    return skin.SkinName == worn || (worn.empty() && skin.IsOriginal());
+}
+
+void SkinItemUI::Assign(std::shared_ptr<SkinData> skin) {
+    MPBehaviourOf::Assign(skin);
+
+    const bool comingSoon = skin->SkinName.empty();
+    if (Button) {
+        Button->SetInteractable(!comingSoon);
+    }
+    if (BG && TierSprites) {
+        BG->SetSprite(TierSprites->Get(skin->Tier == SkinTier::Tier1 ? 0 : 1));
+    }
+    if (SkinName) {
+        SetText(SkinName, skin->IsOriginal() ? Game::localization->Get(Localization::EKey::SKINORIGINAL)
+                                             : Game::localization->Get("SKINNAME_" + skin->SkinName));
+    }
+    if (Game::cardArt) {
+        SafeSetSprite(Icon, Game::cardArt->Get(comingSoon ? std::string(EnumName(skin->ForCar)) : skin->SkinName));
+    }
+
+    bool selected = false;
+    bool inUse = false;
+    Singleton<PopupCardDetails>::DoIfNotNull([&](PopupCardDetails& details) {
+        selected = details.viewingItem.Get() == this && details.viewingSkin == skin->SkinName;
+        inUse = details.IsAssigned() && IsInUse(*skin, *details.AssignedTo());
+    });
+    const bool owned = Game::gamePlayer && Game::gamePlayer->OwnsSkin(skin.get());
+    if (ButtonEffect) {
+        ButtonEffect->SetSelection(selected);
+    }
+    SetActiveIfNeeded(SelectedFrame, selected);
+    SetActiveIfNeeded(OwnedBadge, owned && !inUse);
+    SetActiveIfNeeded(InUseBadge, inUse);
+    SetActiveIfNeeded(LimitedSkin, skin->Exclusive);
+    // TODO(livery): the skin's name plate, its modifier, and the livery tiles under a skin that bundles liveries.
+}
+
+void SkinItemUI::OnSelect() {
+    if (!IsAssigned()) {
+        return;
+    }
+    const std::shared_ptr<SkinData> skin = AssignedTo();
+    Singleton<PopupCardDetails>::DoIfNotNull([&](PopupCardDetails& details) {
+        details.SetViewingSkin(skin->SkinName);
+        details.viewingItem = Ref<SkinItemUI>(this);
+        details.UpdateItems();
+    });
+    Singleton<CarView3D>::DoIfNotNull([&](CarView3D& view) {
+        view.RespawnCar(skin->SkinName);
+        view.ResetView();
+    });
+    Singleton<PopupCardDetails>::DoIfNotNull(
+        [](PopupCardDetails& details) { details.UpdatePages(false, PopupCardDetails::DetailPage::None); });
+}
+
+void SkinItemSection::Assign(std::vector<std::shared_ptr<SkinData>> skins) {
+    MPBehaviourOf::Assign(skins);
+    AssignSubArray(std::move(skins), items, Offset);
+}
+
+}  // namespace vt

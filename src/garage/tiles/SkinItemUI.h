@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/component/MPBehaviourOf.h"
+
+namespace vt {
+
+class Button;
+class ButtonEffect;
+class Image;
+class SpriteSet;
+class Text;
+struct Card;
+struct SkinData;
+
+/// The tile of one of a car's skins on its skin page: the skin's art and name, and whether the player owns it, the car
+/// wears it, and it is the one being viewed. A tap previews it on the car.
+class SkinItemUI final : public MPBehaviourOf<std::shared_ptr<SkinData>> {
+public:
+    OptionalRef<vt::Button> Button;
+    OptionalRef<vt::ButtonEffect> ButtonEffect;
+    Ref<Image> Icon;
+    OptionalRef<Image> BG;
+    OptionalRef<Text> SkinName;
+    OptionalRef<Node> SelectedFrame;
+    OptionalRef<Node> OwnedBadge;
+    OptionalRef<Node> InUseBadge;
+    OptionalRef<Node> LimitedSkin;
+    OptionalRef<SpriteSet> TierSprites;  ///< 0 for the first tier, 1 for the others
+
+    /// Whether the card wears the skin: its livery's id, or its skin, or the stock paint when it has neither.
+    static bool IsInUse(const SkinData& skin, const Card& card);
+
+    void Assign(std::shared_ptr<SkinData> skin) override;
+    std::shared_ptr<SkinData> GetSkinData() const { return AssignedTo(); }
+    void OnSelect();
+};
+
+/// The skins of a car, one tile each, from the sibling position `Offset` on.
+class SkinItemSection final : public MPBehaviourOf<std::vector<std::shared_ptr<SkinData>>> {
+public:
+    int32_t Offset = 0;
+
+    void Assign(std::vector<std::shared_ptr<SkinData>> skins) override;
+    const std::vector<Ref<SkinItemUI>>& Items() const { return items; }
+
+private:
+    std::vector<Ref<SkinItemUI>> items;
+};
+
+}  // namespace vt

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "framework/component/MPBehaviourOf.h"
+
+namespace vt {
+
+class ButtonEffect;
+class Image;
+struct SmokeData;
+
+/// The tile of a tire smoke on a car's style page. A tap views it and puffs it from the car.
+class SmokeItemUI final : public MPBehaviourOf<std::shared_ptr<SmokeData>> {
+public:
+    Ref<Image> BG;
+    OptionalRef<Node> SelectedFrame;
+    OptionalRef<Node> OwnedBadge;
+    OptionalRef<Node> Glow;
+    OptionalRef<vt::ButtonEffect> ButtonEffect;
+    OptionalRef<Node> InUse;
+
+    /// Free smokes are everyone's; the others once bought.
+    static bool IsOwned(const SmokeData& smoke);
+    /// Whether a car that shows `carSmoke` uses this one; a car without one uses the catalogue's first.
+    static bool IsInUse(const SmokeData& smoke, std::string_view carSmoke);
+
+    void Assign(std::shared_ptr<SmokeData> smoke) override;
+    void Select();
+};
+
+}  // namespace vt
