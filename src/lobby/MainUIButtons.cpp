@@ -19,6 +19,7 @@
 #include "online/login/AccountPopup.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Node.h"
+#include "progress/screens/PopupFirstWeek.h"
 #include "shop/offers/PopupGrowthFund.h"
 #include "shop/offers/PopupIdle.h"
 #include "shop/offers/PopupPiggyBank.h"
@@ -143,8 +144,7 @@ void MainUI::GotoSpeedStakeEvent() const {
 
 void MainUI::FirstWeekQuests() const {
     if (Game::gamePlayer) {
-        // TODO(progress): show PopupFirstWeek_Event when the profile's FWMetaEvent is that of the event week's
-        // settings, else PopupFirstWeek, bound to the profile.
+        PopupFirstWeek::OpenForPlayer();
     }
 }
 
