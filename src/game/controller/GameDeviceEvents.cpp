@@ -25,6 +25,7 @@
 #include "race/ZoneRace.h"
 #include "race/screens/CoreCarSelectionUI.h"
 #include "shop/RewardedAdsManager.h"
+#include "social/ChallengePageUI.h"
 #include "social/PopupFriendList.h"
 
 namespace vt {
@@ -112,7 +113,10 @@ void Game::OnFocus(bool focused) {
     Time::SetScale(focused ? 1 : 0);
     if (focused) {
         SaveAtOnce();
-        // TODO(social): on ChallengePageUI, ClearUpdatedData and start CheckConnection.
+        Singleton<ChallengePageUI>::DoIfNotNull([](ChallengePageUI& page) {
+            page.ClearUpdatedData();
+            page.CheckConnection();
+        });
     }
 }
 
@@ -154,7 +158,7 @@ void Game::LeaveBackground() {
 
     SeasonData::UpdateSeasonInfo();
     Singleton<MVNetwork>::DoIfNotNull([](MVNetwork& network) { network.Restart(true); });
-    // TODO(social): ReAssign ChallengePageUI.
+    Singleton<ChallengePageUI>::DoIfNotNull([](ChallengePageUI& page) { page.ReAssign(); });
 }
 
 void Game::CancelNotifications() {
