@@ -69,6 +69,7 @@ public:
     /// The app came back: the data is refreshed once the account and the clock are ready.
     void ClearUpdatedData() { UpdatedData = false; }
     void CheckConnection();
+    bool IsCheckingConnection() const { return checkingConnection; }
     /// Takes in the challenge kinds that notifications name; none only marks the data as refreshed.
     void UpdateData(const std::vector<std::string>* types);
     /// Handles one batch of notification payloads.
