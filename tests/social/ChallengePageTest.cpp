@@ -3,6 +3,7 @@
 #include "game/profile/GamePlayer.h"
 #include "lobby/navigation/LobbyPages.h"
 #include "platform/ui/layout/LineLayout.h"
+#include "social/ChallengePageFriendChallenges.h"
 #include "social/ChallengePageUI.h"
 #include "tests/support/LobbyTest.h"
 
@@ -88,6 +89,23 @@ TEST_F(ChallengePage, OneConnectionCheckWaitsForTheServicesHoweverOftenThePageDr
     Redraw();
     EXPECT_TRUE(page.FriendManagement->IsActive());
     EXPECT_EQ(page.Content->Padding().top, page.TopSpaceWithFriendBar);
+}
+
+TEST_F(ChallengePage, TheFriendChallengeListSaysWhenItIsEmptyOrLoading) {
+    const Ref<PopupChallengeList> list = Node::Create("List")->Add<PopupChallengeList>();
+    list->Assign({});
+    EXPECT_FALSE(list->IsAssigned()) << "drawn without its parts";
+
+    list->NoChallengesYet = Node::Create("None");
+    list->LoadingObject = Node::Create("Loading");
+    list->loading = true;
+    list->Assign({});
+    EXPECT_TRUE(list->LoadingObject->IsActive());
+    EXPECT_FALSE(list->NoChallengesYet->IsActive());
+
+    list->loading = false;
+    list->Assign({});
+    EXPECT_TRUE(list->NoChallengesYet->IsActive());
 }
 
 }  // namespace
