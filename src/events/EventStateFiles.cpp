@@ -44,9 +44,10 @@ void EventStateFiles::CleanUp(std::string_view exceptID) {
     }
     nextCleanup = Time::RealNow() + kSecondsBetweenCleanups;
 
-    const std::string kept = Escaped(exceptID);
+    // Only the folder's own names are looked at, so that the folder's path cannot match.
+    const std::string kept = NameOf(exceptID);
     for (const std::string& name : Files::Data().List()) {
-        if (Contains(name, prefix) && !Contains(name, kept)) {
+        if (name.starts_with(prefix) && name.ends_with(".data") && name != kept) {
             Files::Data().Delete(name);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "events/ActivityRewardsState.h"
 #include "events/MilestoneConfig.h"
+#include "events/TrophyHuntButton.h"
 #include "framework/component/MPBehaviour.h"
 #include "framework/component/MPBehaviourOf.h"
 #include "framework/component/NotificationBatch.h"
@@ -80,9 +81,9 @@ void RememberWhetherAdsAreNeeded() {
 
 }  // namespace
 
-VT_CLASS(MainUI, MPBehaviour, singleton, GameTemplate, ProgressChanger, ProgresChangerText, PlayerNameParent,
-         leagueWidget, TrophyCountText, ThrophyTarget, PlateBadge, PlateBadgeText, LeagueIcon, LeagueNumber,
-         LeagueGroupSprites, LeagueBannerColors, LeagueBG, LeagueFill, LeagueProgressionSlider,
+VT_CLASS(MainUI, MPBehaviour, singleton, GameTemplate, TrophyHuntButton, ProgressChanger, ProgresChangerText,
+         PlayerNameParent, leagueWidget, TrophyCountText, ThrophyTarget, PlateBadge, PlateBadgeText, LeagueIcon,
+         LeagueNumber, LeagueGroupSprites, LeagueBannerColors, LeagueBG, LeagueFill, LeagueProgressionSlider,
          LeagueProgressionTextEffect, MilestoneHighlight, LeagueColors, CloudSaveStates, LeagueListBadge,
          LeagueListBadgeText, SpecialBarLeft, SpecialBarRight);
 VT_METHODS(MainUI, OnCloudSaveOff, OnCloudSaveProcessing, OnCloudSaveSaved, OnSettings, OnZone, ChangeName, OnIdle,
@@ -106,6 +107,7 @@ void MainUI::Assign(std::shared_ptr<GamePlayer> player) {
     ShowPlate(*player);
     ShowLeague(*player);
     leagueWidget->Assign(player);
+    TrophyHuntButton->Assign(player);
     ShowMilestoneBadge();
     NotificationBatch::Run(player, [&] { UpdateFeatures(player); });
 
@@ -194,8 +196,8 @@ bool MainUI::SpecialOfferBinding(const std::shared_ptr<GamePlayer>& player) {
 }
 
 bool MainUI::HasBadges() const {
-    // TODO(events): or the TrophyHuntButton shows its claim background.
-    return LeagueListBadge->IsActive() || std::ranges::any_of(specialItems, [](const Ref<SpecialListItem>& item) {
+    return LeagueListBadge->IsActive() || TrophyHuntButton->IsClaiming() ||
+           std::ranges::any_of(specialItems, [](const Ref<SpecialListItem>& item) {
                return item->AssignedTo()->IsShown() && item->AssignedTo()->Badge;
            });
 }

@@ -23,6 +23,7 @@ class Slider;
 class SpecialListItem;
 class SpriteSet;
 class Text;
+class TrophyHuntButton;
 class UIHighlightable;
 struct SpecialListData;
 
@@ -37,7 +38,7 @@ public:
     Ref<Slider> LeagueProgressionSlider;
     Ref<Image> LeagueBG;
     Ref<ColorSet> LeagueColors;  ///< by league
-    // TODO(events): the TrophyHuntButton.
+    Ref<vt::TrophyHuntButton> TrophyHuntButton;
 
     void Assign(std::shared_ptr<GamePlayer> player) override;
 

@@ -19,6 +19,9 @@
 #include "online/login/AccountPopup.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Node.h"
+#include "shop/offers/PopupGrowthFund.h"
+#include "shop/offers/PopupIdle.h"
+#include "shop/offers/PopupPiggyBank.h"
 #include "social/PopupInbox.h"
 #include "social/PopupLeaderboard.h"
 #include "social/PopupPlateSelection.h"
@@ -107,9 +110,7 @@ void MainUI::ChangeName() const {
 }
 
 void MainUI::OnIdle() const {
-    if (Game::gamePlayer) {
-        // TODO(shop): show PopupIdle, bound to the profile's first idle state.
-    }
+    PopupIdle::OpenPopup();
 }
 
 void MainUI::OnTrophies() const {
@@ -121,16 +122,11 @@ void MainUI::OnInbox() const {
 }
 
 void MainUI::GrowthFund() const {
-    if (Game::gamePlayer) {
-        // TODO(shop): show PopupGrowthFund, bound to the profile.
-    }
+    PopupGrowthFund::OpenPopup();
 }
 
 void MainUI::PiggyBank() const {
-    if (Game::gamePlayer) {
-        // TODO(shop): show the profile's first piggy bank in PopupPiggyBank_Event when it belongs to an event, else in
-        // PopupPiggyBank.
-    }
+    PopupPiggyBank::OpenFirst();
 }
 
 void MainUI::GotoBigEvent() const {

@@ -2,6 +2,7 @@
 #include "events/ActivityRewardsState.h"
 #include "events/BigEventConfig.h"
 #include "events/SpeedStakeEventConfig.h"
+#include "events/TrophyHuntButton.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/settings/MetaGame.h"
 #include "framework/utilities/CodeExtensions.h"
@@ -27,6 +28,11 @@
 #include "shop/IdleState.h"
 #include "shop/PiggyBankData.h"
 #include "shop/PiggyBankSettings.h"
+#include "shop/offers/PopupCards.h"
+#include "shop/offers/PopupDeals.h"
+#include "shop/offers/PopupGrowthFund.h"
+#include "shop/offers/PopupIdle.h"
+#include "shop/offers/PopupPiggyBank.h"
 #include "social/InboxMessage.h"
 #include "social/PopupInbox.h"
 #include "social/PopupLeaderboard.h"
@@ -58,17 +64,23 @@ SpecialListData DailyRewardsShortcut(GamePlayer& player) {
             .Enabled = player.HighestLeague() >= Game::settings().DailyRewardsUnlock};
 }
 
-// TODO(shop): OnClick is PopupDeals::OpenPopup.
 SpecialListData DealsShortcut(GamePlayer& player) {
     const DailyDealsConfig& deals = *Game::settings().DailyDealsConfig;
-    return {
-        .Name = "Deals", .Left = true, .Badge = deals.IsBadged(), .Enabled = player.HighestLeague() >= deals.UnlocksAt};
+    return {.OnClick = PopupDeals::OpenPopup,
+            .Name = "Deals",
+            .Left = true,
+            .Badge = deals.IsBadged(),
+            .Enabled = player.HighestLeague() >= deals.UnlocksAt};
 }
 
-// TODO(shop): OnClick is PopupCards::OpenPopup. While a day pass CanClaim, it is badged if that popup is not bound yet
-// or shows a claim button.
 SpecialListData CardDealsShortcut(GamePlayer& player) {
-    return {.Name = "CardDeals", .Left = true, .Enabled = player.HighestLeague() >= Game::settings().CardDealsUnlock};
+    bool claimable = false;
+    Singleton<PopupCards>::DoIfNotNull([&](const PopupCards& popup) { claimable = popup.ShowsClaim(); });
+    return {.OnClick = PopupCards::OpenPopup,
+            .Name = "CardDeals",
+            .Left = true,
+            .Badge = claimable,
+            .Enabled = player.HighestLeague() >= Game::settings().CardDealsUnlock};
 }
 
 SpecialListData InventoryShortcut(GamePlayer& player) {
@@ -122,10 +134,10 @@ SpecialListData SpeedStakeShortcut(const Player& player) {
                        schedule.IsScheduled(player, event)};
 }
 
-// TODO(shop): OnClick is MainUI::OnIdle, which shows PopupIdle with the first idle state.
 SpecialListData IdleShortcut(GamePlayer& player) {
     const bool earns = !player.Idle.empty();
-    return {.Name = "Idle",
+    return {.OnClick = PopupIdle::OpenPopup,
+            .Name = "Idle",
             .Left = true,
             .Badge = earns && !player.Idle.front()->GetRewards().empty(),
             .Enabled = earns && player.HighestLeague() >= Game::settings().IdleConfig->UnlocksAt};
@@ -143,16 +155,15 @@ SpecialListData FirstWeekShortcut(const Player& player) {
             .Enabled = TaskSettings::ISFWAvailable(player)};
 }
 
-// TODO(shop): OnClick is MainUI::GrowthFund, which shows PopupGrowthFund.
 SpecialListData GrowthFundShortcut(GamePlayer& player) {
-    return {.Name = "GrowthFund",
+    return {.OnClick = PopupGrowthFund::OpenPopup,
+            .Name = "GrowthFund",
             .Left = true,
             .Badge = GrowthFundSettings::HasBadge(player),
             .Enabled =
                 player.HighestLeague() >= Game::settings().GrowthFundConfig->UnlockLeague && !Game::DisableGrowthFund};
 }
 
-// TODO(shop): OnClick is MainUI::PiggyBank, which shows the first bank in PopupPiggyBank, or PopupPiggyBank_Event.
 SpecialListData PiggyBankShortcut(GamePlayer& player) {
     const std::shared_ptr<PiggyBankData> bank = player.PiggyBanks.empty() ? nullptr : player.PiggyBanks.front();
     const bool isOnOffer = bank && bank->GetTierData() != nullptr && !bank->Bought && !Game::DisablePiggyBank &&
@@ -160,7 +171,8 @@ SpecialListData PiggyBankShortcut(GamePlayer& player) {
     if (!isOnOffer) {
         return {.Name = "PiggyBank"};
     }
-    return {.Name = bank->IsEvent() ? "PiggyBank_" + bank->MetaEvent : "PiggyBank",
+    return {.OnClick = PopupPiggyBank::OpenFirst,
+            .Name = bank->IsEvent() ? "PiggyBank_" + bank->MetaEvent : "PiggyBank",
             .EndTime = DateTime::FromBinary(bank->Expiration),
             .Badge = bank->Expiration != 0,
             .Enabled = true};
@@ -248,10 +260,16 @@ void MainUI::ArrangeSideBars() const {
             button.SetParent(bar);
         }
         button.SetSiblingIndex(entry.Left ? kFirst : kLast);
+        // Named for what it opens, so that a script or a tutorial can find it.
+        if (button.Name() != entry.Name) {
+            button.SetName(entry.Name);
+        }
         button.SetActive(entry.IsShown());
         (entry.Left ? showsLeft : showsRight) |= entry.IsShown();
     }
 
+    // The racer pass button heads the right bar.
+    showsRight |= TrophyHuntButton->GetNode().IsActive();
     SetActiveIfNeeded(SpecialBarLeft, showsLeft);
     SetActiveIfNeeded(SpecialBarRight, showsRight);
 }

@@ -1,5 +1,7 @@
+#include "events/SocialPageUI.h"
 #include "events/TrophyHuntSettings.h"
 #include "framework/component/MPBehaviour.h"
+#include "framework/component/NotificationBatch.h"
 #include "framework/component/Singleton.h"
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupSystem.h"
@@ -31,6 +33,8 @@
 #include "progress/DailyStarsData.h"
 #include "progress/SeasonData.h"
 #include "progress/screens/DailyStarsHeaderItem.h"
+#include "shop/offers/PopupPiggyBank.h"
+#include "shop/page/ShopUI.h"
 #include "social/ChallengePageUI.h"
 #include "social/PopupFriendList.h"
 
@@ -157,7 +161,8 @@ Routine MainUI::StartUpCo(std::string page) {
     co_await NextFrame();
 
     Audio::StopAll();
-    BindPages();
+    // The pages make the profile's records of what they look up for the first time: one change for all of them.
+    NotificationBatch::Run(Game::gamePlayer, [this] { BindPages(); });
     Audio::PlayPlaylist("MetaGame");
     Audio::FadeMusic(1, kMusicFadeSeconds);
     Game::Ready = true;
@@ -186,19 +191,19 @@ Routine MainUI::StartUpCo(std::string page) {
         Welcome();
         co_await GrantAuctionResults();
     }
-    // TODO(shop): await PopupPiggyBank::AutoPopup.
+    co_await PopupPiggyBank::AutoPopup(Game::gamePlayer);
     BindDailyStarsHeader();
     CheckSupportTicket();
     // TODO(shop): two seconds later, start PopupCNPayment::PurchaseRecovery on the Game.
 }
 
 void MainUI::BindPages() {
-    // TODO(shop): Bind<ShopUI>.
+    Bind<ShopUI>();
     Bind<DeckUI>();
     Bind<MainUI>();
     Bind<BottomBarUI>();
     Bind<ChallengePageUI>();
-    // TODO(events): Bind<SocialPageUI>.
+    Bind<SocialPageUI>();
 }
 
 void MainUI::FollowUpRace() {

@@ -11,6 +11,7 @@
 #include "platform/scene/Method.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
+#include "shop/offers/PopupRechargeCard.h"
 
 namespace vt {
 
@@ -36,7 +37,7 @@ void TopBarItem::OnClick() {
 
     PopupSystem::HideAll();
     if (id == UniIDs::SpeedHunterTicket) {
-        // TODO(shop): open PopupRechargeCard for SpeedHunter, with the advert reward RechargeCurrency
+        PopupRechargeCard::Open({ERechargeType::SpeedHunter, RewardedAdsManager::RewardType::RechargeCurrency});
         return;
     }
     PopupInventory::Open();

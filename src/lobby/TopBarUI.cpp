@@ -11,6 +11,7 @@
 #include "lobby/TopBarItem.h"
 #include "lobby/toolkit/SinkEffect.h"
 #include "lobby/toolkit/UIAnim.h"
+#include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "platform/core/Lists.h"
 #include "platform/core/text/Format.h"
 #include "platform/scene/Method.h"
@@ -19,6 +20,8 @@
 #include "platform/ui/graphics/Text.h"
 #include "shop/EnergyConfig.h"
 #include "shop/RechargeRecord.h"
+#include "shop/offers/PopupRechargeCard.h"
+#include "shop/page/ShopUI.h"
 
 namespace vt {
 
@@ -213,18 +216,19 @@ void TopBarUI::SpecialCanvasMode(bool enabled) {
 
 void TopBarUI::OnSC() {
     LeavePopups();
-    // TODO(shop): scroll the main swiper to "ShopPage", then ShopUI::ScrollToSC
+    HSnapSwiping::DoOnMain([](HSnapSwiping& swiper) { swiper.ScrollTo("ShopPage"); });
+    Singleton<ShopUI>::DoIfNotNull([](ShopUI& shop) { shop.ScrollToSC(); });
 }
 
 void TopBarUI::OnHC() {
     LeavePopups();
-    // TODO(shop): scroll the main swiper to "ShopPage", then ShopUI::ScrollToHC
+    HSnapSwiping::DoOnMain([](HSnapSwiping& swiper) { swiper.ScrollTo("ShopPage"); });
+    Singleton<ShopUI>::DoIfNotNull([](ShopUI& shop) { shop.ScrollToHC(); });
 }
 
 void TopBarUI::OnEnergy() {
     LeavePopups();
-    // TODO(shop): hide the popups of its layer and open PopupRechargeCard for Energy, with the advert reward
-    // RechargeCurrency
+    PopupRechargeCard::Open({ERechargeType::Energy, RewardedAdsManager::RewardType::RechargeCurrency});
 }
 
 void TopBarUI::LeavePopups() const {

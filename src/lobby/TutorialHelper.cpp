@@ -27,6 +27,8 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/graphics/Image.h"
+#include "shop/packs/GachaItem.h"
+#include "shop/page/ShopUI.h"
 
 namespace vt {
 namespace {
@@ -105,8 +107,12 @@ Ref<Node> ControlOnPage() {
         return race;
     }
     if (TutorialHelper::CanPullCar()) {
-        // TODO(shop): the single-draw button of ShopUI's BasicCarGacha.
-        return {};
+        const Ref<ShopUI> shop = Singleton<ShopUI>::Instance();
+        if (!shop || !shop->BasicCarGacha) {
+            return {};
+        }
+        const GachaItem& pack = *shop->BasicCarGacha;
+        return pack.AltSingle.Go->IsActive() ? pack.AltSingle.Go : pack.MainSingle.Go;
     }
     if (const Ref<MainUI> lobby = Singleton<MainUI>::Instance(); lobby && TutorialHelper::MilestoneToCollect()) {
         return lobby->LeagueBG->GetNode();

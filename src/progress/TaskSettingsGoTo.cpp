@@ -4,6 +4,10 @@
 #include "framework/popups/PopupSystem.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "progress/TaskSettings.h"
+#include "shop/offers/PopupDeals.h"
+#include "shop/offers/PopupIdle.h"
+#include "shop/offers/PopupRechargeCard.h"
+#include "shop/page/ShopUI.h"
 #include "social/PopupPlateSelection.h"
 
 namespace vt {
@@ -42,42 +46,41 @@ void TaskSettings::GoTo_Shop() {
 
 void TaskSettings::GoTo_CarGacha() {
     GoTo_Shop();
-    // TODO(shop): ShopUI::ScrollToCarGacha
+    Singleton<ShopUI>::DoIfNotNull([](ShopUI& shop) { shop.ScrollToCarGacha(); });
 }
 
 void TaskSettings::GoTo_SnippetShop() {
     GoTo_Shop();
-    // TODO(shop): ShopUI::OnSnippetShop
+    Singleton<ShopUI>::DoIfNotNull([](ShopUI& shop) { shop.OnSnippetShop(); });
 }
 
 void TaskSettings::GoTo_PartGacha() {
     GoTo_Shop();
-    // TODO(shop): ShopUI::ScrollToPartGacha
+    Singleton<ShopUI>::DoIfNotNull([](ShopUI& shop) { shop.ScrollToPartGacha(); });
 }
 
 void TaskSettings::GoTo_CoinShop() {
     GoTo_Shop();
-    // TODO(shop): ShopUI::ScrollToSC
+    Singleton<ShopUI>::DoIfNotNull([](ShopUI& shop) { shop.ScrollToSC(); });
 }
 
 void TaskSettings::GoTo_GemShop() {
     GoTo_Shop();
-    // TODO(shop): ShopUI::ScrollToHC
+    Singleton<ShopUI>::DoIfNotNull([](ShopUI& shop) { shop.ScrollToHC(); });
 }
 
 void TaskSettings::GoTo_DailyDeals() {
     PopupSystem::HideAll();
-    // TODO(shop): PopupDeals::OpenPopup
+    PopupDeals::OpenPopup();
 }
 
 void TaskSettings::GoTo_Energy() {
-    PopupSystem::HideAll();
-    // TODO(shop): open PopupRechargeCard for Energy, with the advert reward RechargeCurrency
+    PopupRechargeCard::Open({ERechargeType::Energy, RewardedAdsManager::RewardType::RechargeCurrency});
 }
 
 void TaskSettings::GoTo_Idle() {
     PopupSystem::HideAll();
-    // TODO(shop): open PopupIdle for the profile's first idle state, if it has one
+    PopupIdle::OpenPopup();
 }
 
 void TaskSettings::GoTo_RacerPass() {

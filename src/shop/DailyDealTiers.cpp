@@ -6,6 +6,7 @@
 #include "platform/core/reflect/Describe.h"
 #include "progress/TaskSettings.h"
 #include "shop/DealBuyRecord.h"
+#include "shop/offers/PopupDeals.h"
 
 namespace vt {
 
@@ -30,7 +31,7 @@ void DailyDealTiers::SetBought() const {
 
 void DailyDealTiers::Reward() const {
     SetBought();
-    // TODO(shop): ReAssign PopupDeals.
+    Singleton<PopupDeals>::DoIfNotNull([](PopupDeals& deals) { deals.ReAssign(); });
     UniAmount::ExpandAndCollect(Rewards);
     TaskSettings::IncreaseStep(Game::gamePlayer, TASK::PURCHASEDAILYDEAL, 1);
 }

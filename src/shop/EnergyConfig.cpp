@@ -12,6 +12,7 @@
 #include "shop/DealCardConfig.h"
 #include "shop/DealCardData.h"
 #include "shop/RechargeRecord.h"
+#include "shop/offers/PopupRechargeCard.h"
 
 namespace vt {
 
@@ -29,8 +30,7 @@ bool EnergyConfig::SpendEnergy(GamePlayer& player, bool preview) {
     if (player.Energy <= 0) {
         if (Singleton<MainUI>::Instance()) {
             UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Energy, 1).NotEnoughToast();
-            PopupSystem::HideAll();
-            // TODO(shop): open PopupRechargeCard for Energy, with the advert purpose RechargeCurrency
+            PopupRechargeCard::Open({ERechargeType::Energy, RewardedAdsManager::RewardType::RechargeCurrency});
         }
         return false;
     }

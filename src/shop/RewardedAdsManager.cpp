@@ -11,6 +11,9 @@
 #include "platform/device/Device.h"
 #include "platform/device/Phone.h"
 #include "shop/DealCardData.h"
+#include "shop/offers/DealItem.h"
+#include "shop/offers/PopupIdle.h"
+#include "shop/offers/PopupRechargeCard.h"
 
 namespace vt {
 namespace {
@@ -147,8 +150,17 @@ void RewardedAdsManager::HandleShowResult() {
     // A bonus video finds the flag cleared, and so only counts.
     if (std::exchange(startedWatching, false)) {
         // TODO(events): for TrophyHunt, EarnByAd on the TrophyHuntItem of flySource
-        // TODO(shop): for RechargeCurrency, PopupRechargeCard::AdComplete; for IdleQuickRewards, PopupIdle::BoughtByAd;
-        // for DailyDeals, BoughtByAd on the DealItem of flySource
+        if (type == RewardType::RechargeCurrency) {
+            Singleton<PopupRechargeCard>::DoIfNotNull([](PopupRechargeCard& card) { card.AdComplete(); });
+        }
+        if (type == RewardType::IdleQuickRewards) {
+            Singleton<PopupIdle>::DoIfNotNull([](PopupIdle& idle) { idle.BoughtByAd(); });
+        }
+        if (type == RewardType::DailyDeals && flySource) {
+            if (const Ref<DealItem> row = flySource->Get<DealItem>()) {
+                row->BoughtByAd();
+            }
+        }
     }
 
     if (Game::gamePlayer) {

@@ -12,6 +12,7 @@ namespace vt {
 
 class MetaModifier;
 struct LiverySetup;
+struct UserAdditionalData;
 
 enum class SkinTier : int32_t { Tier1, Tier2, Tier3 };
 
@@ -33,6 +34,10 @@ struct SkinData {
     bool IsOriginal() const;
     bool IsLimitedSkin() const { return Exclusive; }
     bool HasPrice() const { return !Price.Items.empty(); }
+    /// The skin that the 3D car is spawned with: a livery's base skin, and otherwise the skin itself.
+    std::string Get3DSkinName() const;
+    /// Whether a car that carries these cosmetics wears this skin. None equipped means the stock one.
+    bool IsInUse(const UserAdditionalData& worn) const;
 };
 
 }  // namespace vt

@@ -151,9 +151,14 @@ TEST_F(Challenges, AnIdCannotLeadOutOfTheFolderAndOldFilesGoOnceAMinute) {
     save("../50%");
     EXPECT_THAT(Files::Data().List(), Contains("speedhunter_old.data"));
 
+    // Only this kind's own files go, and the kept one is known by its whole name.
+    Files::Data().Write("velorank_speedhunter_.data", AsBytes("{}"));
+    Files::Data().Write("speedhunter_2..%2F50%25.data", AsBytes("{}"));
     RunSeconds(61);
     save("../50%");
     EXPECT_THAT(Files::Data().List(), Not(Contains("speedhunter_old.data")));
+    EXPECT_THAT(Files::Data().List(), Not(Contains("speedhunter_2..%2F50%25.data")));
+    EXPECT_THAT(Files::Data().List(), Contains("velorank_speedhunter_.data"));
     EXPECT_THAT(Files::Data().List(), Contains("speedhunter_..%2F50%25.data"));
 
     const auto room = SpeedHunterData::Load("../50%");
@@ -243,6 +248,35 @@ TEST_F(ChallengesOnline, EachKindIsJoinedAndTheAnswerForTheOwnEntryIsSaved) {
     week->Upload(2, {}, [&](auto) { isAnswered = true; });
     ASSERT_TRUE(RunUntil([&] { return isAnswered; }));
     EXPECT_EQ(VeloRankState::Load(week->ID)->GetMyDay(2)->ResultTime, 33);
+}
+
+}  // namespace vt
+
+namespace vt {
+
+TEST_F(ChallengesOnline, ARoomKeepsItsMembersRecordsAndAnUnknownRoomIsAnError) {
+    ASSERT_TRUE(Register());
+    const auto upload = [&](const std::shared_ptr<SpeedHunterData>& room) {
+        std::shared_ptr<SpeedHunterData> answer;
+        room->Upload({}, [&](auto reply) { answer = reply; });
+        EXPECT_TRUE(RunUntil([&] { return answer != nullptr; }));
+        return answer;
+    };
+
+    const auto joined = upload(SpeedHunterData::Load(""));
+    ASSERT_TRUE(joined);
+    ASSERT_FALSE(joined->ID.empty());
+    EXPECT_FALSE(joined->Finished);
+    EXPECT_GT(DateTime::FromBinary(joined->EndTime), GamePlayer::Now());
+
+    joined->MyRecord()->Result = 31.5f;
+    const auto raced = upload(joined);
+    EXPECT_EQ(raced->ID, joined->ID) << "the same room";
+    ASSERT_EQ(raced->Records.size(), 1U);
+    EXPECT_EQ(raced->MyRecord()->Result, 31.5f);
+
+    const auto unknown = SpeedHunterData::Load("no such room");
+    EXPECT_EQ(upload(unknown)->ID, "error");
 }
 
 }  // namespace vt

@@ -145,7 +145,7 @@ TEST_F(Lobby, StacksTheLeftBarBackwardsAndDropsASwitchedOffEvent) {
     EnterLobby();
     EXPECT_EQ(Shortcut("Inbox")->GetNode().Parent(), NodeAt("MainPage/LeftBar"));
     EXPECT_EQ(Shortcut("Inbox")->GetNode().SiblingIndex(), 0);
-    EXPECT_EQ(Shortcut("DailyRewards")->GetNode().SiblingIndex(), 0);
+    EXPECT_EQ(Shortcut("DailyRewards")->GetNode().SiblingIndex(), 1) << "behind the racer pass";
     EXPECT_TRUE(Shortcut("SpeedStakeEvent"));
 
     Game::SStakesEnabled = false;

@@ -28,7 +28,11 @@ void SimulatedStore::Open(const std::vector<Listing>& listings, Listener newList
         return MainThread::Post(std::bind_front(listener.onUnavailable, *failure));
     }
 
-    std::ranges::transform(listings, std::back_inserter(products), Describe);
+    for (const Listing& listing : listings) {
+        if (!unknown.contains(listing.id)) {
+            products.push_back(Describe(listing));
+        }
+    }
     MainThread::Post(std::bind_front(listener.onReady, products));
 }
 

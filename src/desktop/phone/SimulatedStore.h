@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +18,8 @@ public:
 
     /// While it is set, the store does not open.
     std::optional<Failure> failure;
+    /// Products that the store does not know, and so leaves out of what it describes.
+    std::set<std::string, std::less<>> unknown;
 
     void Open(const std::vector<Listing>& listings, Listener newListener) override;
 

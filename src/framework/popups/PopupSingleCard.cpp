@@ -1,12 +1,15 @@
 #include "framework/popups/PopupSingleCard.h"
 
 #include "framework/popups/PopupSystem.h"
+#include "platform/core/reflect/Enum.h"
 #include "platform/scene/Method.h"
+#include "platform/scene/Node.h"
+#include "shop/DealCardData.h"
+#include "shop/offers/DealCardUI.h"
 
 namespace vt {
 
-VT_ENUM(ECardType, MonthlyCard, AdfreeCard, ExclusiveCard, EssentialCard);
-VT_CLASS(PopupSingleCard, MPBehaviour, singleton, popup);
+VT_CLASS(PopupSingleCard, MPBehaviour, singleton, popup, Cards);
 VT_METHODS(PopupSingleCard, OnHide);
 
 void PopupSingleCard::Assign(MultiAssignment<std::shared_ptr<GamePlayer>, std::shared_ptr<SingleCardData>> pair) {
@@ -17,8 +20,14 @@ void PopupSingleCard::Assign(MultiAssignment<std::shared_ptr<GamePlayer>, std::s
     }
 
     popup.HideDelegate = [this] { CleanAssignment(); };
-    // TODO(shop): add the field Cards (DealCardUI views below Card/Body). Show only the one whose configuration is
-    // named EnumName(request->CardType), bound to DealCardData::Get(player.get(), that name).
+    const std::string wanted = EnumName(request->CardType);
+    for (const Ref<DealCardUI>& row : Cards) {
+        const bool shown = row->DealCardConfig->Name() == wanted;
+        row->GetNode().SetActive(shown);
+        if (shown) {
+            row->Assign(DealCardData::Get(player.get(), wanted));
+        }
+    }
 }
 
 void PopupSingleCard::OnHide() {

@@ -2,17 +2,17 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "framework/component/MPBehaviourOf.h"
 #include "framework/component/Singleton.h"
 #include "framework/popups/PopupCapability.h"
+#include "shop/DealCardConfig.h"
 
 namespace vt {
 
+class DealCardUI;
 class GamePlayer;
-
-/// Each is the name of a DealCardConfig.
-enum class ECardType : int32_t { MonthlyCard, AdfreeCard, ExclusiveCard, EssentialCard };
 
 struct SingleCardData {
     ECardType CardType = ECardType::MonthlyCard;
@@ -25,6 +25,7 @@ class PopupSingleCard
 public:
     Singleton<PopupSingleCard> singleton;
     PopupCapability<PopupSingleCard> popup;
+    std::vector<Ref<DealCardUI>> Cards;  ///< one for each pass that it can offer
 
     void Assign(MultiAssignment<std::shared_ptr<GamePlayer>, std::shared_ptr<SingleCardData>> pair) override;
 

@@ -9,6 +9,7 @@
 #include "platform/core/text/Format.h"
 #include "platform/scene/Method.h"
 #include "platform/ui/graphics/Text.h"
+#include "shop/exchange/PopupCurrencyConversion.h"
 
 namespace vt {
 
@@ -19,7 +20,7 @@ namespace {
 
 void RefuseCover(const UniAmount& cover) {
     if (cover.type == UniAmount::Type::CURRENCY && cover.id == UniIDs::HardCurrency) {
-        // TODO(shop): open PopupNotEnoughHC
+        PopupNotEnoughHC::Open();
         return;
     }
     cover.NotEnoughToast();

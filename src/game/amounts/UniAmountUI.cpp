@@ -11,6 +11,7 @@
 #include "garage/parts/PartDefinition.h"
 #include "garage/parts/PartsConfig.h"
 #include "livery/LiveryConfig.h"
+#include "livery/gallery/PopupScreenshot.h"
 #include "lobby/NamePlate.h"
 #include "lobby/toolkit/TimeIconController.h"
 #include "lobby/toolkit/ToastSystem.h"
@@ -20,6 +21,9 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "progress/TaskSettings.h"
+#include "shop/SkinData.h"
+#include "shop/offers/PopupDeals.h"
+#include "shop/page/ShopUI.h"
 
 namespace vt {
 
@@ -110,10 +114,10 @@ void GoToCurrency(std::string_view id) {
         TaskSettings::GoTo_Energy();
     } else if (id == UniIDs::Materials || id.starts_with(UniIDs::LvlMatPrefix) || id == UniIDs::SpeedHunterTicket) {
         PopupSystem::HideAll();
-        // TODO(shop): open the deals popup at its first section
+        PopupDeals::OpenAt(0);
     } else if (id.starts_with(UniIDs::TalentPrefix)) {
         PopupSystem::HideAll();
-        // TODO(shop): open the deals popup at its second section
+        PopupDeals::OpenAt(1);
     }
 }
 
@@ -185,7 +189,9 @@ void UniAmountUI::ShowPlate(const UniAmount& conf) {
 
 void UniAmountUI::OnClick() {
     if (IsOpenSpecific && AssignedTo().type == SKIN) {
-        // TODO(livery): open the screenshot popup on a copy of Game::settings().GetSkin(AssignedTo().id)
+        if (const auto skin = Game::settings().GetSkin(AssignedTo().id)) {
+            ShowPopup<PopupScreenshot>(LHelp::DeepClone(skin));
+        }
         return;
     }
     ShowDetail(true);
@@ -211,8 +217,13 @@ void UniAmountUI::OnGoTo() {
         GoToCurrency(shown.id);
     } else if (shown.type == BLUEPRINT) {
         TaskSettings::GoTo_CarGacha();
-        // TODO(shop): if ShopUI says that the packs lack this car (never asked for COMINGSOON), also hide all popups
-        // and open the snippet shop popup
+        const auto car = ParseEnum<MetaGame::ECard>(shown.id);
+        Singleton<ShopUI>::DoIfNotNull([car](ShopUI& shop) {
+            if (car && *car != MetaGame::ECard::COMINGSOON && !shop.CanGetCar(*car)) {
+                PopupSystem::HideAll();
+                shop.OnSnippetShop();
+            }
+        });
     }
 }
 

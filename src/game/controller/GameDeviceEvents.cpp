@@ -25,6 +25,7 @@
 #include "race/ZoneRace.h"
 #include "race/screens/CoreCarSelectionUI.h"
 #include "shop/RewardedAdsManager.h"
+#include "shop/offers/PopupDeals.h"
 #include "social/ChallengePageUI.h"
 #include "social/PopupFriendList.h"
 
@@ -75,7 +76,7 @@ void ReportPlateAt(Vec2 screenPoint) {
 
 Routine RedrawShop() {
     co_await Until([] { return Game::Ready && Game::gamePlayer; });
-    // TODO(shop): ReAssign PopupDeals.
+    Singleton<PopupDeals>::DoIfNotNull([](PopupDeals& deals) { deals.ReAssign(); });
     MPBehaviour::NotifyChange(Game::settings().ShopConfig);
     MPBehaviour::NotifyChange(Game::gamePlayer);
 }

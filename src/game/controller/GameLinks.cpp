@@ -14,6 +14,7 @@
 #include "game/profile/GamePlayer.h"
 #include "livery/LiveryConfig.h"
 #include "livery/LiverySetup.h"
+#include "livery/editor/PopupLiveryEditor.h"
 #include "lobby/PopupSettings.h"
 #include "online/CloudKit.h"
 #include "platform/core/log/Console.h"
@@ -106,7 +107,7 @@ void ProcessLiveryLink(std::string_view link) {
 
     if (const auto livery = ReadSharedLivery(pieces[1], (*skin)->SkinName)) {
         KeepAsDraft(livery);
-        // TODO(livery): open PopupLiveryEditor with the livery.
+        ShowPopup<PopupLiveryEditor>(livery);
     } else {
         ShowNotice(EKey::LIVERIES, EKey::LIVERYNOTCOMPATIBLE);
     }

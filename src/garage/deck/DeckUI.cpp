@@ -17,6 +17,7 @@
 #include "garage/tiles/NonOwnedCardItem.h"
 #include "garage/tiles/OwnedCardItem.h"
 #include "livery/LiveryConfig.h"
+#include "livery/gallery/PopupLiveries.h"
 #include "lobby/PopupSettings.h"
 #include "lobby/toolkit/ToastSystem.h"
 #include "platform/core/math/Scalar.h"
@@ -202,7 +203,7 @@ void DeckUI::OnLiveries() const {
         ToastSystem::Show(Game::localization->Get(EKey::LOCKED));
         return;
     }
-    // TODO(livery): open PopupLiveries on the profile.
+    ShowPopup<PopupLiveries>(Game::gamePlayer);
 }
 
 void DeckUI::OnAccount() const {

@@ -3,6 +3,7 @@
 #include "events/SpeedHunterBaseData.h"
 #include "events/SpeedHunterData.h"
 #include "events/VeloRankConfig.h"
+#include "events/VeloRankHeaderItem.h"
 #include "events/VeloRankState.h"
 #include "events/VeloRankStateBase.h"
 #include "framework/component/MPBehaviour.h"
@@ -24,6 +25,7 @@
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "platform/core/date/DateTime.h"
 #include "platform/core/reflect/Describe.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Rect.h"
@@ -31,6 +33,8 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "progress/screens/DailyStarsOfferItem.h"
+#include "shop/packs/GachaItem.h"
+#include "shop/page/ShopUI.h"
 
 namespace vt {
 namespace {
@@ -51,11 +55,21 @@ bool IsSocialPageCalling(const GamePlayer& player) {
     return week && week->IsTimedOut();
 }
 
+bool IsShowing(const OptionalRef<GachaItem>& pack) {
+    return pack && pack->GetNode().IsActive() && pack->IsAssigned();
+}
+
+/// A ticket is waiting to be spent on a pack that the shop shows.
+bool IsShopCalling(const GamePlayer& player) {
+    const Ref<ShopUI> shop = Singleton<ShopUI>::Instance();
+    return shop && ((player.CouponCar > 0 && IsShowing(shop->BasicCarGacha)) ||
+                    (player.CouponPart > 0 && IsShowing(shop->BasicPartGacha)) ||
+                    (player.CouponSCar > 0 && shop->HasSpecialGacha()));
+}
+
 bool IsCalling(std::string_view key, const GamePlayer& player) {
-    // TODO(shop): "SHOP" calls for a car or part coupon while ShopUI shows that pack, and for a special car coupon
-    // while it HasSpecialGacha.
-    return (key == "MAIN" && IsMainPageCalling(player)) || (key == "CHALLENGES" && IsChallengePageCalling(player)) ||
-           (key == "SOCIAL" && IsSocialPageCalling(player));
+    return (key == "SHOP" && IsShopCalling(player)) || (key == "MAIN" && IsMainPageCalling(player)) ||
+           (key == "CHALLENGES" && IsChallengePageCalling(player)) || (key == "SOCIAL" && IsSocialPageCalling(player));
 }
 
 }  // namespace
@@ -123,10 +137,12 @@ void BottomBarItem::ShowUpgradeArrow(std::optional<UpgradeType> upgrade) const {
 void BottomBarItem::ShowRank(GamePlayer& player) const {
     const bool takesPart =
         player.HighestLeague() >= Game::settings().VeloRankConfig->UnlocksAt && !player.CloudKitID.empty();
-    // TODO(events): with an entry, show RANKBADGE_RANK of VeloRankHeaderItem::LastVeloRankPosition while that is above
-    // 0.
-    SetActiveIfNeeded(RankBadge, takesPart && player.VeloRanks.empty());
-    SetText(RankBadge->BadgeText, Game::localization->Get(Localization::EKey::RANKBADGE_EMPTY));
+    const int32_t place = VeloRankHeaderItem::LastVeloRankPosition;
+    const bool showsPlace = !player.VeloRanks.empty() && place > 0;
+    SetActiveIfNeeded(RankBadge, takesPart && (player.VeloRanks.empty() || showsPlace));
+    SetText(RankBadge->BadgeText, showsPlace
+                                      ? Format(Game::localization->Get(Localization::EKey::RANKBADGE_RANK), place)
+                                      : Game::localization->Get(Localization::EKey::RANKBADGE_EMPTY));
 }
 
 void BottomBarItem::ShowEnds(int32_t idx) const {

@@ -3,15 +3,15 @@
 #include "localserver/game/Services.h"
 #include "platform/core/text/ParseNumber.h"
 
-// The daily stars keep each day's best run of every player, and a day's players are one group. In the other events
-// every player is alone: each answer holds only what its request brought.
-// TODO(events): keep the weekly groups, the time-trial rooms and the stakes, with computer players.
+// The daily stars keep each day's best run of every player, and a day's players are one group; the weekly groups and
+// the time-trial rooms have files of their own. In the stakes every player is alone: each answer holds only what its
+// request brought.
+// TODO(events): keep the stakes, with computer players.
 
 namespace vt {
 namespace {
 
 constexpr int64_t kSecondsPerDay = 86'400;
-constexpr int64_t kRoomSeconds = 3600;
 
 /// An event's id is its end in Unix seconds. A request that names none joins the one that ends at `next`.
 int64_t EndOf(const std::string& id, int64_t next) {
@@ -21,18 +21,6 @@ int64_t EndOf(const std::string& id, int64_t next) {
 
 Bytes NoStakes(const Request& request) {
     return request.PlatformAnswer(MessageKind::Stakes).Byte(0).Byte(0).Done();
-}
-
-/// Copies the one day's record that a weekly upload may end with, behind as many empty days as come before it.
-void CopyDays(Request& request, const std::string& player, Reply& reply) {
-    if (request.Byte() == 0) {
-        reply.Byte(0);
-        return;
-    }
-
-    const int64_t day = request.Byte();
-    reply.Byte(day + 1).Raw(Bytes(day, 0)).Byte(1).Text(player);
-    reply.Float(request.Float()).Float(request.Float()).Block(request.Block()).Block(request.Block());
 }
 
 }  // namespace
@@ -84,36 +72,6 @@ Replies Services::ListDailyStars(Request& request, Database& database) {
         parts.push_back(part.Short(std::ssize(parts)).Short(std::ssize(records)).Block(record).Done());
     }
     return OnlyWanted(std::move(parts), wanted);
-}
-
-Replies Services::EnterWeeklyRanking(Request& request, Database& database) {
-    request.SkipPlatform();
-    const std::string version = request.Text();
-    const Season season = CurrentSeason();
-    const int64_t end = EndOf(request.Text(), season.end);
-    const int64_t tier = request.Byte();
-    const std::string player = request.Text();
-    RequireSignature(request, database, player);
-
-    Reply reply = request.PlatformAnswer(MessageKind::WeeklyRanking);
-    reply.Text(version).Text(std::to_string(end)).Text(std::to_string(end)).Byte(tier).Int(season.id).Byte(Now() > end);
-    reply.Byte(1).Text(player).WideText(request.WideText()).Text(request.Text());
-    CopyDays(request, player, reply);
-    return {reply.Done()};
-}
-
-Replies Services::EnterTimeTrial(Request& request, Database& database) {
-    request.SkipPlatform();
-    const std::string version = request.Text();
-    const int64_t end = EndOf(request.Text(), Now() + kRoomSeconds);
-    request.Text();   // a place for the end time
-    request.Skip(2);  // the league and the number of records
-    const std::string player = request.Text();
-    RequireSignature(request, database, player);
-
-    Reply reply = request.PlatformAnswer(MessageKind::TimeTrial);
-    reply.Text(version).Text(std::to_string(end)).Text(std::to_string(end)).Byte(Now() > end);
-    return {reply.Byte(1).Text(player).Block(request.Block()).Done()};
 }
 
 Replies Services::ListStakes(Request& request, Database& database) {

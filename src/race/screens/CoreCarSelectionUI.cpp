@@ -288,7 +288,9 @@ void CoreCarSelectionUI::Bind3DView() const {
     }
 
     const Card& card = *race->PlayerCard;
-    const UserAdditionalData* cosmetics = card.GetAdditionalData().get();
+    // Held here: a card without cosmetics of its own hands out a fresh record each time.
+    const std::shared_ptr<UserAdditionalData> held = card.GetAdditionalData();
+    const UserAdditionalData* cosmetics = held.get();
     const std::string model = Card::GetResourceName(card, cosmetics);
     Singleton<CarView3D>::DoIfNotNull([&](CarView3D& view) {
         view.LoadingUI = LoadingObject;

@@ -13,6 +13,7 @@
 #include "platform/core/text/Format.h"
 #include "platform/core/text/Strings.h"
 #include "platform/device/Device.h"
+#include "shop/payment/PopupCNPayment.h"
 #include "shop/purchases/Catalogue.h"
 #include "shop/purchases/IAPImplementation.h"
 
@@ -98,8 +99,11 @@ void IAPImplementation::StartPurchase(const Product& product, const SpecialDealI
 
     LastStartedIAP = {.id = record.mainID(), .yuan = record.RMBPrice};
     if (CloudKit::Instance) {
-        CloudKit::Instance->CheckPayment(Cents(Describe(*product).price), [] {
-            // TODO(shop): show PopupCNPayment with the product.
+        CloudKit::Instance->CheckPayment(Cents(Describe(*product).price), [product] {
+            Singleton<PopupCNPayment>::DoIfNotNull([&](PopupCNPayment& payment) {
+                payment.Assign(product);
+                payment.popup.Show();
+            });
         });
     }
 }

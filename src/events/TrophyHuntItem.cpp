@@ -1,0 +1,110 @@
+#include "events/TrophyHuntItem.h"
+
+#include "events/TrophyHuntClaims.h"
+#include "events/TrophyHuntSettings.h"
+#include "framework/component/MPBehaviour.h"
+#include "framework/settings/GameSettings.h"
+#include "framework/utilities/CodeExtensions.h"
+#include "framework/utilities/SpriteSet.h"
+#include "game/amounts/UniAmountUI.h"
+#include "game/controller/Game.h"
+#include "game/profile/GamePlayer.h"
+#include "lobby/toolkit/ToastSystem.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/math/Scalar.h"
+#include "platform/core/reflect/Describe.h"
+#include "platform/scene/Method.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
+
+namespace vt {
+namespace {
+
+constexpr int32_t kStepsPerBadge = 10;
+
+void Refuse(const TrophyHuntClaims::Refusal& refusal) {
+    if (refusal) {
+        ToastSystem::Show(Game::localization->Get(*refusal));
+    }
+}
+
+}  // namespace
+
+VT_CLASS(TrophyHuntItem, MPBehaviour, UndergroundReward, UndergroundCollected, UndergroundBG, UndergroundEnabled,
+         UndergroundDisabled, UndergroundClaimed, SponsorReward, SponsorCollected, SponsorBlocked, SponsorBlockCover,
+         SponsorLocked, SponsorBG, SponsorEnabled, SponsorDisabled, SponsorClaimed, BadgeNumber, BadgeImage, TokenBadge,
+         BG, BGEnabled, BGDisabled, Animator);
+VT_METHODS(TrophyHuntItem, CollectUnderground, CollectSponsor, EarnByAd, PlayUnlock);
+
+void TrophyHuntItem::Assign(std::shared_ptr<TrophyHuntStep> step) {
+    MPBehaviourOf::Assign(step);
+    const GamePlayer& player = *Game::gamePlayer;
+    const int32_t index = step->GetStepID();
+    const bool freeClaimed = player.GetTHRewardClaimed(false, index);
+    const bool sponsorClaimed = player.GetTHRewardClaimed(true, index);
+    const bool hasPass = player.TrophyHuntSubscribed();
+    const auto ladder = step->GetWeek();
+
+    SetActiveIfNeeded(UndergroundCollected, freeClaimed);
+    SetActiveIfNeeded(SponsorCollected, sponsorClaimed);
+
+    const bool isFree = step->Requirement() <= 0;
+    const bool firstIsFree = ladder && ladder->FirstItemFree;
+    SetText(BadgeNumber, isFree ? "" : std::to_string(firstIsFree ? index : index + 1));
+    SetActiveIfNeeded(TokenBadge, !isFree);
+    const int32_t badge = isFree ? 0 : index / kStepsPerBadge + 1;
+    BadgeImage->SetSprite(
+        Game::racePassBadges->Get(Clamp(badge, 0, static_cast<int32_t>(Game::racePassBadges->Set.size()) - 1)));
+
+    const bool isReached = player.TrophyHuntTokens >= step->Requirement() && !ShowLocked;
+    bool nudge = false;
+    IsGlowing = false;
+    BG->SetColor(isReached ? BGEnabled : BGDisabled);
+    if (!isReached) {
+        UndergroundBG->SetColor(UndergroundDisabled);
+        SponsorBG->SetColor(SponsorDisabled);
+    } else {
+        UndergroundBG->SetColor(freeClaimed ? UndergroundClaimed : UndergroundEnabled);
+        SponsorBG->SetColor(sponsorClaimed ? SponsorClaimed : SponsorEnabled);
+        IsGlowing = !freeClaimed || (!sponsorClaimed && hasPass);
+        nudge = !sponsorClaimed && !hasPass;
+    }
+
+    Animator->SetBool("Glowing", IsGlowing);
+    Animator->SetBool("Unlock", false);
+    Animator->SetBool("Nudge", nudge);
+    UndergroundReward->Assign(step->Underground);
+    const UniAmount& sponsor = step->GetSponsor();
+    SponsorReward->Assign(sponsor);
+
+    SetActiveIfNeeded(SponsorBlocked, !hasPass);
+    SetActiveIfNeeded(SponsorBlockCover,
+                      !hasPass && !isReached && sponsor.amount > 0 && sponsor.type != UniAmount::Type::PLATE);
+}
+
+void TrophyHuntItem::CollectUnderground() {
+    if (IsAssigned()) {
+        Refuse(TrophyHuntClaims::CollectUnderground(Game::gamePlayer, *AssignedTo()));
+    }
+}
+
+void TrophyHuntItem::CollectSponsor() {
+    if (IsAssigned()) {
+        Refuse(TrophyHuntClaims::CollectSponsor(Game::gamePlayer, *AssignedTo()));
+    }
+}
+
+void TrophyHuntItem::EarnByAd() {
+    if (IsAssigned()) {
+        Game::gamePlayer->SetTHRewardEarned(AssignedTo()->GetStepID());
+        NotifyChange(Game::gamePlayer);
+    }
+}
+
+void TrophyHuntItem::PlayUnlock() {
+    Animator->SetBool("Glowing", true);
+    Animator->SetBool("Unlock", true);
+}
+
+}  // namespace vt

@@ -1,0 +1,63 @@
+#include "events/VeloRankRecordItem.h"
+
+#include "events/VeloRankState.h"
+#include "framework/component/MPBehaviour.h"
+#include "framework/utilities/CodeExtensions.h"
+#include "framework/utilities/LHelp.h"
+#include "game/amounts/UniAmountUIGroup.h"
+#include "game/controller/Game.h"
+#include "game/profile/GamePlayer.h"
+#include "lobby/NamePlate.h"
+#include "platform/core/reflect/Describe.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
+
+namespace vt {
+namespace {
+
+Color Cycled(const std::vector<Color>& colors, int32_t index) {
+    return colors.empty() ? kWhite : colors[static_cast<size_t>(index) % colors.size()];
+}
+
+}  // namespace
+
+VT_CLASS(VeloRankRecordItem, MPBehaviour, Number, NumberBG, BG, PlateParent, ScoreNumber, RewardsBG, Rewards,
+         RewardsCover, YouMarker, TimeGroup, TimeText, BGs, NumberBGColors, RewardBGs);
+VT_CLASS(VeloRankRecordSection, MPBehaviour, Offset);
+
+void VeloRankRecordItem::Assign(std::shared_ptr<VeloRankRecord> record) {
+    MPBehaviourOf::Assign(record);
+    const int32_t place = std::max(record->Place - 1, 0);
+    BG->SetColor(Cycled(BGs, place));
+    if (RewardsBG) {
+        RewardsBG->SetColor(Cycled(RewardBGs, place));
+    }
+    NumberBG->SetColor(Cycled(NumberBGColors, place));
+    SetText(Number, std::to_string(record->Place));
+
+    if (!record->Name.empty()) {
+        NamePlate::SpawnInto(
+            this, *this, PlateParent,
+            {.plateName = record->Plate, .userID = record->UserID, .text = record->Name, .onlyWhenVisible = true});
+    } else if (plate) {
+        Destroy(std::exchange(plate, nullptr)->GetNode());
+    }
+
+    SetActiveIfNeeded(YouMarker, Game::gamePlayer && record->UserID == Game::gamePlayer->CloudKitID);
+    Rewards->Assign(record->Rewards.Items);
+    SetText(ScoreNumber, std::to_string(record->Score));
+    SetActiveIfNeeded(RewardsCover, record->Score <= 0);
+    SetActiveIfNeeded(TimeGroup, record->ShowTotalTime);
+    if (record->ShowTotalTime) {
+        SetText(TimeText, LHelp::FormatRaceTime(std::max(record->TotalTime, 0.0f)));
+    }
+}
+
+void VeloRankRecordSection::Assign(std::vector<std::shared_ptr<VeloRankRecord>> records) {
+    MPBehaviourOf::Assign(records);
+    AssignSubArray(records, Items, Offset);
+}
+
+}  // namespace vt

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/component/MPBehaviourOf.h"
+#include "platform/core/math/Color.h"
+
+namespace vt {
+
+class Image;
+class Sprite;
+struct LiveryInstance;
+
+/// A row of the livery editor's layer list, which picks the layer that the editor works on.
+class LayerItemUI final : public MPBehaviourOf<std::shared_ptr<LiveryInstance>> {
+public:
+    Ref<Image> Icon;
+    Ref<Image> BG;
+    Ref<Node> HiddenIcon;
+    Color CurrentBG;
+    Color NormalBG;
+    Color SpecialBG;
+    Ref<Sprite> SpecialIcon;  ///< a special colour shows as a swatch of itself
+
+    void Assign(std::shared_ptr<LiveryInstance> layer) override;
+    void OnClick();
+    /// Makes the row's layer the active one. Tapped again, the active sticker blinks.
+    void Select(bool blink);
+};
+
+}  // namespace vt

@@ -1,0 +1,21 @@
+#include "livery/editor/LiverySection.h"
+
+#include "framework/localization/Localization.h"
+#include "game/controller/Game.h"
+#include "livery/LiveryCollection.h"
+#include "livery/editor/LiveryItemUI.h"
+#include "platform/core/reflect/Describe.h"
+#include "platform/core/reflect/Enum.h"
+#include "platform/ui/graphics/Text.h"
+
+namespace vt {
+
+VT_CLASS(LiverySection, MPBehaviour, CategoryText, Offset);
+
+void LiverySection::Assign(std::shared_ptr<LiveryCollection> collection) {
+    MPBehaviourOf::Assign(collection);
+    AssignSubArray(collection->liveries, items, Offset);
+    CategoryText->SetText(Game::localization->Get("LIVERYCAT_" + EnumName(collection->category)));
+}
+
+}  // namespace vt

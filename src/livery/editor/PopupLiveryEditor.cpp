@@ -1,0 +1,497 @@
+#include "livery/editor/PopupLiveryEditor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include <fmt/format.h>
+
+#include "car/Car.h"
+#include "framework/localization/Localization.h"
+#include "framework/popups/PopupSystem.h"
+#include "framework/settings/GameSettings.h"
+#include "game/controller/Game.h"
+#include "game/localdata/LowImportantData.h"
+#include "game/profile/GamePlayer.h"
+#include "garage/details/PopupCardDetails.h"
+#include "garage/preview/CarView3D.h"
+#include "livery/LiveryConfig.h"
+#include "livery/LiveryDataOperation.h"
+#include "livery/LiveryRenderer.h"
+#include "livery/LiverySetup.h"
+#include "livery/editor/LayerItemUI.h"
+#include "livery/editor/LiveryEditorButton.h"
+#include "livery/editor/LiverySection.h"
+#include "livery/editor/PopupSaveLivery.h"
+#include "livery/editor/TransformControls.h"
+#include "platform/core/json/Json.h"
+#include "platform/core/log/Console.h"
+#include "platform/core/math/Scalar.h"
+#include "platform/core/reflect/Describe.h"
+#include "platform/render/Screen.h"
+#include "platform/render/texture/RenderTexture.h"
+#include "platform/scene/Method.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Routine.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Toggle.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/RawImage.h"
+#include "platform/ui/graphics/Text.h"
+
+namespace vt {
+
+VT_CLASS(PopupLiveryEditor, MPBehaviour, singleton, popup, LoadingIndicator, Image3D, ScaleLock, Controls,
+         ScaleLockObjects, TransformNotApplicable, LayerCountText, Buttons, UndoButton, AddButton, ColorHistory,
+         UndoDepth);
+VT_METHODS(PopupLiveryEditor, AddLayer, DuplicateLayer, DeleteLayer, LayerUp, LayerDown, SwitchMirror, HideLayer,
+           SwitchFlip, UseColorHistory, PushColorHistory, Undo, OnToggle, OnClose, OnView, OnDrag, HoldChanged);
+
+namespace {
+
+using Livery = std::shared_ptr<LiverySetup>;
+using Layer = std::shared_ptr<LiveryInstance>;
+
+constexpr float kDragYawDegrees = 360;
+constexpr float kDragPitchDegrees = 60;
+constexpr float kViewSeconds = 0.5f;
+constexpr float kBlinkStepSeconds = 0.3f;
+constexpr int32_t kNoSticker = std::numeric_limits<int32_t>::max();
+constexpr float kDegenerate = 1e-15f;
+constexpr int32_t kMapCodes = 2047;
+
+Vec3 CameraDirection(float yaw, float pitch) {
+    const float p = pitch * std::numbers::pi_v<float> / 180;
+    const float y = yaw * std::numbers::pi_v<float> / 180;
+    // The backward vector, turned by the pitch about x and then by the yaw about y.
+    const Vec3 pitched{0, std::sin(p), -std::cos(p)};
+    return {pitched.x * std::cos(y) + pitched.z * std::sin(y), pitched.y,
+            -pitched.x * std::sin(y) + pitched.z * std::cos(y)};
+}
+
+float AngleBetween(Vec3 a, Vec3 b) {
+    const float lengths = glm::length(a) * glm::length(b);
+    if (lengths < kDegenerate) {
+        return 0;
+    }
+    return std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)) * 180 / std::numbers::pi_v<float>;
+}
+
+int32_t ClosestViewIndex(float yaw, float pitch) {
+    const Vec3 direction = CameraDirection(yaw, pitch);
+    int32_t best = -1;
+    float bestAngle = 0;
+    const auto& views = PopupLiveryEditor::Views();
+    for (int32_t i = 0; i < std::ssize(views); ++i) {
+        const float angle = AngleBetween(CameraDirection(views[i].yaw, views[i].pitch), direction);
+        if (best < 0 || angle < bestAngle) {
+            best = i;
+            bestAngle = angle;
+        }
+    }
+    return best;
+}
+
+void ClearDrafts() {
+    const auto& data = Game::lowImportantData;
+    if (data && !data->LiveryDraft.empty()) {
+        data->LiveryDraft.clear();
+        data->Save();
+    }
+}
+
+void BackToCarDetails() {
+    Singleton<PopupCardDetails>::DoIfNotNull([](PopupCardDetails& details) {
+        if (details.IsAssigned()) {
+            details.ReAssign();
+            details.popup.Show();
+            details.DetailSkin();
+        }
+    });
+}
+
+}  // namespace
+
+const std::vector<PopupLiveryEditor::View>& PopupLiveryEditor::Views() {
+    static const std::vector<View> views{
+        {{0.5f, 0.55f}, 0, 270, 1.2f, 0},    {{0.31f, 0.5f}, 270, 350, 3, -90}, {{0.69f, 0.5f}, 90, 350, 3, 90},
+        {{0.5f, 0.9f}, 180, 350, 1.8f, 180}, {{0.5f, 0.2f}, 0, 350, 1.8f, 0},
+    };
+    return views;
+}
+
+PopupLiveryEditor::View PopupLiveryEditor::ClosestView(float yaw, float pitch) {
+    const int32_t index = ClosestViewIndex(yaw, pitch);
+    return index < 0 ? View{} : Views()[index];
+}
+
+LiveryInstance PopupLiveryEditor::ClosestViewPosition(float yaw, float pitch) {
+    const View view = ClosestView(yaw, pitch);
+    LiveryInstance placed;
+    placed.p = {RoundToInt(view.mapPoint.x * kMapCodes), RoundToInt(view.mapPoint.y * kMapCodes)};
+    placed.r = RoundToInt(view.stickerRotation * TransformControls::kRotationCodesPerTurn / 360);
+    return placed;
+}
+
+void PopupLiveryEditor::Assign(std::shared_ptr<LiverySetup> livery) {
+    const Livery before = AssignedTo();
+    if (!before || !livery || before->ID != livery->ID) {
+        Image3D->SetAlpha(0);
+    }
+    MPBehaviourOf::Assign(livery);
+    editing.livery = livery;
+    editing.UndoDepth = static_cast<size_t>(std::max(1, UndoDepth));
+    try {
+        Redraw();
+    } catch (const std::exception& error) {
+        // A livery that cannot be drawn must not come back as the draft at the next start.
+        Console::Error("The livery editor cannot draw its livery: {}", error.what());
+        if (Game::lowImportantData) {
+            Game::lowImportantData->LiveryDraft.clear();
+            Game::lowImportantData->Save();
+            Console::Info("Livery drafts left: {}", Game::lowImportantData->LiveryDraft.size());
+        }
+    }
+}
+
+void PopupLiveryEditor::Redraw() {
+    const Livery livery = editing.livery;
+    livery->UpdateConfig();
+    Singleton<LiveryRenderer>::DoIfNotNull([&](LiveryRenderer& renderer) {
+        renderer.SetEditorSetup(livery);
+        renderer.GetEditorLivery(livery, false);
+    });
+
+    editing.ClampActiveLayer();
+    if (const Layer active = editing.Active()) {
+        for (const Ref<TransformControls>& control : Controls) {
+            control->Apply(*active);
+        }
+    }
+    OnToggle();
+    DrawButtons();
+    AssignSubArray(Game::settings().LiveryConfig->LiveryCollection, liverySections);
+    AssignSubArray(livery->layers, layers);
+    DrawColorHistory();
+
+    popup.ShowDelegate = [self = Ref<PopupLiveryEditor>(*this)] {
+        if (self) {
+            self->OnShown();
+        }
+    };
+    popup.HideDelegate = [self = Ref<PopupLiveryEditor>(*this)] {
+        if (self) {
+            self->OnHidden();
+        }
+    };
+    KeepAsDraft();
+    ShowGroundLight();
+}
+
+void PopupLiveryEditor::DrawButtons() {
+    const Layer active = editing.Active();
+    const bool special = editing.ActiveIsSpecial();
+    TransformNotApplicable->SetActive(special);
+
+    const auto button = [&](ButtonIdx idx) -> LiveryEditorButton& { return *Buttons.at(static_cast<size_t>(idx)); };
+    const int32_t maxLayers = Game::settings().LiveryConfig->MaxLayers;
+    const bool roomForMore = editing.LayerCount() < maxLayers;
+    for (const Ref<LiveryEditorButton>& each : Buttons) {
+        each->SetBG(!special);
+        each->SetActivated(false);
+    }
+    button(ButtonIdx::Hide).SetIcon(!special && active->h ? 1 : 0);
+    button(ButtonIdx::Flip).SetIcon(special ? 0 : active->f);
+    if (!special) {
+        button(ButtonIdx::Hide).SetActivated(active->h);
+        button(ButtonIdx::Mirror).SetActivated(active->m);
+        button(ButtonIdx::Flip).SetActivated(active->f != 0);
+        button(ButtonIdx::LayerUp).SetBG(editing.CanMoveUp());
+        button(ButtonIdx::LayerDown).SetBG(editing.CanMoveDown());
+        button(ButtonIdx::Duplicate).SetBG(roomForMore);
+    }
+
+    // Add and Duplicate are held to the limit by their buttons alone.
+    AddButton->SetBG(roomForMore);
+    LayerCountText->SetText(fmt::format("{}/{}", editing.LayerCount(), maxLayers));
+    UndoButton->SetBG(!editing.undoHistory.empty());
+}
+
+void PopupLiveryEditor::DrawColorHistory() {
+    const auto& history = editing.livery->colorHistory;
+    for (size_t i = 0; i < ColorHistory.size(); ++i) {
+        LiveryEditorButton& slot = *ColorHistory[i];
+        const bool filled = i < history.size();
+        slot.Button->SetInteractable(filled);
+        if (slot.Icon) {
+            slot.Icon->SetColor(filled ? history[i].WithAlpha(1) : Color{0, 0, 0, 0});
+        }
+    }
+}
+
+void PopupLiveryEditor::KeepAsDraft() const {
+    const auto& data = Game::lowImportantData;
+    if (!data) {
+        return;
+    }
+    if (data->LiveryDraft.empty()) {
+        data->LiveryDraft.insert(data->LiveryDraft.begin(), editing.livery);
+    } else {
+        data->LiveryDraft[0] = editing.livery;
+    }
+    data->Save();
+}
+
+void PopupLiveryEditor::ShowGroundLight() {
+    const Layer active = editing.Active();
+    const bool editingLight = active && active->ID == static_cast<uint16_t>(LiverySpecialID::GROUNDLIGHTCOLOR) &&
+                              popup.canvas && popup.canvas->IsEnabled();
+    Singleton<CarView3D>::DoIfNotNull([&](CarView3D& view) {
+        if (!view.car) {
+            return;
+        }
+        if (editingLight) {
+            view.car->ApplyGroundLight(active->c);
+        }
+        view.car->PreviewGroundLight(editingLight);
+    });
+}
+
+void PopupLiveryEditor::AddLayer() {
+    Layer layer = LiveryEditing::NewSticker(editing.livery->skin);
+    Singleton<CarView3D>::DoIfNotNull([&](CarView3D& view) {
+        const LiveryInstance placed =
+            ClosestViewPosition(view.RotationParent->LocalEuler().y, view.camParent->LocalEuler().x);
+        layer->p = placed.p;
+        layer->r = placed.r;
+    });
+    editing.AddLayer(std::move(layer));
+    ReAssign();
+}
+
+void PopupLiveryEditor::PickSticker(const LiveryType& type) {
+    editing.PickSticker(type);
+    ReAssign();
+}
+
+void PopupLiveryEditor::DuplicateLayer() {
+    editing.DuplicateLayer();
+    ReAssign();
+}
+
+void PopupLiveryEditor::DeleteLayer() {
+    editing.DeleteLayer();
+    ReAssign();
+}
+
+void PopupLiveryEditor::LayerUp() {
+    editing.LayerUp();
+    ReAssign();
+}
+
+void PopupLiveryEditor::LayerDown() {
+    editing.LayerDown();
+    ReAssign();
+}
+
+void PopupLiveryEditor::SwitchMirror() {
+    editing.SwitchMirror();
+    ReAssign();
+}
+
+void PopupLiveryEditor::HideLayer() {
+    editing.HideLayer();
+    ReAssign();
+}
+
+void PopupLiveryEditor::SwitchFlip() {
+    editing.SwitchFlip();
+    ReAssign();
+}
+
+void PopupLiveryEditor::UseColorHistory(int32_t id) {
+    editing.UseColorHistory(id);
+    ReAssign();
+}
+
+void PopupLiveryEditor::PushColorHistory() {
+    editing.PushColorHistory(ColorHistory.size());
+    ReAssign();
+}
+
+void PopupLiveryEditor::RegisterUndo() {
+    editing.RegisterUndo();
+    UndoButton->SetBG(!editing.undoHistory.empty());
+}
+
+void PopupLiveryEditor::Undo() {
+    std::vector<std::string> history = editing.undoHistory;
+    if (history.empty()) {
+        return;
+    }
+    const Livery restored = Json::Read<Livery>(history.back());
+    history.pop_back();
+    editing.undoHistory = std::move(history);
+    Assign(restored);
+}
+
+void PopupLiveryEditor::OnToggle() {
+    const bool locked = ScaleLock->IsOn();
+    if (ScaleLockObjects.size() >= 2) {
+        ScaleLockObjects[0]->SetActive(locked);
+        ScaleLockObjects[1]->SetActive(!locked);
+    }
+    for (const Ref<TransformControls>& control : Controls) {
+        if (control->ControlType == TransformControls::Type::SCALEMAIN) {
+            control->UpdateScale(false);
+        }
+    }
+}
+
+void PopupLiveryEditor::SelectLayer(const Layer& layer, bool blink) {
+    const auto& all = editing.livery->layers;
+    const auto found = std::ranges::find(all, layer);
+    if (found == all.end()) {
+        return;
+    }
+    const int32_t index = static_cast<int32_t>(found - all.begin());
+    if (index != editing.ActiveLayer || !blink || layer->isSpecial()) {
+        editing.ActiveLayer = index;
+        ReAssign();
+        return;
+    }
+    blinking.Stop();
+    blinking = StartRoutine(Blink());
+}
+
+Routine PopupLiveryEditor::Blink() {
+    const Ref<LiveryRenderer> renderer = Singleton<LiveryRenderer>::Instance();
+    if (!renderer) {
+        co_return;
+    }
+    const int32_t active = editing.ActiveLayer;
+    for (const int32_t solo : {kNoSticker, active, kNoSticker, active, LiveryRenderer::kAllLayers}) {
+        renderer->Solo = solo;
+        renderer->AddQueue();
+        if (solo != LiveryRenderer::kAllLayers) {
+            co_await Seconds(kBlinkStepSeconds);
+        }
+    }
+}
+
+void PopupLiveryEditor::OnClose(bool showDiscard) {
+    const Livery livery = editing.livery;
+    const auto& stored = LiveryDataOperation::LiveriesCache;
+    const auto same = std::ranges::find_if(stored, [&](const Livery& each) { return each->ID == livery->ID; });
+    if (same != stored.end() && showDiscard && Json::Write(**same) == Json::Write(*livery)) {
+        if (popup.popupSystem) {
+            popup.popupSystem->HideAllPopups();
+        }
+        ClearDrafts();
+        BackToCarDetails();
+        return;
+    }
+    Singleton<PopupSaveLivery>::DoIfNotNull([&](PopupSaveLivery& save) {
+        save.Assign(livery);
+        save.DiscardButton->SetActive(showDiscard);
+        save.popup.Show();
+    });
+}
+
+void PopupLiveryEditor::OnShown() {
+    Singleton<CarView3D>::DoIfNotNull([](CarView3D& view) {
+        view.CleanAssignment();
+        view.Clean();
+    });
+    editing.undoHistory.clear();
+    StartRoutine(SetUpPreview());
+}
+
+void PopupLiveryEditor::OnHidden() {
+    CleanAssignment();
+    Image3D->SetAlpha(0);
+    Singleton<CarView3D>::DoIfNotNull([](CarView3D& view) {
+        if (view.car) {
+            view.car->PreviewGroundLight(false);
+        }
+    });
+}
+
+Routine PopupLiveryEditor::SetUpPreview() {
+    editing.ActiveLayer = 0;
+    ReAssign();
+    co_await NextFrame();
+
+    const Livery livery = editing.livery;
+    Image3D->SetColor({1, 1, 1, 1});
+    const Ref<CarView3D> view = Singleton<CarView3D>::Instance();
+    if (!view) {
+        co_return;
+    }
+    view->LoadingUI = LoadingIndicator;
+    // The car takes the editor's texture as it spawns, and every later render of it shows on the car at once.
+    view->SetLivery(livery, false);
+    view->Assign(livery->skin);
+    view->SetRendering(true);
+    Image3D->SetTexture(view->Target());
+    view->ResetView();
+}
+
+void PopupLiveryEditor::OnView() {
+    FocusCameraOn(true);
+}
+
+void PopupLiveryEditor::FocusCameraOn(bool cycle) {
+    const Layer active = editing.Active();
+    const auto& views = Views();
+    View target{};
+    float best = std::numeric_limits<float>::max();
+    const Vec2 at =
+        active ? Vec2{static_cast<float>(active->p.x), static_cast<float>(active->p.y)} / 2048.0f : Vec2{0.5f, 0.5f};
+    for (const View& view : views) {
+        const Vec2 d = view.mapPoint - at;
+        if (const float distance = glm::dot(d, d); distance < best) {
+            best = distance;
+            target = view;
+        }
+    }
+    Singleton<CarView3D>::DoIfNotNull([&](CarView3D& preview) {
+        if (cycle) {
+            const float yaw = preview.RotationParent->LocalEuler().y;
+            const float pitch = preview.camParent->LocalEuler().x;
+            const int32_t closest = ClosestViewIndex(yaw, pitch);
+            if (closest >= 0 && views[closest].yaw == yaw && views[closest].pitch == pitch) {
+                target = views[(closest + 1) % views.size()];
+            }
+        }
+        float pitch = target.pitch;
+        while (pitch > 180) {
+            pitch -= 360;
+        }
+        while (pitch < -180) {
+            pitch += 360;
+        }
+        preview.AnimateView(target.yaw, pitch, target.zoom, !cycle, kViewSeconds);
+    });
+}
+
+void PopupLiveryEditor::OnDrag(const PointerEvent& event) {
+    Singleton<CarView3D>::DoIfNotNull([&](CarView3D& view) {
+        view.ZoomPanning = true;
+        view.Rotate(event.delta.x * kDragYawDegrees / static_cast<float>(Screen::Width()),
+                    event.delta.y * kDragPitchDegrees / static_cast<float>(Screen::Height()));
+    });
+}
+
+void PopupLiveryEditor::HoldChanged(bool held) {
+    if (!held) {
+        Singleton<CarView3D>::DoIfNotNull([](CarView3D& view) {
+            view.Hold();
+            view.ZoomPanning = false;
+        });
+    }
+}
+
+}  // namespace vt

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "framework/component/MPBehaviourOf.h"
+#include "framework/component/Singleton.h"
+#include "framework/popups/PopupCapability.h"
+#include "livery/editor/LiveryEditing.h"
+#include "platform/core/math/Vector.h"
+#include "platform/ui/pointer/Handlers.h"
+
+namespace vt {
+
+class LayerItemUI;
+class LiverySection;
+class LiveryEditorButton;
+class RawImage;
+class RenderTexture;
+class Text;
+class Toggle;
+class TransformControls;
+struct LiveryInstance;
+struct LiverySetup;
+struct LiveryType;
+
+/// The popup in which the player paints one livery: a stack of stickers over the skin's special colours, on the 3D
+/// car. The editing itself is LiveryEditing's; this draws it, keeps the livery as the first draft, and leads out
+/// through the save popup.
+///
+///     ShowPopup<PopupLiveryEditor>(livery);
+class PopupLiveryEditor final : public MPBehaviourOf<std::shared_ptr<LiverySetup>> {
+public:
+    enum class ButtonIdx : int32_t { Delete, Duplicate, LayerDown, LayerUp, Mirror, Hide, Flip };
+
+    /// A fixed camera view, and where a sticker added from it lands.
+    struct View {
+        Vec2 mapPoint;  ///< on the livery map, in shares of its size
+        float yaw = 0;
+        float pitch = 0;
+        float zoom = 0;
+        float stickerRotation = 0;  ///< degrees
+    };
+
+    Singleton<PopupLiveryEditor> singleton;
+    PopupCapability<PopupLiveryEditor> popup;
+
+    OptionalRef<Node> LoadingIndicator;
+    Ref<RawImage> Image3D;
+    Ref<Toggle> ScaleLock;
+    std::vector<Ref<TransformControls>> Controls;
+    std::vector<Ref<Node>> ScaleLockObjects;  ///< [shown while locked, shown while not]
+    Ref<Node> TransformNotApplicable;
+    Ref<Text> LayerCountText;
+    std::vector<Ref<LiveryEditorButton>> Buttons;  ///< by ButtonIdx
+    Ref<LiveryEditorButton> UndoButton;
+    Ref<LiveryEditorButton> AddButton;
+    std::vector<Ref<LiveryEditorButton>> ColorHistory;  ///< as many as the history keeps
+    int32_t UndoDepth = static_cast<int32_t>(LiveryEditing::kDefaultUndoDepth);
+
+    // Run-time state.
+    std::vector<Ref<LiverySection>> liverySections;  ///< one for each category of stickers
+    std::vector<Ref<LayerItemUI>> layers;            ///< row i shows layer i
+
+    static const std::vector<View>& Views();
+    /// The view whose camera direction is nearest to that of this yaw and pitch; ties go to the earlier one.
+    static View ClosestView(float yaw, float pitch);
+    /// Position codes and a rotation code for a sticker added while the camera looks from there.
+    static LiveryInstance ClosestViewPosition(float yaw, float pitch);
+
+    void Assign(std::shared_ptr<LiverySetup> livery) override;
+    const LiveryEditing& Editing() const { return editing; }
+
+    void AddLayer();
+    void DuplicateLayer();
+    void DeleteLayer();
+    void LayerUp();
+    void LayerDown();
+    void SwitchMirror();
+    void HideLayer();
+    void SwitchFlip();
+    void UseColorHistory(int32_t id);
+    void PushColorHistory();
+    void Undo();
+    void RegisterUndo();
+    void OnToggle();
+    /// The close button asks with `showDiscard`; the save button without.
+    void OnClose(bool showDiscard);
+    void SelectLayer(const std::shared_ptr<LiveryInstance>& layer, bool blink);
+    void PickSticker(const LiveryType& type);
+
+    void OnView();
+    void FocusCameraOn(bool cycle);
+    void OnDrag(const PointerEvent& event);
+    void HoldChanged(bool held);
+    /// Shows the ground lights in the colour of their layer while it is the active one.
+    void ShowGroundLight();
+
+private:
+    void Redraw();
+    void DrawButtons();
+    void DrawColorHistory();
+    void KeepAsDraft() const;
+    void OnShown();
+    void OnHidden();
+    Routine SetUpPreview();
+    Routine Blink();
+
+    LiveryEditing editing;
+    RoutineHandle blinking;
+};
+
+}  // namespace vt

@@ -1,0 +1,197 @@
+#include "livery/gallery/PopupScreenshot.h"
+
+#include <algorithm>
+
+#include "framework/localization/Localization.h"
+#include "framework/popups/PopupSystem.h"
+#include "framework/settings/GameSettings.h"
+#include "framework/utilities/LHelp.h"
+#include "game/controller/Game.h"
+#include "game/profile/Card.h"
+#include "game/profile/GamePlayer.h"
+#include "garage/details/PopupCardDetails.h"
+#include "garage/preview/CarView3D.h"
+#include "livery/LiveryConfig.h"
+#include "livery/LiveryDataOperation.h"
+#include "livery/LiverySetup.h"
+#include "livery/gallery/PopupLiveries.h"
+#include "lobby/NamePlate.h"
+#include "lobby/toolkit/ToastSystem.h"
+#include "platform/core/reflect/Describe.h"
+#include "platform/core/text/Format.h"
+#include "platform/render/Screen.h"
+#include "platform/render/texture/RenderTexture.h"
+#include "platform/scene/Method.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Routine.h"
+#include "platform/ui/graphics/RawImage.h"
+#include "shop/SkinData.h"
+
+namespace vt {
+
+VT_CLASS(PopupScreenshot, MPBehaviour, singleton, popup, Image3D, LoadingIndicator, PlateParent, DownloadLivery);
+VT_METHODS(PopupScreenshot, Download, OnClose, OnDrag, HoldChanged);
+
+namespace {
+
+using EKey = Localization::EKey;
+using Livery = std::shared_ptr<LiverySetup>;
+
+constexpr float kDragYawDegrees = 360;
+constexpr float kDragPitchDegrees = 60;
+
+std::string CarName(MetaGame::ECard car) {
+    return Game::localization->Get("Car_" + EnumName(car));
+}
+
+/// One of the player's own liveries with this id, which is in decimal.
+Livery OwnLivery(std::string_view idText) {
+    const auto& own = LiveryDataOperation::LiveriesCache;
+    const auto found = std::ranges::find_if(own, [&](const Livery& l) { return std::to_string(l->ID) == idText; });
+    return found == own.end() ? nullptr : *found;
+}
+
+}  // namespace
+
+void PopupScreenshot::Assign(std::shared_ptr<SkinData> conf) {
+    MPBehaviourOf::Assign(conf);
+    const Livery livery = LiverySetup::Get(conf->SkinName, false);
+    DownloadLivery->SetActive(false);
+    SpawnPlate(*conf, livery.get());
+    StartRoutine(SetUp(conf));
+}
+
+void PopupScreenshot::SpawnPlate(const SkinData& conf, const LiverySetup* livery) {
+    const std::shared_ptr<GamePlayer> player = Game::gamePlayer;
+    if (player && player->OwnsSkin(&conf) && !(livery && livery->IsSocial())) {
+        NamePlate::SpawnInto(*this, *this, PlateParent,
+                             {.plateName = player->Plate, .userID = player->CloudKitID, .text = player->Name});
+        return;
+    }
+    std::string plateName = !conf.BundledPlate.empty() ? conf.BundledPlate : Game::settings().DefaultPlates.at(0);
+    if (livery && !livery->AuthorPlate.empty()) {
+        plateName = livery->AuthorPlate;
+    }
+    const std::string text = livery && !livery->AuthorName.empty() ? livery->AuthorName : CarName(conf.ForCar);
+    NamePlate::SpawnInto(*this, *this, PlateParent, {.plateName = plateName, .text = text, .wordFilter = false});
+}
+
+Routine PopupScreenshot::SetUp(std::shared_ptr<SkinData> conf) {
+    co_await NextFrame();
+
+    Livery livery = LiverySetup::Get(conf->SkinName, false);
+    std::string skin = livery ? livery->skin : conf->SkinName;
+    if (const Livery own = OwnLivery(conf->SkinName)) {
+        livery = own;
+        skin = own->skin;
+    }
+    if (livery && livery->IsSocial()) {
+        DownloadLivery->SetActive(true);
+    }
+
+    const Ref<CarView3D> view = Singleton<CarView3D>::Instance();
+    if (!view) {
+        co_return;
+    }
+    const bool another = view->AssignedTo() != skin;
+    view->LoadingUI = LoadingIndicator;
+    if (livery) {
+        view->SetLivery(livery, true);
+    }
+    view->Assign(skin);
+    view->SetRendering(true);
+    Image3D->SetTexture(view->Target());
+    Image3D->SetEnabled(true);
+    if (another) {
+        view->ResetView();
+    }
+}
+
+void PopupScreenshot::Download() {
+    const std::shared_ptr<GamePlayer> player = Game::gamePlayer;
+    const std::shared_ptr<SkinData> conf = AssignedTo();
+    const Livery found = conf ? LiverySetup::Get(conf->SkinName, false) : nullptr;
+    if (!player || !found) {
+        return;
+    }
+
+    Livery livery = OwnLivery(conf->SkinName);
+    if (!livery) {
+        livery = LHelp::DeepClone(found);
+        livery->MakeIDUnique(player);
+    }
+    const std::shared_ptr<SkinData> skin = Game::settings().GetSkin(livery->skin);
+    if (!skin) {
+        return;
+    }
+    const auto& skins = Game::settings().Skins();
+    const auto bundle =
+        std::ranges::find_if(skins, [&](const auto& each) { return each->BundledLiverySkin == skin->SkinName; });
+    const SkinData* bundleSkin = bundle == skins.end() ? nullptr : bundle->get();
+
+    if (!player->GetOwnedCard(skin->ForCar)) {
+        ToastSystem::Show(Format(Game::localization->Get(EKey::NEEDTOOWN), CarName(skin->ForCar)));
+        return;
+    }
+    if (!player->OwnsSkin(bundleSkin)) {
+        ToastSystem::Show(Format(Game::localization->Get(EKey::NEEDTOOWNSKIN),
+                                 Game::localization->Get("SKINNAME_" + bundleSkin->SkinName)));
+        return;
+    }
+    if (LiveryDataOperation::GetLiveryCountWithTheSpecifiedName(player, livery->skin) >=
+        Game::settings().LiveryConfig->SkinSlots) {
+        ToastSystem::Show(Format(Game::localization->Get(EKey::LIVERYNOEMPTYSLOT), CarName(skin->ForCar)));
+        return;
+    }
+
+    if (std::ranges::find(player->Skins, livery->skin) == player->Skins.end()) {
+        player->Skins.push_back(livery->skin);
+    }
+    if (const Livery saved = LiveryDataOperation::AddOrSaveLivery(player, livery, true, true)) {
+        player->SetSkin(skin->ForCar, std::to_string(saved->ID));
+    }
+    NotifyChange(player);
+    Unassign();
+    OnClose();
+    ToastSystem::Show(Game::localization->Get(EKey::DONE));
+}
+
+void PopupScreenshot::OnClose() {
+    PopupSystem::HideAll();
+    if (const std::shared_ptr<Card> card = std::exchange(ReopenTo, nullptr)) {
+        Singleton<PopupCardDetails>::DoIfNotNull([&](PopupCardDetails& details) {
+            details.Assign(card);
+            details.popup.Show();
+            details.DetailSkin();
+        });
+    } else if (std::exchange(ReopenToLiveries, false) && Game::gamePlayer) {
+        ShowPopup<PopupLiveries>(Game::gamePlayer);
+    }
+}
+
+void PopupScreenshot::OnDrag(const PointerEvent& event) {
+    Singleton<CarView3D>::DoIfNotNull([&](CarView3D& view) {
+        view.ZoomPanning = true;
+        view.Rotate(event.delta.x * kDragYawDegrees / static_cast<float>(Screen::Width()),
+                    event.delta.y * kDragPitchDegrees / static_cast<float>(Screen::Height()));
+    });
+}
+
+void PopupScreenshot::HoldChanged(bool held) {
+    if (!held) {
+        Singleton<CarView3D>::DoIfNotNull([](CarView3D& view) {
+            view.Hold();
+            view.ZoomPanning = false;
+        });
+    }
+}
+
+void PopupScreenshot::SetPlate(Ref<NamePlate> held, Ref<Node> /*target*/) {
+    plate = held;
+}
+
+Ref<NamePlate> PopupScreenshot::GetPlate(Ref<Node> /*target*/) const {
+    return plate;
+}
+
+}  // namespace vt

@@ -1,0 +1,190 @@
+#include "shop/offers/GrowthFundStepItem.h"
+
+#include <initializer_list>
+
+#include "framework/localization/Localization.h"
+#include "framework/utilities/CodeExtensions.h"
+#include "game/amounts/UniAmountUI.h"
+#include "game/controller/Game.h"
+#include "game/profile/GamePlayer.h"
+#include "lobby/toolkit/ToastSystem.h"
+#include "platform/core/reflect/Describe.h"
+#include "platform/core/text/Format.h"
+#include "platform/scene/Method.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
+#include "shop/GrowthFundSettings.h"
+
+namespace vt {
+namespace {
+
+using enum Localization::EKey;
+
+std::string Word(Localization::EKey key) {
+    return Game::localization->Get(key);
+}
+
+/// The bits of a track's claims, and whether it may be claimed at all.
+struct TrackState {
+    uint64_t* claimed;  ///< none for the third track of the event's pass, which it lacks
+    bool bought;
+    int32_t bit;
+
+    bool IsClaimed() const { return claimed != nullptr && GamePlayer::IsBit(*claimed, bit); }
+};
+
+TrackState StateOf(GamePlayer& player, const GrowthFundStep& step, int track) {
+    if (step.IsEvent) {
+        switch (track) {
+            case 0:
+                return {&player.EventPassClaim0, true, step.Idx};
+            case 1:
+                return {&player.EventPassClaim1, player.EventPass1, step.Idx};
+            default:
+                return {nullptr, player.GFIAP_L2, step.Idx};
+        }
+    }
+    const auto bit = static_cast<int32_t>(step.League);
+    switch (track) {
+        case 0:
+            return {&player.GFClaimed_L0, true, bit};
+        case 1:
+            return {&player.GFClaimed_L1, player.GFIAP_L1, bit};
+        default:
+            return {&player.GFClaimed_L2, player.GFIAP_L2, bit};
+    }
+}
+
+const UniAmount& RewardOf(const GrowthFundStep& step, int track) {
+    return track == 0 ? step.Level0 : track == 1 ? step.Level1 : step.Level2;
+}
+
+}  // namespace
+
+VT_CLASS(GrowthFundStepItem, MPBehaviour, NumberText, FullMiddleLine, HalfMiddleLine, DashedMiddleLine, Level0BG,
+         Level0Reward, Level0Locked, Level0Claimed, Level0Badge, Level1BG, Level1Reward, Level1Locked, Level1Claimed,
+         Level1Badge, Level2BG, Level2Reward, Level2Locked, Level2Claimed, Level2Badge, DisabledBGAlpha);
+VT_METHODS(GrowthFundStepItem, ClaimLevel0, ClaimLevel1, ClaimLevel2, ClaimLevel0Event, ClaimLevel1Event);
+
+void GrowthFundStepItem::Assign(std::shared_ptr<GrowthFundStep> step) {
+    MPBehaviourOf::Assign(step);
+    const std::shared_ptr<GamePlayer> player = Game::gamePlayer;
+    if (!step || !player) {
+        return;
+    }
+
+    SetText(NumberText, std::to_string(step->IsEvent ? step->OtherRequirement : static_cast<int>(step->League) + 1));
+    Level0Reward->Assign(step->Level0);
+    Level1Reward->Assign(step->Level1);
+    if (Level2Reward) {
+        Level2Reward->Assign(step->Level2);
+    }
+
+    if (!IsReached(*step, *player)) {
+        ShowUnreached();
+        return;
+    }
+
+    SetAlpha(Level0BG, true);
+    SetAlpha(Level1BG, true);
+    if (Level2Reward) {
+        SetAlpha(Level2BG, true);
+    }
+    const auto marks = [&](int track, const Ref<Node>& locked, const Ref<Node>& claimed, const Ref<Node>& badge) {
+        const TrackState state = StateOf(*player, *step, track);
+        const bool isClaimed = state.IsClaimed();
+        SetActiveIfNeeded(locked, track != 0 && !state.bought && !isClaimed);
+        SetActiveIfNeeded(claimed, isClaimed);
+        SetActiveIfNeeded(badge, state.bought && !isClaimed);
+    };
+    marks(0, Level0Locked, Level0Claimed, Level0Badge);
+    marks(1, Level1Locked, Level1Claimed, Level1Badge);
+    if (Level2Reward) {
+        marks(2, Level2Locked, Level2Claimed, Level2Badge);
+    }
+    ShowLines(*step);
+}
+
+bool GrowthFundStepItem::IsReached(const GrowthFundStep& step, GamePlayer& player) const {
+    return step.IsEvent ? player.Event1 >= step.OtherRequirement : player.HighestLeague() >= step.League;
+}
+
+void GrowthFundStepItem::ShowUnreached() const {
+    SetAlpha(Level0BG, false);
+    SetAlpha(Level1BG, false);
+    SetAlpha(Level2BG, false);
+    for (const Ref<Node>& mark :
+         std::initializer_list<Ref<Node>>{Level0Locked, Level0Claimed, Level0Badge, Level1Locked, Level1Claimed,
+                                          Level1Badge, Level2Locked, Level2Claimed, Level2Badge}) {
+        SetActiveIfNeeded(mark, false);
+    }
+    SetActiveIfNeeded(FullMiddleLine, false);
+    SetActiveIfNeeded(HalfMiddleLine, false);
+    SetActiveIfNeeded(DashedMiddleLine, true);
+}
+
+void GrowthFundStepItem::ShowLines(const GrowthFundStep& step) const {
+    SetActiveIfNeeded(FullMiddleLine, !step.IsFirst);
+    SetActiveIfNeeded(HalfMiddleLine, step.IsFirst);
+    SetActiveIfNeeded(DashedMiddleLine, false);
+}
+
+void GrowthFundStepItem::SetAlpha(const Ref<Image>& image, bool enabled) const {
+    if (image) {
+        image->SetAlpha(enabled ? 1 : DisabledBGAlpha);
+    }
+}
+
+void GrowthFundStepItem::ClaimLevel0() {
+    Claim(0, false);
+}
+
+void GrowthFundStepItem::ClaimLevel1() {
+    Claim(1, false);
+}
+
+void GrowthFundStepItem::ClaimLevel2() {
+    Claim(2, false);
+}
+
+void GrowthFundStepItem::ClaimLevel0Event() {
+    Claim(0, true);
+}
+
+void GrowthFundStepItem::ClaimLevel1Event() {
+    Claim(1, true);
+}
+
+void GrowthFundStepItem::Claim(int track, bool isEvent) {
+    const std::shared_ptr<GrowthFundStep> step = AssignedTo();
+    const std::shared_ptr<GamePlayer> player = Game::gamePlayer;
+    if (!step || !player) {
+        return;
+    }
+
+    const TrackState state = StateOf(*player, *step, track);
+    if (state.claimed == nullptr) {
+        return;
+    }
+    if (state.IsClaimed()) {
+        ToastSystem::Show(Word(ALREADYCOLLECTEDHUNT));
+        return;
+    }
+    if (!IsReached(*step, *player)) {
+        const std::string league = Format(Word(LEAGUENUMBER_0NUMBER), static_cast<int>(step->League) + 1);
+        ToastSystem::Show(isEvent ? Word(LOCKED) : Format(Word(UNLOCKSAT), league));
+        return;
+    }
+    if (!state.bought) {
+        ToastSystem::Show(Word(isEvent ? BIGEVENTPASSLOCKEDTOAST : GROWTHFUNDLOCKEDTOAST));
+        return;
+    }
+
+    player->AddActionCounter(1);
+    *state.claimed = GamePlayer::SetBit(*state.claimed, state.bit);
+    UniAmount::ExpandAndCollect({RewardOf(*step, track)});
+    NotifyChange(player);
+}
+
+}  // namespace vt

@@ -1,0 +1,91 @@
+#include "shop/offers/SnippetShopItem.h"
+
+#include <cmath>
+
+#include "framework/localization/Localization.h"
+#include "framework/settings/GameSettings.h"
+#include "framework/utilities/CodeExtensions.h"
+#include "game/amounts/UniAmountUI.h"
+#include "game/controller/Game.h"
+#include "game/profile/GamePlayer.h"
+#include "lobby/toolkit/ToastSystem.h"
+#include "platform/core/reflect/Describe.h"
+#include "platform/core/text/Format.h"
+#include "platform/scene/Method.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
+#include "shop/SkinData.h"
+#include "shop/SnippetOfferState.h"
+
+namespace vt {
+namespace {
+
+using enum Localization::EKey;
+
+}  // namespace
+
+VT_CLASS(SnippetShopItem, MPBehaviour, Reward, RewardDesc, Cost, Remaining, RemainingText, CheckMark, Discount,
+         DiscountText, EEventType, ButtonSprite);
+VT_METHODS(SnippetShopItem, OnClick, PreviewSkin);
+
+void SnippetShopItem::Assign(std::shared_ptr<SnippetOfferState> state) {
+    MPBehaviourOf::Assign(state);
+    if (!state) {
+        return;
+    }
+
+    Reward->Assign(state->Reward);
+    if (RewardDesc) {
+        RewardDesc->Assign(state->Reward);
+    }
+
+    const bool counted = state->Left >= 0;
+    const bool soldOut = state->Left == 0;
+    SetActiveIfNeeded(Remaining, counted);
+    if (counted) {
+        SetText(RemainingText, Format(Game::localization->Get(REMAINING), state->Left));
+    }
+    SetActiveIfNeeded(CheckMark, soldOut);
+    SetActiveIfNeeded(Cost->GetNode(), !soldOut);
+    if (!soldOut) {
+        Cost->Assign(state->Cost);
+    }
+
+    const bool discounted = state->Discnt > 0 && state->Discnt < 1;
+    SetActiveIfNeeded(Discount, discounted);
+    if (discounted) {
+        // Halves go to the even side, as the shop's other discounts do.
+        const float percent = state->Discnt * 100.0f;
+        SetText(DiscountText, Format(Game::localization->Get(DISCOUNT), static_cast<int>(std::nearbyint(percent))));
+    }
+}
+
+void SnippetShopItem::OnClick() {
+    const std::shared_ptr<SnippetOfferState> state = AssignedTo();
+    if (!state) {
+        return;
+    }
+    if (state->Left == 0) {
+        ToastSystem::Show(Game::localization->Get(NOMORELEFT));
+        return;
+    }
+    // TODO(shop): open PopupCurrencyConversion on a CurrencyExchangeConfig of this Reward and Cost, with Limit = Left,
+    // the ButtonSprite on its buy button, and a buy action that lowers Left by one (when it is counted) and notifies
+    // the profile.
+}
+
+void SnippetShopItem::PreviewSkin() {
+    const std::shared_ptr<SnippetOfferState> state = AssignedTo();
+    if (!state || state->Reward.type != UniAmount::Type::SKIN) {
+        return;
+    }
+    const std::shared_ptr<SkinData> skin = Game::settings().GetSkin(state->Reward.id);
+    if (!skin || skin->ForCar == MetaGame::ECard::COMINGSOON) {
+        return;
+    }
+    // TODO(garage): hide the popups, show PopupCardDetails on GetOwnedOrNewCard(skin->ForCar) at DetailSkin, select
+    // the NormalSkins row of this skin, and come back to the event popup that EEventType names.
+}
+
+}  // namespace vt

@@ -1,0 +1,383 @@
+#include "shop/packs/GachaItem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "car/stats/CarConfig.h"
+#include "framework/activitylog/CJLHHelper.h"
+#include "framework/localization/Localization.h"
+#include "framework/popups/PopupStreamlining.h"
+#include "framework/popups/PopupSystem.h"
+#include "framework/settings/GameSettings.h"
+#include "framework/utilities/CodeExtensions.h"
+#include "framework/utilities/CountdownUI.h"
+#include "framework/utilities/LHelp.h"
+#include "framework/utilities/SpriteSet.h"
+#include "game/controller/Game.h"
+#include "game/profile/GamePlayer.h"
+#include "garage/details/PopupCardDetails.h"
+#include "garage/packs/GachaCounters.h"
+#include "garage/packs/PackGiveout.h"
+#include "garage/packs/PopupGachaInfo.h"
+#include "garage/parts/PartDefinition.h"
+#include "garage/parts/PartInstance.h"
+#include "garage/parts/PartsConfig.h"
+#include "garage/parts/views/PartItem.h"
+#include "lobby/toolkit/ToastSystem.h"
+#include "platform/core/Lists.h"
+#include "platform/core/random/Random.h"
+#include "platform/core/reflect/Describe.h"
+#include "platform/core/reflect/Enum.h"
+#include "platform/core/text/Format.h"
+#include "platform/scene/Method.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
+#include "progress/ScheduleConfig.h"
+#include "progress/ScheduleRecord.h"
+#include "progress/TaskSettings.h"
+#include "shop/exchange/PopupCurrencyConversion.h"
+#include "shop/page/ShopUI.h"
+
+namespace vt {
+
+VT_ENUM(GachaItem::EEventType, None, BigEvent, SpeedStake);
+VT_RECORD(GachaItem::GachaButton, Go, Price, Amount);
+VT_CLASS(GachaItem, MPBehaviour, Config, Title, Tier3GuaranteeText, Tier4GuaranteeText, NextSRankGurantee,
+         NextSRankGuranteeText, MainSingle, MainMulti, AltSingle, AltMulti, AltSingleBadge, AltMultiBadge,
+         MainCarDisplay, MainCarTierIcon, MainCarName, PartsRankA, PartsRankS, CountDown, IsNewBadge, IsFlashbackBadge,
+         DiscountText, EventType);
+VT_METHODS(GachaItem, BuyByGems, BuyByGemsMulti, BuyByCoupons, BuyByCouponsMulti, OnGachaDetails, OnMainCarSelect);
+
+namespace {
+
+using EKey = Localization::EKey;
+using ECard = MetaGame::ECard;
+using GachaType = GachaConfig::GachaType;
+
+std::string CarName(ECard car) {
+    return Game::localization->Get("Car_" + EnumName(car));
+}
+
+ECard FeaturedCar(const GachaConfig& pack) {
+    const bool hasGroup = pack.Type == GachaType::CAR && !pack.Featuring.empty() && !pack.Featuring[0].Cars.empty();
+    return hasGroup ? pack.Featuring[0].Cars[0] : ECard::COMINGSOON;
+}
+
+bool IsSameCurrency(const UniAmount& a, const UniAmount& b) {
+    return a.type == b.type && a.id == b.id;
+}
+
+/// The tile's labels are each optional.
+void SetTextIfAny(const Ref<Text>& label, std::string_view text) {
+    if (label) {
+        SetText(label, text);
+    }
+}
+
+int32_t RoundHalfToEven(double value) {
+    return static_cast<int32_t>(std::nearbyint(value));
+}
+
+}  // namespace
+
+void GachaItem::GachaButton::Bind(const GachaConfig& pack, bool isAlt, bool isMulti) const {
+    const UniAmount& price =
+        isMulti ? (isAlt ? pack.MultiAltPrice : pack.MultiMainPrice) : (isAlt ? pack.AltPrice : pack.MainPrice);
+    SetTextIfAny(Price, LHelp::FormatCurrency(price.amount));
+    if (isMulti) {
+        SetTextIfAny(Amount, Format(Game::localization->Get(EKey::GACHAOPENMULTI), pack.MultiCount));
+    }
+}
+
+void GachaItem::GachaButton::Show(bool isShown) const {
+    if (Go) {
+        Go->SetActive(isShown);
+    }
+}
+
+void GachaItem::Assign(Ref<GachaConfig> pack) {
+    const std::shared_ptr<GamePlayer> player = Game::gamePlayer;
+    const ScheduleConfig& schedule = *Game::settings().ScheduleConfig;
+    if (pack->Scheduling && !schedule.IsScheduled(player, pack)) {
+        GetNode().SetActive(false);
+        return;
+    }
+
+    if (IsNewBadge || IsFlashbackBadge) {
+        const auto window = schedule.GetScheduleItem(pack);
+        SetActiveIfNeeded(IsNewBadge, window && window->IsNew);
+        SetActiveIfNeeded(IsFlashbackBadge, window && window->IsFlashback);
+    }
+
+    const ECard featured = FeaturedCar(*pack);
+    const Localization& texts = *Game::localization;
+    SetTextIfAny(Title,
+                 Format(texts.Get(pack->LocalizationKey), featured == ECard::COMINGSOON ? "" : CarName(featured)));
+
+    if (AssignedTo() != pack) {
+        DisplayRowsBound = false;
+    }
+    MPBehaviourOf::Assign(pack);
+
+    const bool hasAlt = pack->SupportsAltPrice;
+    (hasAlt ? AltSingle : MainSingle).Bind(*pack, hasAlt, false);
+    AltSingle.Show(hasAlt);
+    MainSingle.Show(!hasAlt);
+    SetActiveIfNeeded(AltSingleBadge, hasAlt && pack->AltPrice.Spend(false));
+    (hasAlt ? AltMulti : MainMulti).Bind(*pack, hasAlt, true);
+    AltMulti.Show(hasAlt);
+    MainMulti.Show(!hasAlt);
+    SetActiveIfNeeded(AltMultiBadge, hasAlt && pack->MultiAltPrice.Spend(false));
+
+    if (pack->Discount > 0) {
+        SetTextIfAny(DiscountText, Format(texts.Get(EKey::DISCOUNT), RoundHalfToEven(pack->Discount * 100.0)));
+    }
+
+    DrawGuarantees(*pack);
+    if (!std::exchange(DisplayRowsBound, true)) {
+        FillDisplayRows(*pack);
+    }
+
+    GetNode().SetActive(player->HighestLeague() >= pack->UnlocksAt);
+
+    if (CountDown) {
+        if (const auto record = ScheduleRecord::Get(player, pack->Name())) {
+            const Ref<MPBehaviour> shop = Singleton<ShopUI>::Instance();
+            CountDown->Assign(record->GetLocalEndTime(), shop ? shop : Ref<MPBehaviour>(this));
+        }
+    }
+}
+
+void GachaItem::DrawGuarantees(const GachaConfig& pack) const {
+    const Localization& texts = *Game::localization;
+    const GachaCounters& counters = GachaCounters::Get(pack);
+    const bool isCar = pack.Type == GachaType::CAR;
+
+    const int32_t toA = GachaConfig::GetGuaranteeDisplayCount(pack.Tier3) - counters.Tier3;
+    const int32_t toS = GachaConfig::GetGuaranteeDisplayCount(pack.Tier4) - counters.Tier4;
+    SetTextIfAny(Tier3GuaranteeText,
+                 Format(texts.Get(isCar ? EKey::GACHAGUARANTEERANKACAR : EKey::GACHAGUARANTEERANKAPART), toA));
+    SetTextIfAny(Tier4GuaranteeText,
+                 Format(texts.Get(isCar ? EKey::GACHAGUARANTEERANKSCAR : EKey::GACHAGUARANTEERANKSPART), toS));
+
+    if (NextSRankGuranteeText) {
+        const ECard next = pack.GetNextFeaturedSRank(GachaCounters::Get(pack), GachaCounters::GetOther(pack));
+        SetActiveIfNeeded(NextSRankGurantee, next != ECard::COMINGSOON);
+        if (next != ECard::COMINGSOON) {
+            SetTextIfAny(NextSRankGuranteeText, Format(texts.Get(EKey::GACHAGUARANTEENEXTS), CarName(next)));
+        }
+    }
+}
+
+void GachaItem::FillDisplayRows(const GachaConfig& pack) {
+    if (pack.Type == GachaType::CAR) {
+        SwitchMainIcon();
+        return;
+    }
+    for (int i = 0; i < std::ssize(PartsRankA); ++i) {
+        SwitchPartRankA(i);
+    }
+    for (int i = 0; i < std::ssize(PartsRankS); ++i) {
+        SwitchPartRankS(i);
+    }
+}
+
+void GachaItem::ShowCar(ECard car) const {
+    if (MainCarDisplay) {
+        MainCarDisplay->SetSprite(Game::cardArt->Get(EnumName(car)));
+    }
+    if (MainCarTierIcon) {
+        MainCarTierIcon->SetSprite(Game::rarityIcons->Get(EnumName(CarConfig::GetBaseRank(car))));
+    }
+    SetTextIfAny(MainCarName, CarName(car));
+}
+
+void GachaItem::SwitchMainIcon() {
+    const GachaConfig& pack = *AssignedTo();
+    const ECard featured = FeaturedCar(pack);
+    if (featured != ECard::COMINGSOON) {
+        ShowCar(featured);
+    } else if (!pack.BottomRowDisplay.empty()) {
+        // The car that the bottom row's first tile shows.
+        ShowCar(pack.BottomRowDisplay[static_cast<size_t>(BottomOffset) % pack.BottomRowDisplay.size()]);
+    }
+}
+
+void GachaItem::SwitchPartRankA(int i) {
+    SwitchPartRank(PartsRankA, i, MetaGame::Rank::Tier3);
+}
+
+void GachaItem::SwitchPartRankS(int i) {
+    SwitchPartRank(PartsRankS, i, MetaGame::Rank::Tier4);
+}
+
+void GachaItem::SwitchPartRank(const std::vector<Ref<PartItem>>& row, int i, MetaGame::Rank rarity) {
+    std::vector<std::string_view> shownTypes;
+    for (const Ref<PartItem>& tile : row) {
+        if (tile && tile->IsAssigned() && tile->AssignedTo()) {
+            shownTypes.push_back(tile->AssignedTo()->GetDefinitionType());
+        }
+    }
+
+    std::vector<Ref<PartDefinition>> candidates;
+    for (const Ref<PartDefinition>& definition : Game::settings().PartsConfig->Set) {
+        if (definition->Rarity == rarity && !Holds(shownTypes, definition->GetDefinitionType())) {
+            candidates.push_back(definition);
+        }
+    }
+
+    // A row that shows every type already keeps what it has.
+    if (candidates.empty() || i < 0 || i >= std::ssize(row) || !row[static_cast<size_t>(i)]) {
+        return;
+    }
+    const auto& picked = candidates[static_cast<size_t>(Random::Int(0, static_cast<int32_t>(candidates.size())))];
+    row[static_cast<size_t>(i)]->Assign(picked->CreateInstanceNoID());
+}
+
+bool GachaItem::HasRoomForParts() const {
+    if (AssignedTo()->Type != GachaType::PART) {
+        return true;
+    }
+    if (std::ssize(Game::gamePlayer->NParts) > Game::settings().PartsConfig->MaxPartStorage) {
+        ToastSystem::Show(Game::localization->Get(EKey::PARTSTORAGEFULL));
+        return false;
+    }
+    return true;
+}
+
+void GachaItem::BuyDirectly(const UniAmount& price, bool multi) {
+    if (!HasRoomForParts()) {
+        return;
+    }
+    price.Spend();
+    if (multi) {
+        BuyMultiSuccess();
+    } else {
+        BuySingleSuccess();
+    }
+}
+
+void GachaItem::BuyByGems() {
+    const GachaConfig& pack = *AssignedTo();
+    if (pack.MainPrice.Spend(false)) {
+        BuyDirectly(pack.MainPrice, false);
+    } else {
+        PopupNotEnoughHC::Open();
+    }
+}
+
+void GachaItem::BuyByGemsMulti() {
+    const GachaConfig& pack = *AssignedTo();
+    if (pack.MultiMainPrice.Spend(false)) {
+        BuyDirectly(pack.MultiMainPrice, true);
+    } else {
+        PopupNotEnoughHC::Open();
+    }
+}
+
+void GachaItem::BuyByCoupons() {
+    const GachaConfig& pack = *AssignedTo();
+    if (pack.AltPrice.Spend(false)) {
+        BuyDirectly(pack.AltPrice, false);
+        return;
+    }
+    if (IsSameCurrency(pack.AltPrice, pack.MainPrice)) {
+        pack.AltPrice.NotEnoughToast();
+        return;
+    }
+
+    // Coupons that the player has are not used: the whole gem price covers a single draw.
+    PopupSystem::HideAll();
+    ShowPopup<PopupStreamlining>(Streamlining{
+        .Missing = pack.AltPrice, .Cost = std::nullopt, .CoverCost = pack.MainPrice, .Action = [self = Ref(this)] {
+            if (self) {
+                self->BuySingleSuccess();
+            }
+        }});
+}
+
+void GachaItem::BuyByCouponsMulti() {
+    const GachaConfig& pack = *AssignedTo();
+    const UniAmount& coupons = pack.MultiAltPrice;
+    if (coupons.Spend(false)) {
+        BuyDirectly(coupons, true);
+        return;
+    }
+    if (IsSameCurrency(coupons, pack.MultiMainPrice)) {
+        coupons.NotEnoughToast();
+        return;
+    }
+
+    // The coupons that the player has are spent, and gems cover the rest in proportion.
+    const auto owned =
+        static_cast<int32_t>(std::clamp<int64_t>(Game::gamePlayer->GetCurrency(coupons.id), 0, coupons.amount));
+    const int32_t missing = coupons.amount - owned;
+    const auto cover = static_cast<int32_t>(int64_t{pack.MultiMainPrice.amount} * missing / coupons.amount);
+    PopupSystem::HideAll();
+    ShowPopup<PopupStreamlining>(Streamlining{.Missing = coupons.CopyWithDifferentAmount(missing),
+                                              .Cost = coupons.CopyWithDifferentAmount(owned),
+                                              .CoverCost = pack.MultiMainPrice.CopyWithDifferentAmount(cover),
+                                              .Action = [self = Ref(this)] {
+                                                  if (self) {
+                                                      self->BuyMultiSuccess();
+                                                  }
+                                              }});
+}
+
+void GachaItem::BuySingleSuccess() {
+    const GachaConfig& pack = *AssignedTo();
+    GamePlayer& player = *Game::gamePlayer;
+    player.AddActionCounter(1);
+    Giveout(false);
+    if (pack.Type == GachaType::CAR) {
+        CJLHHelper::Log_SingleCarGacha(player);
+        TaskSettings::IncreaseStep(Game::gamePlayer, TASK::PLAYCARGACHA, 1);
+    } else {
+        CJLHHelper::Log_SinglePartGacha(player);
+        TaskSettings::IncreaseStep(Game::gamePlayer, TASK::PLAYPARTGACHA, 1);
+    }
+    NotifyChange(Game::gamePlayer);
+}
+
+void GachaItem::BuyMultiSuccess() {
+    const GachaConfig& pack = *AssignedTo();
+    GamePlayer& player = *Game::gamePlayer;
+    player.AddActionCounter(1);
+    Giveout(true);
+    if (pack.Type == GachaType::CAR) {
+        CJLHHelper::Log_MultiCarGacha(player);
+        TaskSettings::IncreaseStep(Game::gamePlayer, TASK::PLAYCARGACHA, pack.MultiCount);
+    } else {
+        CJLHHelper::Log_MultiPartGacha(player);
+        TaskSettings::IncreaseStep(Game::gamePlayer, TASK::PLAYPARTGACHA, pack.MultiCount);
+    }
+    NotifyChange(Game::gamePlayer);
+}
+
+void GachaItem::Giveout(bool multi) {
+    const GachaConfig& pack = *AssignedTo();
+    PackGiveout::Giveout(pack, multi ? pack.MultiCount : 1);
+}
+
+void GachaItem::OnGachaDetails() {
+    PopupSystem::HideAll();
+    if (AssignedTo()->Type == GachaType::PART) {
+        ShowPopup<PopupPartGachaInfo>(AssignedTo());
+    } else {
+        ShowPopup<PopupGachaInfo>(AssignedTo());
+    }
+}
+
+void GachaItem::OnMainCarSelect() {
+    const GachaConfig& pack = *AssignedTo();
+    if (pack.TopRowDisplay.size() != 1) {
+        return;
+    }
+    PopupSystem::HideAll();
+    ShowPopup<PopupCardDetails>(Game::gamePlayer->GetOwnedOrNewCard(pack.TopRowDisplay.front()));
+    // TODO(events): for SpeedStake or BigEvent, set the details' ComeBackAction to reopen that event's popup, bound to
+    // the profile.
+}
+
+}  // namespace vt

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "framework/component/MPBehaviourOf.h"
+#include "framework/settings/MetaGame.h"
+#include "garage/packs/GachaConfig.h"
+
+namespace vt {
+
+class CountdownUI;
+class Image;
+class Node;
+class PartItem;
+class Text;
+
+/// The shop's tile of one pack: what it may give, what it costs once and many times, how far the guarantees are, and
+/// the purchase itself, which pays, draws, and opens the reveal.
+class GachaItem : public MPBehaviourOf<Ref<GachaConfig>> {
+public:
+    enum class EEventType : int32_t { None = -1, BigEvent, SpeedStake };
+
+    /// One of the four price buttons.
+    struct GachaButton {
+        Ref<Node> Go;
+        OptionalRef<vt::Text> Price;
+        OptionalRef<vt::Text> Amount;
+
+        void Bind(const GachaConfig& pack, bool isAlt, bool isMulti) const;
+        void Show(bool isShown) const;
+    };
+
+    OptionalRef<GachaConfig> Config;  ///< the pack that the page binds this tile to
+    OptionalRef<vt::Text> Title;
+    OptionalRef<vt::Text> Tier3GuaranteeText;
+    OptionalRef<vt::Text> Tier4GuaranteeText;
+    OptionalRef<Node> NextSRankGurantee;
+    OptionalRef<vt::Text> NextSRankGuranteeText;
+    GachaButton MainSingle;
+    GachaButton MainMulti;
+    GachaButton AltSingle;
+    GachaButton AltMulti;
+    OptionalRef<Node> AltSingleBadge;
+    OptionalRef<Node> AltMultiBadge;
+    OptionalRef<Image> MainCarDisplay;
+    OptionalRef<Image> MainCarTierIcon;
+    OptionalRef<vt::Text> MainCarName;
+    // TODO(garage): TopDisplayRow and BottomDisplayRow, the rows of NonOwnedCardItem tiles, with mainDisplayRef.
+    std::vector<Ref<PartItem>> PartsRankA;
+    std::vector<Ref<PartItem>> PartsRankS;
+    OptionalRef<CountdownUI> CountDown;
+    OptionalRef<Node> IsNewBadge;
+    OptionalRef<Node> IsFlashbackBadge;
+    OptionalRef<vt::Text> DiscountText;
+    EEventType EventType = EEventType::None;
+
+    void Assign(Ref<GachaConfig> pack) override;
+
+    void BuyByGems();
+    void BuyByGemsMulti();
+    void BuyByCoupons();
+    void BuyByCouponsMulti();
+
+    // After the price is paid.
+    void BuySingleSuccess();
+    void BuyMultiSuccess();
+    void Giveout(bool multi);
+
+    void OnGachaDetails();
+    void OnMainCarSelect();
+
+    // What the tile shows, for its controls and animations.
+    void SwitchMainIcon();
+    void SwitchPartRankA(int i);
+    void SwitchPartRankS(int i);
+
+private:
+    /// A player who holds more parts than the storage allows may not buy more. A toast says so.
+    bool HasRoomForParts() const;
+    void BuyDirectly(const UniAmount& price, bool multi);
+    void ShowCar(MetaGame::ECard car) const;
+    static void SwitchPartRank(const std::vector<Ref<PartItem>>& row, int i, MetaGame::Rank rarity);
+    void DrawGuarantees(const GachaConfig& pack) const;
+    void FillDisplayRows(const GachaConfig& pack);
+
+    bool DisplayRowsBound = false;
+    int32_t BottomOffset = 0;
+};
+
+}  // namespace vt

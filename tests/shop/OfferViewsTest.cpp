@@ -1,0 +1,282 @@
+#include <optional>
+
+#include "desktop/phone/SimulatedPhone.h"
+#include "framework/popups/PopupSystem.h"
+#include "framework/settings/GameSettings.h"
+#include "game/amounts/UniAmount.h"
+#include "game/amounts/UniAmountUI.h"
+#include "game/amounts/UniIDs.h"
+#include "game/controller/Game.h"
+#include "game/profile/GamePlayer.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Window.h"
+#include "platform/scene/Scene.h"
+#include "progress/SeasonData.h"
+#include "shop/DealCardConfig.h"
+#include "shop/DealCardData.h"
+#include "shop/EnergyConfig.h"
+#include "shop/GrowthFundSettings.h"
+#include "shop/IdleState.h"
+#include "shop/PiggyBankData.h"
+#include "shop/PiggyBankSettings.h"
+#include "shop/RechargeRecord.h"
+#include "shop/ShopDealConfig.h"
+#include "shop/SnippetOfferState.h"
+#include "shop/StarterDealConfig.h"
+#include "shop/offers/DealCardUI.h"
+#include "shop/offers/PopupIdleSpeedup.h"
+#include "shop/offers/PopupRechargeCard.h"
+#include "shop/offers/PopupSnippetShop.h"
+#include "shop/offers/ShopDealUI.h"
+#include "shop/offers/StarterDealUI.h"
+#include "shop/purchases/IAPImplementation.h"
+#include "tests/support/GraphicsTest.h"
+#include "tests/support/LobbyTest.h"
+
+namespace vt {
+namespace {
+
+UniAmount Gems(int32_t amount) {
+    return UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::HardCurrency, amount);
+}
+
+UniAmount Coins(int32_t amount) {
+    return UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::SoftCurrency, amount);
+}
+
+class OfferViews : public LobbyTest {
+protected:
+    OfferViews() {
+        SetLeague(12);
+        player->HardCurrency = 0;
+    }
+
+    void OpenRefill() {
+        PopupRechargeCard::Open({ERechargeType::Energy, RewardedAdsManager::RewardType::RechargeCurrency});
+        RunSeconds(1);
+    }
+
+    /// Runs a cover request, and gives what its completion was told.
+    std::optional<bool> Cover(std::optional<UniAmount> cost, UniAmount coverCost) {
+        std::optional<bool> told;
+        PopupRechargeCard::Open({UniAmount::Make(UniAmount::Type::CURRENCY, "CouponSCar", 1), std::move(cost),
+                                 std::move(coverCost), [&](bool success) { told = success; }});
+        RunSeconds(1);
+        Tap("PopupRechargeCard/Card/Body/Cover/Pay");
+        RunSeconds(1);
+        return told;
+    }
+
+    SimulatedPhone& phone = SimulatedPhone::Install();
+    Window window{{.kind = Window::Kind::Offscreen}};
+};
+
+}  // namespace
+
+TEST_F(OfferViews, ARefillWithNoGemPricesCostsNothingAndIsRefused) {
+    Game::settings().EnergyConfig->RechargeSettings.GemsCosts.clear();
+    player->HardCurrency = 100;
+    player->Energy = 0;
+    EnterLobby();
+
+    OpenRefill();
+    EXPECT_EQ(TextAt("PopupRechargeCard/Card/Body/Refill/ByGems/Buy/Label"), "0");
+    Tap("PopupRechargeCard/Card/Body/Refill/ByGems/Buy");
+    RunSeconds(1);
+    EXPECT_EQ(player->HardCurrency, 100);
+    EXPECT_EQ(player->Energy, 0);
+}
+
+TEST_F(OfferViews, TheDaysRefillsForGemsGetDearerUntilTheyRunOut) {
+    player->HardCurrency = 200;
+    player->Energy = 0;
+    EnterLobby();
+
+    // The prices of the settings: 20, 40 and 60 gems, for 15 energy each.
+    for (const int64_t gemsLeft : {180, 140, 80, 80}) {
+        OpenRefill();
+        Tap("PopupRechargeCard/Card/Body/Refill/ByGems/Buy");
+        RunSeconds(1);
+        EXPECT_EQ(player->HardCurrency, gemsLeft);
+    }
+    EXPECT_EQ(player->Energy, 45);
+}
+
+TEST_F(OfferViews, ABoughtFundTrackOpensItsRewardsOnce) {
+    player->Trophies = 280;  // the fifth league: the steps of leagues 2 to 5 are reached
+    EnterLobby();
+    Tap("MainPage/LeftBar/GrowthFund");
+    RunSeconds(1);
+    Tap("PopupGrowthFund/Card/Body/Tracks/Fund/Buy");
+    const GrowthFundSettings& fund = *Game::settings().GrowthFundConfig;
+    Game::iap->ProcessPurchase({.id = fund.Level1IAP.mainID()});
+    RunSeconds(1);
+    EXPECT_TRUE(IsShown("PopupGrowthFund/Card/Body/Tracks/Fund/Purchased"));
+    EXPECT_FALSE(IsShown("PopupGrowthFund/Card/Body/Tracks/Fund/Buy"));
+
+    // 110 + 115 + 120 + 125 on the bought track, and 10 + 10 + 10 + 15 on the free one.
+    Tap("PopupGrowthFund/Card/Body/CollectAll");
+    Tap("PopupGrowthFund/Card/Body/CollectAll");
+    EXPECT_EQ(player->HardCurrency, 515);
+}
+
+TEST_F(OfferViews, AFullPiggyBankIsSoldOnceAndTheNextTierOpens) {
+    player->Trophies = 280;
+    EnterLobby();
+    ASSERT_FALSE(player->PiggyBanks.empty());
+    player->PiggyBanks.front()->GemsCollected = 90;
+    RunSeconds(1);
+    Tap("MainPage/RightBar/PiggyBank");
+    RunSeconds(1);
+    Tap("PopupPiggyBank/Card/Body/Price/Buy");
+
+    // The store delivers the first tier twice; the second finds the next tier on offer, and grants nothing.
+    const std::string firstTier = Game::settings().PiggyBankSettings->Tiers[0].IAP.mainID();
+    Game::iap->ProcessPurchase({.id = firstTier});
+    Game::iap->ProcessPurchase({.id = firstTier});
+    EXPECT_EQ(player->HardCurrency, 180);
+    EXPECT_EQ(player->PiggyBanks.front()->Tier, 1);
+    EXPECT_FALSE(player->PiggyBanks.front()->Bought);
+}
+
+TEST_F(OfferViews, TicketsAreRefilledFromTheirOwnDaysCount) {
+    player->HardCurrency = 100;
+    player->SpeedHunterTicket = 0;
+    EnterLobby();
+
+    PopupRechargeCard::Open({ERechargeType::SpeedHunter, RewardedAdsManager::RewardType::RechargeCurrency});
+    RunSeconds(1);
+    Tap("PopupRechargeCard/Card/Body/Refill/ByGems/Buy");
+    RunSeconds(1);
+    // Two tickets for the first price of the tickets' own list, 20 gems.
+    EXPECT_EQ(player->SpeedHunterTicket, 2);
+    EXPECT_EQ(player->HardCurrency, 80);
+    EXPECT_EQ(RechargeRecord::Get(UniIDs::SpeedHunterTicket)->CBuyEByGems, 1);
+    EXPECT_EQ(RechargeRecord::Get(UniIDs::Energy)->CBuyEByGems, 0);
+}
+
+TEST_F(OfferViews, ACoverInOneCurrencyMustAffordBothPricesTogether) {
+    struct Case {
+        int64_t held;
+        std::optional<UniAmount> cost;
+        UniAmount coverCost;
+        bool succeeds;
+        int64_t gemsLeft;
+    };
+    EnterLobby();
+    for (const auto& [held, cost, coverCost, succeeds, gemsLeft] : {
+             Case{100, Gems(60), Gems(60), false, 100},
+             Case{120, Gems(60), Gems(60), true, 0},
+             Case{60, std::nullopt, Gems(60), true, 0},
+             Case{60, Coins(10), Gems(60), false, 60},
+         }) {
+        player->HardCurrency = held;
+        player->SoftCurrency = 0;
+        EXPECT_EQ(Cover(cost, coverCost), succeeds) << held;
+        EXPECT_EQ(player->HardCurrency, gemsLeft) << held;
+    }
+}
+
+TEST_F(OfferViews, APassIsNotBoughtAgainWhileAPaymentRuns) {
+    EnterLobby();
+    const DealCardConfig& monthly = *Game::settings().DealCardConfigs[1];
+    ASSERT_EQ(monthly.Name(), "MonthlyCard");
+    Tap("MainPage/LeftBar/CardDeals");
+    RunSeconds(1);
+
+    // A tap that slips past the busy mark starts nothing, so the payment that the store delivers is not booked as
+    // one that this player started.
+    Game::iap->SetPurchaseInProgress(true);
+    NodeAt("PopupCards/Card/Body/List/Rows/Monthly")->Get<DealCardUI>()->OnBuy();
+    Game::iap->ProcessPurchase({.id = monthly.IAP.mainID()});
+    EXPECT_FLOAT_EQ(player->SpendingRMB, 0);
+    RunSeconds(1);
+
+    Tap("PopupCards/Card/Body/List/Rows/Monthly/Footer/Claim");
+    RunSeconds(1);
+    Tap("PopupCards/Card/Body/List/Rows/Monthly/Footer/TopUp");
+    Game::iap->ProcessPurchase({.id = monthly.IAP.mainID()});
+    EXPECT_FLOAT_EQ(player->SpendingRMB, 30);
+    EXPECT_EQ(DealCardData::Get(player.get(), monthly.Name())->Count, 59);
+}
+
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+/// Views that the shop page opens or holds, which are looked at here until it does.
+class ShopPageOffers : public GameTest {
+protected:
+    ShopPageOffers() {
+        player->ActiveSeason =
+            std::make_shared<SeasonData>(SeasonData{.ID = 7, .EndTime = GamePlayer::Now().AddDays(3).ToBinary()});
+        player->Snippet = 640;
+        Spawn(R"({Canvas: {}, children: [
+                    {name: Page, Image: {color: $background}, children: [
+                        {name: Starter, use: screens/shop/offers/starter_deal, Rect: {anchor: TopEdge, margin: 24}},
+                        {name: Deal, use: screens/shop/offers/shop_deal, with: {deal: shop/QuantumDeal},
+                         Rect: {anchor: BottomEdge, margin: 24}}]},
+                    {name: Popups, use: screens/popups/layer,
+                     children: [{name: Shop, use: screens/shop/offers/PopupSnippetShop}]}]})");
+        RunSeconds(1);
+    }
+
+    Window window{{.kind = Window::Kind::Offscreen}};
+};
+
+}  // namespace
+
+TEST_F(ShopPageOffers, TheBlueprintShopDrawsOneOfferOfEachKindForTheSeason) {
+    PopupSnippetShop::OpenPopup();
+    RunSeconds(1);
+    SaveShot(Graphics::Screenshot(), "snippet_shop");
+
+    // No car needs blueprints yet, so each template gives one offer, and the coupons' two options give one.
+    ASSERT_EQ(player->SnippetShop.size(), 4U);
+    EXPECT_EQ(player->SnippetShopSeason, 7U);
+    EXPECT_EQ(player->SnippetShop[1]->Reward.id, UniIDs::CouponPart);
+    EXPECT_EQ(player->SnippetShop[3]->Left, -1);
+}
+
+TEST_F(ShopPageOffers, TheStarterDealShowsItsCarSkinAndExtras) {
+    player->StartDealExpire = GamePlayer::Now().AddDays(3).ToBinary();
+    const Ref<StarterDealUI> row = Scene::FindFirst<StarterDealUI>();
+    ASSERT_TRUE(row);
+    row->Assign(Game::settings().StarterDealConfig);
+    RunSeconds(1);
+    const Ref<ShopDealUI> deal = Scene::FindFirst<ShopDealUI>();
+    deal->Assign(deal->ShopDealConfig);
+    RunSeconds(1);
+    SaveShot(Graphics::Screenshot(), "starter_deal");
+    // The deal's skin is of a car that the player lacks.
+    deal->OnClick();
+    EXPECT_FALSE(ShopDealConfig::CurrentlyBuyingDeal);
+    EXPECT_TRUE(row->OtherRewards[2]->GetNode().IsActive());
+}
+
+}  // namespace vt
+
+namespace vt {
+
+TEST_F(OfferViews, TheQuickRewardPopupTakesOnePressAShowingAndReturnsToTheIdlePopup) {
+    player->Trophies = 280;  // the fifth league: 70 coins an hour, so five hours pay 350
+    player->Energy = 30;
+    EnterLobby();
+    const std::shared_ptr<IdleState> state = player->Idle.front();
+    ShowPopup<PopupIdleSpeedup>(state);
+    RunSeconds(1);
+    SaveShot(Graphics::Screenshot(), "idle_speedup");
+
+    Singleton<PopupIdleSpeedup>::Instance()->OnBuyByEnergy();
+    Singleton<PopupIdleSpeedup>::Instance()->OnBuyByEnergy();
+    EXPECT_EQ(player->Energy, 25);
+    EXPECT_EQ(player->SoftCurrency, 350);
+    EXPECT_EQ(state->QRCount, 2);
+
+    PopupSystem::HideAll();
+    RunSeconds(1);
+    EXPECT_TRUE(IsShown("PopupIdle/Card/Body/Earned"));
+}
+
+}  // namespace vt
