@@ -173,7 +173,7 @@ Routine MainUI::StartUpCo(std::string page) {
         co_await NextFrame();
         HSnapSwiping::DoOnMain([this](HSnapSwiping& swiper) { swiper.ScrollTo(startPage); });
         if (startPage == LobbyPages::kChallenge) {
-            Singleton<ChallengePageUI>::DoIfNotNull([](const ChallengePageUI& page) { page.ScrollToTop(); });
+            Singleton<ChallengePageUI>::DoIfNotNull([](ChallengePageUI& page) { page.ScrollToTop(); });
         }
     }
     BindTopBar();

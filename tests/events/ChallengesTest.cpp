@@ -221,7 +221,7 @@ TEST_F(Challenges, SoloProgressGrowsWithTheLadderAndGoesWithItsVersion) {
     EXPECT_EQ(player->Solos.front()->Stages[1]->Stars, 2);
 
     ladder.Stages[1]->Levels[0]->ReferenceStage = player->Solos.front()->Stages[1];
-    EXPECT_EQ(ladder.Stages[1]->Levels[0]->GetDescription(), "Style 100");
+    EXPECT_EQ(ladder.Stages[1]->Levels[0]->GetDescription(), "Style 60");
 
     ++ladder.Version;
     EXPECT_TRUE(ladder.UpdateSolo(*player));

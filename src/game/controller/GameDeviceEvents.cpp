@@ -26,6 +26,7 @@
 #include "race/screens/CoreCarSelectionUI.h"
 #include "shop/RewardedAdsManager.h"
 #include "shop/offers/PopupDeals.h"
+#include "social/ChallengePageUI.h"
 #include "social/PopupFriendList.h"
 
 namespace vt {
@@ -113,7 +114,10 @@ void Game::OnFocus(bool focused) {
     Time::SetScale(focused ? 1 : 0);
     if (focused) {
         SaveAtOnce();
-        // TODO(social): on ChallengePageUI, ClearUpdatedData and start CheckConnection.
+        Singleton<ChallengePageUI>::DoIfNotNull([](ChallengePageUI& page) {
+            page.ClearUpdatedData();
+            page.CheckConnection();
+        });
     }
 }
 
@@ -155,7 +159,7 @@ void Game::LeaveBackground() {
 
     SeasonData::UpdateSeasonInfo();
     Singleton<MVNetwork>::DoIfNotNull([](MVNetwork& network) { network.Restart(true); });
-    // TODO(social): ReAssign ChallengePageUI.
+    Singleton<ChallengePageUI>::DoIfNotNull([](ChallengePageUI& page) { page.ReAssign(); });
 }
 
 void Game::CancelNotifications() {

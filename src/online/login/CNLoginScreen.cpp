@@ -17,6 +17,7 @@
 #include "platform/scene/Method.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/graphics/Text.h"
+#include "social/ChallengePageUI.h"
 
 namespace vt {
 
@@ -92,7 +93,7 @@ Routine CNLoginScreen::Decide() {
     HideButtons();
     ProcessingObject->SetActive(false);
     PopupGo->SetActive(false);
-    // TODO(social): clear ChallengePageUI::Current.
+    ChallengePageUI::Current = nullptr;
 
     while (!CloudKit::Instance) {
         co_await Seconds(kLookAgainSeconds);

@@ -343,7 +343,7 @@ void DailyStarsHeaderItem::OnBack() {
 }
 
 void DailyStarsHeaderItem::OnInvite() {
-    // TODO(social): ChallengePageUI::FriendAdd, which opens PopupFriendList on its add-friend part.
+    Singleton<ChallengePageUI>::DoIfNotNull([](const ChallengePageUI& page) { page.FriendAdd(); });
 }
 
 void DailyStarsHeaderItem::OnRace() {
