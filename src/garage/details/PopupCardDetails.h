@@ -257,6 +257,8 @@ private:
     std::shared_ptr<Card> OwnedCardOrToast() const;
     /// Pays for one level, or shows what is short.
     bool BuyLevel(Card& card);
+    /// Levels the viewed card up by at most `most` levels, and tells the player once.
+    void BuyLevels(int32_t most);
     void AfterChange(const std::shared_ptr<Card>& card, DetailPage page);
 
     void BindCosmetics(const Card& card);

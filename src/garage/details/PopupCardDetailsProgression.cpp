@@ -1,6 +1,7 @@
 // The stats, upgrade and rank pages of the car details: what they offer, and the level-ups, upgrades and rank-ups.
 
 #include <algorithm>
+#include <limits>
 
 #include "car/stats/CarConfig.h"
 #include "framework/activitylog/CJLHHelper.h"
@@ -143,26 +144,14 @@ void PopupCardDetails::AfterChange(const std::shared_ptr<Card>& card, DetailPage
 }
 
 void PopupCardDetails::OnLevelUp() {
-    const std::shared_ptr<Card> card = OwnedCardOrToast();
-    if (!card) {
-        return;
-    }
-    if (card->IsMaxLevel()) {
-        Toast(EKey::CARLEVELMAXOUT);
-        return;
-    }
-    if (!BuyLevel(*card)) {
-        return;
-    }
-
-    GamePlayer& player = *Game::gamePlayer;
-    player.AddActionCounter(1);
-    Toast(EKey::CARLEVELUP);
-    CJLHHelper::Log_CarUpgradeLevelUp(player);
-    AfterChange(card, DetailPage::Stats);
+    BuyLevels(1);
 }
 
 void PopupCardDetails::OnLevelMax() {
+    BuyLevels(std::numeric_limits<int32_t>::max());
+}
+
+void PopupCardDetails::BuyLevels(int32_t most) {
     const std::shared_ptr<Card> card = OwnedCardOrToast();
     if (!card) {
         return;
@@ -174,7 +163,7 @@ void PopupCardDetails::OnLevelMax() {
 
     // Each level is paid on its own, so that the player gets as far as the money goes.
     int32_t gained = 0;
-    while (!card->IsMaxLevel() && BuyLevel(*card)) {
+    while (gained < most && !card->IsMaxLevel() && BuyLevel(*card)) {
         ++gained;
     }
     if (gained == 0) {
