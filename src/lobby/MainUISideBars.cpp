@@ -191,13 +191,12 @@ SpecialListData InboxShortcut(GamePlayer& player) {
             .Enabled = player.League() >= Game::settings().InboxConfig->UnlocksAt};
 }
 
-// TODO(events): OnClick is the state's OpenPopup, which shows PopupActivityRewards, or PopupActivityRewards_Event for
-// a scheduled activity.
-SpecialListData ActivityShortcut(GamePlayer& player, const ActivityRewardsState& state) {
-    const Ref<ActivityRewardsSettings> activity = ActivityRewardsSettings::Get(state.ID);
-    return {.Name = state.ID,
-            .EndTime = DateTime::FromBinary(state.EndTime),
-            .Badge = state.HasBadge(),
+SpecialListData ActivityShortcut(GamePlayer& player, const std::shared_ptr<ActivityRewardsState>& state) {
+    const Ref<ActivityRewardsSettings> activity = ActivityRewardsSettings::Get(state->ID);
+    return {.OnClick = [state] { ActivityRewardsState::OpenPopup(state); },
+            .Name = state->ID,
+            .EndTime = DateTime::FromBinary(state->EndTime),
+            .Badge = state->HasBadge(),
             .Enabled = activity && activity->GetBasePrice() > 0 && player.HighestLeague() >= activity->UnlockLeague &&
                        !Game::DisableVIP};
 }
@@ -214,7 +213,7 @@ std::vector<SpecialListData> ListShortcuts(const Player& player) {
 
     for (const std::shared_ptr<ActivityRewardsState>& state : player->ARStates) {
         if (LHelp::GetTimeLeft(DateTime::FromBinary(state->EndTime)) > 0) {
-            shortcuts.push_back(ActivityShortcut(*player, *state));
+            shortcuts.push_back(ActivityShortcut(*player, state));
         }
     }
     return shortcuts;
