@@ -1,5 +1,7 @@
 #include "shop/PopupSubscription.h"
 
+#include "events/PopupTrophyHunt.h"
+#include "events/RewardSummaryItem.h"
 #include "events/TrophyHuntSettings.h"
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupSystem.h"
@@ -23,7 +25,7 @@
 namespace vt {
 
 VT_CLASS(PopupSubscription, MPBehaviour, singleton, popup, SubscribePrice, SubscriptionGroup,
-         SubscriptionGroup_CNAndroid, BuyOneWeekText, BuyOneWeekTextCN, BuyOneWeekPriceCN);
+         SubscriptionGroup_CNAndroid, BuyOneWeekText, BuyOneWeekTextCN, BuyOneWeekPriceCN, Rewards);
 VT_METHODS(PopupSubscription, Subscribe, BuyOneWeek, OnClose, OnTermsOfService, OnPrivacyPolicies);
 
 namespace {
@@ -87,6 +89,15 @@ void PopupSubscription::Assign(std::string subscriptionId) {
     SetText(BuyOneWeekText, oneWeek ? Format(texts.Get(EKey::BUYTHISWEEK), PriceOf(oneWeek)) : "-");
     SetText(BuyOneWeekPriceCN, oneWeek ? PriceOf(oneWeek) : "-");
 
+    GamePlayer& player = *Game::gamePlayer;
+    std::shared_ptr<TrophyHuntWeek> week = TrophyHuntWeek::GetCurrentWeek(player.TrophyHuntWeek, player);
+    if (!week && !pass.Weeks.empty()) {
+        week = pass.Weeks.front();
+    }
+    for (const Ref<RewardSummaryItem>& row : Rewards) {
+        row->Bind(week);
+    }
+
     popup.HideDelegate = [this] { OnClose(); };
     ReturnAction = nullptr;
 }
@@ -96,8 +107,9 @@ void PopupSubscription::OnClose() {
     popup.HideDelegate = nullptr;
     if (ReturnAction) {
         ReturnAction();
+    } else {
+        ShowPopup<PopupTrophyHunt>(Game::gamePlayer);
     }
-    // TODO(events): otherwise open PopupTrophyHunt, bound to the profile.
 }
 
 void PopupSubscription::Close() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/component/MPBehaviourOf.h"
 #include "framework/component/Singleton.h"
@@ -10,6 +11,7 @@
 namespace vt {
 
 class Node;
+class RewardSummaryItem;
 class Text;
 
 /// Sells the sponsor track of the racer pass: the weekly subscription and, in every edition, the pass for this week
@@ -24,7 +26,7 @@ public:
     Ref<vt::Text> BuyOneWeekText;
     Ref<vt::Text> BuyOneWeekTextCN;
     Ref<vt::Text> BuyOneWeekPriceCN;
-    // TODO(events): Rewards, the RewardSummaryItem lines of the week, each bound to the current racer-pass week.
+    std::vector<Ref<RewardSummaryItem>> Rewards;  ///< what the sponsor track gives this week, by kind
     // TODO(social): AdPlate, the NamePlate widgets shown as rewards, each drawn for the empty plate.
 
     /// Where closing leads; none reopens the racer pass. Assign clears it.
