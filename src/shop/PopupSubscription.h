@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/component/MPBehaviourOf.h"
 #include "framework/component/Singleton.h"
@@ -9,6 +10,7 @@
 
 namespace vt {
 
+class NamePlate;
 class Node;
 class Text;
 
@@ -25,7 +27,7 @@ public:
     Ref<vt::Text> BuyOneWeekTextCN;
     Ref<vt::Text> BuyOneWeekPriceCN;
     // TODO(events): Rewards, the RewardSummaryItem lines of the week, each bound to the current racer-pass week.
-    // TODO(social): AdPlate, the NamePlate widgets shown as rewards, each drawn for the empty plate.
+    std::vector<Ref<NamePlate>> AdPlate;  ///< shown as rewards, each with its own title
 
     /// Where closing leads; none reopens the racer pass. Assign clears it.
     std::function<void()> ReturnAction;
