@@ -35,6 +35,7 @@
 #include "progress/screens/DailyStarsHeaderItem.h"
 #include "shop/offers/PopupPiggyBank.h"
 #include "shop/page/ShopUI.h"
+#include "shop/payment/PopupCNPayment.h"
 #include "social/ChallengePageUI.h"
 #include "social/PopupFriendList.h"
 
@@ -46,6 +47,7 @@ using EKey = Localization::EKey;
 constexpr float kCleanUpSeconds = 10;
 constexpr float kMusicFadeSeconds = 0.1f;
 constexpr float kWelcomeDelaySeconds = 0.2f;
+constexpr float kPurchaseRecoveryDelaySeconds = 2;
 constexpr float kNoABGroup = -1;
 constexpr std::string_view kWelcomePlate = "02_Welcome";
 
@@ -194,7 +196,8 @@ Routine MainUI::StartUpCo(std::string page) {
     co_await PopupPiggyBank::AutoPopup(Game::gamePlayer);
     BindDailyStarsHeader();
     CheckSupportTicket();
-    // TODO(shop): two seconds later, start PopupCNPayment::PurchaseRecovery on the Game.
+    co_await Seconds(kPurchaseRecoveryDelaySeconds);
+    Singleton<Game>::DoIfNotNull([](Game& game) { game.StartRoutine(PopupCNPayment::PurchaseRecovery()); });
 }
 
 void MainUI::BindPages() {

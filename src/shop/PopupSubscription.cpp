@@ -9,6 +9,7 @@
 #include "framework/utilities/CodeExtensions.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "lobby/NamePlate.h"
 #include "online/CloudKit.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/text/Format.h"
@@ -25,7 +26,7 @@
 namespace vt {
 
 VT_CLASS(PopupSubscription, MPBehaviour, singleton, popup, SubscribePrice, SubscriptionGroup,
-         SubscriptionGroup_CNAndroid, BuyOneWeekText, BuyOneWeekTextCN, BuyOneWeekPriceCN, Rewards);
+         SubscriptionGroup_CNAndroid, BuyOneWeekText, BuyOneWeekTextCN, BuyOneWeekPriceCN, Rewards, AdPlate);
 VT_METHODS(PopupSubscription, Subscribe, BuyOneWeek, OnClose, OnTermsOfService, OnPrivacyPolicies);
 
 namespace {
@@ -79,6 +80,9 @@ void PopupSubscription::Assign(std::string subscriptionId) {
     SubscriptionGroup_CNAndroid->SetActive(!subscriptionId.empty() && isChina);
     if (!subscriptionId.empty() && isChina) {
         SetText(BuyOneWeekTextCN, Trim(Format(texts.Get(EKey::BUYTHISWEEK), "")));
+    }
+    for (const Ref<NamePlate>& plate : AdPlate) {
+        plate->Assign("");
     }
 
     const TrophyHuntSettings& pass = *Game::settings().TrophyHunt;

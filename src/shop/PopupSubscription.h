@@ -10,6 +10,7 @@
 
 namespace vt {
 
+class NamePlate;
 class Node;
 class RewardSummaryItem;
 class Text;
@@ -27,7 +28,7 @@ public:
     Ref<vt::Text> BuyOneWeekTextCN;
     Ref<vt::Text> BuyOneWeekPriceCN;
     std::vector<Ref<RewardSummaryItem>> Rewards;  ///< what the sponsor track gives this week, by kind
-    // TODO(social): AdPlate, the NamePlate widgets shown as rewards, each drawn for the empty plate.
+    std::vector<Ref<NamePlate>> AdPlate;  ///< shown as rewards, each with its own title
 
     /// Where closing leads; none reopens the racer pass. Assign clears it.
     std::function<void()> ReturnAction;
