@@ -3,6 +3,7 @@
 #include "events/BigEventConfig.h"
 #include "events/SpeedStakeEventConfig.h"
 #include "events/TrophyHuntButton.h"
+#include "events/bigevent/PopupBigEvent.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/settings/MetaGame.h"
 #include "framework/utilities/CodeExtensions.h"
@@ -115,12 +116,12 @@ SpecialListData StarterDealShortcut(const GamePlayer& player) {
             .Enabled = shop && shop->ShowsStarterDeal()};
 }
 
-// TODO(events): OnClick is MainUI::GotoBigEvent, which shows PopupBigEvent and jumps to its "StagesScroll".
 SpecialListData BigEventShortcut(const Player& player) {
     const Ref<BigEventConfig> event = Game::settings().BigEvent;
     const ScheduleConfig& schedule = *Game::settings().ScheduleConfig;
     const ScheduleConfig::Window window = schedule.GetScheduleItem(event);
-    return {.Name = "BigEvent",
+    return {.OnClick = [] { PopupBigEvent::Open(PopupBigEvent::kStagesPage); },
+            .Name = "BigEvent",
             .EndTime = window ? window->GetFeaturingEnd() : DateTime(),
             .Badge = event && event->Badged(*player),
             .Enabled = event && player->HighestLeague() >= event->UnlocksAt && schedule.IsScheduled(player, event)};

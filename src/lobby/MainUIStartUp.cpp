@@ -1,5 +1,6 @@
 #include "events/SocialPageUI.h"
 #include "events/TrophyHuntSettings.h"
+#include "events/bigevent/PopupBigEvent.h"
 #include "framework/component/MPBehaviour.h"
 #include "framework/component/NotificationBatch.h"
 #include "framework/component/Singleton.h"
@@ -183,6 +184,9 @@ Routine MainUI::StartUpCo(std::string page) {
     co_await Until(IsSwiperAtRest);
 
     HSnapSwiping::DoOnMain(LetTopBarFollow);
+    if (LoadingUI::Mode == GameMode::DEADLINE) {
+        PopupBigEvent::Open(PopupBigEvent::kStagesPage);
+    }
     Singleton<SceneReadyMarker>::DoIfNotNull([](SceneReadyMarker& marker) { marker.Ready = true; });
     PopupFriendList::CNGeoLocation();
     Console::Info("Time since startup: {}", Time::RealNow());
@@ -210,7 +214,11 @@ void MainUI::BindPages() {
 }
 
 void MainUI::FollowUpRace() {
-    // TODO(events): show PopupBigEvent after DEADLINE, and PopupSpeedStake after RACEREPLAY.
+    // TODO(events): show PopupSpeedStake after RACEREPLAY.
+    // The big event's entry is on the main page, and its popup opens once the lobby has settled.
+    if (LoadingUI::Mode == GameMode::DEADLINE && startPage.empty()) {
+        startPage = LobbyPages::kMain;
+    }
     if (LoadingUI::IsChallenge() && startPage.empty()) {
         startPage = LoadingUI::Mode == GameMode::VELORANK ? LobbyPages::kSocial : LobbyPages::kChallenge;
     }

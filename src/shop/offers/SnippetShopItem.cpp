@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "events/bigevent/PopupBigEvent.h"
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupSystem.h"
 #include "framework/settings/GameSettings.h"
@@ -116,7 +117,10 @@ void SnippetShopItem::PreviewSkin() {
     }
     PopupSystem::HideAll();
     PopupCardDetails::ShowSkin(*skin);
-    // TODO(events): come back to the event popup that EEventType names, through ComeBackAction.
+    if (EEventType == vt::EEventType::BigEvent) {
+        PopupBigEvent::ComeBackAfterDetails();
+    }
+    // TODO(events): come back to the betting event's popup when EEventType names it, through ComeBackAction.
 }
 
 }  // namespace vt

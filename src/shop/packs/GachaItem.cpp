@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "car/stats/CarConfig.h"
+#include "events/bigevent/PopupBigEvent.h"
 #include "framework/activitylog/CJLHHelper.h"
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupStreamlining.h"
@@ -464,8 +465,10 @@ void GachaItem::OnMainCarSelect() {
     }
     PopupSystem::HideAll();
     ShowPopup<PopupCardDetails>(Game::gamePlayer->GetOwnedOrNewCard(pack.TopRowDisplay.front()));
-    // TODO(events): for SpeedStake or BigEvent, set the details' ComeBackAction to reopen that event's popup, bound to
-    // the profile.
+    if (EventType == EEventType::BigEvent) {
+        PopupBigEvent::ComeBackAfterDetails();
+    }
+    // TODO(events): for SpeedStake, set the details' ComeBackAction to reopen that event's popup, bound to the profile.
 }
 
 }  // namespace vt
