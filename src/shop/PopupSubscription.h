@@ -28,7 +28,7 @@ public:
     Ref<vt::Text> BuyOneWeekTextCN;
     Ref<vt::Text> BuyOneWeekPriceCN;
     std::vector<Ref<RewardSummaryItem>> Rewards;  ///< what the sponsor track gives this week, by kind
-    std::vector<Ref<NamePlate>> AdPlate;  ///< shown as rewards, each with its own title
+    std::vector<Ref<NamePlate>> AdPlate;          ///< shown as rewards, each with its own title
 
     /// Where closing leads; none reopens the racer pass. Assign clears it.
     std::function<void()> ReturnAction;
