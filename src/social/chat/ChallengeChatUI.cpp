@@ -239,18 +239,23 @@ Routine ChallengeChatUI::CheckMessageIds() {
     checkingMessageIds = false;
 
     std::ranges::stable_sort(allMessages, {}, &ChatData::Id);
+    const GameMessage::PartIds missing = MissingIds();
+    if (!missing.empty() && IsInChatChallenge()) {
+        MVNetwork::Send(ChatRequest()->RecentMessages(OpenRoom(), missing));
+    }
+}
+
+GameMessage::PartIds ChallengeChatUI::MissingIds() const {
     // Ids further back than the lines kept could not be kept anyway.
     const int32_t from = std::max({responseIdsFrom, responseIdsTo - HistoryLenght + 1, 1});
     GameMessage::PartIds missing;
     for (int32_t id = from; id <= responseIdsTo; ++id) {
-        const bool isHeld = std::ranges::binary_search(allMessages, id, {}, &ChatData::Id);
+        const bool isHeld = std::ranges::any_of(allMessages, [id](const auto& line) { return line->Id == id; });
         if (!isHeld && !removedIds.contains(id)) {
             missing.push_back(static_cast<uint16_t>(id));
         }
     }
-    if (!missing.empty() && IsInChatChallenge()) {
-        MVNetwork::Send(ChatRequest()->RecentMessages(OpenRoom(), missing));
-    }
+    return missing;
 }
 
 void ChallengeChatUI::ShowRows() {

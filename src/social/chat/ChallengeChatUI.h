@@ -51,6 +51,8 @@ public:
     void SortMessages();
     void BindInput();
     void ResetUpToDateChat() { askedForRecentMessages.clear(); }
+    /// The announced ids that are neither held nor let go, which the next check asks for.
+    std::vector<uint16_t> MissingIds() const;
     /// A diagnostic line of a debug build, shown among the others.
     void AddDebugLine(std::string text);
 
