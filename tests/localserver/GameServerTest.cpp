@@ -118,6 +118,21 @@ TEST_F(Served, OnABadLineEveryRequestCompletesAndTakesEffectOnce) {
     EXPECT_EQ(GameMessage::NewChatMessage(history.at(kLines - 1)).idsTo, kLines);
 }
 
+TEST_F(Served, AJoinThatArrivesAgainTakesNoSecondSeat) {
+    ASSERT_TRUE(Register());
+    server.SetFaults({.repeat = 1});
+    SpeedHunterData joining;
+    joining.Records = {std::make_shared<SpeedHunterRecord>(SpeedHunterRecord{{.UserID = "ann"}})};
+
+    // Every datagram comes twice, and the request is sent again until the time is up.
+    const auto replies = Ask(Type::SpeedHunter, [&](auto& m) { return m.SpeedHunter(joining); }, 100, 5);
+    ASSERT_GE(replies.size(), 4U);
+    const std::string room = GameMessage::SpeedHunter(replies.front())->ID;
+    for (const Bytes& reply : replies) {
+        EXPECT_EQ(GameMessage::SpeedHunter(reply)->ID, room);
+    }
+}
+
 TEST_F(Served, ANewChatLineReachesTheRoomsOtherReadersUnasked) {
     // Bob reads the room from a socket of his own; Ann writes there through the game's client.
     BecomePlayer("bob");
