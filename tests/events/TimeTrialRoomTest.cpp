@@ -81,6 +81,14 @@ TEST_F(TimeTrialRoom, TheCardIsLockedBelowItsLeague) {
     EXPECT_FALSE(page->SpeedHunterOfferItem->Button->IsInteractable());
 }
 
+TEST_F(TimeTrialRoom, ARoomThatABuildOfTheOtherKindJoinedIsDropped) {
+    const auto room = Room("a", TimeSpan::FromMinutes(30));
+    room->IsDebug = true;
+    Open(room);
+    EXPECT_TRUE(player->SpeedHunters.empty());
+    EXPECT_FALSE(page->SpeedHunterHeaderItem->GetNode().IsActive());
+}
+
 TEST_F(TimeTrialRoom, AnAnswerIsTakenOnlyForThePlayersRoom) {
     const auto joining = std::make_shared<SpeedHunterBaseData>();
     player->SpeedHunters = {joining};

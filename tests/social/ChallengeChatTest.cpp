@@ -5,6 +5,8 @@
 #include "game/profile/GamePlayer.h"
 #include "lobby/navigation/LobbyPages.h"
 #include "localserver/game/Wire.h"
+#include "online/network/MVNetwork.h"
+#include "platform/device/Device.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/controls/InputField.h"
 #include "social/ChallengePageUI.h"
@@ -103,6 +105,21 @@ TEST_F(ChallengeChat, TheOldestLineGoesPastFiftyAndWhatWasLetGoIsNeverAskedForAg
     Receive(53, "ann", "line 51", 55);
     Receive(55, "ann", "last", 55);
     EXPECT_THAT(chat->MissingIds(), ElementsAre(52, 54));
+}
+
+TEST_F(ChallengeChat, ADebugBuildShowsTheNetworksTroublesAmongTheLines) {
+    Receive(1, "ann", "hi");
+    MVNetwork::HandleError("Restarting network");
+    EXPECT_EQ(chat->allMessages.size(), 1U) << "not in a release build";
+
+    Device::Current().isDebugBuild = true;
+    MVNetwork::HandleError("Restarting network");
+    MVNetwork::HandleError("Restarting network");
+    Receive(2, "ann", "still there?");
+    ASSERT_EQ(chat->allMessages.size(), 4U) << "a debug line is never a repeat";
+    EXPECT_TRUE(chat->allMessages[1]->Debug && chat->allMessages[2]->Debug);
+    EXPECT_EQ(chat->allMessages[3]->Message, "still there?");
+    EXPECT_THAT(chat->MissingIds(), IsEmpty());
 }
 
 TEST_F(ChallengeChat, LeavingTheRoomForgetsItsLines) {
