@@ -9,6 +9,7 @@
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
 #include "localserver/LocalServer.h"
+#include "platform/core/date/TimeZone.h"
 #include "platform/core/reflect/Enum.h"
 #include "platform/core/text/Strings.h"
 #include "platform/input/Input.h"
@@ -95,6 +96,9 @@ void Host::DescribePhone() const {
         device.language = options.language == "TChinese" ? "ChineseTraditional" : options.language;
     }
     SimulatedPhone::Install();
+    if (!options.timeZone.empty()) {
+        TimeZone::UseNamed(options.timeZone);
+    }
 
     Screen::SetSize(options.width, options.height);
     Screen::SetInsets({0, 0}, {0, options.notch});

@@ -29,7 +29,8 @@ struct Options {
     int height = 960;
     std::string openingLink;
 
-    float notch = 0;  ///< pixels that are covered at the top of the screen
+    float notch = 0;       ///< pixels that are covered at the top of the screen
+    std::string timeZone;  ///< the phone's, as "Asia/Shanghai"; empty keeps the host's
     std::string scene = "Loader";
     std::vector<std::filesystem::path> extraContent;  ///< absolute, or from the top of the repository
 

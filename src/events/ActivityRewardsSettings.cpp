@@ -18,8 +18,7 @@ std::string BaseId(const ActivityRewardsSettings& activity) {
     return Game::settings().CNVersion ? ShopConfig::HC::CNReplace(activity.BaseIAP) : activity.BaseIAP;
 }
 
-std::shared_ptr<ShopConfig::HC> BasePack(const ActivityRewardsSettings& activity) {
-    const std::string id = BaseId(activity);
+std::shared_ptr<ShopConfig::HC> PackWithId(const std::string& id) {
     for (const auto& pack : Game::settings().ShopConfig->HCs) {
         if (pack->mainID() == id || pack->IosId == id || pack->AndroidIdCorrected() == id) {
             return pack;
@@ -28,17 +27,25 @@ std::shared_ptr<ShopConfig::HC> BasePack(const ActivityRewardsSettings& activity
     return nullptr;
 }
 
-std::optional<StoreProduct::Metadata> BaseMetadata(const ActivityRewardsSettings& activity) {
+std::shared_ptr<ShopConfig::HC> BasePack(const ActivityRewardsSettings& activity) {
+    return PackWithId(BaseId(activity));
+}
+
+std::optional<StoreProduct::Metadata> MetadataOf(const std::string& id) {
     if (!Game::iap) {
         return std::nullopt;
     }
 
-    const auto pack = BasePack(activity);
+    const auto pack = PackWithId(id);
     auto product = pack ? Game::iap->GetProduct(*pack) : nullptr;
     if (!product) {
-        product = Game::iap->GetProductByString(BaseId(activity));
+        product = Game::iap->GetProductByString(id);
     }
     return product ? product->metadata : std::nullopt;
+}
+
+std::optional<StoreProduct::Metadata> BaseMetadata(const ActivityRewardsSettings& activity) {
+    return MetadataOf(BaseId(activity));
 }
 
 }  // namespace
@@ -88,6 +95,11 @@ float ActivityRewardsSettings::GetBaseRMBPrice() const {
 
 std::string ActivityRewardsSettings::GetBaseRMBCurrency() const {
     const auto price = BaseMetadata(*this);
+    return price ? price->currencyCode : std::string();
+}
+
+std::string ActivityRewardsSettings::GetConfiguredCurrency() const {
+    const auto price = MetadataOf(BaseIAP);
     return price ? price->currencyCode : std::string();
 }
 

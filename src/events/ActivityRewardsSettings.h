@@ -52,6 +52,8 @@ public:
     float GetBasePrice() const;
     float GetBaseRMBPrice() const;
     std::string GetBaseRMBCurrency() const;
+    /// The same for `BaseIAP` as written, whatever the edition: the currency that money texts are written for.
+    std::string GetConfiguredCurrency() const;
 };
 
 }  // namespace vt

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "events/ActivityRewardsSettings.h"
+#include "events/PopupActivityRewards.h"
+#include "framework/popups/PopupCapability.h"
 #include "framework/settings/GameSettings.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
@@ -65,6 +67,15 @@ bool ActivityRewardsState::HasBadge() const {
     return activity && std::ranges::any_of(activity->Tiers, [this](const auto& tier) {
                return TotalSpent >= tier->GetRequirement() && !GamePlayer::IsBit(Claimed, tier->RelatedIdx);
            });
+}
+
+void ActivityRewardsState::OpenPopup(std::shared_ptr<ActivityRewardsState> state) {
+    const Ref<ActivityRewardsSettings> activity = ActivityRewardsSettings::Get(state->ID);
+    if (!activity || activity->IsLocalTime) {
+        ShowPopup<PopupActivityRewards>(std::move(state));
+    } else {
+        ShowPopup<PopupActivityRewards_Event>(std::move(state));
+    }
 }
 
 }  // namespace vt

@@ -25,6 +25,8 @@ struct ActivityRewardsState {
 
     /// Whether a tier is reached and not claimed. The tiers must have their run-time links.
     bool HasBadge() const;
+    /// Shows the activity: one that runs by the schedule in the look of a dated event.
+    static void OpenPopup(std::shared_ptr<ActivityRewardsState> state);
 };
 
 }  // namespace vt

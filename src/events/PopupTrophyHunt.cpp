@@ -30,6 +30,8 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "progress/SeasonData.h"
+#include "shop/PopupSubscription.h"
+#include "shop/exchange/PopupCurrencyConversion.h"
 #include "shop/purchases/IAPImplementation.h"
 
 namespace vt {
@@ -299,13 +301,14 @@ Routine PopupTrophyHunt::TimeTick() {
 
 void PopupTrophyHunt::Subscibe() {
     popup.popupSystem->HideAllPopups();
-    // TODO(shop): open PopupSubscription with the main id of Pass().SubscriptionIAP.
+    ShowPopup<PopupSubscription>(Pass().SubscriptionIAP.mainID());
 }
 
 void PopupTrophyHunt::SubscriptionInfo() {
+    const bool isActive = IsAssigned() && AssignedTo()->TrophyHuntSubscribed();
     popup.popupSystem->HideAllPopups();
-    // TODO(shop): open PopupSubscription, with an empty id while the sponsor pass is active, else with the main id of
-    // Pass().SubscriptionIAP.
+    // An active pass is shown with nothing to buy.
+    ShowPopup<PopupSubscription>(isActive ? std::string() : Pass().SubscriptionIAP.mainID());
 }
 
 void PopupTrophyHunt::Subscribed() {
@@ -346,7 +349,7 @@ void PopupTrophyHunt::SkipByGems() {
         .onClose =
             [player, isShort](bool) {
                 if (*isShort) {
-                    // TODO(shop): open PopupNotEnoughHC
+                    PopupNotEnoughHC::Open();
                     return;
                 }
                 ShowPopup<PopupTrophyHunt>(player);

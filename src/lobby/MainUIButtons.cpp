@@ -1,3 +1,4 @@
+#include "events/bigevent/PopupBigEvent.h"
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupCapability.h"
 #include "framework/popups/PopupSystem.h"
@@ -131,9 +132,7 @@ void MainUI::PiggyBank() const {
 }
 
 void MainUI::GotoBigEvent() const {
-    if (Game::gamePlayer) {
-        // TODO(events): show PopupBigEvent, bound to the profile, and jump its pages to "StagesScroll" and its top.
-    }
+    PopupBigEvent::Open(PopupBigEvent::kStagesPage);
 }
 
 void MainUI::GotoSpeedStakeEvent() const {

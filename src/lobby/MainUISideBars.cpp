@@ -3,6 +3,7 @@
 #include "events/BigEventConfig.h"
 #include "events/SpeedStakeEventConfig.h"
 #include "events/TrophyHuntButton.h"
+#include "events/bigevent/PopupBigEvent.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/settings/MetaGame.h"
 #include "framework/utilities/CodeExtensions.h"
@@ -18,6 +19,7 @@
 #include "progress/DailyRewards.h"
 #include "progress/QuestSettings.h"
 #include "progress/ScheduleConfig.h"
+#include "progress/ScheduleRecord.h"
 #include "progress/TaskSettings.h"
 #include "progress/screens/PopupDailyRewards.h"
 #include "progress/screens/PopupFirstWeek.h"
@@ -28,11 +30,13 @@
 #include "shop/IdleState.h"
 #include "shop/PiggyBankData.h"
 #include "shop/PiggyBankSettings.h"
+#include "shop/ShopDealConfig.h"
 #include "shop/offers/PopupCards.h"
 #include "shop/offers/PopupDeals.h"
 #include "shop/offers/PopupGrowthFund.h"
 #include "shop/offers/PopupIdle.h"
 #include "shop/offers/PopupPiggyBank.h"
+#include "shop/page/ShopUI.h"
 #include "social/InboxMessage.h"
 #include "social/PopupInbox.h"
 #include "social/PopupLeaderboard.h"
@@ -102,21 +106,22 @@ SpecialListData TasksShortcut(const Player& player) {
             .Enabled = player->HighestLeague() >= Game::settings().TaskSettings->UnlockLeague && !Game::DisableTasks};
 }
 
-// TODO(shop): Enabled while ShopUI shows its StarterDeal.
 SpecialListData StarterDealShortcut(const GamePlayer& player) {
+    const Ref<ShopUI> shop = Singleton<ShopUI>::Instance();
     return {.OnClick = MainUI::GotoStarterDeal,
             .Name = "StarterDeal",
             .Left = true,
             .EndTime = DateTime::FromBinary(player.StartDealExpire),
-            .Badge = true};
+            .Badge = true,
+            .Enabled = shop && shop->ShowsStarterDeal()};
 }
 
-// TODO(events): OnClick is MainUI::GotoBigEvent, which shows PopupBigEvent and jumps to its "StagesScroll".
 SpecialListData BigEventShortcut(const Player& player) {
     const Ref<BigEventConfig> event = Game::settings().BigEvent;
     const ScheduleConfig& schedule = *Game::settings().ScheduleConfig;
     const ScheduleConfig::Window window = schedule.GetScheduleItem(event);
-    return {.Name = "BigEvent",
+    return {.OnClick = [] { PopupBigEvent::Open(PopupBigEvent::kStagesPage); },
+            .Name = "BigEvent",
             .EndTime = window ? window->GetFeaturingEnd() : DateTime(),
             .Badge = event && event->Badged(*player),
             .Enabled = event && player->HighestLeague() >= event->UnlocksAt && schedule.IsScheduled(player, event)};
@@ -178,9 +183,18 @@ SpecialListData PiggyBankShortcut(GamePlayer& player) {
             .Enabled = true};
 }
 
-// TODO(shop): Enabled, with the EndTime of its ScheduleRecord, for the last deal that ShopUI's ShopDealUIs show.
-SpecialListData ShopDealShortcut() {
-    return {.OnClick = MainUI::GotoStarterDeal, .Name = "ShopDeal", .Badge = true};
+/// The last deal card that the shop page shows.
+SpecialListData ShopDealShortcut(const Player& player) {
+    const Ref<ShopUI> shop = Singleton<ShopUI>::Instance();
+    const Ref<ShopDealConfig> deal = shop ? shop->FeaturedShopDeal() : Ref<ShopDealConfig>();
+    if (!deal) {
+        return {.OnClick = MainUI::GotoStarterDeal, .Name = "ShopDeal", .Badge = true};
+    }
+    return {.OnClick = MainUI::GotoStarterDeal,
+            .Name = "ShopDeal",
+            .EndTime = DateTime::FromBinary(ScheduleRecord::Get(player, deal->Name())->EndTime),
+            .Badge = true,
+            .Enabled = true};
 }
 
 SpecialListData InboxShortcut(GamePlayer& player) {
@@ -191,13 +205,12 @@ SpecialListData InboxShortcut(GamePlayer& player) {
             .Enabled = player.League() >= Game::settings().InboxConfig->UnlocksAt};
 }
 
-// TODO(events): OnClick is the state's OpenPopup, which shows PopupActivityRewards, or PopupActivityRewards_Event for
-// a scheduled activity.
-SpecialListData ActivityShortcut(GamePlayer& player, const ActivityRewardsState& state) {
-    const Ref<ActivityRewardsSettings> activity = ActivityRewardsSettings::Get(state.ID);
-    return {.Name = state.ID,
-            .EndTime = DateTime::FromBinary(state.EndTime),
-            .Badge = state.HasBadge(),
+SpecialListData ActivityShortcut(GamePlayer& player, const std::shared_ptr<ActivityRewardsState>& state) {
+    const Ref<ActivityRewardsSettings> activity = ActivityRewardsSettings::Get(state->ID);
+    return {.OnClick = [state] { ActivityRewardsState::OpenPopup(state); },
+            .Name = state->ID,
+            .EndTime = DateTime::FromBinary(state->EndTime),
+            .Badge = state->HasBadge(),
             .Enabled = activity && activity->GetBasePrice() > 0 && player.HighestLeague() >= activity->UnlockLeague &&
                        !Game::DisableVIP};
 }
@@ -210,11 +223,11 @@ std::vector<SpecialListData> ListShortcuts(const Player& player) {
         shortcuts.push_back(SpeedStakeShortcut(player));
     }
     shortcuts.insert(shortcuts.end(), {IdleShortcut(*player), FirstWeekShortcut(player), GrowthFundShortcut(*player),
-                                       PiggyBankShortcut(*player), ShopDealShortcut(), InboxShortcut(*player)});
+                                       PiggyBankShortcut(*player), ShopDealShortcut(player), InboxShortcut(*player)});
 
     for (const std::shared_ptr<ActivityRewardsState>& state : player->ARStates) {
         if (LHelp::GetTimeLeft(DateTime::FromBinary(state->EndTime)) > 0) {
-            shortcuts.push_back(ActivityShortcut(*player, *state));
+            shortcuts.push_back(ActivityShortcut(*player, state));
         }
     }
     return shortcuts;

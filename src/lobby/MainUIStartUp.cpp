@@ -1,5 +1,6 @@
 #include "events/SocialPageUI.h"
 #include "events/TrophyHuntSettings.h"
+#include "events/bigevent/PopupBigEvent.h"
 #include "framework/component/MPBehaviour.h"
 #include "framework/component/NotificationBatch.h"
 #include "framework/component/Singleton.h"
@@ -35,6 +36,7 @@
 #include "progress/screens/DailyStarsHeaderItem.h"
 #include "shop/offers/PopupPiggyBank.h"
 #include "shop/page/ShopUI.h"
+#include "shop/payment/PopupCNPayment.h"
 #include "social/ChallengePageUI.h"
 #include "social/PopupFriendList.h"
 
@@ -46,6 +48,7 @@ using EKey = Localization::EKey;
 constexpr float kCleanUpSeconds = 10;
 constexpr float kMusicFadeSeconds = 0.1f;
 constexpr float kWelcomeDelaySeconds = 0.2f;
+constexpr float kPurchaseRecoveryDelaySeconds = 2;
 constexpr float kNoABGroup = -1;
 constexpr std::string_view kWelcomePlate = "02_Welcome";
 
@@ -181,6 +184,9 @@ Routine MainUI::StartUpCo(std::string page) {
     co_await Until(IsSwiperAtRest);
 
     HSnapSwiping::DoOnMain(LetTopBarFollow);
+    if (LoadingUI::Mode == GameMode::DEADLINE) {
+        PopupBigEvent::Open(PopupBigEvent::kStagesPage);
+    }
     Singleton<SceneReadyMarker>::DoIfNotNull([](SceneReadyMarker& marker) { marker.Ready = true; });
     PopupFriendList::CNGeoLocation();
     Console::Info("Time since startup: {}", Time::RealNow());
@@ -194,7 +200,8 @@ Routine MainUI::StartUpCo(std::string page) {
     co_await PopupPiggyBank::AutoPopup(Game::gamePlayer);
     BindDailyStarsHeader();
     CheckSupportTicket();
-    // TODO(shop): two seconds later, start PopupCNPayment::PurchaseRecovery on the Game.
+    co_await Seconds(kPurchaseRecoveryDelaySeconds);
+    Singleton<Game>::DoIfNotNull([](Game& game) { game.StartRoutine(PopupCNPayment::PurchaseRecovery()); });
 }
 
 void MainUI::BindPages() {
@@ -207,7 +214,11 @@ void MainUI::BindPages() {
 }
 
 void MainUI::FollowUpRace() {
-    // TODO(events): show PopupBigEvent after DEADLINE, and PopupSpeedStake after RACEREPLAY.
+    // TODO(events): show PopupSpeedStake after RACEREPLAY.
+    // The big event's entry is on the main page, and its popup opens once the lobby has settled.
+    if (LoadingUI::Mode == GameMode::DEADLINE && startPage.empty()) {
+        startPage = LobbyPages::kMain;
+    }
     if (LoadingUI::IsChallenge() && startPage.empty()) {
         startPage = LoadingUI::Mode == GameMode::VELORANK ? LobbyPages::kSocial : LobbyPages::kChallenge;
     }

@@ -1,5 +1,6 @@
 #include "lobby/TopBarItem.h"
 
+#include "events/bigevent/PopupBigEvent.h"
 #include "framework/popups/PopupSystem.h"
 #include "framework/utilities/CodeExtensions.h"
 #include "framework/utilities/LHelp.h"
@@ -29,9 +30,19 @@ void TopBarItem::Assign(UniAmount amount) {
 
 void TopBarItem::OnClick() {
     const std::string id = AssignedTo().id;
-    if (id == UniIDs::Event1 || id == UniIDs::Event2 || id == UniIDs::Event3 || id == UniIDs::Event4) {
-        // TODO(events): if PopupBigEvent is bound, scroll it to "StagesScroll" (Event1), "PassScroll" (Event2) or
-        // "WheelScroll" (Event3)
+    if (id == UniIDs::Event1) {
+        PopupBigEvent::ScrollOpenTo(PopupBigEvent::kStagesPage);
+        return;
+    }
+    if (id == UniIDs::Event2) {
+        PopupBigEvent::ScrollOpenTo(PopupBigEvent::kPassPage);
+        return;
+    }
+    if (id == UniIDs::Event3) {
+        PopupBigEvent::ScrollOpenTo(PopupBigEvent::kWheelPage);
+        return;
+    }
+    if (id == UniIDs::Event4) {
         return;
     }
 

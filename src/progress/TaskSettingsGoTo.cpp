@@ -1,7 +1,9 @@
 #include <array>
 #include <utility>
 
+#include "events/PopupTrophyHunt.h"
 #include "framework/popups/PopupSystem.h"
+#include "game/controller/Game.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "progress/TaskSettings.h"
 #include "shop/offers/PopupDeals.h"
@@ -85,7 +87,7 @@ void TaskSettings::GoTo_Idle() {
 
 void TaskSettings::GoTo_RacerPass() {
     PopupSystem::HideAll();
-    // TODO(events): open PopupTrophyHunt
+    ShowPopup<PopupTrophyHunt>(Game::gamePlayer);
 }
 
 void TaskSettings::GoTo_SpeedStake() {

@@ -1,5 +1,7 @@
 #include "shop/PopupSubscription.h"
 
+#include "events/PopupTrophyHunt.h"
+#include "events/RewardSummaryItem.h"
 #include "events/TrophyHuntSettings.h"
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupSystem.h"
@@ -7,6 +9,7 @@
 #include "framework/utilities/CodeExtensions.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "lobby/NamePlate.h"
 #include "online/CloudKit.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/text/Format.h"
@@ -23,7 +26,7 @@
 namespace vt {
 
 VT_CLASS(PopupSubscription, MPBehaviour, singleton, popup, SubscribePrice, SubscriptionGroup,
-         SubscriptionGroup_CNAndroid, BuyOneWeekText, BuyOneWeekTextCN, BuyOneWeekPriceCN);
+         SubscriptionGroup_CNAndroid, BuyOneWeekText, BuyOneWeekTextCN, BuyOneWeekPriceCN, Rewards, AdPlate);
 VT_METHODS(PopupSubscription, Subscribe, BuyOneWeek, OnClose, OnTermsOfService, OnPrivacyPolicies);
 
 namespace {
@@ -78,6 +81,9 @@ void PopupSubscription::Assign(std::string subscriptionId) {
     if (!subscriptionId.empty() && isChina) {
         SetText(BuyOneWeekTextCN, Trim(Format(texts.Get(EKey::BUYTHISWEEK), "")));
     }
+    for (const Ref<NamePlate>& plate : AdPlate) {
+        plate->Assign("");
+    }
 
     const TrophyHuntSettings& pass = *Game::settings().TrophyHunt;
     const auto subscription = ProductOf(pass.SubscriptionIAP);
@@ -86,6 +92,15 @@ void PopupSubscription::Assign(std::string subscriptionId) {
     const auto oneWeek = ProductOf(pass.SponsorBuyOneWeekIAP);
     SetText(BuyOneWeekText, oneWeek ? Format(texts.Get(EKey::BUYTHISWEEK), PriceOf(oneWeek)) : "-");
     SetText(BuyOneWeekPriceCN, oneWeek ? PriceOf(oneWeek) : "-");
+
+    GamePlayer& player = *Game::gamePlayer;
+    std::shared_ptr<TrophyHuntWeek> week = TrophyHuntWeek::GetCurrentWeek(player.TrophyHuntWeek, player);
+    if (!week && !pass.Weeks.empty()) {
+        week = pass.Weeks.front();
+    }
+    for (const Ref<RewardSummaryItem>& row : Rewards) {
+        row->Bind(week);
+    }
 
     popup.HideDelegate = [this] { OnClose(); };
     ReturnAction = nullptr;
@@ -96,8 +111,9 @@ void PopupSubscription::OnClose() {
     popup.HideDelegate = nullptr;
     if (ReturnAction) {
         ReturnAction();
+    } else {
+        ShowPopup<PopupTrophyHunt>(Game::gamePlayer);
     }
-    // TODO(events): otherwise open PopupTrophyHunt, bound to the profile.
 }
 
 void PopupSubscription::Close() {

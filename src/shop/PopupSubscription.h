@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/component/MPBehaviourOf.h"
 #include "framework/component/Singleton.h"
@@ -9,7 +10,9 @@
 
 namespace vt {
 
+class NamePlate;
 class Node;
+class RewardSummaryItem;
 class Text;
 
 /// Sells the sponsor track of the racer pass: the weekly subscription and, in every edition, the pass for this week
@@ -24,8 +27,8 @@ public:
     Ref<vt::Text> BuyOneWeekText;
     Ref<vt::Text> BuyOneWeekTextCN;
     Ref<vt::Text> BuyOneWeekPriceCN;
-    // TODO(events): Rewards, the RewardSummaryItem lines of the week, each bound to the current racer-pass week.
-    // TODO(social): AdPlate, the NamePlate widgets shown as rewards, each drawn for the empty plate.
+    std::vector<Ref<RewardSummaryItem>> Rewards;  ///< what the sponsor track gives this week, by kind
+    std::vector<Ref<NamePlate>> AdPlate;          ///< shown as rewards, each with its own title
 
     /// Where closing leads; none reopens the racer pass. Assign clears it.
     std::function<void()> ReturnAction;

@@ -1,6 +1,10 @@
 #include "desktop/phone/SimulatedPhone.h"
+#include "events/PopupTrophyHunt.h"
+#include "events/TrophyHuntItem.h"
+#include "game/amounts/UniAmountUI.h"
 #include "game/localdata/LowImportantData.h"
 #include "platform/audio/Audio.h"
+#include "progress/SeasonData.h"
 #include "shop/RewardedAdsManager.h"
 #include "tests/support/GameTest.h"
 
@@ -43,6 +47,21 @@ TEST_F(RewardedVideos, ThatFailToLoadChangeNothingAndAreAskedForAgain) {
     EXPECT_TRUE(RewardedAdsManager::IsAvailable(kPurpose));
     EXPECT_EQ(Game::lowImportantData->AdRequests, 2);
     EXPECT_EQ(Game::lowImportantData->AdRequestsSuccessful, 1);
+}
+
+TEST_F(RewardedVideos, WatchedFromARacerPassStepEarnThatStepsSponsorReward) {
+    player->RemoteSeason->ID = player->TrophyHuntWeek = 2702;
+    Spawn("{name: MetaGame, use: scenes/MetaGame}");
+    RunSeconds(2);
+    ShowPopup<PopupTrophyHunt>(player);
+    RunSeconds(1);
+
+    const Ref<TrophyHuntItem> step = Singleton<PopupTrophyHunt>::Instance()->items.at(3);
+    Singleton<RewardedAdsManager>::Instance()->ShowAd(step->SponsorReward->GetNode(),
+                                                      RewardedAdsManager::RewardType::TrophyHunt);
+    phone.dialogs.Answer("Watch to the end");
+    RunSeconds(1);
+    EXPECT_EQ(player->SponsorRewardsEarned, 1U << 3);
 }
 
 }  // namespace vt

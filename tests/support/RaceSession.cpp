@@ -10,7 +10,6 @@
 #include "race/record/CarRecorder.h"
 #include "race/screens/CoreCarSelectionUI.h"
 #include "race/screens/CoreDrivingUI.h"
-#include "tools/playtest/Driver.h"
 
 namespace vt {
 namespace {
@@ -69,8 +68,8 @@ void RaceSession::Start(const RaceOrder& order) {
     RunUntil("the start", [] { return Race().playerCar && Player().started; });
 }
 
-void RaceSession::Drive() {
-    Driver driver;
+void RaceSession::Drive(DrivingStyle style) {
+    Driver driver(style);
     const auto steerToFinish = [&] {
         driver.Steer();
         return Player().finished > 0;

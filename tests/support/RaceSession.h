@@ -7,6 +7,7 @@
 #include "framework/settings/MetaGame.h"
 #include "game/loading/GameMode.h"
 #include "race/record/CarRecordSave.h"
+#include "tools/playtest/Driver.h"
 
 namespace vt {
 
@@ -33,7 +34,7 @@ public:
     /// Loads, confirms the car and sits through the countdown.
     void Start(const RaceOrder& order = {});
     /// Steers by touch up to the player's finish.
-    void Drive();
+    void Drive(DrivingStyle style = {});
     /// Lets the AI take the player's car to its finish.
     void DriveByAI();
     /// Until the player's run has been uploaded and booked.

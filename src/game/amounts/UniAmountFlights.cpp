@@ -1,3 +1,5 @@
+#include "events/TrophyHuntButton.h"
+#include "events/TrophyHuntSettings.h"
 #include "framework/popups/PopupSpecialReward.h"
 #include "framework/popups/PopupSystem.h"
 #include "framework/settings/GameSettings.h"
@@ -79,11 +81,45 @@ void FlyIntoLeague(const UniAmount& trophies, Ref<UniAmountUI> view, const MainU
     }
 }
 
+/// Each token lands in the slot that it fills on the lobby's racer pass button.
+void FlyIntoRacerPass(const UniAmount& tokens, Ref<UniAmountUI> view, const TrophyHuntButton& button) {
+    GamePlayer& player = *Game::gamePlayer;
+    const auto slots = static_cast<int64_t>(button.Slots.size());
+    if (slots == 0) {
+        return;
+    }
+
+    const auto ladder = TrophyHuntWeek::GetCurrentWeek(player.TrophyHuntWeek, player);
+    const auto step = ladder ? ladder->GetStep(player) : nullptr;
+    const int64_t firstFree = player.TrophyHuntTokens + Game::settings().TrophyHunt->StepTokens - tokens.amount -
+                              (step ? step->Requirement() : 0);
+    for (int64_t i = 0; i < tokens.amount; ++i) {
+        const auto slot = static_cast<size_t>((firstFree < 0 ? i : firstFree + i) % slots);
+        const Ref<Node> parent = slot < button.SlotParents.size() ? button.SlotParents[slot] : Ref<Node>();
+        const Ref<Node> filled = slot < button.FilledSlots.size() ? button.FilledSlots[slot] : Ref<Node>();
+        UniAmount one = tokens;
+        one.amount = 1;
+        one.FlyCurrency(BlockingType::THToken, view ? &view->GetNode() : nullptr, button.Slots[slot],
+                        UIAnim::Config().THTokenAnim, nullptr, nullptr, 0, 0, 0, 0, [parent, filled] {
+                            if (parent) {
+                                UIAnim().PunchScale(parent);
+                            }
+                            if (filled) {
+                                filled->SetActive(true);
+                            }
+                        });
+    }
+}
+
 void FlyIntoCounter(const UniAmount& reward, Ref<UniAmountUI> view) {
     if (reward.id == UniIDs::Trophies) {
         Singleton<MainUI>::DoIfNotNull([&](const MainUI& lobby) { FlyIntoLeague(reward, view, lobby); });
     } else if (reward.id == UniIDs::TrophyHuntTokens) {
-        // TODO(events): FlyCurrency(THToken) once for each token, into the next free slot of MainUI's racer pass button
+        Singleton<MainUI>::DoIfNotNull([&](const MainUI& lobby) {
+            if (lobby.TrophyHuntButton && lobby.TrophyHuntButton->GetNode().IsActiveInTree()) {
+                FlyIntoRacerPass(reward, view, *lobby.TrophyHuntButton);
+            }
+        });
     } else if (reward.id == UniIDs::FWTokens) {
         Singleton<PopupFirstWeek>::DoIfNotNull([&](PopupFirstWeek& quest) {
             quest.FlyTokens(view ? &view->GetNode() : nullptr, static_cast<int32_t>(reward.amount));

@@ -54,6 +54,7 @@
 #include "platform/ui/graphics/Text.h"
 #include "rendering/DynamicTargetFPS.h"
 #include "shop/SkinData.h"
+#include "shop/page/ShopUI.h"
 
 namespace vt {
 namespace {
@@ -114,8 +115,8 @@ void PopupCardDetails::Assign(std::shared_ptr<Card> card) {
     IsUpgradable = card->IsUpgradable();
 
     IsOwnedCar = player.BuiltCard(card->type);
-    // TODO(shop): for a car not owned, IsHidden = !ShopUI::CanGetCar(car) while there is a shop page.
-    IsHidden = false;
+    const Ref<ShopUI> shop = Singleton<ShopUI>::Instance();
+    IsHidden = !IsOwnedCar && shop && !shop->CanGetCar(card->type);
 
     PagesMask->SetEnabled(true);
     DbgObject->SetActive(Game::isDebugBuild());
@@ -425,7 +426,7 @@ void PopupCardDetails::OnGoToShop() {
 
     PopupSystem::HideAll();
     HSnapSwiping::DoOnMain([](HSnapSwiping& pages) { pages.ScrollTo("ShopPage"); });
-    // TODO(shop): ShopUI::ScrollToTopCarGacha.
+    Singleton<ShopUI>::DoIfNotNull([](ShopUI& shop) { shop.ScrollToTopCarGacha(); });
 }
 
 void PopupCardDetails::OnRefund() {

@@ -26,6 +26,7 @@
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "shop/SkinData.h"
 #include "shop/SmokeData.h"
+#include "shop/page/ShopUI.h"
 
 namespace vt {
 namespace {
@@ -246,7 +247,9 @@ void PopupCardDetails::UpdateSkins() {
                 SetCosts(PriceFor(skin.Price, *card).Items);
                 canBuy = true;
             }
-            // TODO(shop): navigateToDeal = "SHOP" while an active offer of the shop page grants this skin.
+            if (const Ref<ShopUI> shop = Singleton<ShopUI>::Instance(); shop && shop->OffersSkin(skin.SkinName)) {
+                navigateToDeal = "SHOP";
+            }
             canApply = false;
         }
     }

@@ -14,6 +14,7 @@
 #include "platform/ui/graphics/Text.h"
 #include "progress/screens/PopupFirstWeek.h"
 #include "progress/screens/PopupTasks.h"
+#include "shop/offers/PopupDeals.h"
 
 namespace vt {
 
@@ -69,8 +70,9 @@ void TaskTabItem::OnClick() {
     } else if (auto* quest = dynamic_cast<PopupFirstWeek*>(ParentPopup.Get())) {
         quest->SelectTab(Idx);
         quest->ReAssign();
+    } else if (auto* deals = dynamic_cast<PopupDeals*>(ParentPopup.Get())) {
+        deals->ScrollTo(Idx);
     }
-    // TODO(shop): a tab of PopupDeals calls its ScrollTo(Idx).
 }
 
 }  // namespace vt

@@ -26,6 +26,7 @@
 #include "shop/DealCardConfig.h"
 #include "shop/DealCardData.h"
 #include "shop/EnergyConfig.h"
+#include "shop/exchange/PopupCurrencyConversion.h"
 #include "shop/offers/DealCardUI.h"
 
 namespace vt {
@@ -211,8 +212,7 @@ void PopupRechargeCard::RefillByGems(GamePlayer& player) {
     } else if (CurrentRR->CBuyEByGems < static_cast<int32_t>(CurrentRC.GemsCosts.size())) {
         PopupSystem::HideAll();
         if (player.HardCurrencyGetter() < price) {
-            // TODO(shop): open PopupNotEnoughHC
-            UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::HardCurrency, price).NotEnoughToast();
+            PopupNotEnoughHC::Open();
             CompleteAction(false);
             return;
         }
@@ -253,8 +253,7 @@ void PopupRechargeCard::CoverByGems(const RechargeCardData& request) const {
         }
         request.Cost->NotEnoughToast();
     } else if (request.CoverCost.type == UniAmount::Type::CURRENCY && request.CoverCost.id == UniIDs::HardCurrency) {
-        // TODO(shop): open PopupNotEnoughHC
-        request.CoverCost.NotEnoughToast();
+        PopupNotEnoughHC::Open();
         CompleteAction(false);
         return;
     } else {

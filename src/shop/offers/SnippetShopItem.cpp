@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "events/bigevent/PopupBigEvent.h"
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupSystem.h"
 #include "framework/settings/GameSettings.h"
@@ -15,10 +16,14 @@
 #include "platform/core/text/Format.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/content/Assets.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
+#include "shop/CurrencyExchangeConfig.h"
 #include "shop/SkinData.h"
 #include "shop/SnippetOfferState.h"
+#include "shop/exchange/PopupCurrencyConversion.h"
 
 namespace vt {
 namespace {
@@ -72,9 +77,33 @@ void SnippetShopItem::OnClick() {
         ToastSystem::Show(Game::localization->Get(NOMORELEFT));
         return;
     }
-    // TODO(shop): open PopupCurrencyConversion on a CurrencyExchangeConfig of this Reward and Cost, with Limit = Left,
-    // the ButtonSprite on its buy button, and a buy action that lowers Left by one (when it is counted) and notifies
-    // the profile.
+    if (!exchange) {
+        exchange = Assets::Create<CurrencyExchangeConfig>();
+    }
+    exchange->Reward = state->Reward;
+    exchange->Cost = state->Cost;
+    exchange->Limit = state->Left;
+
+    Singleton<PopupCurrencyConversion>::DoIfNotNull([this, state](PopupCurrencyConversion& popup) {
+        popup.SetButtonImage(ButtonSprite ? ButtonSprite->GetSprite() : Ref<Sprite>());
+        popup.CloseAction = nullptr;
+        // Runs only after the exchange went through; an unlimited offer stays so.
+        popup.BuyAction = [state] {
+            if (state->Left > 0) {
+                --state->Left;
+            }
+            MPBehaviour::NotifyChange(Game::gamePlayer);
+        };
+        popup.Assign(exchange);
+        popup.popup.Show();
+    });
+}
+
+void SnippetShopItem::OnDestroy() {
+    MPBehaviourOf::OnDestroy();
+    if (exchange) {
+        Destroy(exchange);
+    }
 }
 
 void SnippetShopItem::PreviewSkin() {
@@ -88,7 +117,10 @@ void SnippetShopItem::PreviewSkin() {
     }
     PopupSystem::HideAll();
     PopupCardDetails::ShowSkin(*skin);
-    // TODO(events): come back to the event popup that EEventType names, through ComeBackAction.
+    if (EEventType == vt::EEventType::BigEvent) {
+        PopupBigEvent::ComeBackAfterDetails();
+    }
+    // TODO(events): come back to the betting event's popup when EEventType names it, through ComeBackAction.
 }
 
 }  // namespace vt

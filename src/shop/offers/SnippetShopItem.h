@@ -7,6 +7,7 @@
 
 namespace vt {
 
+class CurrencyExchangeConfig;
 class Image;
 class Text;
 class UniAmountUI;
@@ -30,6 +31,11 @@ public:
 
     void OnClick();
     void PreviewSkin();
+
+private:
+    void OnDestroy() override;
+
+    Ref<CurrencyExchangeConfig> exchange;  ///< what the exchange popup sells for this row, made on the first tap
 };
 
 }  // namespace vt

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "car/stats/CarConfig.h"
+#include "events/bigevent/PopupBigEvent.h"
 #include "framework/activitylog/CJLHHelper.h"
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupStreamlining.h"
@@ -23,6 +26,7 @@
 #include "garage/parts/PartInstance.h"
 #include "garage/parts/PartsConfig.h"
 #include "garage/parts/views/PartItem.h"
+#include "garage/tiles/NonOwnedCardItem.h"
 #include "lobby/toolkit/ToastSystem.h"
 #include "platform/core/Lists.h"
 #include "platform/core/random/Random.h"
@@ -45,9 +49,11 @@ VT_ENUM(GachaItem::EEventType, None, BigEvent, SpeedStake);
 VT_RECORD(GachaItem::GachaButton, Go, Price, Amount);
 VT_CLASS(GachaItem, MPBehaviour, Config, Title, Tier3GuaranteeText, Tier4GuaranteeText, NextSRankGurantee,
          NextSRankGuranteeText, MainSingle, MainMulti, AltSingle, AltMulti, AltSingleBadge, AltMultiBadge,
-         MainCarDisplay, MainCarTierIcon, MainCarName, PartsRankA, PartsRankS, CountDown, IsNewBadge, IsFlashbackBadge,
-         DiscountText, EventType);
-VT_METHODS(GachaItem, BuyByGems, BuyByGemsMulti, BuyByCoupons, BuyByCouponsMulti, OnGachaDetails, OnMainCarSelect);
+         MainCarDisplay, MainCarTierIcon, MainCarName, TopDisplayRow, BottomDisplayRow, PartsRankA, PartsRankS,
+         CountDown, IsNewBadge, IsFlashbackBadge, DiscountText, EventType);
+VT_METHODS(GachaItem, BuyByGems, BuyByGemsMulti, BuyByCoupons, BuyByCouponsMulti, OnGachaDetails, OnMainCarSelect,
+           SwitchMainFromTop, SwitchMainIcon, SwitchTopDisplayRowItem, SwitchBottomDisplayRowItem, SetTopDisplayAsLast,
+           SwitchPartRankA, SwitchPartRankS);
 
 namespace {
 
@@ -172,6 +178,16 @@ void GachaItem::DrawGuarantees(const GachaConfig& pack) const {
 
 void GachaItem::FillDisplayRows(const GachaConfig& pack) {
     if (pack.Type == GachaType::CAR) {
+        if (pack.Featuring.size() > 1) {
+            FillFeaturedRows(pack);
+            return;
+        }
+        for (int i = 0; i < std::ssize(TopDisplayRow); ++i) {
+            SwitchTopDisplayRowItem(i);
+        }
+        for (int i = 0; i < std::ssize(BottomDisplayRow); ++i) {
+            SwitchBottomDisplayRowItem(i);
+        }
         SwitchMainIcon();
         return;
     }
@@ -181,6 +197,29 @@ void GachaItem::FillDisplayRows(const GachaConfig& pack) {
     for (int i = 0; i < std::ssize(PartsRankS); ++i) {
         SwitchPartRankS(i);
     }
+}
+
+void GachaItem::FillFeaturedRows(const GachaConfig& pack) {
+    // The star of the first group leads the top row, and the second group's cars follow it.
+    if (TopDisplayRow.empty()) {
+        return;
+    }
+    const auto show = [](const Ref<NonOwnedCardItem>& tile, std::optional<ECard> car) {
+        tile->GetNode().SetActive(car.has_value());
+        if (car) {
+            tile->Assign(CarConfig::GetCardSafe(*car));
+        }
+    };
+    const auto& lead = pack.Featuring[0].Cars;
+    show(TopDisplayRow[0], lead.empty() ? std::nullopt : std::optional(lead.front()));
+    const auto& second = pack.Featuring[1].Cars;
+    for (size_t k = 0; k + 1 < TopDisplayRow.size(); ++k) {
+        show(TopDisplayRow[k + 1], k < second.size() ? std::optional(second[k]) : std::nullopt);
+    }
+    for (const Ref<NonOwnedCardItem>& tile : BottomDisplayRow) {
+        tile->GetNode().SetActive(false);
+    }
+    SwitchMainFromTop(0);
 }
 
 void GachaItem::ShowCar(ECard car) const {
@@ -193,15 +232,61 @@ void GachaItem::ShowCar(ECard car) const {
     SetTextIfAny(MainCarName, CarName(car));
 }
 
+void GachaItem::SwitchMainFromTop(int idx) {
+    if (idx < 0 || idx >= std::ssize(TopDisplayRow)) {
+        return;
+    }
+    mainDisplayRef = TopDisplayRow[static_cast<size_t>(idx)];
+    if (mainDisplayRef->IsAssigned()) {
+        ShowCar(mainDisplayRef->AssignedTo()->EType);
+    }
+}
+
 void GachaItem::SwitchMainIcon() {
     const GachaConfig& pack = *AssignedTo();
     const ECard featured = FeaturedCar(pack);
     if (featured != ECard::COMINGSOON) {
         ShowCar(featured);
+    } else if (!BottomDisplayRow.empty() && BottomDisplayRow.front()->IsAssigned()) {
+        mainDisplayRef = BottomDisplayRow.front();
+        ShowCar(mainDisplayRef->AssignedTo()->EType);
     } else if (!pack.BottomRowDisplay.empty()) {
-        // The car that the bottom row's first tile shows.
+        // A tile without rows still names the car that the bottom row would lead with.
         ShowCar(pack.BottomRowDisplay[static_cast<size_t>(BottomOffset) % pack.BottomRowDisplay.size()]);
     }
+}
+
+void GachaItem::SwitchTopDisplayRowItem(int i) {
+    SwitchRowItem(TopDisplayRow, AssignedTo()->TopRowDisplay, i, TopOffset);
+}
+
+void GachaItem::SwitchBottomDisplayRowItem(int i) {
+    SwitchRowItem(BottomDisplayRow, AssignedTo()->BottomRowDisplay, i, BottomOffset);
+}
+
+void GachaItem::SwitchRowItem(const std::vector<Ref<NonOwnedCardItem>>& row, const std::vector<ECard>& cars, int i,
+                              int32_t& offset) {
+    if (cars.empty() || i < 0 || i >= std::ssize(row)) {
+        return;
+    }
+    const Ref<NonOwnedCardItem>& tile = row[static_cast<size_t>(i)];
+    tile->GetNode().SetActive(true);
+    tile->Assign(CarConfig::GetCardSafe(cars[static_cast<size_t>(i + offset) % cars.size()]));
+    if (i == std::ssize(row) - 1) {
+        offset = static_cast<int32_t>((offset + std::ssize(row)) % std::ssize(cars));
+    }
+}
+
+void GachaItem::SetTopDisplayAsLast(int i) {
+    if (i < 0 || i >= std::ssize(TopDisplayRow)) {
+        return;
+    }
+    SwitchMainFromTop(i);
+    const int32_t length = static_cast<int32_t>(TopDisplayRow.size());
+    for (int32_t j = 0; j < length; ++j) {
+        TopDisplayRow[static_cast<size_t>(j)]->GetNode().SetSiblingIndex(length - 1 - j);
+    }
+    TopDisplayRow[static_cast<size_t>(i)]->GetNode().SetSiblingIndex(std::numeric_limits<int>::max());
 }
 
 void GachaItem::SwitchPartRankA(int i) {
@@ -370,14 +455,20 @@ void GachaItem::OnGachaDetails() {
 }
 
 void GachaItem::OnMainCarSelect() {
+    if (mainDisplayRef && mainDisplayRef->IsAssigned()) {
+        mainDisplayRef->OnSelect();
+        return;
+    }
     const GachaConfig& pack = *AssignedTo();
     if (pack.TopRowDisplay.size() != 1) {
         return;
     }
     PopupSystem::HideAll();
     ShowPopup<PopupCardDetails>(Game::gamePlayer->GetOwnedOrNewCard(pack.TopRowDisplay.front()));
-    // TODO(events): for SpeedStake or BigEvent, set the details' ComeBackAction to reopen that event's popup, bound to
-    // the profile.
+    if (EventType == EEventType::BigEvent) {
+        PopupBigEvent::ComeBackAfterDetails();
+    }
+    // TODO(events): for SpeedStake, set the details' ComeBackAction to reopen that event's popup, bound to the profile.
 }
 
 }  // namespace vt

@@ -12,6 +12,7 @@ namespace vt {
 class CountdownUI;
 class Image;
 class Node;
+class NonOwnedCardItem;
 class PartItem;
 class Text;
 
@@ -46,7 +47,9 @@ public:
     OptionalRef<Image> MainCarDisplay;
     OptionalRef<Image> MainCarTierIcon;
     OptionalRef<vt::Text> MainCarName;
-    // TODO(garage): TopDisplayRow and BottomDisplayRow, the rows of NonOwnedCardItem tiles, with mainDisplayRef.
+    /// The cars that the pack shows, each row a window that moves on by its length at every pass.
+    std::vector<Ref<NonOwnedCardItem>> TopDisplayRow;
+    std::vector<Ref<NonOwnedCardItem>> BottomDisplayRow;
     std::vector<Ref<PartItem>> PartsRankA;
     std::vector<Ref<PartItem>> PartsRankS;
     OptionalRef<CountdownUI> CountDown;
@@ -71,7 +74,13 @@ public:
     void OnMainCarSelect();
 
     // What the tile shows, for its controls and animations.
+    /// The big picture shows the car of top tile `idx`, and tapping it opens that car.
+    void SwitchMainFromTop(int idx);
     void SwitchMainIcon();
+    void SwitchTopDisplayRowItem(int i);
+    void SwitchBottomDisplayRowItem(int i);
+    /// Shows top tile `i` in the big picture and draws it in front of the others.
+    void SetTopDisplayAsLast(int i);
     void SwitchPartRankA(int i);
     void SwitchPartRankS(int i);
 
@@ -84,7 +93,14 @@ private:
     void DrawGuarantees(const GachaConfig& pack) const;
     void FillDisplayRows(const GachaConfig& pack);
 
+    /// Tile `i` of `row` shows the car at (i + offset) in `cars`; the last tile moves the window on.
+    static void SwitchRowItem(const std::vector<Ref<NonOwnedCardItem>>& row, const std::vector<MetaGame::ECard>& cars,
+                              int i, int32_t& offset);
+    void FillFeaturedRows(const GachaConfig& pack);
+
     bool DisplayRowsBound = false;
+    Ref<NonOwnedCardItem> mainDisplayRef;  ///< the tile whose car the big picture shows, if any
+    int32_t TopOffset = 0;
     int32_t BottomOffset = 0;
 };
 

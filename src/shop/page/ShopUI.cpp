@@ -5,12 +5,15 @@
 #include "events/TrophyHuntSettings.h"
 #include "framework/component/NotificationBatch.h"
 #include "framework/localization/Localization.h"
+#include "framework/popups/PopupCapability.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/utilities/CodeExtensions.h"
+#include "framework/utilities/LHelp.h"
 #include "game/amounts/UniIDs.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
 #include "garage/packs/GachaConfig.h"
+#include "lobby/NamePlate.h"
 #include "lobby/PopupSettings.h"
 #include "lobby/toolkit/ToastSystem.h"
 #include "platform/core/Lists.h"
@@ -26,14 +29,21 @@
 #include "progress/ScheduleConfig.h"
 #include "rendering/DynamicTargetFPS.h"
 #include "shop/PopupSubscription.h"
+#include "shop/ShopDealConfig.h"
+#include "shop/StarterDealConfig.h"
+#include "shop/offers/PopupCards.h"
+#include "shop/offers/PopupSnippetShop.h"
+#include "shop/offers/ShopDealUI.h"
+#include "shop/offers/StarterDealUI.h"
 #include "shop/packs/GachaItem.h"
 #include "shop/purchases/IAPImplementation.h"
 
 namespace vt {
 
 VT_CLASS(ShopUI, MPBehaviour, singleton, scroll, hcSection, scSection, HCSectionElement, normalHCSectionHeight,
-         disabledHCSectionHeight, GemNormalItemsParent, SubscriptionAd, SubscriptionAdLock, RacerPassPriceText,
-         BasicCarGacha, BasicPartGacha, FeaturedGachas, FeaturedGachasOffset, hcItems, scItems);
+         disabledHCSectionHeight, GemNormalItemsParent, SubscriptionAd, SubscriptionAdLock, SubscriptionAdPlate,
+         RacerPassPriceText, BasicCarGacha, BasicPartGacha, FeaturedGachas, FeaturedGachasOffset, StarterDeal,
+         ShopDealUIs, hcItems, scItems);
 VT_METHODS(ShopUI, ScrollToHC, ScrollToSC, ScrollToCarGacha, ScrollToPartGacha, ScrollToTopCarGacha, ScrollChanged,
            OnAccount, OnSubscription, OnSnippetShop, OnDealCards);
 
@@ -80,6 +90,21 @@ void InsertionSort(std::vector<Ref<GachaConfig>>& packs) {
     }
 }
 
+/// Whether the starter deal is on sale for the player. Its window opens on the first look from a league in its range,
+/// and the page writes that moment without telling anyone: the next save keeps it.
+bool IsStarterDealOnSale(GamePlayer& player, const StarterDealConfig& deal) {
+    if (player.HighestLeague() < deal.StartingLeague || player.StartDealBought) {
+        return false;
+    }
+    if (player.StartDealExpire == 0) {
+        if (player.HighestLeague() > deal.LimitStartLeagueMax) {
+            return false;
+        }
+        player.StartDealExpire = GamePlayer::Now().AddSeconds(deal.DurationSeconds).ToBinary();
+    }
+    return LHelp::GetTimeLeft(DateTime::FromBinary(player.StartDealExpire)) > 0 && !player.GetOwnedCard(deal.Car);
+}
+
 }  // namespace
 
 void ShopUI::Assign(std::shared_ptr<GamePlayer> player) {
@@ -91,8 +116,8 @@ void ShopUI::Assign(std::shared_ptr<GamePlayer> player) {
         DrawGemPacks(*player);
         AssignSubArray(Game::settings().ShopConfig->SCs, scItems);
         DrawPacks();
-        // TODO(shop): the starter deal card, shown for its window as the lobby's side bar expects.
-        // TODO(shop): the shop deal cards, each shown while its deal is scheduled, unlocked and not bought.
+        DrawStarterDeal(*player);
+        DrawShopDeals(*player);
         BindTimer();
         DrawRacerPass(*player);
     });
@@ -162,12 +187,64 @@ void ShopUI::DrawFeaturedPacks() {
     }
 }
 
+void ShopUI::DrawStarterDeal(GamePlayer& player) {
+    if (!StarterDeal) {
+        return;
+    }
+    const Ref<StarterDealConfig> deal = Game::settings().StarterDealConfig;
+    const bool isShown = deal && IsStarterDealOnSale(player, *deal);
+    StarterDeal->GetNode().SetActive(isShown);
+    if (isShown) {
+        StarterDeal->Assign(deal);
+    }
+}
+
+void ShopUI::DrawShopDeals(GamePlayer& player) {
+    const ScheduleConfig& schedule = *Game::settings().ScheduleConfig;
+    for (const OptionalRef<ShopDealUI>& card : ShopDealUIs) {
+        if (!card) {
+            continue;
+        }
+        const Ref<ShopDealConfig> deal = card->ShopDealConfig;
+        const bool isShown = deal && player.HighestLeague() >= deal->StartingLeague && !deal->IsBought() &&
+                             schedule.IsScheduled(AssignedTo(), deal);
+        card->GetNode().SetActive(isShown);
+        if (isShown) {
+            card->Assign(deal);
+        }
+    }
+}
+
+bool ShopUI::ShowsStarterDeal() const {
+    return StarterDeal && StarterDeal->GetNode().IsActive() && StarterDeal->IsAssigned();
+}
+
+Ref<ShopDealConfig> ShopUI::FeaturedShopDeal() const {
+    for (auto card = ShopDealUIs.rbegin(); card != ShopDealUIs.rend(); ++card) {
+        if (*card && (*card)->GetNode().IsActive() && (*card)->IsAssigned()) {
+            return (*card)->AssignedTo();
+        }
+    }
+    return {};
+}
+
+bool ShopUI::OffersSkin(std::string_view skinName) const {
+    return std::ranges::any_of(ShopDealUIs, [skinName](const OptionalRef<ShopDealUI>& card) {
+        return card && card->GetNode().IsActive() && card->IsAssigned() &&
+               std::ranges::any_of(card->AssignedTo()->Rewards.Items, [skinName](const UniAmount& reward) {
+                   return reward.type == UniAmount::Type::SKIN && reward.id == skinName;
+               });
+    });
+}
+
 void ShopUI::DrawRacerPass(const GamePlayer& player) {
     const bool isShown = !player.TrophyHuntSubscribed();
     SubscriptionAd->SetActive(isShown);
     if (isShown) {
         SetActiveIfNeeded(SubscriptionAdLock, IsPurchaseRunning());
-        // TODO(social): draw SubscriptionAdPlate, a NamePlate, for the empty plate.
+        if (SubscriptionAdPlate) {
+            SubscriptionAdPlate->Assign("");
+        }
     }
     SubscriptionAd->SetSiblingIndex(0);
 
@@ -286,11 +363,13 @@ void ShopUI::OnSubscription() {
 }
 
 void ShopUI::OnSnippetShop() {
-    // TODO(shop): open PopupSnippetShop, bound to the SnippetShopConfig and the profile.
+    PopupSnippetShop::OpenPopup();
 }
 
 void ShopUI::OnDealCards() {
-    // TODO(shop): open PopupCards, bound to the profile.
+    if (IsAssigned()) {
+        ShowPopup<PopupCards>(AssignedTo());
+    }
 }
 
 }  // namespace vt

@@ -17,10 +17,14 @@ class GachaItem;
 class GamePlayer;
 class Image;
 class LayoutItem;
+class NamePlate;
 class Node;
 class Rect;
 class ScrollArea;
+class ShopDealConfig;
+class ShopDealUI;
 class Sprite;
+class StarterDealUI;
 class Text;
 class UIParticles;
 class UniAmountUI;
@@ -65,7 +69,7 @@ public:
     void OnBuy();
 };
 
-/// The shop, one of the lobby's pages: gem packs, coin exchanges and packs, with the racer pass on top. It draws
+/// The shop, one of the lobby's pages: the racer pass on top, the deals, gem packs, coin exchanges and packs. It draws
 /// itself whole whenever the profile changes. Other screens send the player to one of its sections.
 class ShopUI : public MPBehaviourOf<std::shared_ptr<GamePlayer>> {
 public:
@@ -79,12 +83,14 @@ public:
     Ref<Node> GemNormalItemsParent;
     Ref<Node> SubscriptionAd;
     OptionalRef<Node> SubscriptionAdLock;
+    OptionalRef<NamePlate> SubscriptionAdPlate;
     Ref<vt::Text> RacerPassPriceText;
     OptionalRef<GachaItem> BasicCarGacha;
     OptionalRef<GachaItem> BasicPartGacha;
     std::vector<OptionalRef<GachaItem>> FeaturedGachas;
     int32_t FeaturedGachasOffset = 3;
-    // TODO(shop): StarterDeal, the StarterDealUI card, and ShopDealUIs, the ShopDealUI cards, each drawn here.
+    OptionalRef<StarterDealUI> StarterDeal;
+    std::vector<OptionalRef<ShopDealUI>> ShopDealUIs;  ///< each carries its own deal
     std::vector<Ref<ShopHCItem>> hcItems;
     std::vector<Ref<ShopSCItem>> scItems;
 
@@ -104,6 +110,13 @@ public:
     /// The part popups' flag for free parts, which the shop never gives.
     static bool HasFreeBadge() { return false; }
 
+    /// Whether the last draw showed the starter deal, which the lobby's side bar points at.
+    bool ShowsStarterDeal() const;
+    /// The deal of the last card that the last draw showed, or none.
+    Ref<ShopDealConfig> FeaturedShopDeal() const;
+    /// Whether a deal card that the page shows grants this skin.
+    bool OffersSkin(std::string_view skinName) const;
+
     void ScrollChanged(Vec2 position);
     void OnAccount();
     void OnSubscription();
@@ -114,6 +127,8 @@ private:
     void DrawGemPacks(GamePlayer& player);
     void DrawPacks();
     void DrawFeaturedPacks();
+    void DrawStarterDeal(GamePlayer& player);
+    void DrawShopDeals(GamePlayer& player);
     void DrawRacerPass(const GamePlayer& player);
     void BindTimer();
     Routine Tick();

@@ -8,6 +8,7 @@
 #include "game/localdata/LowImportantData.h"
 #include "game/profile/GamePlayer.h"
 #include "online/CloudKit.h"
+#include "platform/core/log/Console.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/reflect/Enum.h"
 #include "platform/scene/Method.h"
@@ -32,6 +33,13 @@ constexpr const char* kAlipayName = "支付宝";
 int32_t WholePrice(const StoreProduct& product) {
     constexpr int64_t kMillionthsPerUnit = 1'000'000;
     return static_cast<int32_t>(product.metadata ? product.metadata->price.Millionths() / kMillionthsPerUnit : 0);
+}
+
+/// Kept on the device at once, so that a payment whose result never arrives is known at the next start.
+void RecordRunningPayment(const StoreProduct& paid) {
+    GamePlayer& player = *Game::gamePlayer;
+    player.DDealCurrentID = paid.id;
+    player.Save();
 }
 
 }  // namespace
@@ -89,6 +97,7 @@ void PopupCNPayment::OnPay() {
 
     IAPImplementation::LastPaymentMethod = *method == Method::Wechat ? kWechatName : kAlipayName;
     Game::iap->SetPurchaseInProgress(true);
+    RecordRunningPayment(*paid);
 
     const std::string body = paid->metadata ? paid->metadata->title : "";
     auto onResult = [paid, errorMessage](bool isPaid) { OnResult(paid, isPaid, errorMessage); };
@@ -103,6 +112,9 @@ void PopupCNPayment::OnResult(std::shared_ptr<StoreProduct> paid, bool isPaid, s
     if (Game::iap) {
         Game::iap->SetPurchaseInProgress(false);
     }
+    if (Game::gamePlayer) {
+        Game::gamePlayer->ClearPurchaseRecovery();
+    }
 
     if (isPaid) {
         if (Game::iap) {
@@ -115,6 +127,17 @@ void PopupCNPayment::OnResult(std::shared_ptr<StoreProduct> paid, bool isPaid, s
     if (CloudKit::Instance) {
         CloudKit::Instance->StartRoutine(ShowMessage(title, errorMessage));
     }
+}
+
+Routine PopupCNPayment::PurchaseRecovery() {
+    GamePlayer* player = Game::gamePlayer.get();
+    if (!player || player->DDealCurrentID.empty()) {
+        co_return;
+    }
+    Console::Warning("The payment for {} was still running when the app closed, and is not granted",
+                     player->DDealCurrentID);
+    player->ClearPurchaseRecovery();
+    player->Save();
 }
 
 Routine PopupCNPayment::ShowMessage(std::string title, std::string message) {

@@ -49,6 +49,10 @@ public:
     /// One message at a time; a later one waits for the player to dismiss the first.
     static Routine ShowMessage(std::string title, std::string message);
 
+    /// Settles a payment that the profile still records as running: the app was closed before its result came back.
+    /// The result cannot be asked for again, so nothing is granted for it. With none recorded, nothing happens.
+    static Routine PurchaseRecovery();
+
 private:
     void Choose(Method method);
     static void OnResult(std::shared_ptr<StoreProduct> paid, bool isPaid, std::string errorMessage);

@@ -26,6 +26,7 @@
 #include "platform/ui/controls/ScrollArea.h"
 #include "platform/ui/graphics/Text.h"
 #include "progress/TaskSettings.h"
+#include "shop/page/ShopUI.h"
 
 namespace vt {
 
@@ -118,8 +119,7 @@ void PartWorkshop::DrawList(std::vector<std::shared_ptr<PartInstance>> parts,
         SetActiveIfNeeded(tile->Badge, !locked && hasBadge(part));
     }
 
-    // TODO(shop): show PartAddFree while ShopUI::HasFreeBadge.
-    SetActiveIfNeeded(PartAddFree, false);
+    SetActiveIfNeeded(PartAddFree, ShopUI::HasFreeBadge());
     PartAdd->SetSiblingIndex(static_cast<int>(PartAdd->Parent()->Children().size()) - 1);
 }
 

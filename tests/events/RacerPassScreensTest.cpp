@@ -1,0 +1,88 @@
+#include "events/PopupTrophyHunt.h"
+#include "events/RewardSummaryItem.h"
+#include "events/TrophyHuntButton.h"
+#include "events/TrophyHuntSettings.h"
+#include "framework/popups/PopupSystem.h"
+#include "framework/settings/GameSettings.h"
+#include "game/amounts/UniAmountUI.h"
+#include "game/amounts/UniIDs.h"
+#include "lobby/toolkit/SinkEffect.h"
+#include "lobby/toolkit/UIAnim.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/graphics/Text.h"
+#include "progress/SeasonData.h"
+#include "progress/TaskSettings.h"
+#include "shop/PopupSubscription.h"
+#include "tests/support/LobbyTest.h"
+
+namespace vt {
+namespace {
+
+class RacerPassScreens : public LobbyTest {
+protected:
+    RacerPassScreens() {
+        player->RemoteSeason->ID = player->TrophyHuntWeek = 2702;
+        player->TrophyHuntConfigIdx = 0;
+    }
+
+    static std::vector<bool> FilledSlots(const TrophyHuntButton& button) {
+        std::vector<bool> filled;
+        for (const Ref<Node>& slot : button.FilledSlots) {
+            filled.push_back(slot->IsActive());
+        }
+        return filled;
+    }
+};
+
+TEST_F(RacerPassScreens, WonTokensFlyIntoTheSlotsThatTheyFillWhileTheButtonWaits) {
+    // The first step is free and each next one takes five: six points are one towards the step at ten.
+    player->TrophyHuntTokens = 6;
+    player->UndergroundRewardsClaimed = 0b11;
+    EnterLobby();
+    const TrophyHuntButton& button = *lobby->TrophyHuntButton;
+    ASSERT_EQ(FilledSlots(button), (std::vector{true, false, false, false, false}));
+
+    const Ref<UniAmountUI> tile = Node::Create("Tile", lobby->GetNode())->Add<UniAmountUI>();
+    const UniAmount tokens = UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::TrophyHuntTokens, 2);
+    tokens.Collect();
+    MPBehaviour::NotifyChange(player);
+    tokens.VisualCollect(tile);
+    RunFrames(2);
+    EXPECT_TRUE(UIAnim::IsBlocking(UIAnim::BlockingType::THToken));
+    EXPECT_EQ(FilledSlots(button), (std::vector{true, false, false, false, false}));
+
+    RunSeconds(5);
+    EXPECT_FALSE(UIAnim::IsBlocking(UIAnim::BlockingType::THToken));
+    EXPECT_EQ(player->TrophyHuntTokens, 8);
+    EXPECT_EQ(FilledSlots(button), (std::vector{true, true, true, false, false}));
+    std::vector<bool> hit;
+    for (const Ref<SinkEffect>& slot : button.Slots) {
+        hit.push_back(slot->LastBump > 0);
+    }
+    EXPECT_EQ(hit, (std::vector{false, true, true, false, false}));
+}
+
+TEST_F(RacerPassScreens, TheSponsorOfferSumsTheWeeksRewardsAndClosesBackToThePass) {
+    EnterLobby();
+    ShowPopup<PopupSubscription>(Game::settings().TrophyHunt->SubscriptionIAP.mainID());
+    RunSeconds(1);
+
+    // Gems are four steps' 30 but the first, whose place the plate takes while it has not been won.
+    std::vector<std::string> counts;
+    for (const Ref<RewardSummaryItem>& row : Singleton<PopupSubscription>::Instance()->Rewards) {
+        counts.push_back(row->GetNode().IsActive() ? row->Count->GetText() : "");
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"x90", "x4900", "x118", "x3"}));
+
+    PopupSystem::HideAll();
+    RunSeconds(1);
+    EXPECT_TRUE(Singleton<PopupTrophyHunt>::Instance()->popup.canvas->IsEnabled());
+
+    PopupSystem::HideAll();
+    TaskSettings::GoTo("GoTo_RacerPass");
+    RunSeconds(1);
+    EXPECT_TRUE(Singleton<PopupTrophyHunt>::Instance()->popup.canvas->IsEnabled());
+}
+
+}  // namespace
+}  // namespace vt
