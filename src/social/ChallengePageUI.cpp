@@ -4,6 +4,10 @@
 
 #include "events/SoloChallengeData.h"
 #include "events/SoloStageData.h"
+#include "events/SpeedHunterConfig.h"
+#include "events/SpeedHunterData.h"
+#include "events/rooms/SpeedHunterHeaderItem.h"
+#include "events/rooms/SpeedHunterOfferItem.h"
 #include "events/solo/SoloViews.h"
 #include "framework/component/MPBehaviour.h"
 #include "framework/settings/GameSettings.h"
@@ -34,13 +38,15 @@
 #include "social/FriendData.h"
 #include "social/PopupFriendList.h"
 #include "social/PopupLeaderboard.h"
+#include "social/chat/ChallengeChatUI.h"
 
 namespace vt {
 
 VT_RECORD(NotificationJson, m);
-VT_CLASS(ChallengePageUI, MPBehaviour, singleton, RateWidget, SoloOfferItem, SoloHeaderItem, DailyStarsOfferItem,
-         DailyStarsHeaderItem, OfferItems, scroll, DevelopmentOnly, CancelButton, FriendManagement, Content,
-         TopSpaceWithFriendBar, TopSpaceWithoutFriendBar);
+VT_CLASS(ChallengePageUI, MPBehaviour, singleton, RateWidget, SpeedHunterOfferItem, SpeedHunterHeaderItem,
+         SoloOfferItem, SoloHeaderItem, DailyStarsOfferItem, DailyStarsHeaderItem, OfferItems, scroll, DevelopmentOnly,
+         CancelButton, chatUI, SendingMessageIndicator, InputBarGroup, FriendManagement, Content, TopSpaceWithFriendBar,
+         TopSpaceWithoutFriendBar);
 VT_METHODS(ChallengePageUI, Cancel, ScrollToTop, ScrollToChat, ScrollChanged, RateGame, OnNotifications, FriendList,
            FriendAdd, FriendLeaderboard, ShortenChallenge);
 
@@ -73,7 +79,7 @@ float Clamp01(float value) {
 
 void ChallengePageUI::OnWake() {
     MPBehaviourOf::OnWake();
-    // TODO(events): clear SpeedHunterHeaderItem::Sending, the time-trial header's request under way.
+    SpeedHunterHeaderItem::Sending = nullptr;
     DailyStarsHeaderItem->Joining = false;
 }
 
@@ -91,6 +97,7 @@ void ChallengePageUI::Assign(std::shared_ptr<GamePlayer> player) {
     SetActiveIfNeeded(FriendManagement, showFriendBar);
 
     const GameSettings& settings = Game::settings();
+    SpeedHunterOfferItem->Assign(settings.SpeedHunterConfig);
     SoloOfferItem->Assign(settings.SoloChallengeConfig);
     DailyStarsOfferItem->Assign(settings.DailyStarsConfig);
 
@@ -99,6 +106,8 @@ void ChallengePageUI::Assign(std::shared_ptr<GamePlayer> player) {
         for (const Ref<Node>& entry : OfferItems) {
             SetActiveIfNeeded(entry, true);
         }
+        SetActiveIfNeeded(chatUI, false);
+        SetActiveIfNeeded(SpeedHunterHeaderItem, false);
         SetActiveIfNeeded(SoloHeaderItem, false);
         SetActiveIfNeeded(DailyStarsHeaderItem, false);
         SetActiveIfNeeded(RateWidget, ShouldShowRateWidget());
@@ -112,15 +121,14 @@ void ChallengePageUI::Assign(std::shared_ptr<GamePlayer> player) {
         padding.top = static_cast<float>(showFriendBar ? TopSpaceWithFriendBar : TopSpaceWithoutFriendBar);
         Content->SetPadding(padding);
     }
-    // TODO(events): assign the time-trial rooms' chat the profile.
+    chatUI->Assign(player);
     CheckConnection();
     for (const Ref<Node>& tool : DevelopmentOnly) {
         if (tool) {
             tool->SetSiblingIndex(static_cast<int>(tool->Parent() ? tool->Parent()->Children().size() : 0));
         }
     }
-    // TODO(events): the chat's input bar is shown by showInputBar.
-    (void)showInputBar;
+    SetActiveIfNeeded(InputBarGroup, showInputBar);
 }
 
 void ChallengePageUI::ShowOpenChallenge(bool& showInputBar) {
@@ -128,25 +136,42 @@ void ChallengePageUI::ShowOpenChallenge(bool& showInputBar) {
     for (const Ref<Node>& entry : OfferItems) {
         SetActiveIfNeeded(entry, false);
     }
-    // TODO(events): an open time-trial room shows its header and chat and the input bar; one of the other build kind
-    // is dropped from the profile.
     showInputBar = false;
+    const auto room = std::dynamic_pointer_cast<SpeedHunterBaseData>(Current);
+    if (room && room->IsDebug == Game::isDebugBuild()) {
+        SetActiveIfNeeded(chatUI, true);
+        SetActiveIfNeeded(SpeedHunterHeaderItem, true);
+        SpeedHunterHeaderItem->Assign(room->ToData());
+        showInputBar = true;
+    } else {
+        if (room && Game::gamePlayer) {
+            // A room that a build of the other kind joined.
+            Game::gamePlayer->SpeedHunters.clear();
+        }
+        SetActiveIfNeeded(SpeedHunterHeaderItem, false);
+    }
 
     const auto solo = std::dynamic_pointer_cast<SoloChallengeData>(Current);
     SetActiveIfNeeded(SoloHeaderItem, solo != nullptr);
     if (solo) {
+        SetActiveIfNeeded(chatUI, false);
         SoloHeaderItem->Assign(solo);
     }
 
     const auto daily = std::dynamic_pointer_cast<DailyStarsBaseData>(Current);
     SetActiveIfNeeded(DailyStarsHeaderItem, daily != nullptr);
     if (daily) {
+        SetActiveIfNeeded(chatUI, false);
         DailyStarsHeaderItem->Assign(daily->ToData());
     }
 }
 
 void ChallengePageUI::RefreshClosedChallenges(const std::shared_ptr<GamePlayer>& player) const {
-    // TODO(events): unless a time-trial room is open, JoinOrUpdate the profile's first one.
+    if (!std::dynamic_pointer_cast<SpeedHunterBaseData>(Current) && !player->SpeedHunters.empty() &&
+        player->SpeedHunters.front()) {
+        SpeedHunterHeaderItem::JoinOrUpdate(player->SpeedHunters.front()->ToData(), kClosedRefreshSeconds,
+                                            /*autoRefresh=*/true);
+    }
     if (std::dynamic_pointer_cast<DailyStarsBaseData>(Current) || player->DailyStars.empty()) {
         return;
     }
@@ -443,8 +468,12 @@ void ChallengePageUI::ShortenChallenge() {
     if (!player) {
         return;
     }
-    // TODO(events): a time-trial room ends 15 s from now and is saved.
-    (void)kShortenedSeconds;
+    if (!player->SpeedHunters.empty() && player->SpeedHunters.front()) {
+        const auto room = player->SpeedHunters.front()->ToData();
+        room->EndTime = (player->Now() + TimeSpan::FromSeconds(kShortenedSeconds)).ToBinary();
+        room->Save();
+        ReAssign();
+    }
     if (!player->DailyStars.empty() && player->DailyStars.front()) {
         if (const auto challenge = player->DailyStars.front()->ToData()) {
             challenge->Save();

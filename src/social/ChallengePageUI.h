@@ -11,6 +11,7 @@
 namespace vt {
 
 class Button;
+class ChallengeChatUI;
 class Column;
 class DailyStarsHeaderItem;
 class DailyStarsOfferItem;
@@ -20,6 +21,8 @@ class Rect;
 class ScrollArea;
 class SoloHeaderItem;
 class SoloOfferItem;
+class SpeedHunterHeaderItem;
+class SpeedHunterOfferItem;
 
 /// One push notification: its kind.
 struct NotificationJson {
@@ -36,7 +39,8 @@ public:
     static inline std::shared_ptr<IChallengeContext> Current;
 
     Ref<Node> RateWidget;
-    // TODO(events): SpeedHunterOfferItem and SpeedHunterHeaderItem, the time-trial rooms' entry and header.
+    Ref<SpeedHunterOfferItem> SpeedHunterOfferItem;
+    Ref<SpeedHunterHeaderItem> SpeedHunterHeaderItem;
     Ref<SoloOfferItem> SoloOfferItem;
     Ref<SoloHeaderItem> SoloHeaderItem;
     Ref<DailyStarsOfferItem> DailyStarsOfferItem;
@@ -45,7 +49,9 @@ public:
     Ref<ScrollArea> scroll;
     std::vector<Ref<Node>> DevelopmentOnly;  ///< tools of debug builds, kept last among their siblings
     Ref<Button> CancelButton;
-    // TODO(events): chatUI, the time-trial rooms' chat, with SendingMessageIndicator and its input bar.
+    Ref<ChallengeChatUI> chatUI;
+    Ref<Node> SendingMessageIndicator;  ///< shown while the player's chat line waits for its echo
+    Ref<Node> InputBarGroup;
     Ref<Node> FriendManagement;
     Ref<Column> Content;
     int32_t TopSpaceWithFriendBar = 228;

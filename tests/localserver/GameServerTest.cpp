@@ -1,3 +1,5 @@
+#include <mutex>
+
 #include <gmock/gmock.h>
 
 #include "events/SpeedHunterData.h"
@@ -9,6 +11,7 @@
 #include "online/SupportTicket.h"
 #include "platform/core/random/RandomGenerator.h"
 #include "platform/net/Traffic.h"
+#include "platform/net/UdpSocket.h"
 #include "platform/scene/Time.h"
 #include "progress/DailyStarsData.h"
 #include "tests/support/OnlineTest.h"
@@ -113,6 +116,51 @@ TEST_F(Served, OnABadLineEveryRequestCompletesAndTakesEffectOnce) {
     server.SetFaults({});
     const auto history = Ask(Type::NewChatMessage, [](auto& m) { return m.RecentMessages("room"); }, kLines, 60);
     EXPECT_EQ(GameMessage::NewChatMessage(history.at(kLines - 1)).idsTo, kLines);
+}
+
+TEST_F(Served, AJoinThatArrivesAgainTakesNoSecondSeat) {
+    ASSERT_TRUE(Register());
+    server.SetFaults({.repeat = 1});
+    SpeedHunterData joining;
+    joining.Records = {std::make_shared<SpeedHunterRecord>(SpeedHunterRecord{{.UserID = "ann"}})};
+
+    // Every datagram comes twice, and the request is sent again until the time is up.
+    const auto replies = Ask(Type::SpeedHunter, [&](auto& m) { return m.SpeedHunter(joining); }, 100, 5);
+    ASSERT_GE(replies.size(), 4U);
+    const std::string room = GameMessage::SpeedHunter(replies.front())->ID;
+    for (const Bytes& reply : replies) {
+        EXPECT_EQ(GameMessage::SpeedHunter(reply)->ID, room);
+    }
+}
+
+TEST_F(Served, ANewChatLineReachesTheRoomsOtherReadersUnasked) {
+    // Bob reads the room from a socket of his own; Ann writes there through the game's client.
+    BecomePlayer("bob");
+    const Bytes bobAsks = GameMessage::Create(Type::NewChatMessage)->RecentMessages("room")->Data;
+    BecomePlayer("ann");
+
+    std::mutex lock;
+    std::vector<Bytes> toBob;
+    UdpSocket bob(Endpoint::Loopback(0));
+    bob.StartReceiving([&](ByteView datagram, Endpoint) {
+        const std::scoped_lock held(lock);
+        toBob.push_back(ToBytes(datagram));
+    });
+    const auto bobHas = [&](size_t count) {
+        return RunUntil([&] {
+            const std::scoped_lock held(lock);
+            return toBob.size() >= count;
+        });
+    };
+    bob.Send(Endpoint::Loopback(server.BoundPorts().work), bobAsks);
+    ASSERT_TRUE(bobHas(1)) << "the empty room's range";
+
+    AskOne(Type::NewChatMessage, [](auto& m) { return m.SendChatMessage("你好 👋", "room", "ann"); });
+    ASSERT_TRUE(bobHas(2));
+    const std::scoped_lock held(lock);
+    const ChatReply line = GameMessage::NewChatMessage(toBob.at(1));
+    EXPECT_EQ(std::tie(line.responseId, line.idsTo, line.recordID, line.message), std::tuple(1, 1, "ann", "你好 👋"));
+    EXPECT_EQ(toBob.at(1).at(1), 0) << "no weak id of Bob's";
 }
 
 TEST_F(Served, ARaceWithoutRunsIsStillAnsweredEvenAfterALostRequest) {

@@ -68,7 +68,7 @@ constexpr Route kRoutes[] = {
     {MessageKind::DailyStarsRecord, Services::EnterDailyStars},
     {MessageKind::GetDailyStars, Services::ListDailyStars},
     {MessageKind::WeeklyRanking, Services::EnterWeeklyRanking},
-    {MessageKind::TimeTrial, Services::EnterTimeTrial},
+    {MessageKind::TimeTrial, Services::EnterTimeTrial, Repeats::AnswerFromMemory},
     {MessageKind::Stakes, Services::ListStakes},
     {MessageKind::Bet, Services::PlaceBet, Repeats::AnswerFromMemory},
     {MessageKind::StakeBoard, Services::ListStakeBoard},

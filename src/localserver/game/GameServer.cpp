@@ -1,5 +1,6 @@
 #include "localserver/game/GameServer.h"
 
+#include "localserver/game/Services.h"
 #include "platform/core/date/WallClock.h"
 #include "platform/core/log/Console.h"
 
@@ -25,6 +26,9 @@ Bytes HttpBody(const Replies& replies) {
     }
     return body.Done();
 }
+
+/// What a message carries in place of a weak id when no request of the receiver's asked for it.
+constexpr uint8_t kUnaskedWeakId = 0;
 
 /// A server outlives whatever its clients send.
 void ReportRefusal(const std::exception& error) {
@@ -83,8 +87,12 @@ void GameServer::HandleDatagram(UdpSocket& socket, ByteView datagram, Endpoint s
             Send(socket, request.Answer(MessageKind::Ok).Done(), sender);
         }
 
-        for (const Bytes& reply : whole ? Answer(*whole) : Replies()) {
+        const Replies replies = whole ? Answer(*whole) : Replies();
+        for (const Bytes& reply : replies) {
             Send(socket, reply, sender);
+        }
+        if (whole) {
+            ShareChatLine(socket, *whole, replies, sender);
         }
     } catch (const std::exception& error) {
         ReportRefusal(error);
@@ -100,6 +108,29 @@ void GameServer::Send(UdpSocket& socket, const Bytes& message, Endpoint receiver
                 // To the client this is one more lost datagram.
             }
         });
+    }
+}
+
+void GameServer::ShareChatLine(UdpSocket& socket, ByteView message, const Replies& replies, Endpoint sender) {
+    const std::optional<ChatReader> reader = Services::ChatReaderOf(message);
+    if (!reader) {
+        return;
+    }
+    auto& readers = chatReaders[reader->room];
+    readers.insert_or_assign(reader->player, sender);
+    if (Request(message).Kind() != MessageKind::SendChat) {
+        return;
+    }
+
+    for (const auto& [player, where] : readers) {
+        if (player == reader->player) {
+            continue;
+        }
+        for (Bytes line : replies) {
+            // The weak id belongs to the writer's request; the others get the line unasked.
+            line.at(1) = kUnaskedWeakId;
+            Send(socket, line, where);
+        }
     }
 }
 

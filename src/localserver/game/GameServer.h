@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <mutex>
+#include <string>
 
 #include "localserver/HttpListener.h"
 #include "localserver/game/BadLine.h"
@@ -41,6 +43,8 @@ private:
     void Listen(UdpSocket& socket);
     void HandleDatagram(UdpSocket& socket, ByteView datagram, Endpoint sender);
     void Send(UdpSocket& socket, const Bytes& message, Endpoint receiver);
+    /// Passes a new chat line on to the room's other readers, and remembers where this one reads.
+    void ShareChatLine(UdpSocket& socket, ByteView message, const Replies& replies, Endpoint sender);
     HttpListener::Reply HandleHttp(const HttpListener::Request& call);
     Replies Answer(ByteView message);
 
@@ -48,6 +52,8 @@ private:
     Dispatcher dispatcher;
     PartJoiner joiner;
     BadLine line;
+    /// Where each player last asked for a chat room's lines or wrote there, by room and player.
+    std::map<std::string, std::map<std::string, Endpoint>> chatReaders;
 
     UdpSocket discovery;
     UdpSocket work;

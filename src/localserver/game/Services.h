@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,12 @@
 #include "platform/storage/Database.h"
 
 namespace vt {
+
+/// A player who reads a chat room.
+struct ChatReader {
+    std::string room;
+    std::string player;
+};
 
 /// What the game server does for each kind of request. A service throws to refuse one.
 class Services {
@@ -35,6 +42,8 @@ public:
     static Replies ListFriends(Request& request, Database& database);
     static Replies PostChatLine(Request& request, Database& database);
     static Replies ListChatLines(Request& request, Database& database);
+    /// The room and the player of a request to write or read chat lines; none for any other message.
+    static std::optional<ChatReader> ChatReaderOf(ByteView message);
 
     // Shared liveries and support (ServicesSupport.cpp).
     static Replies StoreLivery(Request& request, Database& database);

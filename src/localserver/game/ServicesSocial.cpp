@@ -108,9 +108,25 @@ Replies Services::PostChatLine(Request& request, Database& database) {
     const std::string author = request.Text();
     const int64_t id = LastChatId(room, database) + 1;
 
-    // TODO(social): push the line to the room's other members.
     database.Run("INSERT INTO chat VALUES(?, ?, ?, ?)", room, id, author, request.WideText());
     return ChatLines(request, room, {id}, database);
+}
+
+std::optional<ChatReader> Services::ChatReaderOf(ByteView message) {
+    try {
+        Request request(message);
+        if (request.Kind() == MessageKind::SendChat) {
+            request.Skip(3 * sizeof(uint16_t));
+        } else if (request.Kind() != MessageKind::RecentChat) {
+            return std::nullopt;
+        }
+        ChatReader reader;
+        reader.room = request.Text();
+        reader.player = request.Text();
+        return reader;
+    } catch (const MalformedDataError&) {
+        return std::nullopt;
+    }
 }
 
 Replies Services::ListChatLines(Request& request, Database& database) {

@@ -6,6 +6,7 @@
 #include "online/network/MVNetwork.h"
 #include "platform/core/random/Random.h"
 #include "platform/scene/Time.h"
+#include "social/chat/ChallengeChatUI.h"
 
 namespace vt {
 
@@ -64,8 +65,7 @@ bool MVNetwork::SetWorkChoiceBase(const std::string& hash) {
 }
 
 void MVNetwork::HandleError(const std::string& err) {
-    // TODO(social): in a debug build, add the text to the open challenge chat as a debug line.
-    static_cast<void>(err);
+    Singleton<ChallengeChatUI>::DoIfNotNull([&](ChallengeChatUI& chat) { chat.AddDebugLine(err); });
 }
 
 bool MVNetwork::Open(std::optional<Link>& link, const Host& host, int32_t localPort) {
