@@ -151,5 +151,12 @@ TEST_F(BigEvent, AStageOpensWithEnoughTokensOnTheOneBefore) {
     EXPECT_FALSE(player->EventStages[1]->IsLocked(*player));
 }
 
+TEST_F(BigEvent, AStoredStageListWithAHoleBadgesSafely) {
+    player->EventStages = {nullptr, std::make_shared<BEStageData>(BEStageData{.Collected = 2})};
+    EXPECT_TRUE(BigEventConfig::StagePageBadged(*player));
+    player->EventStages.back()->Claimed = 2;
+    EXPECT_FALSE(BigEventConfig::StagePageBadged(*player));
+}
+
 }  // namespace
 }  // namespace vt
