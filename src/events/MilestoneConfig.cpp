@@ -38,9 +38,8 @@ void MilestoneConfig::UnlockSeasonMilestones(GamePlayer& player, MetaGame::Leagu
     }
 
     const auto& sets = Game::leagueProgress->Leagues;
-    const auto league = std::ranges::find_if(sets | std::views::reverse, [&](const auto& set) {
-        return set->IsSeason && set->League == leagueAndHigher;
-    });
+    const auto league = std::ranges::find_if(
+        sets | std::views::reverse, [&](const auto& set) { return set->IsSeason && set->League == leagueAndHigher; });
     const int64_t threshold = league != sets.rend() ? (*league)->TrophyReq : kUnreachableTrophies;
     std::erase_if(player.CollectedMilestones, [&](int32_t requirement) { return requirement >= threshold; });
     player.RegisterClaimedID(ClaimedTypes::SeasonMilestones, season);
