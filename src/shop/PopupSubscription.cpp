@@ -1,6 +1,5 @@
 #include "shop/PopupSubscription.h"
 
-#include "events/PopupTrophyHunt.h"
 #include "events/RewardSummaryItem.h"
 #include "events/TrophyHuntSettings.h"
 #include "framework/localization/Localization.h"
@@ -111,9 +110,8 @@ void PopupSubscription::OnClose() {
     popup.HideDelegate = nullptr;
     if (ReturnAction) {
         ReturnAction();
-    } else {
-        ShowPopup<PopupTrophyHunt>(Game::gamePlayer);
     }
+    // TODO(events): otherwise open PopupTrophyHunt, bound to the profile.
 }
 
 void PopupSubscription::Close() {
