@@ -94,7 +94,7 @@ void Host::DescribePhone() const {
     if (!options.language.empty()) {
         device.language = options.language == "TChinese" ? "ChineseTraditional" : options.language;
     }
-    SimulatedPhone::Install();
+    SimulatedPhone::Install().adverts.firstLoadError = options.advertError;
 
     Screen::SetSize(options.width, options.height);
     Screen::SetInsets({0, 0}, {0, options.notch});

@@ -32,6 +32,7 @@ struct Options {
     float notch = 0;  ///< pixels that are covered at the top of the screen
     std::string scene = "Loader";
     std::vector<std::filesystem::path> extraContent;  ///< absolute, or from the top of the repository
+    std::optional<int> advertError;                   ///< the advert network's first load fails with this code
 
     /// The edition's own folder below the user's data folder.
     std::filesystem::path DefaultDataFolder() const;
