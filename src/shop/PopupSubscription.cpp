@@ -1,5 +1,6 @@
 #include "shop/PopupSubscription.h"
 
+#include "events/PopupTrophyHunt.h"
 #include "events/RewardSummaryItem.h"
 #include "events/TrophyHuntSettings.h"
 #include "framework/localization/Localization.h"
@@ -68,6 +69,15 @@ void RunOnGame(Routine routine) {
     Singleton<Game>::DoIfNotNull([&](Game& game) { game.StartRoutine(std::move(routine)); });
 }
 
+/// Once the popups that closing hides, and any payment that follows, are out of the way.
+Routine ReturnToRacerPass() {
+    co_await NextFrame();
+    co_await Until([] { return !PopupSystem::ShowingPopup(); });
+    if (Game::gamePlayer) {
+        ShowPopup<PopupTrophyHunt>(Game::gamePlayer);
+    }
+}
+
 }  // namespace
 
 void PopupSubscription::Assign(std::string subscriptionId) {
@@ -110,8 +120,9 @@ void PopupSubscription::OnClose() {
     popup.HideDelegate = nullptr;
     if (ReturnAction) {
         ReturnAction();
+    } else {
+        RunOnGame(ReturnToRacerPass());
     }
-    // TODO(events): otherwise open PopupTrophyHunt, bound to the profile.
 }
 
 void PopupSubscription::Close() {
