@@ -1,5 +1,5 @@
-#include "events/bigevent/PopupBigEvent.h"
 #include "events/betting/PopupSpeedStake.h"
+#include "events/bigevent/PopupBigEvent.h"
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupCapability.h"
 #include "framework/popups/PopupSystem.h"
