@@ -9,6 +9,7 @@
 #include "game/profile/Card.h"
 #include "game/profile/GamePlayer.h"
 #include "lobby/navigation/SpecialListItem.h"
+#include "platform/core/reflect/Describe.h"
 #include "platform/scene/Node.h"
 #include "progress/ScheduleRecord.h"
 #include "progress/SeasonData.h"
@@ -25,6 +26,15 @@
 
 namespace vt {
 namespace {
+
+/// Counts how often the profile's views are drawn.
+struct ProfileProbe : MPBehaviourOf<std::shared_ptr<GamePlayer>> {
+    void Assign(std::shared_ptr<GamePlayer> player) override {
+        MPBehaviourOf::Assign(player);
+        ++draws;
+    }
+    int draws = 0;
+};
 
 /// The deals on the shop page, and the side bar's shortcuts to them.
 class ShopDeals : public LobbyTest {
@@ -63,6 +73,24 @@ protected:
         player->_HighestLeague = MetaGame::League::League1;
     }
 };
+
+}  // namespace
+
+VT_CLASS(ProfileProbe, MPBehaviour);
+
+namespace {
+
+TEST_F(ShopDeals, ADealsRewardsReachTheViewsAsOneChange) {
+    const Ref<ProfileProbe> probe = Node::Create("")->Add<ProfileProbe>();
+    probe->Assign(player);
+    const int before = probe->draws;
+    const int64_t gems = player->HardCurrency;
+
+    UniAmount::ExpandAndCollect(Starter().OtherRewards.Items);
+    EXPECT_EQ(probe->draws, before + 1);
+    EXPECT_EQ(player->HardCurrency, gems + 120);
+    PopupSystem::HideAll();
+}
 
 TEST_F(ShopDeals, TheStarterDealsWindowOpensAtTheFirstLookFromItsLeagueAndLastsItsDuration) {
     EXPECT_FALSE(Shop().ShowsStarterDeal());
