@@ -9,7 +9,6 @@
 #include "game/profile/Card.h"
 #include "game/profile/GamePlayer.h"
 #include "lobby/navigation/SpecialListItem.h"
-#include "platform/core/reflect/Describe.h"
 #include "platform/scene/Node.h"
 #include "progress/ScheduleRecord.h"
 #include "progress/SeasonData.h"
@@ -23,18 +22,10 @@
 #include "shop/offers/StarterDealUI.h"
 #include "shop/page/ShopUI.h"
 #include "tests/support/LobbyTest.h"
+#include "tests/support/ProfileProbe.h"
 
 namespace vt {
 namespace {
-
-/// Counts how often the profile's views are drawn.
-struct ProfileProbe : MPBehaviourOf<std::shared_ptr<GamePlayer>> {
-    void Assign(std::shared_ptr<GamePlayer> player) override {
-        MPBehaviourOf::Assign(player);
-        ++draws;
-    }
-    int draws = 0;
-};
 
 /// The deals on the shop page, and the side bar's shortcuts to them.
 class ShopDeals : public LobbyTest {
@@ -73,12 +64,6 @@ protected:
         player->_HighestLeague = MetaGame::League::League1;
     }
 };
-
-}  // namespace
-
-VT_CLASS(ProfileProbe, MPBehaviour);
-
-namespace {
 
 TEST_F(ShopDeals, ADealsRewardsReachTheViewsAsOneChange) {
     const Ref<ProfileProbe> probe = Node::Create("")->Add<ProfileProbe>();
