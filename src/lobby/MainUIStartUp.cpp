@@ -1,5 +1,6 @@
 #include "events/SocialPageUI.h"
 #include "events/TrophyHuntSettings.h"
+#include "events/betting/PopupSpeedStake.h"
 #include "framework/component/MPBehaviour.h"
 #include "framework/component/NotificationBatch.h"
 #include "framework/component/Singleton.h"
@@ -207,7 +208,11 @@ void MainUI::BindPages() {
 }
 
 void MainUI::FollowUpRace() {
-    // TODO(events): show PopupBigEvent after DEADLINE, and PopupSpeedStake after RACEREPLAY.
+    // TODO(events): show PopupBigEvent after DEADLINE.
+    // A stake's replay goes back to the betting page, where the stake can now be claimed.
+    if (LoadingUI::Mode == GameMode::RACEREPLAY) {
+        PopupSpeedStake::Open();
+    }
     if (LoadingUI::IsChallenge() && startPage.empty()) {
         startPage = LoadingUI::Mode == GameMode::VELORANK ? LobbyPages::kSocial : LobbyPages::kChallenge;
     }

@@ -1,6 +1,7 @@
 #include <array>
 #include <utility>
 
+#include "events/betting/PopupSpeedStake.h"
 #include "framework/popups/PopupSystem.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "progress/TaskSettings.h"
@@ -90,7 +91,8 @@ void TaskSettings::GoTo_RacerPass() {
 
 void TaskSettings::GoTo_SpeedStake() {
     PopupSystem::HideAll();
-    // TODO(events): open PopupSpeedStake, and GoToSpeedStakePage(-1)
+    // The page has only its stakes page to go to.
+    PopupSpeedStake::Open();
 }
 
 void TaskSettings::GoTo_ChangeName() {
