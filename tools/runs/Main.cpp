@@ -32,6 +32,8 @@
 #include "platform/core/date/TimeZone.h"
 #include "platform/core/date/WallClock.h"
 #include "platform/core/json/Json.h"
+#include "platform/core/math/Scalar.h"
+#include "platform/core/random/Random.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/content/Assets.h"
 #include "platform/scene/content/Content.h"
@@ -111,6 +113,8 @@ private:
     /// A run of the whole race, or none when the car touched another, which spoils it.
     std::optional<ComputerRun> Drive(const Racer& racer, const RaceOrder& order, std::string_view road) {
         order.card->level = racer.level;
+        // Each run depends on its own road and racer alone, so that one race changed leaves the others as they were.
+        Random::Seed(WrappingAdd(LHelp::StringToHash(road), static_cast<int32_t>(racer.player)));
         session.Start(order);
         if (racer.byAI) {
             session.DriveByAI();
