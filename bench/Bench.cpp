@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -14,8 +15,13 @@ namespace {
 
 constexpr int kWarmUpCalls = 3;
 
-std::vector<void (*)()>& Measurements() {
-    static std::vector<void (*)()> measurements;
+struct Registered {
+    void (*run)();
+    std::string_view file;
+};
+
+std::vector<Registered>& Measurements() {
+    static std::vector<Registered> measurements;
     return measurements;
 }
 
@@ -32,8 +38,9 @@ bool RunInOwnProcess(void (*run)()) {
 
 }  // namespace
 
-Measurement::Measurement(void (*run)()) {
-    Measurements().push_back(run);
+Measurement::Measurement(void (*run)(), std::source_location where) {
+    const std::string_view file = where.file_name();
+    Measurements().push_back({run, file.substr(file.find_last_of('/') + 1)});
 }
 
 void Report(std::string_view name, double value) {
@@ -56,10 +63,13 @@ double MedianSeconds(int repetitions, const std::function<void()>& work) {
 
 }  // namespace vt::bench
 
-int main() {
+int main(int argc, char** argv) {
+    const std::string_view only = argc > 1 ? argv[1] : "";
     bool succeeded = true;
-    for (auto* run : vt::bench::Measurements()) {
-        succeeded &= vt::bench::RunInOwnProcess(run);
+    for (const auto& [run, file] : vt::bench::Measurements()) {
+        if (file.starts_with(only)) {
+            succeeded &= vt::bench::RunInOwnProcess(run);
+        }
     }
     return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
 }

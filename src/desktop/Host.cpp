@@ -95,7 +95,7 @@ void Host::DescribePhone() const {
     if (!options.language.empty()) {
         device.language = options.language == "TChinese" ? "ChineseTraditional" : options.language;
     }
-    SimulatedPhone::Install();
+    SimulatedPhone::Install().adverts.firstLoadError = options.advertError;
     if (!options.timeZone.empty()) {
         TimeZone::UseNamed(options.timeZone);
     }

@@ -75,6 +75,7 @@ void AddGameOptions(CLI::App& app, Options& options) {
     app.add_option("--zone", options.timeZone)->group(kHiddenGroup);
     app.add_option("--scene", options.scene)->group(kHiddenGroup);
     app.add_option("--content", options.extraContent)->group(kHiddenGroup)->allow_extra_args(false)->take_all();
+    app.add_option("--advert-error", options.advertError)->group(kHiddenGroup);
 }
 
 void AddPhoneOptions(CLI::App& app, Options& options) {

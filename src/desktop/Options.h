@@ -33,6 +33,7 @@ struct Options {
     std::string timeZone;  ///< the phone's, as "Asia/Shanghai"; empty keeps the host's
     std::string scene = "Loader";
     std::vector<std::filesystem::path> extraContent;  ///< absolute, or from the top of the repository
+    std::optional<int> advertError;                   ///< the advert network's first load fails with this code
 
     /// The edition's own folder below the user's data folder.
     std::filesystem::path DefaultDataFolder() const;

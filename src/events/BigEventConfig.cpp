@@ -55,7 +55,7 @@ bool BigEventConfig::EndConversion(GamePlayer& player) const {
 }
 
 bool BigEventConfig::StagePageBadged(const GamePlayer& player) {
-    return std::ranges::any_of(player.EventStages, [](const auto& stage) { return stage->Claimed < stage->Collected; });
+    return std::ranges::any_of(player.EventStages, [](const auto& stage) { return stage && stage->HasPayout(); });
 }
 
 bool BigEventConfig::PassPageBadged(const GamePlayer& player) const {

@@ -1,5 +1,8 @@
 #include "events/MilestoneConfig.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "framework/settings/LeagueProgress.h"
 #include "framework/utilities/ClaimedTypes.h"
 #include "game/controller/Game.h"
@@ -34,8 +37,10 @@ void MilestoneConfig::UnlockSeasonMilestones(GamePlayer& player, MetaGame::Leagu
         return;
     }
 
-    const auto league = Game::leagueProgress->GetSet(leagueAndHigher);
-    const int64_t threshold = league && league->IsSeason ? league->TrophyReq : kUnreachableTrophies;
+    const auto& sets = Game::leagueProgress->Leagues;
+    const auto league = std::ranges::find_if(
+        sets | std::views::reverse, [&](const auto& set) { return set->IsSeason && set->League == leagueAndHigher; });
+    const int64_t threshold = league != sets.rend() ? (*league)->TrophyReq : kUnreachableTrophies;
     std::erase_if(player.CollectedMilestones, [&](int32_t requirement) { return requirement >= threshold; });
     player.RegisterClaimedID(ClaimedTypes::SeasonMilestones, season);
 }

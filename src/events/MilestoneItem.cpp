@@ -1,11 +1,16 @@
 #include "events/MilestoneItem.h"
 
+#include <algorithm>
+
 #include "events/MilestoneConfig.h"
+#include "events/SpeedStakeEventConfig.h"
 #include "framework/component/MPBehaviour.h"
 #include "framework/component/MPBehaviourOf.h"
 #include "framework/component/Singleton.h"
 #include "framework/localization/Localization.h"
+#include "framework/settings/GameSettings.h"
 #include "framework/utilities/CodeExtensions.h"
+#include "framework/utilities/LHelp.h"
 #include "framework/utilities/SpriteSet.h"
 #include "game/amounts/UniAmount.h"
 #include "game/amounts/UniAmountUIGroup.h"
@@ -31,8 +36,11 @@ VT_METHODS(MilestoneItem, OnClick);
 
 void MilestoneItem::Assign(std::shared_ptr<MilestoneStep> step) {
     MPBehaviourOf::Assign(step);
-    // TODO(events): a SpeedStake row shows, and OnClick collects, by the betting event's medals.
-    ShowTrophies(*step);
+    if (MilestoneType == EMilestoneType::SpeedStake) {
+        ShowMedals(*step);
+    } else {
+        ShowTrophies(*step);
+    }
     Rewards->Assign(step->Rewards);
     ShowState(*step);
 }
@@ -45,6 +53,21 @@ void MilestoneItem::ShowTrophies(const MilestoneStep& step) {
     BG->SetSprite(Game::leagueGradients->Get(league));
     Singleton<MainUI>::DoIfNotNull(
         [&](const MainUI& lobby) { Glow->SetColor(Lerp(lobby.LeagueColors->Get(league), kWhite, 0.5f)); });
+}
+
+void MilestoneItem::ShowMedals(const MilestoneStep& step) {
+    OwnRequirement = Game::gamePlayer->Event2;
+    // A loop step counts from the step before it, or from the end of the regular steps.
+    int64_t base = 0;
+    if (step.BgType == EMilestoneBGType::Loop) {
+        const SpeedStakeEventConfig& event = *Game::settings().SpeedStakeEvent;
+        const auto before = event.GetPreMilestoneStep(step);
+        base = before ? before->Requirement : event.LoopStartPoint();
+    }
+    const int64_t span = step.Requirement - base;
+    const int64_t shown = std::max<int64_t>(0, OwnRequirement - base);
+    SetText(RequirementText, LHelp::FormatCurrency(shown) + "/" + LHelp::FormatCurrency(span));
+    Glow->SetColor(kWhite);
 }
 
 void MilestoneItem::ShowState(const MilestoneStep& step) const {
@@ -75,9 +98,17 @@ void MilestoneItem::OnClick() {
     if (step->IsCollected(MilestoneType)) {
         ToastSystem::Show(Game::localization->Get(Localization::EKey::TOASTMILESTONECOLLECTED));
     } else if (OwnRequirement < step->Requirement) {
-        UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Trophies, step->Requirement).NotEnoughToast();
+        const bool isMedals = MilestoneType == EMilestoneType::SpeedStake;
+        UniAmount::Make(UniAmount::Type::CURRENCY, isMedals ? UniIDs::Event2 : UniIDs::Trophies, step->Requirement)
+            .NotEnoughToast();
     } else if (!ShowsLocked()) {
-        Game::gamePlayer->CollectedMilestones.push_back(step->Requirement);
+        GamePlayer& player = *Game::gamePlayer;
+        if (MilestoneType == EMilestoneType::SpeedStake) {
+            AddIfNotThere(player.EventCollectedMilestones, step->Requirement);
+            Game::settings().SpeedStakeEvent->IsNeedUpdate |= step->BgType == EMilestoneBGType::Loop;
+        } else {
+            player.CollectedMilestones.push_back(step->Requirement);
+        }
         UniAmount::ExpandAndCollect(step->Rewards);
         NotifyChange(Game::gamePlayer);
         ReAssign();

@@ -37,6 +37,8 @@ public:
 
 private:
     void ShowTrophies(const MilestoneStep& step);
+    /// The betting event's medal milestones.
+    void ShowMedals(const MilestoneStep& step);
     void ShowState(const MilestoneStep& step) const;
     bool ShowsLocked() const;
 

@@ -1,3 +1,4 @@
+#include "events/betting/PopupSpeedStake.h"
 #include "events/bigevent/PopupBigEvent.h"
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupCapability.h"
@@ -136,9 +137,7 @@ void MainUI::GotoBigEvent() const {
 }
 
 void MainUI::GotoSpeedStakeEvent() const {
-    if (Game::gamePlayer) {
-        // TODO(events): show PopupSpeedStake, bound to the profile, and jump its pages to "StakesScroll" and its top.
-    }
+    PopupSpeedStake::Open();
 }
 
 void MainUI::FirstWeekQuests() const {

@@ -3,6 +3,7 @@
 #include "events/BigEventConfig.h"
 #include "events/SpeedStakeEventConfig.h"
 #include "events/TrophyHuntButton.h"
+#include "events/betting/PopupSpeedStake.h"
 #include "events/bigevent/PopupBigEvent.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/settings/MetaGame.h"
@@ -127,12 +128,12 @@ SpecialListData BigEventShortcut(const Player& player) {
             .Enabled = event && player->HighestLeague() >= event->UnlocksAt && schedule.IsScheduled(player, event)};
 }
 
-// TODO(events): OnClick is MainUI::GotoSpeedStakeEvent, which shows PopupSpeedStake and jumps to its "StakesScroll".
 SpecialListData SpeedStakeShortcut(const Player& player) {
     const Ref<SpeedStakeEventConfig> event = Game::settings().SpeedStakeEvent;
     const ScheduleConfig& schedule = *Game::settings().ScheduleConfig;
     const ScheduleConfig::Window window = schedule.GetScheduleItem(event);
-    return {.Name = "SpeedStakeEvent",
+    return {.OnClick = PopupSpeedStake::Open,
+            .Name = "SpeedStakeEvent",
             .EndTime = window ? window->GetFeaturingEndLocal() : DateTime(),
             .Badge = event->Badged(*player),
             .Enabled = player->HighestLeague() >= event->UnlocksAt && !player->CloudKitID.empty() &&

@@ -6,6 +6,7 @@ namespace vt {
 
 VT_RECORD(StaffWebhooks, Support, SupportCN, PurchaseSupport, PurchaseSupportCN, Purchases, Special);
 VT_RECORD(ServiceSettings, ProfileHost, WechatLoginHost, AlipayHost, WeixinPayHost, RemoteSettingsHost, GatewayKey,
-          WECHAT_ID, AppLink, WechatWebsite, TapTapClientId, TapTapClientToken, TermsPage, GlobalTermsPage, Staff);
+          WECHAT_ID, AppLink, WechatWebsite, TapTapClientId, TapTapClientToken, TermsPage, GlobalTermsPage,
+          CommunityPageCN, CommunityInviteHost, Staff);
 
 }  // namespace vt

@@ -32,6 +32,8 @@ struct ServiceSettings {
     std::string TapTapClientToken;
     std::string TermsPage;  ///< of the China edition
     std::string GlobalTermsPage;
+    std::string CommunityPageCN;      ///< the China edition's community page
+    std::string CommunityInviteHost;  ///< found in the news that holds the invitation to the community's chat
 
     StaffWebhooks Staff;
 };

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "events/PopupTrophyHunt.h"
+#include "events/betting/PopupSpeedStake.h"
 #include "framework/popups/PopupSystem.h"
 #include "game/controller/Game.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
@@ -92,7 +93,8 @@ void TaskSettings::GoTo_RacerPass() {
 
 void TaskSettings::GoTo_SpeedStake() {
     PopupSystem::HideAll();
-    // TODO(events): open PopupSpeedStake, and GoToSpeedStakePage(-1)
+    // The page has only its stakes page to go to.
+    PopupSpeedStake::Open();
 }
 
 void TaskSettings::GoTo_ChangeName() {

@@ -69,6 +69,15 @@ void RunOnGame(Routine routine) {
     Singleton<Game>::DoIfNotNull([&](Game& game) { game.StartRoutine(std::move(routine)); });
 }
 
+/// Once the popups that closing hides, and any payment that follows, are out of the way.
+Routine ReturnToRacerPass() {
+    co_await NextFrame();
+    co_await Until([] { return !PopupSystem::ShowingPopup(); });
+    if (Game::gamePlayer) {
+        ShowPopup<PopupTrophyHunt>(Game::gamePlayer);
+    }
+}
+
 }  // namespace
 
 void PopupSubscription::Assign(std::string subscriptionId) {
@@ -112,7 +121,7 @@ void PopupSubscription::OnClose() {
     if (ReturnAction) {
         ReturnAction();
     } else {
-        ShowPopup<PopupTrophyHunt>(Game::gamePlayer);
+        RunOnGame(ReturnToRacerPass());
     }
 }
 

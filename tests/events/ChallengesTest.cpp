@@ -272,7 +272,7 @@ TEST_F(ChallengesOnline, ARoomKeepsItsMembersRecordsAndAnUnknownRoomIsAnError) {
     joined->MyRecord()->Result = 31.5f;
     const auto raced = upload(joined);
     EXPECT_EQ(raced->ID, joined->ID) << "the same room";
-    ASSERT_EQ(raced->Records.size(), 1U);
+    EXPECT_EQ(raced->Records.size(), 4U) << "three of the computer's players";
     EXPECT_EQ(raced->MyRecord()->Result, 31.5f);
 
     const auto unknown = SpeedHunterData::Load("no such room");

@@ -4,6 +4,7 @@
 #include "events/ActivityRewardsState.h"
 #include "events/BEStageData.h"
 #include "events/BigEventConfig.h"
+#include "events/PopupActivityRewards.h"
 #include "events/SpeedStakeEventConfig.h"
 #include "events/StakeData.h"
 #include "events/StakeRecord.h"
@@ -197,6 +198,29 @@ TEST_F(LiveEvents, ActivitiesRunInTurnAndCountOneCurrency) {
     AdvanceClock(TimeSpan::FromDays(29));
     EXPECT_TRUE(ActivityRewardsState::UpdateAll(player));
     EXPECT_FALSE(ActivityRewardsState::UpdateAll(player));
+}
+
+TEST_F(LiveEvents, ActivityMoneyIsWholeInItsListedCurrenciesAndElseWrittenAsTheCultureDoes) {
+    struct Case {
+        std::string currency;
+        bool hasCulture;
+        std::string expected;
+    };
+    for (const auto& [currency, hasCulture, expected] :
+         {Case{"CNY", true, "5"}, Case{"USD", false, "4.95"}, Case{"USD", true, "$4.95"}}) {
+        player->CurrencyISO = currency;
+        PopupActivityRewards::currentIAPInfo = hasCulture ? MoneyLocale::Find("USD", "") : std::nullopt;
+        EXPECT_EQ(PopupActivityRewards::FormatCurrency(4.95f), expected) << currency;
+    }
+    PopupActivityRewards::currentIAPInfo.reset();
+}
+
+TEST_F(LiveEvents, AnActivityTierOffersItsAlternativeToAPlayerWhoOwnsItsReward) {
+    const ActivityTier tier{.Rewards = {UniAmount::Make(UniAmount::Type::EMOJI, "wave", 1)},
+                            .AlternativeRewards = {UniAmount::Make(UniAmount::Type::CURRENCY, "HardCurrency", 50)}};
+    EXPECT_EQ(tier.GetRewards(*player).front().id, "wave");
+    player->Emojis.push_back("wave");
+    EXPECT_EQ(tier.GetRewards(*player).front().id, "HardCurrency");
 }
 
 }  // namespace vt

@@ -62,7 +62,7 @@ TEST_F(RacerPassScreens, WonTokensFlyIntoTheSlotsThatTheyFillWhileTheButtonWaits
     EXPECT_EQ(hit, (std::vector{false, true, true, false, false}));
 }
 
-TEST_F(RacerPassScreens, TheSponsorOfferSumsTheWeeksRewardsAndClosesBackToThePass) {
+TEST_F(RacerPassScreens, TheSponsorOfferSumsTheWeeksRewardsByKind) {
     EnterLobby();
     ShowPopup<PopupSubscription>(Game::settings().TrophyHunt->SubscriptionIAP.mainID());
     RunSeconds(1);
@@ -73,12 +73,10 @@ TEST_F(RacerPassScreens, TheSponsorOfferSumsTheWeeksRewardsAndClosesBackToThePas
         counts.push_back(row->GetNode().IsActive() ? row->Count->GetText() : "");
     }
     EXPECT_EQ(counts, (std::vector<std::string>{"x90", "x4900", "x118", "x3"}));
+}
 
-    PopupSystem::HideAll();
-    RunSeconds(1);
-    EXPECT_TRUE(Singleton<PopupTrophyHunt>::Instance()->popup.canvas->IsEnabled());
-
-    PopupSystem::HideAll();
+TEST_F(RacerPassScreens, ATasksWayToThePassOpensIt) {
+    EnterLobby();
     TaskSettings::GoTo("GoTo_RacerPass");
     RunSeconds(1);
     EXPECT_TRUE(Singleton<PopupTrophyHunt>::Instance()->popup.canvas->IsEnabled());

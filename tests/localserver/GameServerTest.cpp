@@ -261,7 +261,8 @@ TEST_F(Served, AnswersEveryEvent) {
     VeloRankState entry;
     *entry.GetMyDay(2) = {.UserID = "ann", .ResultTime = 32, .ReplayTime = 33, .ReplayData = run, .Car = {car}};
     const auto week = GameMessage::VeloRank(AskOne(Type::VeloRank, [&](auto& m) { return m.VeloRank(entry, 2); }));
-    EXPECT_EQ(std::tie(week->Week, week->UpdatedAfterTimeup, week->Players.at(0)->Name),
+    // The computer's players come first.
+    EXPECT_EQ(std::tie(week->Week, week->UpdatedAfterTimeup, week->Players.back()->Name),
               std::tuple(2702u, false, "Driver ann"));
     EXPECT_EQ(std::tie(week->GetMyDay(2)->ResultTime, week->GetMyDay(2)->ReplayData), std::tuple(32.0f, run));
 
@@ -270,7 +271,7 @@ TEST_F(Served, AnswersEveryEvent) {
     const auto room =
         GameMessage::SpeedHunter(AskOne(Type::SpeedHunter, [&](auto& m) { return m.SpeedHunter(joining); }));
     EXPECT_GT(DateTime::FromBinary(room->EndTime), GamePlayer::Now());
-    EXPECT_EQ(room->Records.at(0)->Car.at(0)->level, 9);
+    EXPECT_EQ(room->Records.back()->Car.at(0)->level, 9);
 
     GameMessage::GetSpeedStakes(AskOne(Type::GetSpeedStakes, [](auto& m) { return m.GetSpeedStakes({"a", "b"}, 5); }));
     GameMessage::GetSpeedStakes(

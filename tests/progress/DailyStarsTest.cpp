@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "desktop/phone/SimulatedPhone.h"
 #include "events/PopupSoloStage.h"
 #include "events/SoloStageData.h"
 #include "events/SoloStageUI.h"
 #include "framework/component/Singleton.h"
 #include "framework/settings/GameSettings.h"
+#include "game/controller/Game.h"
 #include "game/controller/RemoteSettings.h"
 #include "game/profile/GamePlayer.h"
 #include "platform/ui/canvas/Canvas.h"
@@ -12,6 +14,7 @@
 #include "progress/DailyStarsConfig.h"
 #include "progress/DailyStarsData.h"
 #include "progress/TaskSettings.h"
+#include "progress/screens/DailyStarsHeaderItem.h"
 #include "progress/screens/PopupFirstWeek.h"
 #include "tests/support/LobbyTest.h"
 
@@ -82,6 +85,43 @@ TEST_F(DailyStars, TheFirstPartGivesAnUnjoinedChallengeItsId) {
     challenge.TakePart(Record("ann", 31, true), kToday);
     EXPECT_EQ(challenge.ID, kToday);
     EXPECT_EQ(player->DailyStars.front()->ID, kToday);
+}
+
+TEST_F(DailyStars, TheCommunityButtonOpensTheInvitationInTheNews) {
+    constexpr std::string_view kInvitation =
+        R"({"text":"Come and chat","url":"https://invite.chat.velotrax.invalid/velo","id":"7"})";
+    struct Case {
+        std::vector<std::string> news;
+        std::optional<std::string> address;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt},
+        {{R"({"text":"A new car","url":"https://www.velotrax.invalid/cars"})", std::string(kInvitation)},
+         "https://invite.chat.velotrax.invalid/velo"},
+        {{"invite.chat.velotrax.invalid, but no address"}, std::nullopt},
+        {{R"(invite.chat.velotrax.invalid url":"https://invite.chat.velotrax.invalid/last)"},
+         "https://invite.chat.velotrax.invalid/last"},
+    };
+    for (const auto& [news, address] : cases) {
+        Game::Tweets = news;
+        EXPECT_EQ(DailyStarsHeaderItem::CommunityAddress(), address) << testing::PrintToString(news);
+    }
+
+    Game::settings().CNVersion = true;
+    EXPECT_EQ(DailyStarsHeaderItem::CommunityAddress(), Game::settings().Services.CommunityPageCN);
+}
+
+TEST_F(DailyStars, AnAddressThatIsNoWebPageIsNotOpened) {
+    SimulatedPhone& phone = SimulatedPhone::Install();
+    Game::Tweets = {R"({"host":"invite.chat.velotrax.invalid","url":"file:///etc/passwd","x":""})"};
+    const std::optional<std::string> address = DailyStarsHeaderItem::CommunityAddress();
+    ASSERT_TRUE(address);
+
+    Device::GetPhone().shell.OpenInBrowser(*address);
+    EXPECT_EQ(phone.dialogs.Front(), nullptr);
+    Device::GetPhone().shell.OpenInBrowser("https://invite.chat.velotrax.invalid/velo");
+    ASSERT_NE(phone.dialogs.Front(), nullptr);
+    EXPECT_EQ(phone.dialogs.Front()->text, "https://invite.chat.velotrax.invalid/velo");
 }
 
 TEST_F(ChallengeScreens, TheStagePopupOfAZoneWithoutGoalsAsksOnlyForTheFinish) {

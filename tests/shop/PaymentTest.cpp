@@ -1,5 +1,6 @@
 #include "framework/component/Singleton.h"
 #include "framework/settings/GameSettings.h"
+#include "game/controller/Game.h"
 #include "game/localdata/LowImportantData.h"
 #include "game/profile/GamePlayer.h"
 #include "platform/ui/canvas/Canvas.h"
@@ -51,6 +52,7 @@ TEST_F(Payment, GrantsTheProductThatWasPaidForEvenIfThePopupIsBoundAgainMeanwhil
     EXPECT_EQ(player->HardCurrency, startingGems + 60 + 60);
     EXPECT_EQ(player->SpendingRMB, 6);
     EXPECT_FALSE(Game::iap->IAPProcessing());
+    EXPECT_EQ(player->DDealCurrentID, "") << "a settled payment is no longer recorded";
 }
 
 TEST_F(Payment, AFailedPaymentGrantsNothingSaysSoAndLetsTheNextOneThrough) {
@@ -72,6 +74,25 @@ TEST_F(Payment, AFailedPaymentGrantsNothingSaysSoAndLetsTheNextOneThrough) {
     RunOnline(10);
     Answer("Pay");
     EXPECT_EQ(player->HardCurrency, startingGems + 300 + 300);
+}
+
+TEST_F(Payment, APaymentWhoseResultNeverCameIsSettledAtTheNextStartWithoutAGrant) {
+    Buy(*shop.HCs[0]);
+    RunOnline();
+    Popup().OnPay();
+    RunOnline(10);
+    EXPECT_EQ(player->DDealCurrentID, shop.HCs[0]->ToSpecialDealIAP().mainID());
+
+    // As the lobby does at the next start, when the payment app never answered.
+    Singleton<Game>::Instance()->StartRoutine(PopupCNPayment::PurchaseRecovery());
+    RunFrames(2);
+    EXPECT_EQ(player->DDealCurrentID, "");
+    EXPECT_EQ(player->HardCurrency, startingGems);
+
+    // With nothing recorded, it does nothing.
+    Singleton<Game>::Instance()->StartRoutine(PopupCNPayment::PurchaseRecovery());
+    RunFrames(2);
+    EXPECT_EQ(player->HardCurrency, startingGems);
 }
 
 TEST_F(Payment, AStoredMethodThatIsNoneOnlyClosesThePopup) {

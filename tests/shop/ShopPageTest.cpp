@@ -3,13 +3,16 @@
 #include "desktop/phone/SimulatedPhone.h"
 #include "framework/component/Singleton.h"
 #include "framework/popups/PopupStreamlining.h"
+#include "framework/popups/PopupSystem.h"
 #include "framework/settings/GameSettings.h"
 #include "game/localdata/LowImportantData.h"
+#include "garage/details/PopupCardDetails.h"
 #include "garage/parts/PartDefinition.h"
 #include "garage/parts/PartInstance.h"
 #include "garage/parts/PartsConfig.h"
 #include "garage/parts/views/PartItem.h"
 #include "garage/reveal/PopupRevealCard.h"
+#include "platform/core/reflect/Enum.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/canvas/Canvas.h"
@@ -278,6 +281,39 @@ TEST_F(ShopPage, ASectionThatIsScrolledToComesToTheTopOfThePage) {
     shop.ScrollToHC();
     RunSeconds(1.5f);
     EXPECT_NEAR(lead(*shop.hcSection), 24, 1);
+}
+
+TEST_F(ShopPage, TheCarDetailsLeadOnlyToACarThatAShownPackHolds) {
+    // Without the basic car pack, only the featured packs hold cars.
+    const Ref<GachaConfig> basic = CarPack().Config;
+    CarPack().Config = {};
+    Redraw();
+    const auto cars = EnumValues<MetaGame::ECard>();
+    const auto nowhere = std::ranges::find_if(cars, [&](MetaGame::ECard car) {
+        return car != MetaGame::ECard::COMINGSOON && !Shop().CanGetCar(car) && !player->HasCard(car);
+    });
+    ASSERT_NE(nowhere, cars.end());
+    PopupCardDetails& details = *Singleton<PopupCardDetails>::Instance();
+
+    ShowPopup<PopupCardDetails>(player->GetOwnedOrNewCard(*nowhere));
+    RunFrames(3);
+    EXPECT_TRUE(details.IsHidden);
+    details.OnGoToShop();
+    RunFrames(3);
+    EXPECT_TRUE(PopupSystem::ShowingPopup()) << "the car is in no pack of the shop";
+
+    PopupSystem::HideAll();
+    CarPack().Config = basic;
+    Redraw();
+    EXPECT_TRUE(Shop().CanGetCar(*nowhere)) << "the basic pack holds every car";
+    Shop().scroll->SetVerticalPosition(1);
+    ShowPopup<PopupCardDetails>(player->GetOwnedOrNewCard(*nowhere));
+    RunFrames(3);
+    EXPECT_FALSE(details.IsHidden);
+    details.OnGoToShop();
+    RunSeconds(1.5f);
+    EXPECT_FALSE(PopupSystem::ShowingPopup());
+    EXPECT_LT(Shop().scroll->Position().y, 1) << "the page scrolls down to its top car pack";
 }
 
 }  // namespace vt

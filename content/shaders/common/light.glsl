@@ -41,15 +41,12 @@ void PassShadow(vec3 world, vec3 normal) {
 // 1 in the open, 0 in full shadow.
 float Sunshine() {
 #ifdef SUN_SHADOWS
-    // Four blended reads half a texel apart smooth the steps that a low sun stretches along the ground. Two of them
-    // tell whether this pixel lies near an edge at all, and most do not.
+    // Two blended reads half a texel apart smooth the steps that a low sun stretches along the ground. A software
+    // renderer runs both sides of a branch, so a test for edges would save no reads.
     vec3 right = vec3(0.5 * uShadowTexel, 0.0, 0.0);
     vec3 up = vec3(0.0, 0.5 * uShadowTexel, 0.0);
-    float lit = 2.0 * (texture(uShadowMap, vShadow.xyz - right - up) + texture(uShadowMap, vShadow.xyz + right + up));
-    if (lit > 0.0 && lit < 4.0) {
-        lit = lit * 0.5 + texture(uShadowMap, vShadow.xyz + right - up) + texture(uShadowMap, vShadow.xyz - right + up);
-    }
-    return mix(1.0, lit * 0.25, clamp(vShadow.w, 0.0, uShadowStrength));
+    float lit = texture(uShadowMap, vShadow.xyz - right - up) + texture(uShadowMap, vShadow.xyz + right + up);
+    return mix(1.0, lit * 0.5, clamp(vShadow.w, 0.0, uShadowStrength));
 #else
     return 1.0;
 #endif

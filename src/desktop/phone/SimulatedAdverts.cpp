@@ -1,5 +1,7 @@
 #include "desktop/phone/SimulatedAdverts.h"
 
+#include <utility>
+
 #include "platform/core/async/MainThread.h"
 
 namespace vt {
@@ -41,8 +43,8 @@ void SimulatedAdverts::Start(const Options& options, std::function<void(bool, co
 }
 
 void SimulatedAdverts::Load(const Slot&, LoadListener listener) {
-    if (loadError) {
-        return MainThread::Post(std::bind_front(listener.onError, *loadError, "no video"));
+    if (const std::optional<int> error = loadError ? loadError : std::exchange(firstLoadError, std::nullopt)) {
+        return MainThread::Post(std::bind_front(listener.onError, *error, "no video"));
     }
 
     MainThread::Post([listener, video = std::make_shared<SimulatedVideo>(dialogs)] {

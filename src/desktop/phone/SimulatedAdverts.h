@@ -14,6 +14,8 @@ public:
 
     /// While it is set, loads fail with this code.
     std::optional<int> loadError;
+    /// The next load alone fails with this code.
+    std::optional<int> firstLoadError;
 
     void Start(const Options& options, std::function<void(bool, const std::string&)> done) override;
     void Load(const Slot& slot, LoadListener listener) override;

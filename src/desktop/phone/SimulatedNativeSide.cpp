@@ -1,8 +1,15 @@
 #include "desktop/phone/SimulatedNativeSide.h"
 
+#include <array>
+#include <thread>
+
 #include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/core/date/WallClock.h"
+#include "platform/core/log/Console.h"
 #include "platform/core/text/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/ui/text/TextPainter.h"
@@ -22,6 +29,20 @@ Color Opaque(Color color) {
     return color;
 }
 
+/// Hands a web address to the desktop's own opener. The address is one argument, and no shell reads it.
+void OpenOnDesktop(const std::string& address) {
+    std::string program = "xdg-open";
+    std::string page = address;
+    std::array arguments{program.data(), page.data(), static_cast<char*>(nullptr)};
+
+    pid_t child = 0;
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
+        Console::Warning("The desktop cannot open {}", address);
+        return;
+    }
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
 AndroidImpl::TextPicture Whole(Picture picture) {
     const int width = picture.width;
     const int height = picture.height;
@@ -35,7 +56,15 @@ SimulatedNativeSide::SimulatedNativeSide(PhoneDialogs& dialogs) : dialogs(dialog
 SimulatedNativeSide::~SimulatedNativeSide() = default;
 
 void SimulatedNativeSide::OpenInBrowser(const std::string& address) {
-    dialogs.Tell("Browser", "A phone would open this page", address);
+    if (!IsWebAddress(address)) {
+        Console::Warning("Refused to open an address that is not a web page: {}", address);
+        return;
+    }
+    dialogs.Show(
+        {.app = "Browser",
+         .title = "A phone would open this page",
+         .text = address,
+         .choices = {{"Open on the desktop", [address](const std::string&) { OpenOnDesktop(address); }}, {"Close"}}});
 }
 
 void SimulatedNativeSide::CopyToClipboard(const std::string& text) {

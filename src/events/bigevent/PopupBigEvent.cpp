@@ -121,10 +121,12 @@ void PopupBigEvent::Assign(std::shared_ptr<GamePlayer> player) {
 
 void PopupBigEvent::DrawWheel(const GamePlayer& player, int32_t guarantee) {
     const BigEventConfig& event = BigEvent();
+    // The medals of a sequence under way count as spent.
+    const int64_t medals = player.Event2 - (spinning ? toSpend.amount : 0);
     SetText(SpinTenText, Format(Word(WHEELSPINMULTI), kTenSpins));
     SetText(GuaranteeText, Format(Word(WHEELGUARANTEE), event.GuaranteeCount - guarantee));
-    SetActiveIfNeeded(SpinOneBadge, player.Event2 > 0);
-    SetActiveIfNeeded(SpinTenBadge, player.Event2 >= kTenSpins);
+    SetActiveIfNeeded(SpinOneBadge, medals > 0);
+    SetActiveIfNeeded(SpinTenBadge, medals >= kTenSpins);
 
     std::vector<UniAmount> rewards;
     for (const auto& slot : event.WheelItems) {

@@ -2,6 +2,7 @@
 
 #include "framework/activitylog/CJLHHelper.h"
 #include "framework/component/MPBehaviour.h"
+#include "framework/component/NotificationBatch.h"
 #include "framework/settings/GameSettings.h"
 #include "game/amounts/UniAmount.h"
 #include "game/amounts/UniIDs.h"
@@ -177,8 +178,16 @@ void UniAmount::ExpandAndCollect(const std::vector<UniAmount>& all) {
     for (const UniAmount& reward : all) {
         reward.ExpandInto(expanded);
     }
-    for (const UniAmount& reward : expanded) {
-        reward.Collect();
+    // One change for the views and one save, however many amounts there are.
+    const auto collectAll = [&expanded] {
+        for (const UniAmount& reward : expanded) {
+            reward.Collect();
+        }
+    };
+    if (Game::gamePlayer) {
+        NotificationBatch::Run(Game::gamePlayer, collectAll);
+    } else {
+        collectAll();
     }
 
     if (Game::gamePlayer) {

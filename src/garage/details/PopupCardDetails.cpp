@@ -33,6 +33,7 @@
 #include "garage/tiles/SkinItemUI.h"
 #include "garage/tiles/SmokeItemUI.h"
 #include "livery/LiveryConfig.h"
+#include "livery/LiverySetup.h"
 #include "lobby/toolkit/ToastSystem.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "platform/core/Lists.h"
@@ -98,7 +99,7 @@ VT_CLASS(PopupCardDetails, MPBehaviour, NameText, RarityText, LevelText, TypeTex
          ButtonApplyToAll, ButtonGoToShop, CostGroup, Costs, PartWidget, PartSetWidget, PartSlotsGroup, PartSlotGroup,
          PartsAvaiable, NoPartsGroup, PartAddFree, AddNewPart, PartSetAddButton, PartTabsParts, PartTabsPartSets,
          PartSectionParent, PartSetsSectionParent, FavoriteGroup, FavoriteDisabled, SkinLayout, PlateGroup, LimitedSkin,
-         NormalSkins, MainCardDetails, SecondaryCardDetails, RankupBefore, RankupAfter, RankupBeforeCard,
+         PlateParent, NormalSkins, MainCardDetails, SecondaryCardDetails, RankupBefore, RankupAfter, RankupBeforeCard,
          RankupAfterCard, RankupUpgradesUpgrade, singleton, popup);
 VT_METHODS(PopupCardDetails, OnDrag, HoldChanged, ScrollChanged, OnFavorite, OnGoToShop, OnRefund, OnLevelUp,
            OnLevelMax, OnUpgrade, OnRankUp, OnPartsSection, OnPartSetsSection, OnPartsAction, OnAddPartSet, OnAdd,
@@ -202,7 +203,9 @@ void PopupCardDetails::ShowCar(const Card& card) {
     const std::string model = Card::GetResourceName(card, cosmetics.get());
     Singleton<CarView3D>::DoIfNotNull([&](CarView3D& view) {
         view.LoadingUI = LoadingIndicator->GetNode();
-        // TODO(livery): SetLivery for a viewed livery (viewingSkin).
+        if (const std::shared_ptr<LiverySetup> viewed = LiverySetup::Get(viewingSkin, false)) {
+            view.SetLivery(viewed, false);
+        }
         const bool heldAnother = !view.AssignedTo().empty() && view.AssignedTo() != model;
         if (view.AssignedTo() != model || (!view.IsSpawning() && view.GetSpawnedCar() != model)) {
             view.Assign(model);

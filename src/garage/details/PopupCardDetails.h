@@ -19,6 +19,7 @@ namespace vt {
 
 class CanvasGroup;
 class EmojiItemUI;
+class LiverySkinItem;
 class SkinItemSection;
 class SkinItemUI;
 class SmokeItemUI;
@@ -100,6 +101,7 @@ public:
 
     // The skin and style pages.
     Ref<Node> SkinLayout, PlateGroup, LimitedSkin;
+    OptionalRef<Node> PlateParent;  ///< where the plate that comes with the viewed skin is shown
     Ref<SkinItemSection> NormalSkins;
 
     // The stats and rank pages.
@@ -122,8 +124,9 @@ public:
     std::function<void()> ComeBackAction;  ///< runs once, after the popup and all that it opened have closed
 
     // What the skin and style pages view.
-    std::string viewingSkin;  ///< a skin's name, or a livery's id
-    Ref<SkinItemUI> viewingItem;
+    std::string viewingSkin;      ///< a skin's name, or a livery's id
+    Ref<SkinItemUI> viewingItem;  ///< at most one of these two: the viewed skin or livery
+    Ref<LiverySkinItem> viewingLivery;
     Ref<SmokeItemUI> viewingSmokeItem;  ///< at most one of these two: the viewed style item
     Ref<EmojiItemUI> viewingEmojiItem;
     std::string navigateToDeal;  ///< "SHOP" while a shop offer sells the viewed skin
@@ -166,6 +169,9 @@ public:
     /// Draws every skin, smoke and emoji tile again.
     void UpdateItems();
     void SetViewingStyleItem(Ref<SmokeItemUI> smoke, Ref<EmojiItemUI> emoji);
+    void SetViewingItem(Ref<SkinItemUI> skin, Ref<LiverySkinItem> livery);
+    /// The skin of the viewed item; a livery's is its base skin named by the livery's id. Null with nothing viewed.
+    std::shared_ptr<SkinData> ViewedSkinData() const;
     void OnBuy();
     void OnApply();
     void ApplyToAll();
@@ -269,6 +275,8 @@ private:
     void ViewAssignedCosmetics(const Card& card);
     bool BuySkin(const std::shared_ptr<Card>& card);
     bool BuyStyle(const std::shared_ptr<Card>& card);
+    /// Makes the community's livery that `viewingSkin` names the player's own, worn on the card, if a slot is free.
+    bool TakeOverLivery(const std::shared_ptr<Card>& card);
     /// Shows the not-enough toast and gives false when `price` cannot be paid whole; pays it otherwise.
     static bool Pay(const UniAmountList& price);
     void AfterCosmeticChange();

@@ -18,10 +18,16 @@
 #include "garage/tiles/EmojiItemUI.h"
 #include "garage/tiles/SkinItemUI.h"
 #include "garage/tiles/SmokeItemUI.h"
+#include "livery/LiveryConfig.h"
+#include "livery/LiveryDataOperation.h"
+#include "livery/LiverySetup.h"
+#include "livery/gallery/LiverySkinItem.h"
 #include "livery/gallery/PopupScreenshot.h"
+#include "lobby/NamePlate.h"
 #include "lobby/toolkit/ToastSystem.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "platform/core/reflect/Enum.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "shop/SkinData.h"
@@ -141,12 +147,23 @@ void PopupCardDetails::ViewAssignedCosmetics(const Card& card) {
             viewingSkin = assigned->skin;
         }
     }
+    // The last match wins: a skin, or one of the liveries listed under a skin.
     for (const Ref<SkinItemUI>& item : NormalSkins->Items()) {
-        if (item->IsAssigned() && item->GetSkinData()->SkinName == viewingSkin) {
-            viewingItem = item;
+        if (!item->IsAssigned()) {
+            continue;
+        }
+        if (item->GetSkinData()->SkinName == viewingSkin) {
+            SetViewingItem(item, {});
+        }
+        if (item->GetSkinData()->BundledLiverySkin.empty()) {
+            continue;
+        }
+        for (const Ref<LiverySkinItem>& livery : item->Liveries) {
+            if (livery->IsAssigned() && std::to_string(livery->AssignedTo()->ID) == viewingSkin) {
+                SetViewingItem({}, livery);
+            }
         }
     }
-    // TODO(livery): a livery tile whose id is viewingSkin becomes viewingItem.
 
     const std::vector<std::shared_ptr<SmokeData>> smokes = Game::settings().Smokes();
     std::string smoke = smokes.empty() ? std::string() : smokes.front()->SmokeName;
@@ -194,7 +211,10 @@ void PopupCardDetails::SetViewingSkin(std::string skin) {
     const bool dressing = currentPage == DetailPage::Skin || currentPage == DetailPage::Style;
     PlateGroup->SetActive(dressing && showingPlate);
     LimitedSkin->SetActive(dressing && showingLimited);
-    // TODO(social): spawn BundledPlate into the plate group with NamePlate::SpawnInto once plates can be drawn here.
+    if (showingPlate && PlateParent && (!namePlate || namePlate->AssignedTo() != found->BundledPlate)) {
+        NamePlate::SpawnInto(this, *this, PlateParent,
+                             {.plateName = found->BundledPlate, .onlyWhenVisible = true, .wordFilter = true});
+    }
 }
 
 void PopupCardDetails::ResetSkin() {
@@ -207,6 +227,21 @@ void PopupCardDetails::ResetSkin() {
 void PopupCardDetails::SetViewingStyleItem(Ref<SmokeItemUI> smoke, Ref<EmojiItemUI> emoji) {
     viewingSmokeItem = smoke;
     viewingEmojiItem = emoji;
+}
+
+void PopupCardDetails::SetViewingItem(Ref<SkinItemUI> skin, Ref<LiverySkinItem> livery) {
+    viewingItem = skin;
+    viewingLivery = livery;
+}
+
+std::shared_ptr<SkinData> PopupCardDetails::ViewedSkinData() const {
+    if (viewingLivery && viewingLivery->IsAssigned()) {
+        return viewingLivery->GetSkinData();
+    }
+    if (viewingItem && viewingItem->IsAssigned()) {
+        return viewingItem->GetSkinData();
+    }
+    return nullptr;
 }
 
 void PopupCardDetails::UpdateItems() {
@@ -228,11 +263,12 @@ void PopupCardDetails::UpdateSkins() {
     ButtonScreenshot->SetActive(true);
 
     const std::shared_ptr<Card> card = AssignedTo();
-    if (!card || !viewingItem || !viewingItem->IsAssigned() || !Game::gamePlayer) {
+    const std::shared_ptr<SkinData> viewed = ViewedSkinData();
+    if (!card || !viewed || !Game::gamePlayer) {
         return;
     }
 
-    const SkinData& skin = *viewingItem->GetSkinData();
+    const SkinData& skin = *viewed;
     const bool owned = Game::gamePlayer->OwnsSkin(&skin);
     bool canApply = false;
     bool canBuy = false;
@@ -316,7 +352,7 @@ void PopupCardDetails::OnBuy() {
         return;
     }
 
-    const bool bought = viewingItem && currentPage == DetailPage::Skin
+    const bool bought = viewingItem && viewingItem->IsAssigned() && currentPage == DetailPage::Skin
                             ? BuySkin(card)
                             : currentPage == DetailPage::Style && BuyStyle(card);
     if (bought) {
@@ -327,8 +363,10 @@ void PopupCardDetails::OnBuy() {
 bool PopupCardDetails::BuySkin(const std::shared_ptr<Card>& card) {
     GamePlayer& player = *Game::gamePlayer;
     const std::shared_ptr<SkinData> skin = Game::settings().GetSkin(viewingSkin);
-    if (!skin || skin->SkinName != viewingSkin || skin->Livery) {
-        // TODO(livery): take over a community livery that viewingSkin names, while its base skin has a free slot.
+    if (!skin || skin->SkinName != viewingSkin) {
+        return TakeOverLivery(card);
+    }
+    if (skin->Livery) {
         return false;
     }
 
@@ -344,6 +382,30 @@ bool PopupCardDetails::BuySkin(const std::shared_ptr<Card>& card) {
     }
     player.SetSkin(skin->ForCar, skin->SkinName);
     UpdatePages(false, DetailPage::None);
+    return true;
+}
+
+bool PopupCardDetails::TakeOverLivery(const std::shared_ptr<Card>& card) {
+    GamePlayer& player = *Game::gamePlayer;
+    const std::shared_ptr<LiverySetup> livery = LiverySetup::Get(viewingSkin, false);
+    if (!livery || player.OwnLivery(livery->ID)) {
+        return false;
+    }
+    if (LiveryDataOperation::GetLiveryCountWithTheSpecifiedName(Game::gamePlayer, livery->skin) >=
+        Game::settings().LiveryConfig->SkinSlots) {
+        ToastSystem::Show(Format(Game::localization->Get(EKey::LIVERYNOEMPTYSLOT),
+                                 Game::localization->Get("Car_" + EnumName(card->type))));
+        return false;
+    }
+    // The community's livery comes with the skin that it paints.
+    if (std::ranges::find(player.Skins, livery->skin) == player.Skins.end()) {
+        player.Skins.push_back(livery->skin);
+    }
+    // Kept in the profile, and not in the loaded list alone, which the next reload would drop it from.
+    if (!LiveryDataOperation::AddOrSaveLivery(Game::gamePlayer, livery, true, true)) {
+        return false;
+    }
+    player.SetSkin(card->type, std::to_string(livery->ID));
     return true;
 }
 
@@ -398,11 +460,8 @@ void PopupCardDetails::OnApply() {
         return;
     }
 
-    if (!viewingItem || !viewingItem->IsAssigned()) {
-        return;
-    }
-    const std::shared_ptr<SkinData> skin = viewingItem->GetSkinData();
-    if (!player.OwnsSkin(skin.get())) {
+    const std::shared_ptr<SkinData> skin = ViewedSkinData();
+    if (!skin || !player.OwnsSkin(skin.get())) {
         return;
     }
     player.SetSkin(skin->ForCar, skin->SkinName);
@@ -438,10 +497,10 @@ void PopupCardDetails::ApplyToAll() {
 
 void PopupCardDetails::OnScreenshot() {
     const std::shared_ptr<Card> card = OwnedCardOrToast();
-    if (!card || !viewingItem || !viewingItem->IsAssigned()) {
+    const std::shared_ptr<SkinData> skin = ViewedSkinData();
+    if (!card || !skin) {
         return;
     }
-    const std::shared_ptr<SkinData> skin = viewingItem->GetSkinData();
     PopupSystem::HideAll();
     Singleton<PopupScreenshot>::DoIfNotNull([&](PopupScreenshot& photo) {
         photo.ReopenTo = card;

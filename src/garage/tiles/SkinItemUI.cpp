@@ -2,6 +2,7 @@
 
 #include "framework/component/MPBehaviour.h"
 #include "framework/localization/Localization.h"
+#include "framework/settings/GameSettings.h"
 #include "framework/settings/UserAdditionalData.h"
 #include "framework/utilities/CodeExtensions.h"
 #include "framework/utilities/SafeSetterExtensions.h"
@@ -10,8 +11,14 @@
 #include "game/profile/Card.h"
 #include "game/profile/GamePlayer.h"
 #include "garage/details/PopupCardDetails.h"
+#include "garage/parts/views/PartModifierUI.h"
 #include "garage/preview/CarView3D.h"
+#include "livery/LiveryConfig.h"
+#include "livery/LiveryDataOperation.h"
 #include "livery/LiverySetup.h"
+#include "livery/gallery/LiverySkinItem.h"
+#include "livery/gallery/PopupLiveries.h"
+#include "lobby/NamePlate.h"
 #include "lobby/toolkit/ButtonEffect.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/reflect/Enum.h"
@@ -25,7 +32,7 @@
 namespace vt {
 
 VT_CLASS(SkinItemUI, MPBehaviour, Button, ButtonEffect, Icon, BG, SkinName, SelectedFrame, OwnedBadge, InUseBadge,
-         LimitedSkin, TierSprites);
+         LimitedSkin, ModifierUI, PlateParent, LiverySection, LiveryShadow, TierSprites, Liveries);
 VT_METHODS(SkinItemUI, OnSelect);
 VT_CLASS(SkinItemSection, MPBehaviour, Offset);
 
@@ -67,7 +74,62 @@ void SkinItemUI::Assign(std::shared_ptr<SkinData> skin) {
     SetActiveIfNeeded(OwnedBadge, owned && !inUse);
     SetActiveIfNeeded(InUseBadge, inUse);
     SetActiveIfNeeded(LimitedSkin, skin->Exclusive);
-    // TODO(livery): the skin's name plate, its modifier, and the livery tiles under a skin that bundles liveries.
+    ShowModifier(*skin);
+    ShowPlate(*skin);
+    ShowLiveries(*skin);
+}
+
+void SkinItemUI::ShowModifier(const SkinData& skin) {
+    if (!ModifierUI) {
+        return;
+    }
+    ModifierUI->GetNode().SetActive(static_cast<bool>(skin.Modifier));
+    if (skin.Modifier) {
+        ModifierUI->Assign(skin.Modifier);
+    }
+}
+
+void SkinItemUI::ShowPlate(const SkinData& skin) {
+    if (!PlateParent) {
+        return;
+    }
+    PlateParent->SetActive(!skin.BundledPlate.empty());
+    if (!skin.BundledPlate.empty() && (!plate || plate->AssignedTo() != skin.BundledPlate)) {
+        NamePlate::SpawnInto(this, *this, PlateParent,
+                             {.plateName = skin.BundledPlate, .onlyWhenVisible = true, .wordFilter = true});
+    }
+}
+
+void SkinItemUI::ShowLiveries(const SkinData& skin) {
+    const bool bundles = !skin.BundledLiverySkin.empty();
+    SetActiveIfNeeded(LiverySection, bundles);
+    SetActiveIfNeeded(LiveryShadow, bundles);
+    if (!bundles) {
+        return;
+    }
+
+    std::vector<std::shared_ptr<LiverySetup>> shown;
+    for (const std::shared_ptr<LiverySetup>& livery : LiveryDataOperation::LiveriesCache) {
+        if (livery->skin == skin.BundledLiverySkin) {
+            shown.push_back(livery);
+        }
+    }
+    const auto slots = static_cast<size_t>(std::max(0, Game::settings().LiveryConfig->SkinSlots));
+    if (const std::shared_ptr<SkinData> base = Game::settings().GetSkin(skin.BundledLiverySkin)) {
+        if (const std::shared_ptr<LiverySetup> blank = PopupLiveries::GetEmpty(*base)) {
+            while (shown.size() < slots) {
+                shown.push_back(blank);
+            }
+        }
+    }
+    AssignSubArrayStatic(shown, Liveries, true);
+
+    Ref<LiverySkinItem> viewed;
+    Singleton<PopupCardDetails>::DoIfNotNull([&](PopupCardDetails& details) { viewed = details.viewingLivery; });
+    for (const Ref<LiverySkinItem>& tile : Liveries) {
+        tile->Parent = Ref<SkinItemUI>(this);
+        tile->ShowSelection(viewed && viewed.Get() == tile.Get());
+    }
 }
 
 void SkinItemUI::OnSelect() {
@@ -77,11 +139,14 @@ void SkinItemUI::OnSelect() {
     const std::shared_ptr<SkinData> skin = AssignedTo();
     Singleton<PopupCardDetails>::DoIfNotNull([&](PopupCardDetails& details) {
         details.SetViewingSkin(skin->SkinName);
-        details.viewingItem = Ref<SkinItemUI>(this);
+        details.SetViewingItem(Ref<SkinItemUI>(this), {});
         details.UpdateItems();
     });
     Singleton<CarView3D>::DoIfNotNull([&](CarView3D& view) {
-        view.RespawnCar(skin->SkinName);
+        if (skin->Livery) {
+            view.SetLivery(LiverySetup::Get(skin->SkinName, false), false);
+        }
+        view.RespawnCar(skin->Get3DSkinName());
         view.ResetView();
     });
     Singleton<PopupCardDetails>::DoIfNotNull(

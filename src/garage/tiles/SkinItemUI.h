@@ -4,20 +4,25 @@
 #include <vector>
 
 #include "framework/component/MPBehaviourOf.h"
+#include "lobby/IPlateHolder.h"
 
 namespace vt {
 
 class Button;
 class ButtonEffect;
 class Image;
+class LiverySkinItem;
+class NamePlate;
+class PartModifierUI;
 class SpriteSet;
 class Text;
 struct Card;
 struct SkinData;
 
 /// The tile of one of a car's skins on its skin page: the skin's art and name, and whether the player owns it, the car
-/// wears it, and it is the one being viewed. A tap previews it on the car.
-class SkinItemUI final : public MPBehaviourOf<std::shared_ptr<SkinData>> {
+/// wears it, and it is the one being viewed. A tap previews it on the car. A skin that bundles liveries lists the
+/// player's liveries of it, and its free slots, below.
+class SkinItemUI final : public MPBehaviourOf<std::shared_ptr<SkinData>>, public IPlateHolder {
 public:
     OptionalRef<vt::Button> Button;
     OptionalRef<vt::ButtonEffect> ButtonEffect;
@@ -28,7 +33,12 @@ public:
     OptionalRef<Node> OwnedBadge;
     OptionalRef<Node> InUseBadge;
     OptionalRef<Node> LimitedSkin;
-    OptionalRef<SpriteSet> TierSprites;  ///< 0 for the first tier, 1 for the others
+    OptionalRef<PartModifierUI> ModifierUI;
+    OptionalRef<Node> PlateParent;  ///< shows the plate that comes with the skin
+    OptionalRef<Node> LiverySection;
+    OptionalRef<Node> LiveryShadow;
+    OptionalRef<SpriteSet> TierSprites;         ///< 0 for the first tier, 1 for the others
+    std::vector<Ref<LiverySkinItem>> Liveries;  ///< as many as a skin has livery slots
 
     /// Whether the card wears the skin: its livery's id, or its skin, or the stock paint when it has neither.
     static bool IsInUse(const SkinData& skin, const Card& card);
@@ -36,6 +46,17 @@ public:
     void Assign(std::shared_ptr<SkinData> skin) override;
     std::shared_ptr<SkinData> GetSkinData() const { return AssignedTo(); }
     void OnSelect();
+
+    void SetPlate(Ref<NamePlate> shown, Ref<Node> /*target*/) override { plate = shown; }
+    Ref<NamePlate> GetPlate(Ref<Node> /*target*/) const override { return plate; }
+
+private:
+    void ShowModifier(const SkinData& skin);
+    void ShowPlate(const SkinData& skin);
+    /// The player's liveries of the bundled skin, then its free slots, up to the slots that a skin has.
+    void ShowLiveries(const SkinData& skin);
+
+    Ref<NamePlate> plate;
 };
 
 /// The skins of a car, one tile each, from the sibling position `Offset` on.

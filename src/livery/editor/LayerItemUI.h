@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/component/MPBehaviourOf.h"
+#include "livery/editor/PaletteIcon.h"
 #include "platform/core/math/Color.h"
 
 namespace vt {
@@ -21,11 +22,17 @@ public:
     Color NormalBG;
     Color SpecialBG;
     Ref<Sprite> SpecialIcon;  ///< a special colour shows as a swatch of itself
+    Ref<Material> PaletteMaterial;
 
     void Assign(std::shared_ptr<LiveryInstance> layer) override;
     void OnClick();
     /// Makes the row's layer the active one. Tapped again, the active sticker blinks.
     void Select(bool blink);
+
+private:
+    void OnDestroy() override;
+
+    PaletteIcon icon;
 };
 
 }  // namespace vt

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/component/MPBehaviourOf.h"
+#include "livery/editor/PaletteIcon.h"
 
 namespace vt {
 
@@ -15,12 +16,18 @@ public:
     Ref<Image> Icon;
     Ref<Node> Lock;
     Ref<Node> SelectionFrame;
+    Ref<Material> PaletteMaterial;
 
     void Assign(std::shared_ptr<LiveryType> type) override;
     void OnClick();
 
     /// A locked sticker is usable once the player has unlocked it.
     static bool IsLockedFor(const LiveryType& type);
+
+private:
+    void OnDestroy() override;
+
+    PaletteIcon icon;
 };
 
 }  // namespace vt

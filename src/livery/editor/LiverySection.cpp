@@ -6,6 +6,7 @@
 #include "livery/editor/LiveryItemUI.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/reflect/Enum.h"
+#include "platform/scene/Node.h"
 #include "platform/ui/graphics/Text.h"
 
 namespace vt {
@@ -15,6 +16,12 @@ VT_CLASS(LiverySection, MPBehaviour, CategoryText, Offset);
 void LiverySection::Assign(std::shared_ptr<LiveryCollection> collection) {
     MPBehaviourOf::Assign(collection);
     AssignSubArray(collection->liveries, items, Offset);
+    // Each tile is named for its sticker, so that it can be found among its like.
+    for (const Ref<LiveryItemUI>& item : items) {
+        if (item->IsAssigned()) {
+            item->GetNode().SetName("Sticker" + std::to_string(item->AssignedTo()->ID));
+        }
+    }
     CategoryText->SetText(Game::localization->Get("LIVERYCAT_" + EnumName(collection->category)));
 }
 

@@ -20,6 +20,8 @@ public:
     // Run-time state.
     std::vector<Ref<LiveryItemUI>> items;
 
+    const std::vector<Ref<LiveryItemUI>>& Items() const { return items; }
+
     void Assign(std::shared_ptr<LiveryCollection> collection) override;
 };
 

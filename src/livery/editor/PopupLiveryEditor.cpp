@@ -13,17 +13,23 @@
 #include "game/controller/Game.h"
 #include "game/localdata/LowImportantData.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/PaginationHelper.h"
 #include "garage/details/PopupCardDetails.h"
 #include "garage/preview/CarView3D.h"
+#include "livery/LiveryCollection.h"
 #include "livery/LiveryConfig.h"
 #include "livery/LiveryDataOperation.h"
+#include "livery/LiveryPal.h"
 #include "livery/LiveryRenderer.h"
 #include "livery/LiverySetup.h"
 #include "livery/editor/LayerItemUI.h"
 #include "livery/editor/LiveryEditorButton.h"
+#include "livery/editor/LiveryItemUI.h"
+#include "livery/editor/LiveryPalItem.h"
 #include "livery/editor/LiverySection.h"
 #include "livery/editor/PopupSaveLivery.h"
 #include "livery/editor/TransformControls.h"
+#include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "platform/core/json/Json.h"
 #include "platform/core/log/Console.h"
 #include "platform/core/math/Scalar.h"
@@ -34,20 +40,25 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/canvas/Masks.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/ScrollArea.h"
 #include "platform/ui/controls/Toggle.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/RawImage.h"
 #include "platform/ui/graphics/Text.h"
+#include "platform/ui/layout/Grid.h"
 
 namespace vt {
 
-VT_CLASS(PopupLiveryEditor, MPBehaviour, singleton, popup, LoadingIndicator, Image3D, ScaleLock, Controls,
-         ScaleLockObjects, TransformNotApplicable, LayerCountText, Buttons, UndoButton, AddButton, ColorHistory,
-         UndoDepth);
+VT_CLASS(PopupLiveryEditor, MPBehaviour, singleton, popup, PageHelper, HSnapSwiping, MaskToEnable, LoadingIndicator,
+         Image3D, ScaleLock, Controls, ScaleLockObjects, PatternNotApplicable, TransformNotApplicable, LayerCountText,
+         Buttons, UndoButton, AddButton, ColorHistory, Palette, Palettes, UndoDepth, PalettesColumnCount);
 VT_METHODS(PopupLiveryEditor, AddLayer, DuplicateLayer, DeleteLayer, LayerUp, LayerDown, SwitchMirror, HideLayer,
-           SwitchFlip, UseColorHistory, PushColorHistory, Undo, OnToggle, OnClose, OnView, OnDrag, HoldChanged);
+           SwitchFlip, UseColorHistory, PushColorHistory, Undo, OnToggle, OnClose, OnView, OnDrag, HoldChanged,
+           OnPalette, StartedSwiping);
 
 namespace {
 
@@ -61,6 +72,15 @@ constexpr float kBlinkStepSeconds = 0.3f;
 constexpr int32_t kNoSticker = std::numeric_limits<int32_t>::max();
 constexpr float kDegenerate = 1e-15f;
 constexpr int32_t kMapCodes = 2047;
+constexpr std::string_view kStickerPage = "PatternsScroll";
+constexpr std::string_view kColorPage = "Colors";
+constexpr float kPickerScrollSeconds = 0.5f;
+/// How far below the top of the picker a sticker that it scrolls to comes to rest.
+constexpr float kPickerScrollMargin = 24;
+
+bool HasPalettes(const LiveryType* type) {
+    return type && type->palettes && !type->palettes->palettes.empty();
+}
 
 Vec3 CameraDirection(float yaw, float pitch) {
     const float p = pitch * std::numbers::pi_v<float> / 180;
@@ -159,6 +179,12 @@ void PopupLiveryEditor::Assign(std::shared_ptr<LiverySetup> livery) {
 void PopupLiveryEditor::Redraw() {
     const Livery livery = editing.livery;
     livery->UpdateConfig();
+    if (PageHelper) {
+        PageHelper->Setup();
+    }
+    if (MaskToEnable) {
+        MaskToEnable->SetEnabled(true);
+    }
     Singleton<LiveryRenderer>::DoIfNotNull([&](LiveryRenderer& renderer) {
         renderer.SetEditorSetup(livery);
         renderer.GetEditorLivery(livery, false);
@@ -171,7 +197,11 @@ void PopupLiveryEditor::Redraw() {
         }
     }
     OnToggle();
+    for (size_t i = 0; i < livery->layers.size(); ++i) {
+        livery->layers[i]->isActive = static_cast<int32_t>(i) == editing.ActiveLayer;
+    }
     DrawButtons();
+    DrawPalettes();
     AssignSubArray(Game::settings().LiveryConfig->LiveryCollection, liverySections);
     AssignSubArray(livery->layers, layers);
     DrawColorHistory();
@@ -194,6 +224,9 @@ void PopupLiveryEditor::DrawButtons() {
     const Layer active = editing.Active();
     const bool special = editing.ActiveIsSpecial();
     TransformNotApplicable->SetActive(special);
+    if (PatternNotApplicable) {
+        PatternNotApplicable->SetActive(special);
+    }
 
     const auto button = [&](ButtonIdx idx) -> LiveryEditorButton& { return *Buttons.at(static_cast<size_t>(idx)); };
     const int32_t maxLayers = Game::settings().LiveryConfig->MaxLayers;
@@ -217,6 +250,62 @@ void PopupLiveryEditor::DrawButtons() {
     AddButton->SetBG(roomForMore);
     LayerCountText->SetText(fmt::format("{}/{}", editing.LayerCount(), maxLayers));
     UndoButton->SetBG(!editing.undoHistory.empty());
+}
+
+void PopupLiveryEditor::DrawPalettes() {
+    const Layer active = editing.Active();
+    const std::shared_ptr<LiveryType> type =
+        active && !active->isSpecial() ? Game::settings().LiveryConfig->Get(active->ID) : nullptr;
+    const bool offersPalettes = HasPalettes(type.get());
+    if (!offersPalettes) {
+        showingStyles = false;
+    }
+    if (Palette) {
+        Palette->SetBG(offersPalettes);
+        Palette->SetActivated(offersPalettes && showingStyles);
+        // The arrow points the way that the grid will go.
+        if (Palette->Icon) {
+            Palette->Icon->GetNode().SetLocalScale({1, offersPalettes && showingStyles ? 1.0f : -1.0f, 1});
+        }
+    }
+    if (!Palettes) {
+        return;
+    }
+    Palettes->GetNode().SetActive(showingStyles);
+    if (showingStyles) {
+        AssignSubArray(type->palettes->palettes, palettes);
+        Palettes->SetColumns(std::min(static_cast<int32_t>(palettes.size()), std::max(1, PalettesColumnCount)));
+    }
+}
+
+void PopupLiveryEditor::OnPalette() {
+    showingStyles = !showingStyles;
+    ReAssign();
+}
+
+void PopupLiveryEditor::StartedSwiping() {
+    if (showingStyles && IsAssigned()) {
+        showingStyles = false;
+        ReAssign();
+    }
+}
+
+void PopupLiveryEditor::PickPalette(const Ref<LiveryPal>& palette) {
+    const Layer active = editing.Active();
+    const std::shared_ptr<LiveryType> type = active ? Game::settings().LiveryConfig->Get(active->ID) : nullptr;
+    if (!HasPalettes(type.get())) {
+        editing.RegisterUndo();
+        return;
+    }
+    const auto& all = type->palettes->palettes;
+    editing.PickPalette(static_cast<int32_t>(std::ranges::find(all, palette) - all.begin()));
+    ReAssign();
+}
+
+void PopupLiveryEditor::TurnTo(std::string_view page) const {
+    if (HSnapSwiping) {
+        HSnapSwiping->ScrollTo(page, -1, true);
+    }
 }
 
 void PopupLiveryEditor::DrawColorHistory() {
@@ -268,6 +357,7 @@ void PopupLiveryEditor::AddLayer() {
         layer->r = placed.r;
     });
     editing.AddLayer(std::move(layer));
+    TurnTo(kStickerPage);
     ReAssign();
 }
 
@@ -359,6 +449,9 @@ void PopupLiveryEditor::SelectLayer(const Layer& layer, bool blink) {
     const int32_t index = static_cast<int32_t>(found - all.begin());
     if (index != editing.ActiveLayer || !blink || layer->isSpecial()) {
         editing.ActiveLayer = index;
+        if (layer->isSpecial()) {
+            TurnTo(kColorPage);
+        }
         ReAssign();
         return;
     }
@@ -367,6 +460,11 @@ void PopupLiveryEditor::SelectLayer(const Layer& layer, bool blink) {
 }
 
 Routine PopupLiveryEditor::Blink() {
+    if (HSnapSwiping && HSnapSwiping->SnappedPageName() == kStickerPage) {
+        if (const Layer active = editing.Active()) {
+            StartRoutine(ScrollPickerTo(active->ID));
+        }
+    }
     const Ref<LiveryRenderer> renderer = Singleton<LiveryRenderer>::Instance();
     if (!renderer) {
         co_return;
@@ -379,6 +477,36 @@ Routine PopupLiveryEditor::Blink() {
             co_await Seconds(kBlinkStepSeconds);
         }
     }
+}
+
+Routine PopupLiveryEditor::ScrollPickerTo(int32_t stickerId) {
+    Ref<LiveryItemUI> found;
+    for (const Ref<LiverySection>& section : liverySections) {
+        for (const Ref<LiveryItemUI>& item : section->Items()) {
+            if (item->IsAssigned() && item->AssignedTo()->ID == stickerId) {
+                found = item;
+            }
+        }
+    }
+    const Ref<ScrollArea> picker = found ? found->GetNode().GetInParents<ScrollArea>() : Ref<ScrollArea>();
+    if (!picker || !picker->content) {
+        co_return;
+    }
+    const Rect& content = *picker->content;
+    const Rect& view = *content.GetNode().Parent()->Get<Rect>();
+    const float room = content.Height() - view.Height();
+    if (room <= 0) {
+        co_return;
+    }
+    const Box2 item = found->GetNode().Get<Rect>()->BoxIn(content.GetNode());
+    const float fromTop = content.Box().max.y - item.max.y - kPickerScrollMargin;
+    const float target = std::clamp(1 - fromTop / room, 0.0f, 1.0f);
+    const float start = picker->Position().y;
+    for (float elapsed = 0; elapsed < kPickerScrollSeconds; elapsed += Time::Delta()) {
+        picker->SetVerticalPosition(std::lerp(start, target, elapsed / kPickerScrollSeconds));
+        co_await NextFrame();
+    }
+    picker->SetVerticalPosition(target);
 }
 
 void PopupLiveryEditor::OnClose(bool showDiscard) {
@@ -406,10 +534,12 @@ void PopupLiveryEditor::OnShown() {
         view.Clean();
     });
     editing.undoHistory.clear();
+    showingStyles = false;
     StartRoutine(SetUpPreview());
 }
 
 void PopupLiveryEditor::OnHidden() {
+    showingStyles = false;
     CleanAssignment();
     Image3D->SetAlpha(0);
     Singleton<CarView3D>::DoIfNotNull([](CarView3D& view) {

@@ -13,9 +13,15 @@
 
 namespace vt {
 
+class Grid;
+class HSnapSwiping;
 class LayerItemUI;
+class LiveryPal;
+class LiveryPalItem;
 class LiverySection;
 class LiveryEditorButton;
+class PaginationHelper;
+class RectMask;
 class RawImage;
 class RenderTexture;
 class Text;
@@ -46,22 +52,31 @@ public:
     Singleton<PopupLiveryEditor> singleton;
     PopupCapability<PopupLiveryEditor> popup;
 
+    OptionalRef<vt::PaginationHelper> PageHelper;  ///< the tabs of the panel's pages
+    OptionalRef<vt::HSnapSwiping> HSnapSwiping;    ///< the panel's pages, "PatternsScroll" and "Colors" among them
+    OptionalRef<RectMask> MaskToEnable;
     OptionalRef<Node> LoadingIndicator;
     Ref<RawImage> Image3D;
     Ref<Toggle> ScaleLock;
     std::vector<Ref<TransformControls>> Controls;
     std::vector<Ref<Node>> ScaleLockObjects;  ///< [shown while locked, shown while not]
+    OptionalRef<Node> PatternNotApplicable;   ///< covers the stickers while a special colour is the active layer
     Ref<Node> TransformNotApplicable;
     Ref<Text> LayerCountText;
     std::vector<Ref<LiveryEditorButton>> Buttons;  ///< by ButtonIdx
     Ref<LiveryEditorButton> UndoButton;
     Ref<LiveryEditorButton> AddButton;
     std::vector<Ref<LiveryEditorButton>> ColorHistory;  ///< as many as the history keeps
+    OptionalRef<LiveryEditorButton> Palette;            ///< opens and closes the palette grid
+    OptionalRef<Grid> Palettes;                         ///< the active sticker's colour schemes
     int32_t UndoDepth = static_cast<int32_t>(LiveryEditing::kDefaultUndoDepth);
+    int32_t PalettesColumnCount = 7;  ///< the most columns of the palette grid
 
     // Run-time state.
     std::vector<Ref<LiverySection>> liverySections;  ///< one for each category of stickers
     std::vector<Ref<LayerItemUI>> layers;            ///< row i shows layer i
+    std::vector<Ref<LiveryPalItem>> palettes;
+    bool showingStyles = false;  ///< the palette grid is open
 
     static const std::vector<View>& Views();
     /// The view whose camera direction is nearest to that of this yaw and pitch; ties go to the earlier one.
@@ -89,6 +104,11 @@ public:
     void OnClose(bool showDiscard);
     void SelectLayer(const std::shared_ptr<LiveryInstance>& layer, bool blink);
     void PickSticker(const LiveryType& type);
+    void PickPalette(const Ref<LiveryPal>& palette);
+    /// Opens or closes the palette grid.
+    void OnPalette();
+    /// The pages move: the palette grid makes way.
+    void StartedSwiping();
 
     void OnView();
     void FocusCameraOn(bool cycle);
@@ -101,6 +121,10 @@ private:
     void Redraw();
     void DrawButtons();
     void DrawColorHistory();
+    void DrawPalettes();
+    /// Turns the panel to a page at once, its list at the top.
+    void TurnTo(std::string_view page) const;
+    Routine ScrollPickerTo(int32_t stickerId);
     void KeepAsDraft() const;
     void OnShown();
     void OnHidden();

@@ -57,6 +57,8 @@ public:
     static Replies ListDailyStars(Request& request, Database& database);
     static Replies EnterWeeklyRanking(Request& request, Database& database);
     static Replies EnterTimeTrial(Request& request, Database& database);
+
+    // Betting (ServicesStakes.cpp).
     static Replies ListStakes(Request& request, Database& database);
     static Replies PlaceBet(Request& request, Database& database);
     static Replies ListStakeBoard(Request& request, Database& database);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "localserver/computer/ComputerPlayers.h"
 #include "localserver/game/Services.h"
 
 namespace vt {
@@ -11,65 +12,26 @@ constexpr int64_t kPastSeasons = 4;
 constexpr int64_t kRowsPerPastSeason = 10;
 constexpr std::string_view kSeparatorPlate = "separator";
 
-/// Players of the computer's, so that a new server's boards are not empty. Their ids cannot be taken over, since
-/// their tokens are random and confirmed.
-struct ComputerPlayer {
-    const char* name;
-    const char* plate;
-    int64_t trophies;
-    const char* country;
-    int64_t car;
-    int64_t level;
-};
-
-constexpr ComputerPlayer kComputerPlayers[] = {
-    {"Kestrel", R"(09_Racer;{"n":"107_Stake","e":"2099-01-01T00:00:00Z"})", 3120, "US", 3, 12},
-    {"闪电小王子", "08_Disco", 2960, "BJ", 5, 11},
-    {"Marlowe", "05_Ocean", 2710, "GB", 1, 10},
-    {"夜行者", "03_DefaultBlack", 2540, "SH", 2, 10},
-    {"Juniper 🏁", "06_Sky", 2380, "US", 4, 9},
-    {"Tomasz", "04_Taxi", 2205, "DE", 0, 9},
-    {"飘移大师", "07_Orange", 2050, "GD", 6, 8},
-    {"Ines", "35_Creative", 1890, "FR", 3, 8},
-    {"北极星", "00_Default", 1720, "BJ", 1, 7},
-    {"Rook", "09_Racer", 1580, "US", 2, 7},
-    {"Saoirse", "02_Welcome", 1430, "IE", 0, 6},
-    {"小旋风", "05_Ocean", 1290, "ZJ", 4, 6},
-    {"Dmitri", "03_DefaultBlack", 1150, "DE", 5, 5},
-    {"Aiko", "06_Sky", 1010, "JP", 1, 5},
-    {"极速蜗牛", "04_Taxi", 880, "SH", 0, 4},
-    {"Pedro", "07_Orange", 760, "BR", 2, 4},
-    {"Wren", "00_Default", 640, "US", 3, 3},
-    {"云端车手", "08_Disco", 520, "BJ", 1, 3},
-    {"Hallie", "35_Creative", 410, "CA", 0, 2},
-    {"Oskar", "02_Welcome", 300, "SE", 2, 2},
-    {"青柠", "00_Default", 220, "CQ", 0, 1},
-    {"Mina", "05_Ocean", 150, "KR", 1, 1},
-};
-
 constexpr const char* kSetUp = R"(
     CREATE TABLE IF NOT EXISTS seasons(season, player TEXT, trophies, PRIMARY KEY(season, player));
 )";
-
-std::string ComputerId(size_t index) {
-    return "computer-" + std::to_string(index + 1);
-}
 
 }  // namespace
 
 void Services::SeatComputerPlayers(Database& database) {
     database.RunScript(kSetUp);
     const std::vector<int64_t> past = PastSeasonIds();
-    for (size_t i = 0; i < std::size(kComputerPlayers); ++i) {
-        const ComputerPlayer& player = kComputerPlayers[i];
+    for (size_t i = 0; i < ComputerPlayer::All().size(); ++i) {
+        const ComputerPlayer& player = ComputerPlayer::All()[i];
         database.Run("INSERT OR IGNORE INTO players VALUES(?, lower(hex(randomblob(16))), 1, ?, ?, ?, ?, ?, ?, '', 0)",
-                     ComputerId(i), player.name, player.plate, player.trophies, player.country, player.car,
+                     ComputerPlayer::IdOf(i), player.name, player.plate, player.trophies, player.country, player.car,
                      player.level);
         // Each of them did a little differently in each past week.
         for (int64_t back = 1; back <= std::ssize(past); ++back) {
             const auto spread = static_cast<int64_t>(i * 37 * back % 200);
             const int64_t trophies = player.trophies * (10 - back) / 10 + spread;
-            database.Run("INSERT OR IGNORE INTO seasons VALUES(?, ?, ?)", past[back - 1], ComputerId(i), trophies);
+            database.Run("INSERT OR IGNORE INTO seasons VALUES(?, ?, ?)", past[back - 1], ComputerPlayer::IdOf(i),
+                         trophies);
         }
     }
 }

@@ -3,10 +3,8 @@
 #include "localserver/game/Services.h"
 #include "platform/core/text/ParseNumber.h"
 
-// The daily stars keep each day's best run of every player, and a day's players are one group; the weekly groups and
-// the time-trial rooms have files of their own. In the stakes every player is alone: each answer holds only what its
-// request brought.
-// TODO(events): keep the stakes, with computer players.
+// The daily stars keep each day's best run of every player, and a day's players are one group. The weekly groups, the
+// time-trial rooms and the stakes have files of their own.
 
 namespace vt {
 namespace {
@@ -17,10 +15,6 @@ constexpr int64_t kSecondsPerDay = 86'400;
 int64_t EndOf(const std::string& id, int64_t next) {
     const int64_t named = ParseNumber<int64_t>(id).value_or(0);
     return named > 0 ? named : next;
-}
-
-Bytes NoStakes(const Request& request) {
-    return request.PlatformAnswer(MessageKind::Stakes).Byte(0).Byte(0).Done();
 }
 
 }  // namespace
@@ -72,29 +66,6 @@ Replies Services::ListDailyStars(Request& request, Database& database) {
         parts.push_back(part.Short(std::ssize(parts)).Short(std::ssize(records)).Block(record).Done());
     }
     return OnlyWanted(std::move(parts), wanted);
-}
-
-Replies Services::ListStakes(Request& request, Database& database) {
-    request.SkipPlatform();
-    request.Text();  // the event
-    for (int64_t ids = request.Byte(); ids > 0; --ids) {
-        request.Text();
-    }
-    RequireSignature(request, database, request.Text());
-    return {NoStakes(request)};
-}
-
-Replies Services::PlaceBet(Request& request, Database& database) {
-    request.SkipPlatform();
-    request.Text();  // the event
-    request.Text();  // the stake
-    RequireSignature(request, database, request.Text());
-    return {NoStakes(request)};
-}
-
-Replies Services::ListStakeBoard(Request& request, Database&) {
-    // The request is signed, but does not say by whom.
-    return {request.PlatformAnswer(MessageKind::StakeBoard).Byte(0).Done()};
 }
 
 }  // namespace vt

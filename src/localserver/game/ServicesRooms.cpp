@@ -1,16 +1,21 @@
 #include <fmt/format.h>
 
+#include "localserver/computer/ComputerPlayers.h"
+#include "localserver/computer/ComputerRuns.h"
+#include "localserver/computer/RoadIds.h"
 #include "localserver/game/Services.h"
 
 // Time-trial rooms: players who join at about the same time share a room of a few, race its one track until its end,
-// and keep their best run there. A room that the server does not know is answered with the id "error".
+// and keep their best run there. Each room starts with a few of the computer's players, whose runs were driven on its
+// road. A room that the server does not know is answered with the id "error".
 
 namespace vt {
 namespace {
 
 constexpr int64_t kRoomSeconds = 3600;
 constexpr int64_t kJoinSeconds = 2400;  ///< a room takes newcomers while this much of it is left
-constexpr int64_t kMembers = 5;
+constexpr int64_t kMembers = 5;         ///< the computer's players count
+constexpr int64_t kComputerMembers = 3;
 constexpr std::string_view kUnknownRoom = "error";
 
 void CreateTables(Database& database) {
@@ -18,6 +23,16 @@ void CreateTables(Database& database) {
         CREATE TABLE IF NOT EXISTS rooms(id TEXT PRIMARY KEY, ends INTEGER);
         CREATE TABLE IF NOT EXISTS room_records(room TEXT, player TEXT, record BLOB, PRIMARY KEY(room, player));
     )");
+}
+
+/// Some of the runs on the room's road, others in the next room.
+void SeatComputerRacers(Database& database, const std::string& room, std::string_view road, int64_t number) {
+    const std::span<const ComputerRun> runs = ComputerRuns::Built().OnRoomRoad(road);
+    for (int64_t seat = 0; seat < std::min<int64_t>(kComputerMembers, std::ssize(runs)); ++seat) {
+        const ComputerRun& run = runs[(number + seat) % std::ssize(runs)];
+        database.Run("INSERT OR IGNORE INTO room_records VALUES(?, ?, ?)", room, ComputerPlayer::IdOf(run.player),
+                     run.record);
+    }
 }
 
 /// The id of a room that takes the player, which may be a new one.
@@ -33,9 +48,11 @@ std::string RoomToJoin(Database& database, const std::string& player, int64_t no
     }
 
     const int64_t ends = now + kRoomSeconds;
-    const auto count = database.Column<int64_t>("SELECT COUNT(*) FROM rooms");
-    const std::string id = fmt::format("{}_{}", ends, count.empty() ? 0 : count.front() + 1);
+    const int64_t number = database.Find<int64_t>("SELECT COUNT(*) FROM rooms").value_or(0) + 1;
+    const std::string_view road = ComputerRuns::kRoomRoads[number % std::ssize(ComputerRuns::kRoomRoads)];
+    const std::string id = RoadIds::Steer(fmt::format("{}_{}_", ends, number), road);
     database.Run("INSERT INTO rooms VALUES(?, ?)", id, ends);
+    SeatComputerRacers(database, id, road, number);
     return id;
 }
 

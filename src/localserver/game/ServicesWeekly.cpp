@@ -1,16 +1,25 @@
 #include <chrono>
 
+#include <fmt/format.h>
+
+#include "localserver/computer/ComputerPlayers.h"
+#include "localserver/computer/ComputerRuns.h"
+#include "localserver/computer/RoadIds.h"
 #include "localserver/game/Services.h"
 #include "platform/core/text/ParseNumber.h"
 
-// Weekly ranking groups: every player of a tier who races a week is in one group with the others, and keeps the best
-// run of each day. A week's id is its end in Unix seconds; it is closed once that has passed.
+// Weekly ranking groups: every player of a tier who races a week is in one group with the others and with a few of the
+// computer's, and keeps the best run of each day. A week is known by its end in Unix seconds, and closed once that
+// has passed. Its id starts with that number, and ends in letters that lay each day on a road that the computer's
+// players have driven; each of their runs is there from the start of its day.
 
 namespace vt {
 namespace {
 
 constexpr int64_t kMaxDays = 16;
 constexpr int64_t kMaxTier = 16;
+constexpr int64_t kSecondsPerDay = 86'400;
+constexpr int64_t kDaysPerWeek = 7;
 
 void CreateTables(Database& database) {
     database.RunScript(R"(
@@ -52,6 +61,31 @@ void KeepBest(Database& database, int64_t week, int64_t tier, const std::string&
                  run.car);
 }
 
+std::string IdOf(int64_t week) {
+    return RoadIds::Steer(fmt::format("{}_", week), ComputerRuns::kWeekRoad);
+}
+
+/// The end of the week that an id names: the number before its letters.
+int64_t WeekOf(std::string_view id) {
+    return ParseNumber<int64_t>(id.substr(0, id.find('_'))).value_or(0);
+}
+
+/// Seats the computer's players in the group, with the runs of each day that has begun.
+void SeatComputerRacers(Database& database, int64_t week, int64_t tier, int64_t now) {
+    const std::span<const std::vector<ComputerRun>> days = ComputerRuns::Built().OfWeek(SeasonOf(week));
+    const int64_t today = (now - (week - kDaysPerWeek * kSecondsPerDay)) / kSecondsPerDay;
+    for (int64_t day = 0; day < std::ssize(days) && day <= today; ++day) {
+        for (const ComputerRun& run : days[day]) {
+            const ComputerPlayer& player = ComputerPlayer::All()[run.player];
+            const std::string id = ComputerPlayer::IdOf(run.player);
+            database.Run("INSERT OR IGNORE INTO weekly_members VALUES(?, ?, ?, ?, ?)", week, tier, id, player.name,
+                         player.plate);
+            database.Run("INSERT OR IGNORE INTO weekly_runs VALUES(?, ?, ?, ?, ?, ?, ?, ?)", week, tier, id, day,
+                         static_cast<double>(run.result), static_cast<double>(run.length), run.run, run.car);
+        }
+    }
+}
+
 void WriteGroup(Database& database, int64_t week, int64_t tier, Reply& reply) {
     const auto members = database.Rows<std::string, std::string, std::string>(
         "SELECT player, name, plate FROM weekly_members WHERE week = ? AND tier = ? ORDER BY rowid", week, tier);
@@ -82,7 +116,7 @@ void WriteGroup(Database& database, int64_t week, int64_t tier, Reply& reply) {
 Replies Services::EnterWeeklyRanking(Request& request, Database& database) {
     request.SkipPlatform();
     const std::string version = request.Text();
-    const int64_t named = ParseNumber<int64_t>(request.Text()).value_or(0);
+    const int64_t named = WeekOf(request.Text());
     const int64_t week = named > 0 ? named : CurrentSeason().end;
     const int64_t tier = std::min(request.Byte(), kMaxTier);
     const std::string player = request.Text();
@@ -93,6 +127,7 @@ Replies Services::EnterWeeklyRanking(Request& request, Database& database) {
 
     const bool isOver = Now() > week;
     if (!isOver) {
+        SeatComputerRacers(database, week, tier, Now());
         database.Run(
             "INSERT INTO weekly_members VALUES(?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET name = excluded.name, "
             "plate = excluded.plate",
@@ -108,9 +143,8 @@ Replies Services::EnterWeeklyRanking(Request& request, Database& database) {
         }
     }
 
-    const std::string id = std::to_string(week);
     Reply reply = request.PlatformAnswer(MessageKind::WeeklyRanking);
-    reply.Text(version).Text(id).Text(id).Byte(tier).Int(SeasonOf(week)).Byte(isOver);
+    reply.Text(version).Text(IdOf(week)).Text(std::to_string(week)).Byte(tier).Int(SeasonOf(week)).Byte(isOver);
     WriteGroup(database, week, tier, reply);
     return {reply.Done()};
 }

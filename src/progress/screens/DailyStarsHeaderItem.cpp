@@ -20,12 +20,16 @@
 #include "game/loading/LoadingUI.h"
 #include "game/profile/GamePlayer.h"
 #include "lobby/toolkit/ToastSystem.h"
+#include "online/ServiceSettings.h"
 #include "online/messages/GameMessage.h"
 #include "online/messages/MultiResponseMessage.h"
 #include "online/network/MVNetwork.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/reflect/Enum.h"
 #include "platform/core/text/Format.h"
+#include "platform/core/text/Strings.h"
+#include "platform/device/Device.h"
+#include "platform/device/Phone.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
@@ -43,8 +47,9 @@
 namespace vt {
 
 VT_CLASS(DailyStarsHeaderItem, MPBehaviour, StatusText, RaceButton, OkButton, TotalStarsColumn, TotalStarsCount,
-         Rewards, RewardSliders, RewardMilestones, RewardLocks, RewardClaimed, RewardBadges, BGImg, Timer);
-VT_METHODS(DailyStarsHeaderItem, OnRace, StartRace, OnCollect, OnOk, OnBack, OnInvite);
+         Rewards, RewardSliders, RewardMilestones, RewardLocks, RewardClaimed, RewardBadges, DiscordButton,
+         TapTapButton, BGImg, Timer);
+VT_METHODS(DailyStarsHeaderItem, OnRace, StartRace, OnCollect, OnOk, OnBack, OnInvite, OnDiscord);
 
 namespace {
 
@@ -72,6 +77,9 @@ void DailyStarsHeaderItem::Assign(std::shared_ptr<DailyStarsData> challenge) {
 
     GetDailyChallenge(challenge, kUpdateSeconds, /*autoRefresh=*/false);
     challenge->ComputeStars();
+    const bool isChina = Game::settings().CNVersion;
+    SetActiveIfNeeded(DiscordButton, !isChina);
+    SetActiveIfNeeded(TapTapButton, isChina);
     ShowStatus(challenge);
     ShowRows(*challenge);
     if (!refreshing.IsRunning()) {
@@ -344,6 +352,35 @@ void DailyStarsHeaderItem::OnBack() {
 
 void DailyStarsHeaderItem::OnInvite() {
     Singleton<ChallengePageUI>::DoIfNotNull([](const ChallengePageUI& page) { page.FriendAdd(); });
+}
+
+void DailyStarsHeaderItem::OnDiscord() {
+    if (const std::optional<std::string> address = CommunityAddress(); address && !address->empty()) {
+        Device::GetPhone().shell.OpenInBrowser(*address);
+    }
+}
+
+std::optional<std::string> DailyStarsHeaderItem::CommunityAddress() {
+    constexpr std::string_view kStart = R"(url":")";
+    constexpr std::string_view kEnd = R"(",")";
+
+    const ServiceSettings& services = Game::settings().Services;
+    if (Game::settings().CNVersion) {
+        return services.CommunityPageCN;
+    }
+    if (services.CommunityInviteHost.empty()) {
+        return std::nullopt;
+    }
+    for (const std::string& news : Game::Tweets) {
+        const size_t start = news.find(kStart);
+        if (start == std::string::npos || !Contains(news, services.CommunityInviteHost)) {
+            continue;
+        }
+        const size_t from = start + kStart.size();
+        const size_t end = news.find(kEnd, from);
+        return news.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    }
+    return std::nullopt;
 }
 
 void DailyStarsHeaderItem::OnRace() {

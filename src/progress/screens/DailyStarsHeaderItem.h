@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "framework/component/MPBehaviourOf.h"
@@ -39,6 +41,8 @@ public:
     std::vector<Ref<Node>> RewardClaimed;
     std::vector<Ref<Node>> RewardBadges;
 
+    Ref<Node> DiscordButton;  ///< opens the invitation to the community's chat, outside the China edition
+    Ref<Node> TapTapButton;   ///< opens the China edition's community page
     Ref<Image> BGImg;
     Ref<CountdownUI> Timer;
     std::vector<Ref<DailyStarsItemUI>> Items;
@@ -63,6 +67,11 @@ public:
     void OnOk();
     void OnBack();
     void OnInvite();
+    void OnDiscord();
+
+    /// The page that the community buttons open: in the China edition a setting, elsewhere the address in the first
+    /// news text that invites to the community's chat. None without such a text.
+    static std::optional<std::string> CommunityAddress();
 
     /// Redraws the header, or else the page, after `seconds`.
     static Routine RefreshIn(float seconds);

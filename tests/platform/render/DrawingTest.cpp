@@ -341,6 +341,28 @@ TEST_F(Drawing, ATextureLeftToTheDeviceTakesLaterPastesAndANewSize) {
     EXPECT_EQ(texture->Pixels().width, 4);
 }
 
+// A tall patch goes up in several bands, and one that hangs over the edge is cut to fit.
+TEST_F(Drawing, ATextureLeftToTheDeviceTakesTallPatchesAndOnesThatHangOver) {
+    const Ref<Texture> texture = Assets::Create<Texture>(2, 256);
+    texture->filter = Texture::Filter::Nearest;
+    texture->LeaveToDevice();
+    texture->Paste(0, 40, [] {
+        Picture halves = Picture::Filled(2, 200, Color::FromText("#ff0000").ToBytes());
+        halves.Paste(Picture::Filled(2, 100, Color::FromText("#0000ff").ToBytes()), 0, 100);
+        return halves;
+    });
+    texture->Paste(0, 240, [] { return Picture::Filled(2, 40, Color::FromText("#00ff00").ToBytes()); });
+    Overlay overlay;
+    overlay.Paint({.texture = texture}, kWholeScreen, "#ffffff", {{0, 0}, {1, 1}});
+
+    // The screen's heights are counted from the bottom, and the texture's rows from the top.
+    const Picture picture = Screenshot();
+    EXPECT_TRUE(Shows(picture, 50, 90, "#000000")) << "above the first patch";
+    EXPECT_TRUE(Shows(picture, 50, 65, "#ff0000"));
+    EXPECT_TRUE(Shows(picture, 50, 26, "#0000ff"));
+    EXPECT_TRUE(Shows(picture, 50, 3, "#00ff00"));
+}
+
 TEST_F(Drawing, AMeshLeftToTheDeviceIsDrawnAgainWithoutItsVerticesAndKeepsItsBounds) {
     const Ref<MeshRenderer> square = Square({50, 50, 0}, 20, Plain("#ff0000"));
     square->mesh = Assets::Create<Mesh>(square->mesh->Data());

@@ -34,6 +34,13 @@ Picture UpsideDown(const Picture& picture, Texture::Rows rows) {
     return turned;
 }
 
+/// A picture of `size`, with `painted` put into it with its top left corner at `left`, `top`.
+Picture Cut(const Picture& painted, int left, int top, glm::ivec2 size) {
+    Picture inside = Picture::Filled(size.x, size.y, {});
+    inside.Paste(painted, left, top);
+    return inside;
+}
+
 void CheckFramebuffer(int width, int height) {
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error(fmt::format("The graphics device cannot draw into {} x {} pixels", width, height));
@@ -179,11 +186,19 @@ void GlTextures::FollowPatches(Copy& copy, Texture& texture) {
             continue;
         }
 
-        Picture inside = Picture::Filled(bottomRight.x - topLeft.x, bottomRight.y - topLeft.y, {});
-        inside.Paste(painted, patch.left - topLeft.x, patch.top - topLeft.y);
-        const Picture band = UpsideDown(inside, {0, inside.height});
-        glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, size.y - bottomRight.y, band.width, band.height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, band.pixels.data());
+        // A patch that hangs over an edge is cut to fit first. One that fits, such as a whole page painted again,
+        // goes up in bands, so that a large one is never in memory a third time.
+        const bool fits = topLeft == glm::ivec2(patch.left, patch.top) &&
+                          bottomRight - topLeft == glm::ivec2(painted.width, painted.height);
+        const Picture inside =
+            fits ? Picture{} : Cut(painted, patch.left - topLeft.x, patch.top - topLeft.y, bottomRight - topLeft);
+        const Picture& source = fits ? painted : inside;
+        for (int begin = 0; begin < source.height; begin += kUploadRows) {
+            const int end = std::min(begin + kUploadRows, source.height);
+            const Picture band = UpsideDown(source, {begin, end});
+            glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, size.y - topLeft.y - end, band.width, band.height, GL_RGBA,
+                            GL_UNSIGNED_BYTE, band.pixels.data());
+        }
         copy.hasMipmaps = false;
     }
 }

@@ -1,0 +1,179 @@
+#include "events/betting/PopupSpeedStake.h"
+
+#include <algorithm>
+#include <iterator>
+#include <ranges>
+
+#include "events/MilestoneItem.h"
+#include "events/SpeedStakeEventConfig.h"
+#include "events/StakeData.h"
+#include "events/StakeRecord.h"
+#include "events/betting/PopupStakeLeaderboard.h"
+#include "events/betting/StakeItem.h"
+#include "framework/localization/Localization.h"
+#include "framework/popups/PopupSystem.h"
+#include "framework/settings/GameSettings.h"
+#include "framework/utilities/CodeExtensions.h"
+#include "framework/utilities/LHelp.h"
+#include "game/controller/Game.h"
+#include "game/controller/RemoteSwitches.h"
+#include "game/profile/GamePlayer.h"
+#include "online/network/MVNetwork.h"
+#include "platform/core/reflect/Describe.h"
+#include "platform/core/text/Format.h"
+#include "platform/scene/Method.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/graphics/Text.h"
+#include "progress/ScheduleConfig.h"
+
+namespace vt {
+
+VT_CLASS(PopupSpeedStake, MPBehaviour, singleton, popup, Chips, Medals, SelfRanking, CountDown);
+VT_METHODS(PopupSpeedStake, OnLeaderBoard, OnClose);
+
+namespace {
+
+constexpr float kPollSeconds = 5;
+
+ScheduleConfig::Window CurrentWindow() {
+    return Game::settings().ScheduleConfig->GetScheduleItem(Game::settings().SpeedStakeEvent);
+}
+
+}  // namespace
+
+void PopupSpeedStake::Open() {
+    if (const std::shared_ptr<GamePlayer> player = Game::gamePlayer) {
+        ShowPopup<PopupSpeedStake>(player);
+    }
+}
+
+void PopupSpeedStake::Assign(std::shared_ptr<GamePlayer> player) {
+    if (!player) {
+        return;
+    }
+    if (player != AssignedTo()) {
+        GetMessage = nullptr;
+    }
+    MPBehaviourOf::Assign(player);
+
+    if (!StakeDataSet || StakeDataSet->Set.empty()) {
+        StakeDataSet = StakeDataSet::Load(nullptr);
+    }
+    GetSpeedStakes(player, kPollSeconds);
+    UpdateStakeTop(*player);
+    CloseResolvedStakes();
+    AssignSubArray(StakeDataSet->Set, Cards);
+    BindMilestones();
+
+    const ScheduleConfig::Window window = CurrentWindow();
+    SetText(CountDown, window ? LHelp::FormatTimeLeft(window->GetFeaturingEndLocal()) : "");
+    popup.ShowDelegate = [] { Game::settings().SpeedStakeEvent->IsNeedUpdate = true; };
+    popup.HideDelegate = [this] {
+        Unassign();
+        refreshing.Stop();
+    };
+}
+
+void PopupSpeedStake::UpdateStakeTop(const GamePlayer& player) {
+    SetText(Chips, FormatNumber(player.Event1));
+    SetText(Medals, FormatNumber(player.Event2));
+    const auto own = std::ranges::find(StakeDataSet->LBRelevant, player.CloudKitID, &StakeRankItemData::UserId);
+    SetText(SelfRanking, own == StakeDataSet->LBRelevant.end() ? "" : "#" + std::to_string((*own)->Ranking));
+}
+
+void PopupSpeedStake::BindMilestones() {
+    SpeedStakeEventConfig& event = *Game::settings().SpeedStakeEvent;
+    std::vector<std::shared_ptr<MilestoneStep>> steps = event.Milestones;
+    std::ranges::copy(event.GetFoldedMilestones(EMilestoneType::SpeedStake, /*force=*/false),
+                      std::back_inserter(steps));
+    AssignSubArray(std::move(steps), Milestones);
+}
+
+void PopupSpeedStake::CloseResolvedStakes() {
+    bool changed = false;
+    for (const auto& stake : StakeDataSet->Set | std::views::reverse) {
+        if (stake->Result == StakeResult::ONGOING) {
+            continue;
+        }
+        const auto state = SpeedStakeEventConfig::DeleteRecord(stake->ID, /*onlyAsk=*/false);
+        if (SpeedStakeEventConfig::IsDeleteSuccess(state) && stake->Result != StakeResult::FINISH) {
+            stake->Result = StakeResult::FINISH;
+            changed = true;
+        }
+    }
+    if (changed) {
+        StakeDataSet->Save();
+    }
+}
+
+bool PopupSpeedStake::IsOver() const {
+    return StakeDataSet && StakeDataSet->IsOver;
+}
+
+void PopupSpeedStake::GetSpeedStakes(const std::shared_ptr<GamePlayer>& player, float seconds) {
+    if (!player || !IsAssigned()) {
+        return;
+    }
+    const float now = Time::RealNow();
+    if (now - LastSending < seconds) {
+        refreshing.Stop();
+        refreshing = StartRoutine(RefreshIn(LastSending + seconds + 1 - now));
+        return;
+    }
+    LastSending = now;
+    if (GetMessage) {
+        return;
+    }
+
+    mCurrentIDs.clear();
+    for (const auto& record : player->EventStakes) {
+        if (!record->ID.empty()) {
+            AddIfNotThere(mCurrentIDs, record->ID);
+        }
+    }
+    GetMessage = GameMessage::Create(GameMessage::Type::GetSpeedStakes, SpeedStakeMessageHandler,
+                                     /*reliable=*/true, /*onlyHTTP=*/Game::ForceChallengeHTTP);
+    GetMessage->GetSpeedStakes(mCurrentIDs, static_cast<int32_t>(player->Event2));
+    Singleton<MVNetwork>::DoIfNotNull([&](MVNetwork& network) { network.SendMessage(GetMessage); });
+    refreshing.Stop();
+    refreshing = StartRoutine(RefreshIn(seconds + 1));
+}
+
+Routine PopupSpeedStake::RefreshIn(float seconds) {
+    co_await Seconds(seconds);
+    if (IsAssigned()) {
+        ReAssign();
+    }
+}
+
+bool PopupSpeedStake::SpeedStakeMessageHandler(ByteView reply) {
+    const Ref<PopupSpeedStake> page = Singleton<PopupSpeedStake>::Instance();
+    if (!page || !Game::gamePlayer) {
+        return true;
+    }
+    const ScheduleConfig::Window window = CurrentWindow();
+    const bool over = !window || GamePlayer::Now() > window->GetFeaturingEndLocal();
+
+    page->StakeDataSet = StakeDataSet::Load(GameMessage::GetSpeedStakes(reply));
+    page->StakeDataSet->IsOver = over;
+    page->StakeDataSet->Save();
+    if (StakeRecord::CleanUp(*page->StakeDataSet)) {
+        NotifyChange(Game::gamePlayer);
+    }
+    if (StakeRecord::Add(*page->StakeDataSet)) {
+        NotifyChange(Game::gamePlayer);
+    }
+    page->GetMessage = nullptr;
+    page->ReAssign();
+    return true;
+}
+
+void PopupSpeedStake::OnLeaderBoard() {
+    PopupStakeLeaderboard::Open();
+}
+
+void PopupSpeedStake::OnClose() {
+    popup.popupSystem->HideAllPopups();
+}
+
+}  // namespace vt

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/component/MPBehaviourOf.h"
+#include "framework/component/Singleton.h"
+#include "framework/popups/PopupCapability.h"
+#include "online/messages/GameMessage.h"
+#include "platform/scene/Routine.h"
+
+namespace vt {
+
+class GamePlayer;
+class MilestoneItem;
+class StakeItem;
+class Text;
+struct StakeDataSet;
+
+/// The betting event's page: a card for each stake, the chips and medals of the player, the own rank among the
+/// bettors, and the time left. While it is open it asks the server for the stakes every few seconds.
+class PopupSpeedStake : public MPBehaviourOf<std::shared_ptr<GamePlayer>> {
+public:
+    Singleton<PopupSpeedStake> singleton;
+    PopupCapability<PopupSpeedStake> popup;
+    Ref<Text> Chips;
+    Ref<Text> Medals;
+    Ref<Text> SelfRanking;
+    Ref<Text> CountDown;
+    std::vector<Ref<StakeItem>> Cards;
+    std::vector<Ref<MilestoneItem>> Milestones;  ///< the regular ones, then one row for each loop
+
+    std::shared_ptr<StakeDataSet> StakeDataSet;
+    GameMessage::Ptr GetMessage;
+    float LastSending = -1000;  ///< real seconds
+
+    /// Binds the page to the current profile and shows it.
+    static void Open();
+
+    void Assign(std::shared_ptr<GamePlayer> player) override;
+    /// Asks for the stakes, at most once in `seconds`.
+    void GetSpeedStakes(const std::shared_ptr<GamePlayer>& player, float seconds);
+    /// Takes the stakes that a poll or a bet brought. Always true: a reply for a page that is gone is dropped.
+    static bool SpeedStakeMessageHandler(ByteView reply);
+    /// The event's window had ended when the last stakes came.
+    bool IsOver() const;
+
+    void OnLeaderBoard();
+    void OnClose();
+
+private:
+    Routine RefreshIn(float seconds);
+    /// Resolved stakes that the player is done with become closed slots.
+    void CloseResolvedStakes();
+    void UpdateStakeTop(const GamePlayer& player);
+    void BindMilestones();
+
+    std::vector<std::string> mCurrentIDs;
+    RoutineHandle refreshing;
+};
+
+}  // namespace vt

@@ -1,0 +1,302 @@
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <optional>
+#include <ranges>
+#include <tuple>
+
+#include "localserver/game/Services.h"
+
+// The betting event. Each of the three tiers runs one stake at a time: a stored race pair, on which every player's
+// chips count. A stake takes bets until its end, and its result comes a minute
+// later. The computer's players also lead the event's board, with scores that grow through the week.
+
+namespace vt {
+namespace {
+
+constexpr const char* kSetUp = R"(
+    CREATE TABLE IF NOT EXISTS stakes(id TEXT PRIMARY KEY, tier, ends, league, race, flipped, leftPlayer TEXT,
+                                      rightPlayer TEXT, leftBets, rightBets, winner, recording);
+    CREATE TABLE IF NOT EXISTS stakebets(stake TEXT, player TEXT, side, amount, PRIMARY KEY(stake, player));
+    CREATE TABLE IF NOT EXISTS stakescores(player TEXT PRIMARY KEY, score);
+)";
+
+constexpr std::array<int64_t, 3> kTierSeconds = {600, 1800, 3600};
+constexpr int64_t kResultDelaySeconds = 60;
+constexpr int64_t kSecondsPerWeek = 7 * 86'400;
+/// The wire gives a stake's race pair a 16-bit length.
+constexpr int64_t kLongestRecording = 65'535;
+constexpr int64_t kBoardRows = 50;
+constexpr int64_t kNearbyRows = 5;
+/// Chips that other bettors have put on a new stake, at least and at most, on each side.
+constexpr int64_t kFewestChips = 40;
+constexpr int64_t kMostChips = 600;
+
+enum Side : int64_t { Left = 1, Right = 2 };
+
+struct Stake {
+    std::string id;
+    int64_t tier = 0;
+    int64_t ends = 0;
+    int64_t league = 0;
+    int64_t race = 0;
+    int64_t flipped = 0;
+    std::string left;
+    std::string right;
+    int64_t leftBets = 0;
+    int64_t rightBets = 0;
+    int64_t winner = 0;
+    Bytes recording;
+};
+
+std::optional<Stake> FindStake(Database& database, const std::string& id) {
+    const auto rows = database.Rows<std::string, int64_t, int64_t, int64_t, int64_t, int64_t, std::string, std::string,
+                                    int64_t, int64_t, int64_t, Bytes>("SELECT * FROM stakes WHERE id = ?", id);
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    return std::make_from_tuple<Stake>(rows.front());
+}
+
+std::optional<std::string> LatestOfTier(Database& database, int64_t tier) {
+    return database.Find<std::string>("SELECT id FROM stakes WHERE tier = ? ORDER BY ends DESC LIMIT 1", tier);
+}
+
+constexpr std::string_view kPairVersionPrefix = "fix1_";
+
+struct RacePair {
+    int64_t league = 0;
+    int64_t race = 0;
+    Bytes message;
+};
+
+/// A stored pair; else one made of the latest runs of a race, which may be one run raced against itself.
+std::optional<RacePair> FindPair(Database& database) {
+    const auto stored = database.Rows<int64_t, int64_t, Bytes>(
+        "SELECT league, race, message FROM pairs WHERE length(message) <= ? ORDER BY random() LIMIT 1",
+        kLongestRecording);
+    if (!stored.empty()) {
+        const auto& [league, race, message] = stored.front();
+        return RacePair{league, race, message};
+    }
+
+    const auto latest = database.Rows<int64_t, int64_t, std::string>(
+        "SELECT league, race, version FROM runs ORDER BY rowid DESC LIMIT 1");
+    if (latest.empty()) {
+        return std::nullopt;
+    }
+    const auto& [league, race, version] = latest.front();
+    std::vector<Bytes> runs = database.Column<Bytes>(
+        "SELECT message FROM runs WHERE league = ? AND race = ? AND version = ? ORDER BY rowid DESC LIMIT 2", league,
+        race, version);
+    runs.resize(2, runs.front());
+    // A pair holds its runs without their headers: kind, weak id, platform, race, side, slot, version slot and the
+    // version, which is plain ASCII.
+    const size_t header = 11 + version.size();
+    for (Bytes& run : runs) {
+        if (run.size() < header) {
+            return std::nullopt;
+        }
+        run.erase(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(header));
+    }
+
+    Reply pair;
+    pair.Byte(static_cast<int64_t>(MessageKind::RacePair)).Byte(0).Byte(0).Byte(league).Short(race);
+    pair.Text(std::string(kPairVersionPrefix) + version).Byte(0).Block(runs[0]).Block(runs[1]).Block({});
+    Bytes message = pair.Done();
+    if (std::ssize(message) > kLongestRecording) {
+        return std::nullopt;
+    }
+    return RacePair{league, race, std::move(message)};
+}
+
+/// The drivers of a pair's two runs, in their order.
+std::array<std::string, 2> DriversOf(const Bytes& pair) {
+    Request reader(pair);
+    reader.SkipPlatform();
+    reader.Skip(3);  // the league and race
+    reader.Text();   // the version
+    reader.Skip(1);  // the side
+    std::array<std::string, 2> drivers;
+    for (std::string& driver : drivers) {
+        // A run starts with its driver. Requests are read from their third byte on.
+        Bytes run{0, 0};
+        std::ranges::copy(reader.Block(), std::back_inserter(run));
+        driver = Request(run).Text();
+    }
+    return drivers;
+}
+
+/// A new stake for a tier whose last one has ended. None while no run is stored, since a stake must play. The
+/// racers are the pair's drivers, so that a replay can show the result that bets are paid by.
+void OpenStake(Database& database, int64_t tier, int64_t now) {
+    const std::optional<RacePair> pair = FindPair(database);
+    if (!pair) {
+        return;
+    }
+    const std::array<std::string, 2> drivers = DriversOf(pair->message);
+
+    // Other bettors' chips and the winner follow from the time, so that a run on the virtual clock repeats. A tier's
+    // stakes are won by the left and the right racer in turn.
+    const std::string id = "stake-" + std::to_string(tier + 1) + "-" + std::to_string(now);
+    const int64_t spread = kMostChips - kFewestChips;
+    const int64_t leftBets = kFewestChips + (now * (tier + 3)) % spread;
+    const int64_t rightBets = kFewestChips + (now * (tier + 7)) % spread;
+    const int64_t earlier = database.Find<int64_t>("SELECT count(*) FROM stakes WHERE tier = ?", tier).value_or(0);
+    const int64_t winner = earlier % 2 == 0 ? Left : Right;
+    database.Run("INSERT OR IGNORE INTO stakes VALUES(?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?)", id, tier,
+                 now + kTierSeconds.at(tier), pair->league, pair->race, drivers[0], drivers[1], leftBets, rightBets,
+                 winner, pair->message);
+}
+
+/// The latest stake of each tier, opening at most one new stake in a tier whose last one has ended.
+std::vector<std::string> CurrentStakes(Database& database, int64_t now) {
+    std::vector<std::string> ids;
+    for (int64_t tier = 0; tier < std::ssize(kTierSeconds); ++tier) {
+        const std::optional<std::string> latest = LatestOfTier(database, tier);
+        if (!latest || FindStake(database, *latest)->ends <= now) {
+            OpenStake(database, tier, now);
+        }
+        if (const std::optional<std::string> current = LatestOfTier(database, tier)) {
+            ids.push_back(*current);
+        }
+    }
+    return ids;
+}
+
+void WritePlayer(Reply& reply, Database& database, const std::string& player) {
+    const auto rows = database.Rows<std::string, std::string, int64_t, int64_t>(
+        "SELECT name, plate, car, level FROM players WHERE id = ?", player);
+    const auto [name, plate, car, level] = rows.empty() ? std::tuple("?", "", int64_t{0}, int64_t{1}) : rows.front();
+    reply.Text(player).WideText(name).Text(plate);
+    reply.Short(car).Byte(level).Byte(0).Byte(0).Text("{}").Block({});
+}
+
+void WriteStake(Reply& reply, Database& database, const Stake& stake, int64_t now) {
+    const bool isResolved = now >= stake.ends + kResultDelaySeconds;
+    reply.Text(stake.id).Byte(stake.tier).Text(std::to_string(stake.ends)).Byte(isResolved ? stake.winner : 0);
+    reply.Byte(stake.league).Short(stake.race);
+
+    const auto [left, right] = database.Rows<int64_t, int64_t>(
+        "SELECT coalesce(sum(amount * (side = 1)), 0), coalesce(sum(amount * (side = 2)), 0) FROM stakebets "
+        "WHERE stake = ?",
+        stake.id)[0];
+    reply.Int(stake.leftBets + left).Int(stake.rightBets + right).Byte(stake.flipped);
+
+    WritePlayer(reply, database, stake.left);
+    WritePlayer(reply, database, stake.right);
+    reply.Block(stake.recording);
+}
+
+/// Players of the computer's earn through the week, as if they had bet.
+int64_t ComputerScore(int64_t trophies, int64_t now) {
+    return trophies * (now % kSecondsPerWeek) / kSecondsPerWeek;
+}
+
+struct BoardRow {
+    std::string player;
+    std::string name;
+    std::string plate;
+    int64_t score = 0;
+};
+
+std::vector<BoardRow> Board(Database& database, int64_t now) {
+    std::vector<BoardRow> rows;
+    for (auto [id, name, plate, trophies] : database.Rows<std::string, std::string, std::string, int64_t>(
+             "SELECT id, name, plate, trophies FROM players WHERE id LIKE 'computer-%'")) {
+        rows.push_back({id, name, plate, ComputerScore(trophies, now)});
+    }
+    for (auto [id, name, plate, score] : database.Rows<std::string, std::string, std::string, int64_t>(
+             "SELECT id, name, plate, score FROM stakescores JOIN players ON id = player WHERE score > 0")) {
+        rows.push_back({id, name, plate, score});
+    }
+    std::ranges::stable_sort(rows, [](const BoardRow& a, const BoardRow& b) {
+        return std::tie(b.score, a.player) < std::tie(a.score, b.player);
+    });
+    return rows;
+}
+
+void WriteRows(Reply& reply, const std::vector<BoardRow>& rows, int64_t first, int64_t count) {
+    const int64_t end = std::min<int64_t>(first + count, std::ssize(rows));
+    reply.Byte(std::max<int64_t>(end - first, 0));
+    for (int64_t i = first; i < end; ++i) {
+        reply.Text(rows[i].player).WideText(rows[i].name).Text(rows[i].plate).Int(rows[i].score).Short(i + 1);
+    }
+}
+
+/// The current stakes, those that the player still has records of, and the board around the player.
+Bytes StakesFor(const Request& request, Database& database, const std::string& player,
+                const std::vector<std::string>& known, int64_t now) {
+    std::vector<std::string> ids = CurrentStakes(database, now);
+    for (const std::string& id : known) {
+        if (std::ranges::find(ids, id) == ids.end() && FindStake(database, id)) {
+            ids.push_back(id);
+        }
+    }
+
+    Reply reply = request.PlatformAnswer(MessageKind::Stakes);
+    reply.Byte(std::min<int64_t>(std::ssize(ids), UINT8_MAX));
+    for (const std::string& id : ids | std::views::take(UINT8_MAX)) {
+        WriteStake(reply, database, *FindStake(database, id), now);
+    }
+
+    const std::vector<BoardRow> board = Board(database, now);
+    const auto own = std::ranges::find(board, player, &BoardRow::player);
+    const int64_t at = own == board.end() ? 0 : own - board.begin();
+    WriteRows(reply, board, std::max<int64_t>(at - kNearbyRows / 2, 0), kNearbyRows);
+    return reply.Done();
+}
+
+std::vector<std::string> ReadIds(Request& request) {
+    std::vector<std::string> ids(request.Byte());
+    for (std::string& id : ids) {
+        id = request.Text();
+    }
+    return ids;
+}
+
+}  // namespace
+
+Replies Services::ListStakes(Request& request, Database& database) {
+    database.RunScript(kSetUp);
+    request.SkipPlatform();
+    request.Text();  // the event
+    const std::vector<std::string> known = ReadIds(request);
+    const std::string player = request.Text();
+    RequireSignature(request, database, player);
+    request.WideText();  // the name and plate, which the account already has
+    request.Text();
+    database.Run("REPLACE INTO stakescores VALUES(?, ?)", player, std::max<int64_t>(request.Int(), 0));
+
+    return {StakesFor(request, database, player, known, Now())};
+}
+
+Replies Services::PlaceBet(Request& request, Database& database) {
+    database.RunScript(kSetUp);
+    request.SkipPlatform();
+    request.Text();  // the event
+    const std::string stake = request.Text();
+    const std::string player = request.Text();
+    RequireSignature(request, database, player);
+    const int64_t side = request.Byte();
+    const int64_t amount = request.Int();
+    const std::vector<std::string> known = ReadIds(request);
+
+    // The client sends its whole bet on the stake each time. Bets on an unknown or closed stake, on no side or of
+    // no chips change nothing, but are still answered with the stakes.
+    const std::optional<Stake> found = FindStake(database, stake);
+    if (found && found->ends > Now() && (side == Left || side == Right) && amount > 0) {
+        database.Run("REPLACE INTO stakebets VALUES(?, ?, ?, ?)", stake, player, side, amount);
+    }
+    return {StakesFor(request, database, player, known, Now())};
+}
+
+Replies Services::ListStakeBoard(Request& request, Database& database) {
+    // The request is signed, but does not say by whom.
+    database.RunScript(kSetUp);
+    Reply reply = request.PlatformAnswer(MessageKind::StakeBoard);
+    WriteRows(reply, Board(database, Now()), 0, kBoardRows);
+    return {reply.Done()};
+}
+
+}  // namespace vt

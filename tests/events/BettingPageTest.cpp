@@ -1,0 +1,159 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "events/StakeData.h"
+#include "events/StakeRecord.h"
+#include "events/betting/PopupSpeedStake.h"
+#include "events/betting/PopupStakeLeaderboard.h"
+#include "events/betting/StakeItem.h"
+#include "game/controller/Game.h"
+#include "game/profile/GamePlayer.h"
+#include "localserver/game/Wire.h"
+#include "platform/ui/graphics/Text.h"
+#include "tests/support/LobbyTest.h"
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Sent {
+    std::string id;
+    int64_t tier = 0;
+    int64_t league = 1;
+    int64_t race = 0;
+    int64_t leftBets = 100;
+    int64_t rightBets = 100;
+    int64_t result = 0;
+    std::string endsUnix;
+};
+
+/// A stakes reply as the server writes it, with one stake and no board.
+Bytes StakesReply(const Sent& stake) {
+    Reply reply;
+    reply.Byte(52).Byte(1).Byte(0).Byte(1);
+    reply.Text(stake.id).Byte(stake.tier).Text(stake.endsUnix).Byte(stake.result).Byte(stake.league).Short(stake.race);
+    reply.Int(stake.leftBets).Int(stake.rightBets).Byte(0);
+    for (const char* side : {"left", "right"}) {
+        reply.Text(side).WideText(side).Text("").Short(0).Byte(1).Byte(0).Byte(0).Text("{}").Block({});
+    }
+    return reply.Block(Bytes{1, 2, 3}).Byte(0).Done();
+}
+
+class BettingPage : public LobbyTest {
+protected:
+    BettingPage() {
+        player->CloudKitID = "me";
+        // The calendar has the event on at the start of the clock, once the server has told the time.
+        Game::LastServerTime = GamePlayer::Now();
+        EnterLobby();
+        // Entering the lobby has started the event afresh.
+        player->Event1 = 500;
+        PopupSpeedStake::Open();
+        RunSeconds(1);
+        page = Singleton<PopupSpeedStake>::Instance();
+    }
+
+    std::string InTenMinutes() const {
+        return std::to_string(GamePlayer::Now().ToUniversal().AddMinutes(10).ToUnixSeconds());
+    }
+
+    Ref<StakeItem> CardOf(const std::string& id) const {
+        for (const Ref<StakeItem>& card : page->Cards) {
+            if (card && card->IsAssigned() && card->AssignedTo()->ID == id) {
+                return card;
+            }
+        }
+        return {};
+    }
+
+    static std::vector<fs::path> FilesBelow(const fs::path& folder) {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            found.push_back(entry.path());
+        }
+        return found;
+    }
+
+    Ref<PopupSpeedStake> page;
+};
+
+TEST_F(BettingPage, AnAccountIdThatLeadsOutOfTheDataFolderStaysInIt) {
+    ASSERT_TRUE(page);
+    player->CloudKitID = "../../escape";
+    const fs::path outside = dataFolder.Path().parent_path();
+
+    PopupSpeedStake::SpeedStakeMessageHandler(StakesReply({.id = "s1", .endsUnix = InTenMinutes()}));
+
+    EXPECT_FALSE(fs::exists(outside / "escape.data"));
+    EXPECT_FALSE(fs::exists(dataFolder.Path() / "escape.data"));
+    const auto all = FilesBelow(dataFolder.Path());
+    EXPECT_TRUE(std::ranges::any_of(
+        all, [](const fs::path& file) { return file.filename() == "speedstakes_..%2F..%2Fescape.data"; }));
+    EXPECT_FALSE(fs::exists(outside.parent_path() / "escape.data"));
+}
+
+TEST_F(BettingPage, AStakeOfAnUnknownRaceShowsNoTrackAndCannotBeReplayedOrClaimed) {
+    ASSERT_TRUE(page);
+    struct Case {
+        int64_t tier;
+        int64_t league;
+        int64_t race;
+    };
+    // Each in a tier of its own, since the older stake of a tier stays until it is paid.
+    for (const auto [tier, league, race] : {Case{0, 250, 0}, Case{1, 1, 60'000}}) {
+        const std::string id = "odd" + std::to_string(tier);
+        Sent sent{.id = id, .tier = tier, .league = league, .race = race, .endsUnix = InTenMinutes()};
+        PopupSpeedStake::SpeedStakeMessageHandler(StakesReply(sent));
+        RunSeconds(1);
+        // Betting is over and the server has decided.
+        const Ref<StakeItem> card = CardOf(id);
+        ASSERT_TRUE(card) << id;
+        EXPECT_EQ(card->Track->GetText(), "") << id;
+
+        card->OnLeftButton();
+        AdvanceClock(11 * 60);
+        sent.result = 1;
+        PopupSpeedStake::SpeedStakeMessageHandler(StakesReply(sent));
+        RunSeconds(1);
+        ASSERT_TRUE(CardOf(id)) << id;
+        CardOf(id)->OnWatchReplay();
+        CardOf(id)->OnCompensation();
+
+        const auto record = StakeRecord::Get(id);
+        ASSERT_TRUE(record) << id;
+        EXPECT_FALSE(record->IsWatchReplay) << id;
+        EXPECT_EQ(player->Event2, 0) << id;
+    }
+}
+
+TEST_F(BettingPage, AbsurdChipCountsAreShownAsTheyCame) {
+    ASSERT_TRUE(page);
+    PopupSpeedStake::SpeedStakeMessageHandler(
+        StakesReply({.id = "big", .leftBets = INT32_MAX, .rightBets = -5, .endsUnix = InTenMinutes()}));
+    RunSeconds(1);
+    const Ref<StakeItem> card = CardOf("big");
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->LeftChips->GetText(), "X2147483647");
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+
+TEST(StakeBoard, EachLeadingRankHasItsColourAndEveryOtherRankTheLast) {
+    const std::vector<Color> colors = {Color::FromText("#111"), Color::FromText("#222"), Color::FromText("#333")};
+    struct Case {
+        int32_t ranking;
+        const char* expected;
+    };
+    for (const auto [ranking, expected] : {Case{1, "#111111"}, Case{2, "#222222"}, Case{3, "#333333"},
+                                           Case{4, "#333333"}, Case{0, "#333333"}, Case{-7, "#333333"}}) {
+        EXPECT_EQ(RankBackground(colors, ranking), Color::FromText(expected)) << ranking;
+    }
+    EXPECT_EQ(RankBackground({}, 1), Color{});
+}
+
+}  // namespace vt

@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "framework/popups/PopupSimpleMessage.h"
+#include "framework/settings/GameSettings.h"
+#include "game/localdata/LowImportantData.h"
+#include "game/profile/CarSkinAsignment.h"
+#include "game/profile/Card.h"
+#include "garage/details/PopupCardDetails.h"
+#include "garage/tiles/SkinItemUI.h"
+#include "livery/LiveryConfig.h"
+#include "livery/LiveryDataOperation.h"
+#include "livery/LiverySetup.h"
+#include "livery/editor/PopupLiveryEditor.h"
+#include "livery/gallery/LiverySkinItem.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "shop/SkinData.h"
+#include "tests/support/LobbyTest.h"
+
+namespace vt {
+namespace {
+
+constexpr const char* kPaintable = "TRUE86_sk1";  ///< the skin that carries liveries of the next
+constexpr const char* kBody = "TRUE86_sk2";
+
+class SkinLiveries : public LobbyTest {
+protected:
+    SkinLiveries() {
+        card = player->Cards.front();
+        player->Skins.push_back(kPaintable);
+        EnterLobby();
+    }
+
+    std::shared_ptr<LiverySetup> Store() const {
+        auto livery = std::make_shared<LiverySetup>();
+        livery->skin = kBody;
+        livery->Init();
+        return LiveryDataOperation::AddOrSaveLivery(player, livery, true, true);
+    }
+
+    PopupCardDetails& Open() {
+        ShowPopup<PopupCardDetails>(card);
+        RunSeconds(0.5f);
+        return *Singleton<PopupCardDetails>::Instance();
+    }
+
+    static SkinItemUI& Paintable(PopupCardDetails& details) {
+        for (const Ref<SkinItemUI>& item : details.NormalSkins->Items()) {
+            if (item->IsAssigned() && item->GetSkinData()->SkinName == kPaintable) {
+                return *item;
+            }
+        }
+        throw std::runtime_error("no painted skin");
+    }
+
+    static bool IsFree(const Ref<LiverySkinItem>& tile) { return tile->Plus->IsActive() && tile->AssignedTo()->Adding; }
+
+    template <class Popup>
+    static bool IsOpen() {
+        const Ref<Popup> view = Singleton<Popup>::Instance();
+        return view && view->popup.canvas->IsEnabled();
+    }
+
+    std::shared_ptr<Card> card;
+};
+
+}  // namespace
+
+TEST_F(SkinLiveries, ASkinListsThePlayersLiveriesOfItThenItsFreeSlotsAndViewsTheOneTheCarWears) {
+    ASSERT_EQ(Game::settings().LiveryConfig->SkinSlots, 3);
+    const std::shared_ptr<LiverySetup> first = Store();
+    const std::shared_ptr<LiverySetup> worn = Store();
+    player->SetSkin(card->type, std::to_string(worn->ID));
+
+    PopupCardDetails& details = Open();
+    const SkinItemUI& skin = Paintable(details);
+    ASSERT_EQ(skin.Liveries.size(), 3U);
+    EXPECT_EQ(skin.Liveries[0]->AssignedTo()->ID, first->ID);
+    EXPECT_EQ(skin.Liveries[1]->AssignedTo()->ID, worn->ID);
+    EXPECT_TRUE(IsFree(skin.Liveries[2]));
+    EXPECT_TRUE(skin.Liveries[1]->InUseGroup->IsActive());
+    EXPECT_TRUE(skin.Liveries[0]->OwnedGroup->IsActive());
+
+    EXPECT_EQ(details.viewingLivery.Get(), skin.Liveries[1].Get());
+    EXPECT_TRUE(skin.Liveries[1]->SelectionGroup->IsActive());
+    EXPECT_FALSE(skin.Liveries[0]->SelectionGroup->IsActive());
+    EXPECT_EQ(details.ViewedSkinData()->SkinName, std::to_string(worn->ID));
+
+    Store();
+    details.ReAssign();
+    RunFrames();
+    EXPECT_FALSE(std::ranges::any_of(Paintable(details).Liveries, IsFree)) << "three kept fill every slot";
+}
+
+TEST_F(SkinLiveries, OnlyALiveryWithinTheSlotsOfItsSkinOpensForEditingAsAFreshDraft) {
+    std::vector<std::shared_ptr<LiverySetup>> kept;
+    for (int i = 0; i < 4; ++i) {
+        kept.push_back(Store());
+    }
+    PopupCardDetails& details = Open();
+    LiverySkinItem& tile = *Paintable(details).Liveries.front();
+
+    tile.Assign(kept[3]);
+    tile.OnEdit();
+    RunFrames();
+    EXPECT_FALSE(IsOpen<PopupLiveryEditor>()) << "the fourth of three slots";
+
+    tile.Assign(kept[2]);
+    tile.OnEdit();
+    RunFrames();
+    ASSERT_TRUE(IsOpen<PopupLiveryEditor>());
+    const std::shared_ptr<LiverySetup> edited = Singleton<PopupLiveryEditor>::Instance()->AssignedTo();
+    EXPECT_EQ(edited->ID, kept[2]->ID);
+    EXPECT_NE(edited, kept[2]) << "the editor paints a copy, and the stored one stays until it is saved";
+}
+
+TEST_F(SkinLiveries, RemovingTheWornLiveryTakesItOffTheCarOnceConfirmed) {
+    const std::shared_ptr<LiverySetup> worn = Store();
+    player->SetSkin(card->type, std::to_string(worn->ID));
+    PopupCardDetails& details = Open();
+
+    Paintable(details).Liveries.front()->OnRemove();
+    RunFrames();
+    PopupSimpleMessage& message = *Singleton<PopupSimpleMessage>::Instance();
+    message.OnClick();
+    RunFrames(3);
+
+    EXPECT_TRUE(player->NewLiveries.empty());
+    const std::shared_ptr<CarSkinAsignment> assigned = player->GetSkinAssignment(card->type);
+    EXPECT_TRUE(!assigned || assigned->skin.empty());
+    EXPECT_TRUE(IsFree(Paintable(details).Liveries.front()));
+}
+
+}  // namespace vt

@@ -1,0 +1,121 @@
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "events/StakeData.h"
+#include "events/StakeRecord.h"
+#include "race/record/CarRecordSave.h"
+#include "tests/support/OnlineTest.h"
+#include "tests/support/SampleRun.h"
+
+namespace vt {
+namespace {
+
+using Type = GameMessage::Type;
+using enum SpeedStakeEventConfig::Tier;
+
+constexpr int8_t kLeft = static_cast<int8_t>(EStakeBettingStatus::Left);
+
+class Stakes : public OnlineTest {
+protected:
+    void SetUp() override {
+        server.SeatComputerPlayers();
+        ASSERT_TRUE(Register());
+    }
+
+    std::shared_ptr<StakeDataSet> List(const std::vector<std::string>& known = {}) {
+        return GameMessage::GetSpeedStakes(
+            Ask(Type::GetSpeedStakes, [&](auto& m) { return m.GetSpeedStakes(known, 70); }).at(0));
+    }
+
+    std::shared_ptr<StakeDataSet> Bet(const std::string& id, int8_t side, int32_t total) {
+        return GameMessage::GetSpeedStakes(
+            Ask(Type::GetSpeedStakes, [&](auto& m) { return m.BetSpeedStake({id}, id, "ann", side, total); }).at(0));
+    }
+
+    void StorePair() {
+        Ask(Type::Ok, [](auto& m) { return m.RacePair(SampleRun("ann", 0, 30), SampleRun("bob", 0, 31), {}); });
+    }
+
+    static std::shared_ptr<StakeData> OfTier(const StakeDataSet& set, SpeedStakeEventConfig::Tier tier) {
+        const auto found = std::ranges::find(set.Set, tier, &StakeData::Tier);
+        return found == set.Set.end() ? nullptr : *found;
+    }
+};
+
+TEST_F(Stakes, OpenOnlyOnceARacePairCanBeWatchedAndThenOneForEachTier) {
+    EXPECT_TRUE(List()->Set.empty());
+
+    StorePair();
+    const auto first = List();
+    ASSERT_EQ(first->Set.size(), 3u);
+    for (const auto& stake : first->Set) {
+        EXPECT_EQ(stake->Result, StakeResult::ONGOING);
+        EXPECT_NE(stake->LeftUserID, stake->RightUserID);
+        CarRecordSave left;
+        CarRecordSave right;
+        GameMessage::RacePair(stake->RaceRecording, left, right);
+        EXPECT_EQ(std::tie(left.userID, right.userID), std::tuple("ann", "bob"));
+    }
+
+    const auto again = List();
+    for (const auto tier : {Tier1, Tier2, Tier3}) {
+        EXPECT_EQ(OfTier(*again, tier)->ID, OfTier(*first, tier)->ID);
+    }
+}
+
+TEST_F(Stakes, CountTheWholeBetOfEachPlayerOnceAndRefuseNonsense) {
+    StorePair();
+    const auto stake = OfTier(*List(), Tier1);
+
+    EXPECT_EQ(OfTier(*Bet(stake->ID, kLeft, 30), Tier1)->LeftBets, stake->LeftBets + 30);
+    EXPECT_EQ(OfTier(*Bet(stake->ID, kLeft, 50), Tier1)->LeftBets, stake->LeftBets + 50);
+
+    struct Case {
+        std::string id;
+        int8_t side;
+        int32_t total;
+    };
+    for (const auto& [id, side, total] :
+         {Case{stake->ID, 7, 500}, Case{stake->ID, kLeft, -900}, Case{"../stake", kLeft, 10}}) {
+        const auto after = OfTier(*Bet(id, side, total), Tier1);
+        EXPECT_EQ(std::tuple(after->LeftBets, after->RightBets), std::tuple(stake->LeftBets + 50, stake->RightBets))
+            << id;
+    }
+}
+
+TEST_F(Stakes, ResolveAMinuteAfterTheirEndWhileTheirTierOpensAnother) {
+    StorePair();
+    const auto stake = OfTier(*List(), Tier1);
+
+    AdvanceClock(600 + 30);
+    const auto ended = List({stake->ID});
+    EXPECT_NE(OfTier(*ended, Tier1)->ID, stake->ID);
+    EXPECT_EQ((*std::ranges::find(ended->Set, stake->ID, &StakeData::ID))->Result, StakeResult::ONGOING);
+
+    // Betting is over.
+    const auto late = *std::ranges::find(Bet(stake->ID, kLeft, 10)->Set, stake->ID, &StakeData::ID);
+    EXPECT_EQ(late->LeftBets, stake->LeftBets);
+
+    AdvanceClock(60);
+    const auto resolved = *std::ranges::find(List({stake->ID})->Set, stake->ID, &StakeData::ID);
+    EXPECT_THAT(resolved->Result, testing::AnyOf(StakeResult::LEFTWIN, StakeResult::RIGHTWIN));
+}
+
+TEST_F(Stakes, TheBoardRanksByScoreWithThePlayerAmongTheComputersPlayers) {
+    List();  // scores 70
+    const auto rows = GameMessage::SpeedStakeLeaderboard(
+        Ask(Type::SpeedStakeLeaderboard, [](auto& m) { return m.SpeedStakeLeaderboard(); }).at(0));
+    ASSERT_GT(rows.size(), 10u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]->Ranking, static_cast<int32_t>(i + 1));
+        if (i > 0) {
+            EXPECT_LE(rows[i]->Event2Count, rows[i - 1]->Event2Count);
+        }
+    }
+    EXPECT_TRUE(
+        std::ranges::any_of(rows, [](const auto& row) { return row->UserId == "ann" && row->Event2Count == 70; }));
+}
+
+}  // namespace
+}  // namespace vt
