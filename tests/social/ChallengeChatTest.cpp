@@ -122,6 +122,19 @@ TEST_F(ChallengeChat, ADebugBuildShowsTheNetworksTroublesAmongTheLines) {
     EXPECT_THAT(chat->MissingIds(), IsEmpty());
 }
 
+TEST_F(ChallengeChat, ALineOfSomeoneWhoJoinedSinceIsAskedForOnceTheRoomKnowsThem) {
+    Receive(1, "ann", "hi");
+    Receive(2, "bob", "I'm new here");
+    Redraw();
+    EXPECT_THAT(chat->MissingIds(), IsEmpty()) << "a stranger's line is not asked for again and again";
+
+    room->Records.push_back(std::make_shared<SpeedHunterRecord>());
+    room->Records.back()->UserID = "bob";
+    room->Records.back()->Name = "Bob";
+    Redraw();
+    EXPECT_THAT(chat->MissingIds(), ElementsAre(2));
+}
+
 TEST_F(ChallengeChat, LeavingTheRoomForgetsItsLines) {
     Receive(1, "ann", "hello");
     ChallengePageUI::Current = nullptr;

@@ -1,6 +1,7 @@
 #include "social/chat/ChallengeChatUI.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "events/SpeedHunterData.h"
 #include "events/rooms/SpeedHunterHeaderItem.h"
@@ -83,6 +84,7 @@ void ChallengeChatUI::Assign(std::shared_ptr<GamePlayer> player) {
             }
             askedForRecentMessages = room;
         }
+        AskAgainForStrangers();
     } else {
         Forget();
         ShowRows();
@@ -94,6 +96,19 @@ void ChallengeChatUI::Assign(std::shared_ptr<GamePlayer> player) {
 void ChallengeChatUI::Forget() {
     allMessages.clear();
     removedIds.clear();
+    strangerIds.clear();
+    knownMembers = 0;
+}
+
+void ChallengeChatUI::AskAgainForStrangers() {
+    // A member who joined after the room was last received writes as a stranger until the next answer brings them.
+    const std::shared_ptr<SpeedHunterData> room = ShownRoom();
+    const size_t members = room ? room->Records.size() : 0;
+    if (members == std::exchange(knownMembers, members) || strangerIds.empty()) {
+        return;
+    }
+    strangerIds.clear();
+    StartRoutine(CheckMessageIds());
 }
 
 void ChallengeChatUI::BindInput() {
@@ -176,6 +191,7 @@ bool ChallengeChatUI::ProcessNewMessage(ByteView data) {
     const std::shared_ptr<SpeedHunterData> room = ShownRoom();
     const auto sender = room ? FindBy(room->Records, &SpeedHunterRecord::UserID, reply.recordID) : nullptr;
     if (!sender || sender->Name.empty()) {
+        strangerIds.insert(reply.responseId);
         return true;
     }
 
@@ -251,7 +267,7 @@ GameMessage::PartIds ChallengeChatUI::MissingIds() const {
     GameMessage::PartIds missing;
     for (int32_t id = from; id <= responseIdsTo; ++id) {
         const bool isHeld = std::ranges::any_of(allMessages, [id](const auto& line) { return line->Id == id; });
-        if (!isHeld && !removedIds.contains(id)) {
+        if (!isHeld && !removedIds.contains(id) && !strangerIds.contains(id)) {
             missing.push_back(static_cast<uint16_t>(id));
         }
     }

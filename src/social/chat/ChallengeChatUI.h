@@ -64,8 +64,14 @@ private:
     Routine CheckMessageIds();
     Routine BindInputLater();
 
+    /// Asks again for lines of senders who were not known, once the room has more members.
+    void AskAgainForStrangers();
+
     /// Ids that SortMessages let go, as repeats or for the limit, and that are not to be asked for again.
     std::set<int32_t> removedIds;
+    /// Ids of lines whose sender was no member of the room as far as it was known then.
+    std::set<int32_t> strangerIds;
+    size_t knownMembers = 0;
     bool isBindingLater = false;
 };
 

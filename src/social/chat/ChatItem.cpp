@@ -36,6 +36,7 @@ void ChatItem::Assign(std::shared_ptr<ChatData> message) {
         return;
     }
 
+    LayoutGroup->SetAlign(message->Right ? Anchor::TopRight : Anchor::TopLeft);
     link = PopupSharePlate::VerifyUserId(message->Message);
     if (!link.first.empty()) {
         SpawnPlate(*message, NamePlateParent[kInvitationPlace]);
@@ -47,7 +48,6 @@ void ChatItem::Assign(std::shared_ptr<ChatData> message) {
 
     SetActiveIfNeeded(Invitation, false);
     const size_t side = message->Right ? 1 : 0;
-    LayoutGroup->SetAlign(message->Right ? Anchor::TopRight : Anchor::TopLeft);
     SetActiveIfNeeded(Left, side == 0);
     SetActiveIfNeeded(Right, side == 1);
     SetActiveIfNeeded(FirstBG[side], message->IsFirst);
