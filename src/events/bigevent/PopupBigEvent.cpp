@@ -96,8 +96,7 @@ bool PopupBigEvent::ScrollOpenTo(std::string_view page) {
 }
 
 void PopupBigEvent::ComeBackAfterDetails() {
-    Singleton<PopupCardDetails>::DoIfNotNull(
-        [](PopupCardDetails& details) { details.ComeBackAction = [] { Open(kShopPage); }; });
+    Singleton<PopupCardDetails>::DoIfNotNull([](PopupCardDetails& details) { details.ComeBackAction = ReopenShop; });
 }
 
 void PopupBigEvent::Assign(std::shared_ptr<GamePlayer> player) {

@@ -80,6 +80,7 @@ public:
     static bool ScrollOpenTo(std::string_view page);
     /// The car details that one of the shop's offers has just opened lead back to the shop's page.
     static void ComeBackAfterDetails();
+    static void ReopenShop() { Open(kShopPage); }
 
     void Assign(std::shared_ptr<GamePlayer> player) override;
 
