@@ -119,6 +119,7 @@ private:
     UniAmount toSpend;
     bool spinning = false;
     std::vector<int32_t> landings;  ///< of the sequence under way, for each slot
+    int32_t spinGuarantee = 0;      ///< the sequence's own count of spins since the top prize
     bool isShown = false;
 };
 
