@@ -1,10 +1,14 @@
 #include "events/MetaEvent.h"
 #include "framework/settings/GameSettings.h"
 #include "game/profile/Card.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/content/Assets.h"
 #include "progress/DailyRewardData.h"
 #include "progress/DailyRewards.h"
 #include "shop/DailyDealsConfig.h"
 #include "shop/DealBuyRecord.h"
+#include "shop/DealCardConfig.h"
 #include "shop/DealCardData.h"
 #include "shop/GrowthFundSettings.h"
 #include "shop/IdleConfig.h"
@@ -13,7 +17,9 @@
 #include "shop/PiggyBankSettings.h"
 #include "shop/SnippetOfferState.h"
 #include "shop/SnippetShopConfig.h"
+#include "shop/purchases/IAPImplementation.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ProfileProbe.h"
 
 namespace vt {
 namespace {
@@ -190,6 +196,42 @@ TEST_F(Offers, TheLoginCalendarsUnlockOneDayAVisitAndStartAgain) {
     EXPECT_EQ(calendar.ClaimedTenDays, 0U);
     EXPECT_FALSE(calendar.IsBadged());
     EXPECT_EQ(calendar.GetTenDays()[0]->Rewards.at(0).amount, 500) << "the only set repeats";
+}
+
+TEST_F(Offers, APassThatTheSettingsNoLongerKnowIsKeptButNeverActive) {
+    player->DealCards.push_back(std::make_shared<DealCardData>(DealCardData{.ID = "RetiredCard", .Count = 30}));
+    const auto retired = DealCardData::Get(player.get(), "RetiredCard");
+
+    EXPECT_FALSE(retired->GetConfig());
+    EXPECT_FALSE(retired->IsActive());
+    EXPECT_FALSE(retired->CanClaim());
+    EXPECT_FALSE(DealCardData::HasAdSkip());
+    EXPECT_EQ(DealCardData::SumOfPerk(*player, &DealCardConfig::ExtraIdleHour), 0);
+    EXPECT_EQ(player->DealCards.size(), 1U);
+}
+
+TEST_F(Offers, ABlueprintShopWithNothingToOfferDoesNotKeepRedrawingItself) {
+    const Ref<SnippetShopConfig> empty = Assets::Create<SnippetShopConfig>();
+    const Ref<ProfileProbe> probe = Node::Create("")->Add<ProfileProbe>();
+    probe->Assign(player);
+
+    // Each look at an empty shop draws it again; telling its views would have them look once more, and so on.
+    for (int look = 0; look < 3; ++look) {
+        empty->UpdateState(*player);
+    }
+    EXPECT_TRUE(player->SnippetShop.empty());
+    EXPECT_EQ(probe->draws, 1);
+    Destroy(empty);
+}
+
+TEST_F(Offers, APurchaseWithoutAStoreProductDoesNothing) {
+    const Ref<DealCardConfig> monthly = Game::settings().DealCardConfigs.at(1);
+    Game::iap->StartPurchase(nullptr, monthly->IAP);
+    RunFrames(3);
+
+    // Nothing was started, so a delivery of the product is not booked at the price of this one.
+    Game::iap->ProcessPurchase({.id = monthly->IAP.mainID()});
+    EXPECT_FLOAT_EQ(player->SpendingRMB, 0);
 }
 
 }  // namespace vt

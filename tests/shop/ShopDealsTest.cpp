@@ -8,8 +8,12 @@
 #include "framework/settings/GameSettings.h"
 #include "game/profile/Card.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/details/PopupCardDetails.h"
 #include "lobby/navigation/SpecialListItem.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/content/Assets.h"
+#include "platform/ui/canvas/Canvas.h"
 #include "progress/ScheduleRecord.h"
 #include "progress/SeasonData.h"
 #include "shop/ShopDealConfig.h"
@@ -22,6 +26,7 @@
 #include "shop/offers/StarterDealUI.h"
 #include "shop/page/ShopUI.h"
 #include "tests/support/LobbyTest.h"
+#include "tests/support/ProfileProbe.h"
 
 namespace vt {
 namespace {
@@ -63,6 +68,18 @@ protected:
         player->_HighestLeague = MetaGame::League::League1;
     }
 };
+
+TEST_F(ShopDeals, ADealsRewardsReachTheViewsAsOneChange) {
+    const Ref<ProfileProbe> probe = Node::Create("")->Add<ProfileProbe>();
+    probe->Assign(player);
+    const int before = probe->draws;
+    const int64_t gems = player->HardCurrency;
+
+    UniAmount::ExpandAndCollect(Starter().OtherRewards.Items);
+    EXPECT_EQ(probe->draws, before + 1);
+    EXPECT_EQ(player->HardCurrency, gems + 120);
+    PopupSystem::HideAll();
+}
 
 TEST_F(ShopDeals, TheStarterDealsWindowOpensAtTheFirstLookFromItsLeagueAndLastsItsDuration) {
     EXPECT_FALSE(Shop().ShowsStarterDeal());
@@ -117,6 +134,26 @@ TEST_F(ShopDeals, TheStarterDealIsNotOfferedBeyondItsLeaguesOnceBoughtOrToAnOwne
         EXPECT_FALSE(Shop().ShowsStarterDeal()) << each.what;
         EXPECT_EQ(player->StartDealExpire != 0, each.opensWindow) << each.what;
     }
+}
+
+TEST_F(ShopDeals, TheStarterDealShowsItsSkinOnTheCarOnlyWhileTheSkinIsKnown) {
+    SetLeague(2);
+    RedrawAll();
+    StarterDealUI& row = *Shop().StarterDeal;
+    const auto isDetailsOpen = [] { return Singleton<PopupCardDetails>::Instance()->popup.canvas->IsEnabled(); };
+    row.OnViewSkin();
+    RunFrames(3);
+    EXPECT_TRUE(isDetailsOpen());
+    PopupSystem::HideAll();
+    RunFrames(3);
+
+    const Ref<StarterDealConfig> renamed = Assets::Copy(Starter());
+    renamed->SkinReward.id = "RETIRED_sk1";
+    row.Assign(renamed);
+    row.OnViewSkin();
+    RunFrames(3);
+    EXPECT_FALSE(isDetailsOpen());
+    Destroy(renamed);
 }
 
 TEST_F(ShopDeals, AShopDealIsShownFromItsLeagueWhileScheduledAndUntilItIsBought) {

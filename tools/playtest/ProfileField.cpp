@@ -1,6 +1,7 @@
 #include "tools/playtest/ProfileField.h"
 
 #include <map>
+#include <optional>
 #include <span>
 #include <stdexcept>
 
@@ -15,6 +16,40 @@ namespace {
 using namespace reflect;
 using Kind = Type::Kind;
 using Action = FunctionRef<void(const Type&, void*)>;
+
+std::string TextOf(const Type& type, void* value) {
+    if (type.kind == Kind::String) {
+        return *static_cast<std::string*>(value);
+    }
+    if (type.kind == Kind::Enum) {
+        return std::string(type.As<EnumType>().NameOf(type.As<EnumType>().Get(value)));
+    }
+    return Json::Write(type, value);
+}
+
+/// The first element of a list of records whose field has the text, for a step such as "ID=Energy".
+std::optional<size_t> IndexWhere(const ListType& list, void* value, const std::string& step) {
+    const size_t equals = step.find('=');
+    if (equals == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::string name = step.substr(0, equals);
+    const std::string wanted = step.substr(equals + 1);
+    const Type& element = list.element();
+    for (size_t i = 0; i < list.size(value); ++i) {
+        bool found = false;
+        list.edit(value, i, [&](void* item) {
+            const Type& type = element.kind == Kind::Box ? element.As<BoxType>().element() : element;
+            void* record = element.kind == Kind::Box ? element.As<BoxType>().GetOrEmplace(item) : item;
+            const Field* field = type.kind == Kind::Class ? type.As<ClassType>().FindField(name) : nullptr;
+            found = field && TextOf(field->type(), field->In(record)) == wanted;
+        });
+        if (found) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
 
 void Follow(const Type& type, void* value, std::span<const std::string> steps, Action action) {
     if (steps.empty()) {
@@ -36,6 +71,9 @@ void Follow(const Type& type, void* value, std::span<const std::string> steps, A
             return Follow(TypeOf<uint64_t>(), &count, rest, action);
         }
         if (const auto index = ParseNumber<size_t>(step); index && *index < count) {
+            return list.edit(value, *index, [&](void* element) { Follow(list.element(), element, rest, action); });
+        }
+        if (const auto index = IndexWhere(list, value, step)) {
             return list.edit(value, *index, [&](void* element) { Follow(list.element(), element, rest, action); });
         }
     }
@@ -62,15 +100,7 @@ ProfileField::ProfileField(std::string_view path) : steps(Split(path, ".")) {}
 
 std::string ProfileField::Read() const {
     std::string text;
-    FollowInProfile(steps, [&](const Type& type, void* value) {
-        if (type.kind == Kind::String) {
-            text = *static_cast<std::string*>(value);
-        } else if (type.kind == Kind::Enum) {
-            text = type.As<EnumType>().NameOf(type.As<EnumType>().Get(value));
-        } else {
-            text = Json::Write(type, value);
-        }
-    });
+    FollowInProfile(steps, [&](const Type& type, void* value) { text = TextOf(type, value); });
     return text;
 }
 

@@ -6,7 +6,8 @@
 
 namespace vt {
 
-/// A place in the current profile, such as "Trophies", "Cards.0.level" or "Cards.count". Every mistake throws.
+/// A place in the current profile, such as "Trophies", "Cards.0.level", "Cards.count" or "RRs.ID=Energy.CBuyEByAds"
+/// (the first record of a list whose field has that text). Every mistake throws.
 class ProfileField {
 public:
     explicit ProfileField(std::string_view path);
