@@ -144,6 +144,15 @@ void GachaItem::Assign(Ref<GachaConfig> pack) {
     if (!std::exchange(DisplayRowsBound, true)) {
         FillDisplayRows(*pack);
     }
+    // The cars of the big event's pack lead back to the event.
+    if (EventType == EEventType::BigEvent) {
+        for (const Ref<NonOwnedCardItem>& tile : TopDisplayRow) {
+            tile->ComeBackAction = PopupBigEvent::ReopenShop;
+        }
+        for (const Ref<NonOwnedCardItem>& tile : BottomDisplayRow) {
+            tile->ComeBackAction = PopupBigEvent::ReopenShop;
+        }
+    }
 
     GetNode().SetActive(player->HighestLeague() >= pack->UnlocksAt);
 
