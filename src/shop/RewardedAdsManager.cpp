@@ -1,5 +1,6 @@
 #include "shop/RewardedAdsManager.h"
 
+#include "events/TrophyHuntItem.h"
 #include "framework/settings/GameSettings.h"
 #include "game/controller/Game.h"
 #include "game/localdata/LowImportantData.h"
@@ -149,7 +150,11 @@ void RewardedAdsManager::HandleShowResult() {
 
     // A bonus video finds the flag cleared, and so only counts.
     if (std::exchange(startedWatching, false)) {
-        // TODO(events): for TrophyHunt, EarnByAd on the TrophyHuntItem of flySource
+        if (type == RewardType::TrophyHunt && flySource) {
+            if (const Ref<TrophyHuntItem> step = flySource->Get<TrophyHuntItem>()) {
+                step->EarnByAd();
+            }
+        }
         if (type == RewardType::RechargeCurrency) {
             Singleton<PopupRechargeCard>::DoIfNotNull([](PopupRechargeCard& card) { card.AdComplete(); });
         }
