@@ -1,6 +1,7 @@
 #include "shop/PopupSubscription.h"
 
 #include "events/PopupTrophyHunt.h"
+#include "events/RewardSummaryItem.h"
 #include "events/TrophyHuntSettings.h"
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupSystem.h"
@@ -25,7 +26,7 @@
 namespace vt {
 
 VT_CLASS(PopupSubscription, MPBehaviour, singleton, popup, SubscribePrice, SubscriptionGroup,
-         SubscriptionGroup_CNAndroid, BuyOneWeekText, BuyOneWeekTextCN, BuyOneWeekPriceCN, AdPlate);
+         SubscriptionGroup_CNAndroid, BuyOneWeekText, BuyOneWeekTextCN, BuyOneWeekPriceCN, Rewards, AdPlate);
 VT_METHODS(PopupSubscription, Subscribe, BuyOneWeek, OnClose, OnTermsOfService, OnPrivacyPolicies);
 
 namespace {
@@ -101,8 +102,24 @@ void PopupSubscription::Assign(std::string subscriptionId) {
     SetText(BuyOneWeekText, oneWeek ? Format(texts.Get(EKey::BUYTHISWEEK), PriceOf(oneWeek)) : "-");
     SetText(BuyOneWeekPriceCN, oneWeek ? PriceOf(oneWeek) : "-");
 
+    DrawWeek();
     popup.HideDelegate = [this] { OnClose(); };
     ReturnAction = nullptr;
+}
+
+void PopupSubscription::DrawWeek() const {
+    if (!Game::gamePlayer) {
+        return;
+    }
+    GamePlayer& player = *Game::gamePlayer;
+    const TrophyHuntSettings& pass = *Game::settings().TrophyHunt;
+    std::shared_ptr<TrophyHuntWeek> week = TrophyHuntWeek::GetCurrentWeek(player.TrophyHuntWeek, player);
+    if (!week && !pass.Weeks.empty()) {
+        week = pass.Weeks.front();
+    }
+    for (const Ref<RewardSummaryItem>& line : Rewards) {
+        line->Bind(week);
+    }
 }
 
 void PopupSubscription::OnClose() {

@@ -12,6 +12,7 @@ namespace vt {
 
 class NamePlate;
 class Node;
+class RewardSummaryItem;
 class Text;
 
 /// Sells the sponsor track of the racer pass: the weekly subscription and, in every edition, the pass for this week
@@ -26,8 +27,8 @@ public:
     Ref<vt::Text> BuyOneWeekText;
     Ref<vt::Text> BuyOneWeekTextCN;
     Ref<vt::Text> BuyOneWeekPriceCN;
-    // TODO(events): Rewards, the RewardSummaryItem lines of the week, each bound to the current racer-pass week.
-    std::vector<Ref<NamePlate>> AdPlate;  ///< shown as rewards, each with its own title
+    std::vector<Ref<RewardSummaryItem>> Rewards;  ///< what the sponsor track gives this week, by kind
+    std::vector<Ref<NamePlate>> AdPlate;          ///< shown as rewards, each with its own title
 
     /// Where closing leads; none reopens the racer pass. Assign clears it.
     std::function<void()> ReturnAction;
@@ -50,6 +51,8 @@ private:
     static Routine AndroidOneWeekPass();
     /// Hides every popup, and so runs OnClose, and then runs it once more.
     void Close();
+    /// The sponsor track's rewards of the running ladder, or of the first one.
+    void DrawWeek() const;
 };
 
 }  // namespace vt
