@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "framework/localization/Localization.h"
 #include "framework/popups/PopupSimpleMessage.h"
 #include "framework/settings/GameSettings.h"
 #include "game/localdata/LowImportantData.h"
@@ -11,9 +12,11 @@
 #include "livery/LiveryDataOperation.h"
 #include "livery/LiverySetup.h"
 #include "livery/editor/PopupLiveryEditor.h"
+#include "livery/gallery/LiveriesSection.h"
 #include "livery/gallery/LiverySkinItem.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/graphics/Text.h"
 #include "shop/SkinData.h"
 #include "tests/support/LobbyTest.h"
 
@@ -129,6 +132,25 @@ TEST_F(SkinLiveries, RemovingTheWornLiveryTakesItOffTheCarOnceConfirmed) {
     const std::shared_ptr<CarSkinAsignment> assigned = player->GetSkinAssignment(card->type);
     EXPECT_TRUE(!assigned || assigned->skin.empty());
     EXPECT_TRUE(IsFree(Paintable(details).Liveries.front()));
+}
+
+TEST_F(SkinLiveries, ACarsSectionIsNamedForTheCarOfItsFirstLiveryAndLeadsToThatCar) {
+    const std::shared_ptr<LiverySetup> first = Store();
+    const std::shared_ptr<LiverySetup> second = Store();
+    const Ref<LiveriesSection> section =
+        Spawn("{Canvas: {}, children: [{name: Section, use: screens/livery/liveries_section}]}")
+            ->Find("Section")
+            ->Get<LiveriesSection>();
+    section->Assign({first, second});
+    RunFrames();
+
+    ASSERT_EQ(section->items.size(), 2U);
+    EXPECT_EQ(section->items[1]->AssignedTo(), second);
+    EXPECT_EQ(section->SectionName->GetText(), Game::localization->Get("Car_TRUE86"));
+
+    section->OnGoTo();
+    RunFrames();
+    EXPECT_EQ(Singleton<PopupCardDetails>::Instance()->AssignedTo()->type, card->type);
 }
 
 }  // namespace vt
