@@ -11,9 +11,12 @@
 #include "livery/LiveryConfig.h"
 #include "livery/LiveryDataOperation.h"
 #include "livery/LiverySetup.h"
+#include "livery/NewLiverySetup.h"
 #include "livery/editor/PopupLiveryEditor.h"
 #include "livery/gallery/LiveriesSection.h"
 #include "livery/gallery/LiverySkinItem.h"
+#include "livery/gallery/PopupScreenshot.h"
+#include "platform/core/json/Json.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/graphics/Text.h"
@@ -151,6 +154,44 @@ TEST_F(SkinLiveries, ACarsSectionIsNamedForTheCarOfItsFirstLiveryAndLeadsToThatC
     section->OnGoTo();
     RunFrames();
     EXPECT_EQ(Singleton<PopupCardDetails>::Instance()->AssignedTo()->type, card->type);
+}
+
+TEST_F(SkinLiveries, ACommunityLiveryIsDownloadedOntoTheCarOnlyIntoAFreeSlot) {
+    auto shared = std::make_shared<LiverySetup>();
+    shared->skin = kBody;
+    shared->Init();
+    shared->AuthorName = "Mika";
+    Game::lowImportantData->CommunityLiveries = {shared};
+    auto skin = std::make_shared<SkinData>(*Game::settings().GetSkin(kBody));
+    skin->SkinName = std::to_string(shared->ID);
+    for (int i = 0; i < 3; ++i) {
+        Store();
+    }
+    PopupScreenshot& photo = *Singleton<PopupScreenshot>::Instance();
+    const auto open = [&] {
+        photo.Assign(skin);
+        photo.popup.Show();
+        RunFrames(3);
+    };
+
+    open();
+    EXPECT_TRUE(photo.DownloadLivery->IsActive()) << "another player's livery";
+    const std::string before = Json::Write(player->NewLiveries);
+    photo.Download();
+    RunFrames();
+    EXPECT_EQ(Json::Write(player->NewLiveries), before) << "every slot is taken, and nothing changes";
+
+    // Past the limit on how often the profile may be sent.
+    RunSeconds(4);
+    LiveryDataOperation::RemoveLivery(player, LiveryDataOperation::LiveriesCache.front());
+    open();
+    photo.Download();
+    RunFrames(3);
+    ASSERT_EQ(player->NewLiveries.size(), 3U);
+    const uint32_t kept = player->NewLiveries.back()->ID;
+    EXPECT_NE(kept, shared->ID) << "the download is a copy of its own";
+    EXPECT_EQ(player->GetSkinAssignment(card->type)->skin, std::to_string(kept));
+    EXPECT_FALSE(photo.popup.canvas->IsEnabled());
 }
 
 }  // namespace vt
