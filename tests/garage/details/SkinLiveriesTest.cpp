@@ -16,6 +16,7 @@
 #include "livery/gallery/LiveriesSection.h"
 #include "livery/gallery/LiverySkinItem.h"
 #include "livery/gallery/PopupScreenshot.h"
+#include "lobby/NamePlate.h"
 #include "platform/core/json/Json.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/canvas/Canvas.h"
@@ -192,6 +193,30 @@ TEST_F(SkinLiveries, ACommunityLiveryIsDownloadedOntoTheCarOnlyIntoAFreeSlot) {
     EXPECT_NE(kept, shared->ID) << "the download is a copy of its own";
     EXPECT_EQ(player->GetSkinAssignment(card->type)->skin, std::to_string(kept));
     EXPECT_FALSE(photo.popup.canvas->IsEnabled());
+}
+
+TEST_F(SkinLiveries, ASkinThatComesWithAPlateShowsItOnItsRowAndWhileItIsViewed) {
+    ShowPopup<PopupCardDetails>(player->GetOwnedOrNewCard(MetaGame::ECard::MAMBA));
+    RunSeconds(0.5f);
+    PopupCardDetails& details = *Singleton<PopupCardDetails>::Instance();
+    details.DetailSkin();
+    RunSeconds(2);
+
+    SkinItemUI* plated = nullptr;
+    for (const Ref<SkinItemUI>& item : details.NormalSkins->Items()) {
+        const bool hasPlate = item->IsAssigned() && !item->GetSkinData()->BundledPlate.empty();
+        EXPECT_EQ(item->PlateParent->IsActive(), hasPlate) << item->GetSkinData()->SkinName;
+        if (hasPlate) {
+            plated = item.Get();
+        }
+    }
+    ASSERT_NE(plated, nullptr);
+    EXPECT_TRUE(plated->GetPlate({})) << "the plate loads although its page was away when the row was drawn";
+
+    plated->OnSelect();
+    RunSeconds(1);
+    EXPECT_TRUE(details.PlateGroup->IsActive());
+    EXPECT_TRUE(details.GetPlate({}));
 }
 
 }  // namespace vt
