@@ -1,7 +1,7 @@
 #include "events/SocialPageUI.h"
 #include "events/TrophyHuntSettings.h"
-#include "events/bigevent/PopupBigEvent.h"
 #include "events/betting/PopupSpeedStake.h"
+#include "events/bigevent/PopupBigEvent.h"
 #include "framework/component/MPBehaviour.h"
 #include "framework/component/NotificationBatch.h"
 #include "framework/component/Singleton.h"
