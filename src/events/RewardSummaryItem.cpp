@@ -1,5 +1,9 @@
 #include "events/RewardSummaryItem.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
 #include "events/TrophyHuntSettings.h"
 #include "framework/utilities/CodeExtensions.h"
 #include "platform/core/reflect/Describe.h"
@@ -12,24 +16,23 @@ VT_CLASS(RewardSummaryItem, MPBehaviour, Count, Type);
 
 void RewardSummaryItem::Bind(std::shared_ptr<TrophyHuntWeek> week) {
     thw = std::move(week);
-    UniAmount total = Type;
-    total.amount = 0;
+    UniAmount sum = Type;
+    int64_t total = 0;
     if (thw) {
         for (const std::shared_ptr<TrophyHuntStep>& step : thw->Steps) {
-            // The first step's plate counts, where it stands in for the step's own reward.
+            // The step's offer, so that a first step counts the plate while the player is still to win it.
             const UniAmount& sponsor = step->GetSponsor();
-            if (sponsor.type == Type.type && sponsor.id == Type.id) {
-                total.amount += sponsor.amount;
-            }
+            total += sponsor.IsSameType(Type) ? sponsor.amount : 0;
         }
     }
-    SetCount(total);
+    sum.amount = static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
+    SetCount(sum);
 }
 
-void RewardSummaryItem::SetCount(const UniAmount& total) const {
-    SetActiveIfNeeded(GetNode(), total.amount > 0);
-    if (total.amount > 0) {
-        SetText(Count, "x" + std::to_string(total.amount));
+void RewardSummaryItem::SetCount(const UniAmount& sum) {
+    GetNode().SetActive(sum.amount > 0);
+    if (sum.amount > 0) {
+        SetText(Count, "x" + std::to_string(sum.amount));
     }
 }
 

@@ -10,15 +10,15 @@ namespace vt {
 class Text;
 struct TrophyHuntWeek;
 
-/// How much of one kind of reward the racer pass's sponsor track gives in a week: "x300". It hides itself when the
-/// week gives none.
+/// One line of the sponsor pass offer: how much of one reward the sponsor track gives in a week. A line of a reward
+/// that the week does not give is hidden.
 class RewardSummaryItem : public MPBehaviour {
 public:
-    Ref<Text> Count;
-    UniAmount Type;  ///< the kind and id that are summed; the amount is unused
+    Ref<vt::Text> Count;
+    UniAmount Type;  ///< the kind and id that are summed; its amount is unused
 
     void Bind(std::shared_ptr<TrophyHuntWeek> week);
-    void SetCount(const UniAmount& total) const;
+    void SetCount(const UniAmount& sum);
 
 private:
     std::shared_ptr<TrophyHuntWeek> thw;

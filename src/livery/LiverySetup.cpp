@@ -81,10 +81,14 @@ void LiverySetup::Init() {
 
 void LiverySetup::MakeIDUnique(const std::shared_ptr<GamePlayer>& profile) {
     const std::shared_ptr<GamePlayer>& player = profile ? profile : Game::gamePlayer;
+    const auto& data = Game::lowImportantData;
+    // The community's liveries kept from an earlier run hold ids that this run has not handed out, and a livery of
+    // the player's that took one of them would be found in their place.
     const uint32_t highest = std::max({
         HighestId(LiveryDataOperation::LiveriesCache),
         player ? HighestId(player->NewLiveries) : 0,
-        Game::lowImportantData ? HighestId(Game::lowImportantData->LiveryDraft) : 0,
+        data ? HighestId(data->LiveryDraft) : 0,
+        data ? HighestId(data->CommunityLiveries) : 0,
         RegisteredIDs.empty() ? 0 : std::ranges::max(RegisteredIDs),
     });
 

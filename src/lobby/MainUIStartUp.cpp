@@ -1,5 +1,6 @@
 #include "events/SocialPageUI.h"
 #include "events/TrophyHuntSettings.h"
+#include "events/betting/PopupSpeedStake.h"
 #include "events/bigevent/PopupBigEvent.h"
 #include "framework/component/MPBehaviour.h"
 #include "framework/component/NotificationBatch.h"
@@ -214,10 +215,13 @@ void MainUI::BindPages() {
 }
 
 void MainUI::FollowUpRace() {
-    // TODO(events): show PopupSpeedStake after RACEREPLAY.
     // The big event's entry is on the main page, and its popup opens once the lobby has settled.
     if (LoadingUI::Mode == GameMode::DEADLINE && startPage.empty()) {
         startPage = LobbyPages::kMain;
+    }
+    // A stake's replay goes back to the betting page, where the stake can now be claimed.
+    if (LoadingUI::Mode == GameMode::RACEREPLAY) {
+        PopupSpeedStake::Open();
     }
     if (LoadingUI::IsChallenge() && startPage.empty()) {
         startPage = LoadingUI::Mode == GameMode::VELORANK ? LobbyPages::kSocial : LobbyPages::kChallenge;

@@ -102,17 +102,24 @@ void PopupSubscription::Assign(std::string subscriptionId) {
     SetText(BuyOneWeekText, oneWeek ? Format(texts.Get(EKey::BUYTHISWEEK), PriceOf(oneWeek)) : "-");
     SetText(BuyOneWeekPriceCN, oneWeek ? PriceOf(oneWeek) : "-");
 
+    DrawWeek();
+    popup.HideDelegate = [this] { OnClose(); };
+    ReturnAction = nullptr;
+}
+
+void PopupSubscription::DrawWeek() const {
+    if (!Game::gamePlayer) {
+        return;
+    }
     GamePlayer& player = *Game::gamePlayer;
+    const TrophyHuntSettings& pass = *Game::settings().TrophyHunt;
     std::shared_ptr<TrophyHuntWeek> week = TrophyHuntWeek::GetCurrentWeek(player.TrophyHuntWeek, player);
     if (!week && !pass.Weeks.empty()) {
         week = pass.Weeks.front();
     }
-    for (const Ref<RewardSummaryItem>& row : Rewards) {
-        row->Bind(week);
+    for (const Ref<RewardSummaryItem>& line : Rewards) {
+        line->Bind(week);
     }
-
-    popup.HideDelegate = [this] { OnClose(); };
-    ReturnAction = nullptr;
 }
 
 void PopupSubscription::OnClose() {

@@ -51,6 +51,8 @@ private:
     static Routine AndroidOneWeekPass();
     /// Hides every popup, and so runs OnClose, and then runs it once more.
     void Close();
+    /// The sponsor track's rewards of the running ladder, or of the first one.
+    void DrawWeek() const;
 };
 
 }  // namespace vt

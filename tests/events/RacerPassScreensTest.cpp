@@ -72,7 +72,7 @@ TEST_F(RacerPassScreens, TheSponsorOfferSumsTheWeeksRewardsByKind) {
     for (const Ref<RewardSummaryItem>& row : Singleton<PopupSubscription>::Instance()->Rewards) {
         counts.push_back(row->GetNode().IsActive() ? row->Count->GetText() : "");
     }
-    EXPECT_EQ(counts, (std::vector<std::string>{"x90", "x4900", "x118", "x3"}));
+    EXPECT_EQ(counts, (std::vector<std::string>{"x90", "x4900", "x118", "x8", "x3", "x3"}));
 }
 
 TEST_F(RacerPassScreens, ATasksWayToThePassOpensIt) {

@@ -5,9 +5,11 @@
 #include "livery/LiveryConfig.h"
 #include "livery/LiveryPal.h"
 #include "livery/LiverySetup.h"
+#include "livery/editor/LiveryEditorButton.h"
 #include "livery/editor/LiveryPalItem.h"
 #include "livery/editor/PopupLiveryEditor.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
+#include "platform/device/Device.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/layout/Grid.h"
 #include "tests/support/LobbyTest.h"
@@ -67,6 +69,36 @@ TEST_F(LiveryStudioPages, OnlyAStickerWithSchemesOpensTheirGridWhichPaintsItAndM
     RunSeconds(1);
     EXPECT_FALSE(GridShown());
     EXPECT_EQ(studio.HSnapSwiping->SnappedPageName(), "Colors");
+}
+
+TEST_F(LiveryStudioPages, ADebugBuildPaintsTheLiveryAgainStickerByStickerAndOthersCannot) {
+    PopupLiveryEditor& studio = Studio();
+    studio.AddLayer();
+    studio.AddLayer();
+    RunFrames();
+    auto& layers = studio.AssignedTo()->layers;
+    layers[0]->p = {1800, 300};
+    layers[0]->r = 500;
+    layers[0]->s = {40, 250};
+    layers[0]->c = {0.2f, 0.4f, 1, 1};
+    layers[1]->ID = 2;
+    const auto original = std::make_shared<LiverySetup>(*studio.AssignedTo());
+    for (auto& layer : original->layers) {
+        layer = std::make_shared<LiveryInstance>(*layer);
+    }
+
+    studio.OnPlayback();
+    EXPECT_FALSE(studio.PlaybackButton->GetNode().IsActive());
+    EXPECT_EQ(studio.AssignedTo()->layers.size(), original->layers.size()) << "nothing happens outside debug builds";
+
+    Device::Current().isDebugBuild = true;
+    studio.ReAssign();
+    EXPECT_TRUE(studio.PlaybackButton->GetNode().IsActive());
+    studio.OnPlayback();
+    RunFrames();
+    EXPECT_LT(studio.AssignedTo()->layers.size(), original->layers.size()) << "it starts from the special colours";
+    RunSeconds(12);
+    EXPECT_TRUE(studio.AssignedTo()->IsSame(*original));
 }
 
 }  // namespace vt

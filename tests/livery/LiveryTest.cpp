@@ -131,6 +131,17 @@ TEST_F(LiveryStorage, ForeignBytesShareOneObjectAndOwnBytesDoNot) {
     EXPECT_NE(LiverySetup::Deserialize(kBytes)->ID, LiverySetup::Deserialize(kBytes)->ID);
 }
 
+TEST_F(LiveryStorage, ANewLiveryTakesNoIdOfTheCommunitysKeptFromAnEarlierRun) {
+    // Kept by an earlier run, so that this one never handed the id out.
+    const Livery kept = Paint({kSticker});
+    kept->ID = 40;
+    Game::lowImportantData->CommunityLiveries = {kept};
+
+    const Livery own = Save(Paint({kPaint}));
+    EXPECT_GT(own->ID, 40U);
+    EXPECT_EQ(LiverySetup::Get("40", false), kept) << "the community's livery is still the one found by its id";
+}
+
 TEST_F(LiveryStorage, TheDeviceKeepsWhatTheProfileDropsAndAnotherDeviceRenumbers) {
     const Livery livery = Save(Paint({kSticker, {.ID = 9, .h = true}}));
     Wear(livery->ID);

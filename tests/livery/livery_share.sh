@@ -11,12 +11,21 @@ work=$(mktemp -d)
 server=
 trap '[[ -z $server ]] || kill "$server" 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
-"$server_program" --data-dir "$work/server" >"$work/server.log" 2>&1 &
-server=$!
-deadline=$((SECONDS + 30))
-until grep -q Serving "$work/server.log"; do
-    ((SECONDS < deadline)) || { echo "The server did not start"; cat "$work/server.log"; exit 1; }
-    sleep 0.1
+# The standard ports may be held for a while by another run of a test like this one.
+start_server() {
+    "$server_program" --data-dir "$work/server" >"$work/server.log" 2>&1 &
+    server=$!
+    local deadline=$((SECONDS + 30))
+    until grep -q Serving "$work/server.log"; do
+        kill -0 "$server" 2>/dev/null || { wait "$server" || true; server=; return 1; }
+        ((SECONDS < deadline)) || { echo "The server did not start"; cat "$work/server.log"; exit 1; }
+        sleep 0.1
+    done
+}
+tries=0
+until start_server; do
+    ((++tries < 60)) || { echo "The server's ports stayed taken"; cat "$work/server.log"; exit 1; }
+    sleep 5
 done
 
 # play PLAYER SCRIPT [OPTIONS]

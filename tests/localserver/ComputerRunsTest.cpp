@@ -2,16 +2,20 @@
 #include <gmock/gmock.h>
 
 #include "events/SpeedHunterData.h"
+#include "events/StakeData.h"
 #include "events/VeloRankConfig.h"
 #include "events/VeloRankState.h"
 #include "events/VeloRankWeekConfig.h"
 #include "framework/settings/GameSettings.h"
+#include "framework/settings/LeagueProgress.h"
 #include "framework/utilities/LHelp.h"
 #include "game/loading/LoadingUI.h"
 #include "localserver/computer/RoadIds.h"
+#include "platform/core/math/Scalar.h"
 #include "platform/core/math/Vector.h"
 #include "race/ZoneRace.h"
 #include "race/record/CarRecord.h"
+#include "race/record/CarRecordSave.h"
 #include "race/track/Track.h"
 #include "tests/support/OnlineTest.h"
 #include "tests/support/RaceSession.h"
@@ -43,7 +47,7 @@ class ComputerRacers : public OnlineTest, protected RaceSession {
 protected:
     static constexpr float kRoadMetres = 14;    ///< from the middle of the road to beyond its verge
     static constexpr float kStartMetres = 12;   ///< a car starts a little behind the line
-    static constexpr float kFinishMetres = 30;  ///< and the recording stops a little after the finish
+    static constexpr float kFinishMetres = 12;  ///< and its samples are 0.3 s apart
 
     ComputerRacers() : RaceSession(engine) { player->CloudKitID = "newcomer"; }
 
@@ -58,12 +62,15 @@ protected:
         ASSERT_TRUE(run.IsPlayable()) << who;
         Track& track = *Race().CurrentTrack;
         EXPECT_LT(glm::distance(run.pos.front(), track.GetPathPoint({track.FinalStartEnd.x, 0})), kStartMetres) << who;
-        EXPECT_LT(glm::distance(run.pos.back(), track.GetPathPoint({track.FinalStartEnd.y, 0})), kFinishMetres) << who;
+        const Vec3 finish = track.GetPathPoint({track.FinalStartEnd.y, 0});
         float farthest = 0;
+        float nearestToFinish = kInfinity;
         for (const Vec3& position : run.pos) {
             farthest = std::max(farthest, glm::distance(position, track.GetPathPoint(track.EstimatePoint(position))));
+            nearestToFinish = std::min(nearestToFinish, glm::distance(position, finish));
         }
         EXPECT_LT(farthest, kRoadMetres) << who;
+        EXPECT_LT(nearestToFinish, kFinishMetres) << who;
     }
 };
 
@@ -110,6 +117,27 @@ TEST_F(ComputerRacers, AWeeklyGroupHasAFewWithARunOnEachDayThatHasBegun) {
             EXPECT_EQ(record->Car.size(), 1U);
             ExpectOnTheRoad(record->ReplayData, fmt::format("{} on day {}", record->UserID, day));
         }
+    }
+}
+
+TEST_F(ComputerRacers, EachStakeIsALeagueRaceWhoseTwoRunsFollowItsRoad) {
+    ASSERT_TRUE(Register());
+    std::shared_ptr<StakeDataSet> stakes;
+    MVNetwork::Send(GameMessage::Create(GameMessage::Type::GetSpeedStakes, [&](ByteView reply) {
+                        stakes = GameMessage::GetSpeedStakes(reply);
+                        return true;
+                    })->GetSpeedStakes({}, 0));
+    ASSERT_TRUE(OnlineTest::RunUntil([&] { return stakes != nullptr; }));
+
+    ASSERT_EQ(stakes->Set.size(), 3U);
+    for (const auto& stake : stakes->Set) {
+        const MetaGame::Zone zone = Game::leagueProgress->GetSet(stake->League)->Races.at(stake->Race);
+        Load({.mode = GameMode::RACEREPLAY, .zone = zone, .context = stake});
+        CarRecordSave first;
+        CarRecordSave second;
+        GameMessage::RacePair(stake->RaceRecording, first, second);
+        ExpectOnTheRoad(first.data, stake->LeftName);
+        ExpectOnTheRoad(second.data, stake->RightName);
     }
 }
 

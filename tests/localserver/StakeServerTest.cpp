@@ -4,9 +4,9 @@
 
 #include "events/StakeData.h"
 #include "events/StakeRecord.h"
+#include "race/record/CarRecord.h"
 #include "race/record/CarRecordSave.h"
 #include "tests/support/OnlineTest.h"
-#include "tests/support/SampleRun.h"
 
 namespace vt {
 namespace {
@@ -33,8 +33,12 @@ protected:
             Ask(Type::GetSpeedStakes, [&](auto& m) { return m.BetSpeedStake({id}, id, "ann", side, total); }).at(0));
     }
 
-    void StorePair() {
-        Ask(Type::Ok, [](auto& m) { return m.RacePair(SampleRun("ann", 0, 30), SampleRun("bob", 0, 31), {}); });
+    /// The two runs of a stake, left first.
+    static std::pair<CarRecordSave, CarRecordSave> RunsOf(const StakeData& stake) {
+        CarRecordSave first;
+        CarRecordSave second;
+        GameMessage::RacePair(stake.RaceRecording, first, second);
+        return stake.Flipped ? std::pair{second, first} : std::pair{first, second};
     }
 
     static std::shared_ptr<StakeData> OfTier(const StakeDataSet& set, SpeedStakeEventConfig::Tier tier) {
@@ -43,19 +47,20 @@ protected:
     }
 };
 
-TEST_F(Stakes, OpenOnlyOnceARacePairCanBeWatchedAndThenOneForEachTier) {
-    EXPECT_TRUE(List()->Set.empty());
-
-    StorePair();
+TEST_F(Stakes, AFreshServerOpensOneForEachTierBetweenTwoOfTheComputersRuns) {
     const auto first = List();
     ASSERT_EQ(first->Set.size(), 3u);
     for (const auto& stake : first->Set) {
         EXPECT_EQ(stake->Result, StakeResult::ONGOING);
         EXPECT_NE(stake->LeftUserID, stake->RightUserID);
-        CarRecordSave left;
-        CarRecordSave right;
-        GameMessage::RacePair(stake->RaceRecording, left, right);
-        EXPECT_EQ(std::tie(left.userID, right.userID), std::tuple("ann", "bob"));
+        const auto [left, right] = RunsOf(*stake);
+        EXPECT_EQ(std::tie(left.userID, left.playerName, right.userID, right.playerName),
+                  std::tie(stake->LeftUserID, stake->LeftName, stake->RightUserID, stake->RightName));
+        EXPECT_EQ(std::tuple(left.league, left.race), std::tuple(stake->League, stake->Race));
+        ASSERT_EQ(stake->LeftCar.size(), 1u);
+        EXPECT_EQ(std::tuple(stake->LeftCar[0]->type, stake->LeftCar[0]->level), std::tuple(left.car, left.carLevel));
+        EXPECT_TRUE(CarRecord(left.data).IsPlayable());
+        EXPECT_TRUE(CarRecord(right.data).IsPlayable());
     }
 
     const auto again = List();
@@ -65,7 +70,6 @@ TEST_F(Stakes, OpenOnlyOnceARacePairCanBeWatchedAndThenOneForEachTier) {
 }
 
 TEST_F(Stakes, CountTheWholeBetOfEachPlayerOnceAndRefuseNonsense) {
-    StorePair();
     const auto stake = OfTier(*List(), Tier1);
 
     EXPECT_EQ(OfTier(*Bet(stake->ID, kLeft, 30), Tier1)->LeftBets, stake->LeftBets + 30);
@@ -84,13 +88,15 @@ TEST_F(Stakes, CountTheWholeBetOfEachPlayerOnceAndRefuseNonsense) {
     }
 }
 
-TEST_F(Stakes, ResolveAMinuteAfterTheirEndWhileTheirTierOpensAnother) {
-    StorePair();
+TEST_F(Stakes, ResolveAMinuteAfterTheirEndByTheFasterRunWhileTheirTierOpensOneOther) {
     const auto stake = OfTier(*List(), Tier1);
 
     AdvanceClock(600 + 30);
     const auto ended = List({stake->ID});
-    EXPECT_NE(OfTier(*ended, Tier1)->ID, stake->ID);
+    const auto next = OfTier(*ended, Tier1);
+    EXPECT_NE(next->ID, stake->ID);
+    EXPECT_NE(next->RaceRecording, stake->RaceRecording) << "the tier's races take turns";
+    EXPECT_EQ(std::ranges::count(List({stake->ID})->Set, Tier1, &StakeData::Tier), 2) << "the ended one and the next";
     EXPECT_EQ((*std::ranges::find(ended->Set, stake->ID, &StakeData::ID))->Result, StakeResult::ONGOING);
 
     // Betting is over.
@@ -99,7 +105,8 @@ TEST_F(Stakes, ResolveAMinuteAfterTheirEndWhileTheirTierOpensAnother) {
 
     AdvanceClock(60);
     const auto resolved = *std::ranges::find(List({stake->ID})->Set, stake->ID, &StakeData::ID);
-    EXPECT_THAT(resolved->Result, testing::AnyOf(StakeResult::LEFTWIN, StakeResult::RIGHTWIN));
+    const auto [left, right] = RunsOf(*stake);
+    EXPECT_EQ(resolved->Result, left.time <= right.time ? StakeResult::LEFTWIN : StakeResult::RIGHTWIN);
 }
 
 TEST_F(Stakes, TheBoardRanksByScoreWithThePlayerAmongTheComputersPlayers) {

@@ -14,6 +14,7 @@
 #include "garage/parts/PartsConfig.h"
 #include "platform/core/Lists.h"
 #include "platform/core/reflect/Enum.h"
+#include "progress/DailyStarsBaseData.h"
 #include "progress/TaskSettings.h"
 #include "progress/Tasks.h"
 #include "shop/DailyDealsConfig.h"
@@ -28,8 +29,10 @@ namespace {
 using Type = MetaGame::Type;
 
 constexpr std::array kReported{TASK::COLLECTIDLEREWARDS, TASK::PURCHASEDAILYDEAL, TASK::OWNPARTS,
-                               TASK::PLAYTIMECHALLENGE,  TASK::WINWITHSUPERCAR,   TASK::WINWITHMUSCLECAR,
-                               TASK::WINWITHSTREETCAR,   TASK::WINWITHOFFROADCAR};
+                               TASK::GETPARTSTIER1,      TASK::GETPARTSTIER2,     TASK::GETPARTSTIER3,
+                               TASK::GETPARTSTIER4,      TASK::PLAYTIMECHALLENGE, TASK::PLAYDAILYWARMUP,
+                               TASK::WINWITHSUPERCAR,    TASK::WINWITHMUSCLECAR,  TASK::WINWITHSTREETCAR,
+                               TASK::WINWITHOFFROADCAR};
 
 /// A daily task of every kind that the game reports, so that each deed can be seen to count where it should and
 /// nowhere else.
@@ -74,7 +77,9 @@ TEST_F(TaskReports, DeedsOutsideRacesAdvanceTheirOwnTasks) {
     const IdleConfig& idle = *Game::settings().IdleConfig;
     const auto deal = Game::settings().DailyDealsConfig->Daily.back();
     const auto part = [](std::string_view id) { return UniAmount::Make(UniAmount::Type::PART, id, 1); };
-    const std::string partId = Game::settings().PartsConfig->Set.front()->Name();
+    const PartDefinition& partKind = *Game::settings().PartsConfig->Set.front();
+    const std::string partId = partKind.Name();
+    const std::string byRarity = fmt::format("GETPARTSTIER{} 2", static_cast<int>(partKind.Rarity) + 1);
 
     struct Case {
         const char* deed;
@@ -97,7 +102,7 @@ TEST_F(TaskReports, DeedsOutsideRacesAdvanceTheirOwnTasks) {
              part(partId).Collect();
              part("GONE_PART").Collect();
          },
-         {"OWNPARTS 2"}},
+         {"OWNPARTS 2", byRarity}},
     };
     for (const Case& deed : cases) {
         player = UseNewPlayer();
@@ -138,16 +143,21 @@ TEST_F(TaskReports, AWonLeagueRaceCountsForTheClassOfTheCar) {
     }
 }
 
-TEST_F(TaskReports, ATimeTrialCountsTheFirstFinishInItsRoom) {
+TEST_F(TaskReports, AnEventRaceCountsOnlyTheFirstFinish) {
     const auto room = std::make_shared<SpeedHunterBaseData>();
     room->ID = "room";
     player->SpeedHunters = {room};
-    for (int run = 0; run < 2; ++run) {
-        Start({.mode = GameMode::VSCHALLENGE});
+    player->DailyStars = {std::make_shared<DailyStarsBaseData>()};
+    player->DailyStars.front()->ID = 1'799'900'000;
+    player->CloudKitID = "me";  // The daily stars know the player by the account.
+
+    for (const GameMode mode :
+         {GameMode::VSCHALLENGE, GameMode::VSCHALLENGE, GameMode::DAILYCHALLENGE, GameMode::DAILYCHALLENGE}) {
+        Start({.mode = mode});
         Drive();
         AwaitBooking();
     }
-    EXPECT_THAT(Advanced(), testing::ElementsAre("PLAYTIMECHALLENGE 1"));
+    EXPECT_THAT(Advanced(), testing::UnorderedElementsAre("PLAYTIMECHALLENGE 1", "PLAYDAILYWARMUP 1"));
 }
 
 }  // namespace vt

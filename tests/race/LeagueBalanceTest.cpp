@@ -6,6 +6,7 @@
 #include "game/controller/Game.h"
 #include "game/profile/Card.h"
 #include "platform/core/random/Random.h"
+#include "platform/core/reflect/Enum.h"
 #include "tests/support/RaceTest.h"
 
 namespace vt {
@@ -13,32 +14,27 @@ namespace {
 
 using MetaLeague = MetaGame::League;
 
-constexpr int kRacesPerLeague = 4;
+constexpr int kRacesPerLeague = 8;
+constexpr int32_t kFirstSeed = 1000;
 
 /// A player in the starting car, raised each league by the levels that the earlier wins paid for, races the computer
 /// offline, either as a newcomer or driving well.
 class LeagueBalanceTest : public RaceTest {
 protected:
-    struct Results {
-        int wins = 0;
-        float secondsBehind = 0;  ///< summed over the races; negative when ahead
-    };
-
     static int32_t LevelIn(MetaLeague league) {
         constexpr std::array kLevels{1, 3, 5, 7, 10};
         return kLevels.at(static_cast<size_t>(league));
     }
 
-    /// The league's races of the first numbers, each on a seed of its own, so that both drivers meet the same roads
-    /// and the same cars.
-    Results Race(MetaLeague league, DrivingStyle style, int races = kRacesPerLeague) {
-        Results results;
-        for (int race = 0; race < races; ++race) {
+    /// The wins in the league's first races. A race's number fixes its road and its traffic, and seeds the draw of the
+    /// computer's car, so both drivers meet the same roads and mostly the same cars.
+    int Wins(MetaLeague league, DrivingStyle style) {
+        int wins = 0;
+        for (int race = 0; race < kRacesPerLeague; ++race) {
             RaceOnce(league, race, style);
-            results.wins += Player().finished == 1 ? 1 : 0;
-            results.secondsBehind += Player().RaceTime() - Opponent().RaceTime();
+            wins += Player().finished == 1 ? 1 : 0;
         }
-        return results;
+        return wins;
     }
 
     void RaceOnce(MetaLeague league, int race, DrivingStyle style) {
@@ -49,7 +45,7 @@ protected:
         for (const auto& card : player->Cards) {
             card->level = LevelIn(league);
         }
-        Random::Seed(1000 + race);
+        Random::Seed(kFirstSeed + race);
         Start();
         Drive(style);
         RunUntil("the opponent", [] { return Opponent().finished > 0; }, 200);
@@ -63,31 +59,41 @@ protected:
     }
 };
 
-TEST_F(LeagueBalanceTest, ANewcomerWinsTheFirstLeaguesAndLosesMoreAsTheyRise) {
-    const DrivingStyle newcomer = DrivingStyle::Newcomer();
-    EXPECT_GE(Race(MetaLeague::League1, newcomer).wins, kRacesPerLeague - 1);
-    EXPECT_GE(Race(MetaLeague::League2, newcomer).wins, kRacesPerLeague - 1);
-    EXPECT_LE(Race(MetaLeague::League3, newcomer).wins, kRacesPerLeague / 2);
-    EXPECT_LE(Race(MetaLeague::League4, newcomer).wins, kRacesPerLeague / 2);
-    EXPECT_LE(Race(MetaLeague::League5, newcomer).wins, 1);
+/// How often each driver wins in a league, of kRacesPerLeague races.
+struct Figures {
+    MetaLeague league;
+    int newcomerLeast;
+    int newcomerMost;
+    int skilledLeast;
+};
+
+class LeagueCurve : public LeagueBalanceTest, public testing::WithParamInterface<Figures> {};
+
+// A newcomer wins the first two leagues and loses most races from the third on, where the traffic thickens and the
+// computer no longer waits; a driver who passes the traffic still wins most races, but in the fourth league, where
+// about half.
+INSTANTIATE_TEST_SUITE_P(Leagues, LeagueCurve,
+                         testing::Values(Figures{MetaLeague::League1, 6, 8, 6}, Figures{MetaLeague::League2, 6, 8, 6},
+                                         Figures{MetaLeague::League3, 0, 3, 5}, Figures{MetaLeague::League4, 0, 3, 3},
+                                         Figures{MetaLeague::League5, 0, 3, 5}),
+                         [](const auto& info) { return EnumName(info.param.league); });
+
+TEST_P(LeagueCurve, ANewcomerWinsTheFirstLeaguesAndAGoodDriverEveryOne) {
+    const auto [league, newcomerLeast, newcomerMost, skilledLeast] = GetParam();
+    const int newcomer = Wins(league, DrivingStyle::Newcomer());
+    EXPECT_GE(newcomer, newcomerLeast);
+    EXPECT_LE(newcomer, newcomerMost);
+    EXPECT_GE(Wins(league, DrivingStyle::Skilled()), skilledLeast);
 }
 
-TEST_F(LeagueBalanceTest, DrivingWellGainsOnTheComputerInTheFifthLeague) {
-    constexpr float kLeastGainPerRace = 0.5f;  // seconds
-    const Results newcomer = Race(MetaLeague::League5, DrivingStyle::Newcomer());
-    const Results skilled = Race(MetaLeague::League5, DrivingStyle{});
-    EXPECT_GE(skilled.wins, newcomer.wins);
-    EXPECT_LT(skilled.secondsBehind, newcomer.secondsBehind - kLeastGainPerRace * kRacesPerLeague);
-}
-
-// The figures for tuning: VT_BALANCE_REPORT=1 velotrax-tests --gtest_also_run_disabled_tests
-// --gtest_filter='*Figures', with VT_LEAGUE and VT_RACE to race only one, and VT_SKILLED for the driver who drives
-// well.
+// The figures for tuning, from 16 races a league: VT_BALANCE_REPORT=1 velotrax-tests --gtest_also_run_disabled_tests
+// --gtest_filter='*Figures', with VT_SKILLED for the driver who passes the traffic, and with VT_LEAGUE and VT_RACE to
+// race only one race in a process of its own.
 TEST_F(LeagueBalanceTest, DISABLED_Figures) {
     const auto number = [](const char* name) { return std::getenv(name) ? std::atoi(std::getenv(name)) : -1; };
-    const DrivingStyle style = std::getenv("VT_SKILLED") ? DrivingStyle{} : DrivingStyle::Newcomer();
+    const DrivingStyle style = std::getenv("VT_SKILLED") ? DrivingStyle::Skilled() : DrivingStyle::Newcomer();
     for (int league = 1; league <= 5; ++league) {
-        for (int race = 0; race < 8; ++race) {
+        for (int race = 0; race < 16; ++race) {
             if ((number("VT_LEAGUE") < 0 || number("VT_LEAGUE") == league) &&
                 (number("VT_RACE") < 0 || number("VT_RACE") == race)) {
                 RaceOnce(static_cast<MetaLeague>(league - 1), race, style);

@@ -1,10 +1,13 @@
 #include "desktop/phone/SimulatedPhone.h"
 #include "events/PopupTrophyHunt.h"
 #include "events/TrophyHuntItem.h"
+#include "events/TrophyHuntSettings.h"
 #include "game/amounts/UniAmountUI.h"
 #include "game/localdata/LowImportantData.h"
 #include "platform/audio/Audio.h"
+#include "platform/scene/Node.h"
 #include "progress/SeasonData.h"
+#include "shop/DealCardData.h"
 #include "shop/RewardedAdsManager.h"
 #include "tests/support/GameTest.h"
 
@@ -62,6 +65,23 @@ TEST_F(RewardedVideos, WatchedFromARacerPassStepEarnThatStepsSponsorReward) {
     phone.dialogs.Answer("Watch to the end");
     RunSeconds(1);
     EXPECT_EQ(player->SponsorRewardsEarned, 1U << 3);
+}
+
+TEST_F(RewardedVideos, AnAdSkipPassGrantsARacerPassStepAtOnce) {
+    DealCardData::Get(player.get(), "AdfreeCard")->Buy();
+    ASSERT_TRUE(DealCardData::HasAdSkip());
+    const Ref<Node> row =
+        Spawn("{Canvas: {}, children: [{name: Step, use: screens/events/trophy_hunt_row}]}")->Find("Step");
+    const auto week = TrophyHuntWeek::GetCurrentWeek(1, *player);
+    ASSERT_TRUE(week && week->Steps.size() > 1);
+    const std::shared_ptr<TrophyHuntStep> step = week->Steps[1];
+    row->Get<TrophyHuntItem>()->Assign(step);
+    ASSERT_FALSE(player->GetTHRewardEarned(step->GetStepID()));
+
+    Singleton<RewardedAdsManager>::Instance()->ShowAd(row, RewardedAdsManager::RewardType::TrophyHunt);
+    EXPECT_FALSE(Audio::IsPaused()) << "no video is shown";
+    EXPECT_TRUE(player->GetTHRewardEarned(step->GetStepID()));
+    EXPECT_EQ(player->WA, 1);
 }
 
 }  // namespace vt

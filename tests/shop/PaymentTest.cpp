@@ -82,8 +82,12 @@ TEST_F(Payment, APaymentWhoseResultNeverCameIsSettledAtTheNextStartWithoutAGrant
     Popup().OnPay();
     RunOnline(10);
     EXPECT_EQ(player->DDealCurrentID, shop.HCs[0]->ToSpecialDealIAP().mainID());
+    Singleton<Game>::Instance()->StartRoutine(PopupCNPayment::PurchaseRecovery());
+    RunFrames(2);
+    EXPECT_NE(player->DDealCurrentID, "") << "a payment of this run is still on its way";
 
     // As the lobby does at the next start, when the payment app never answered.
+    Game::iap->SetPurchaseInProgress(false);
     Singleton<Game>::Instance()->StartRoutine(PopupCNPayment::PurchaseRecovery());
     RunFrames(2);
     EXPECT_EQ(player->DDealCurrentID, "");

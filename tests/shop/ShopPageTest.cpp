@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "desktop/phone/SimulatedPhone.h"
+#include "events/RewardSummaryItem.h"
 #include "framework/component/Singleton.h"
 #include "framework/popups/PopupStreamlining.h"
 #include "framework/popups/PopupSystem.h"
 #include "framework/settings/GameSettings.h"
+#include "game/amounts/UniIDs.h"
 #include "game/localdata/LowImportantData.h"
 #include "garage/details/PopupCardDetails.h"
 #include "garage/parts/PartDefinition.h"
@@ -314,6 +316,28 @@ TEST_F(ShopPage, TheCarDetailsLeadOnlyToACarThatAShownPackHolds) {
     RunSeconds(1.5f);
     EXPECT_FALSE(PopupSystem::ShowingPopup());
     EXPECT_LT(Shop().scroll->Position().y, 1) << "the page scrolls down to its top car pack";
+}
+
+TEST_F(ShopPage, TheSponsorPassOfferSumsWhatItsTrackGivesInTheWeek) {
+    const auto countOf = [](const RewardSummaryItem& line) {
+        return line.GetNode().IsActive() ? line.Count->GetText() : std::string("hidden");
+    };
+    Shop().OnSubscription();
+    RunFrames(3);
+    PopupSubscription& offer = *Singleton<PopupSubscription>::Instance();
+    // The first ladder's sponsor gems are 30 on steps 1, 6, 11 and 16, but the first step offers the plate instead
+    // until it is won. Its coins are 850 + 1100 + 1350 + 1600.
+    EXPECT_EQ(countOf(*offer.Rewards.at(0)), "x90");
+    EXPECT_EQ(countOf(*offer.Rewards.at(1)), "x4900");
+
+    player->SponsorPlateClaim = player->TrophyHuntWeek + 1;
+    offer.Assign(offer.AssignedTo());
+    EXPECT_EQ(countOf(*offer.Rewards.at(0)), "x120");
+
+    RewardSummaryItem& line = *offer.Rewards.at(1);
+    line.Type = UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Energy, 0);
+    offer.Assign(offer.AssignedTo());
+    EXPECT_EQ(countOf(line), "hidden") << "the sponsor track gives no energy";
 }
 
 }  // namespace vt

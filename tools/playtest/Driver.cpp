@@ -1,6 +1,8 @@
 #include "tools/playtest/Driver.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "car/Car.h"
 #include "platform/core/math/Scalar.h"
@@ -14,11 +16,62 @@
 #include "race/ZoneRace.h"
 #include "race/screens/CoreDrivingUI.h"
 #include "race/track/Track.h"
+#include "race/traffic/TrafficCar.h"
+#include "race/traffic/TrafficControl.h"
 
 namespace vt {
 namespace {
 
 constexpr Vec2 kFirstTouchScreenShare{0.5f, 0.2f};
+
+// What lies this far ahead on the road and this near a line blocks it; a car a little behind still does, until it is
+// clear of the bumper.
+constexpr float kPassingAheadMetres = 45;
+constexpr float kPassingBehindMetres = 4;
+constexpr float kPassingClearanceMetres = 3.2f;
+
+/// The road at some distance along it from the car.
+struct RoadPoint {
+    Vec3 middle;
+    Vec3 right;
+};
+
+RoadPoint RoadAhead(const Car& car, float metres) {
+    const float pathLength = car.track->allPathLengths.at(car.est.idx);
+    const Vec3 middle = car.track->GetPathPoint(car.est, metres / pathLength);
+    const Vec3 further = car.track->GetPathPoint(car.est, (metres + 1) / pathLength);
+    return {middle, Normalized(glm::cross(kUp, further - middle))};
+}
+
+/// Where the obstacles are, in metres along the road and to the right of its middle.
+struct Obstacle {
+    float ahead = 0;
+    float beside = 0;
+};
+
+std::vector<Obstacle> ObstaclesAhead(const Car& car) {
+    std::vector<Vec3> positions;
+    if (const Ref<TrafficControl> traffic = Singleton<TrafficControl>::Instance()) {
+        for (const Ref<TrafficCar>& other : traffic->GetNode().GetAllInChildren<TrafficCar>()) {
+            positions.push_back(other->GetNode().Position());
+        }
+    }
+    if (const Ref<Car> rival = Singleton<ZoneRace>::Instance()->opponentCar; rival && !rival->IsGhost) {
+        positions.push_back(rival->GetNode().Position());
+    }
+
+    const RoadPoint here = RoadAhead(car, 0);
+    const Vec3 along = glm::cross(here.right, kUp);
+    std::vector<Obstacle> obstacles;
+    for (const Vec3& position : positions) {
+        const float ahead = glm::dot(position - car.GetNode().Position(), along);
+        if (ahead > -kPassingBehindMetres && ahead < kPassingAheadMetres) {
+            const RoadPoint there = RoadAhead(car, std::max(0.0f, ahead));
+            obstacles.push_back({ahead, glm::dot(position - there.middle, there.right)});
+        }
+    }
+    return obstacles;
+}
 
 }  // namespace
 
@@ -26,15 +79,51 @@ DrivingStyle DrivingStyle::Newcomer() {
     return {.lookAheadMetres = 8, .lookAheadSeconds = 0.3f, .reactionSeconds = 0.4f};
 }
 
+DrivingStyle DrivingStyle::Skilled() {
+    return {.passes = true};
+}
+
 Car* Driver::PlayerCar() {
     const Ref<ZoneRace> race = Singleton<ZoneRace>::Instance();
     return race ? race->playerCar.Get() : nullptr;
 }
 
-float Driver::WantedHeading(const Car& car) const {
+std::optional<float> Driver::PassingLine(const Car& car) {
+    const Ref<TrafficControl> traffic = Singleton<TrafficControl>::Instance();
+    const std::vector<Obstacle> obstacles = ObstaclesAhead(car);
+    const auto isClear = [&](float beside) {
+        return std::ranges::none_of(obstacles, [&](const Obstacle& obstacle) {
+            return std::abs(obstacle.beside - beside) < kPassingClearanceMetres;
+        });
+    };
+    if (!line && isClear(0)) {
+        return std::nullopt;
+    }
+    if (line && isClear(*line)) {
+        return line;
+    }
+
+    // The lanes of the traffic, nearest to the car first, are where there is room.
+    const RoadPoint here = RoadAhead(car, 0);
+    const float current = glm::dot(car.GetNode().Position() - here.middle, here.right);
+    std::vector<float> lanes;
+    const int32_t count = traffic ? traffic->lanes : 0;
+    for (int32_t lane = 0; lane < count; ++lane) {
+        lanes.push_back(traffic->laneOffset * (static_cast<float>(lane) - static_cast<float>(count - 1) / 2));
+    }
+    std::ranges::sort(lanes, {}, [&](float beside) { return std::abs(beside - current); });
+    const auto free = std::ranges::find_if(lanes, isClear);
+    return free != lanes.end() ? std::optional(*free) : line;
+}
+
+float Driver::WantedHeading(const Car& car) {
     const Vec3 velocity = car.Velocity();
     const float metres = style.lookAheadMetres + style.lookAheadSeconds * glm::length(velocity);
-    const Vec3 target = car.track->GetPathPoint(car.est, metres / car.track->allPathLengths.at(car.est.idx));
+    const RoadPoint road = RoadAhead(car, metres);
+    if (style.passes) {
+        line = PassingLine(car);
+    }
+    const Vec3 target = road.middle + road.right * line.value_or(0);
 
     const float heading = YawOf(target - car.GetNode().Position());
     return glm::length(velocity) < 1 ? heading : heading + style.slideAllowance * AngleDelta(YawOf(velocity), heading);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/core/math/Vector.h"
+
 namespace vt {
 
 class Car;
@@ -11,10 +15,13 @@ struct DrivingStyle {
     /// The nose is pointed past the target by this share of the slide, since the car travels wide of where it points.
     float slideAllowance = 0.5f;
     float reactionSeconds = 0;  ///< the finger follows the wanted heading this late
+    bool passes = false;        ///< changes lanes to pass the traffic and the opponent, rather than running into them
 
-    /// Sees only the road in front of the bonnet, and steers late: a player in the first races. The default style
-    /// drives well.
+    /// Sees only the road in front of the bonnet, steers late and takes the middle of the road whatever is on it: a
+    /// player in the first races.
     static DrivingStyle Newcomer();
+    /// Steers at once, and passes whatever is slower.
+    static DrivingStyle Skilled();
 };
 
 /// Steers the player's car along the road with one finger on the dial, as a person would: it sees the road, and
@@ -33,12 +40,15 @@ public:
     void Steer();
 
 private:
-    float WantedHeading(const Car& car) const;
+    float WantedHeading(const Car& car);
+    /// Metres to the right of the road's middle at which to pass what lies ahead, or none to keep to the middle.
+    std::optional<float> PassingLine(const Car& car);
     void Lift();
 
     DrivingStyle style;
     bool isTouching = false;
     float fingerTurn = 0;  ///< degrees from the view's direction
+    std::optional<float> line;
 };
 
 }  // namespace vt

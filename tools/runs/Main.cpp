@@ -1,6 +1,8 @@
-// Has the computer's players drive the roads of the time-trial rooms and of the weekly ranking, in the game itself
-// with no window, and writes their runs for the local server: content/computer/runs.yaml.
+// Has the computer's players drive the roads of the time-trial rooms and of the weekly ranking, and pairs of league
+// races for the betting event, in the game itself with no window, and writes their runs for the local server:
+// content/computer/runs.yaml.
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -25,16 +27,20 @@
 #include "game/profile/GamePlayer.h"
 #include "localserver/computer/ComputerPlayers.h"
 #include "localserver/computer/ComputerRuns.h"
+#include "online/messages/GameMessage.h"
 #include "platform/core/codec/BinaryForm.h"
 #include "platform/core/date/TimeZone.h"
 #include "platform/core/date/WallClock.h"
 #include "platform/core/json/Json.h"
+#include "platform/core/math/Scalar.h"
+#include "platform/core/random/Random.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/content/Assets.h"
 #include "platform/scene/content/Content.h"
 #include "platform/scene/content/Templates.h"
 #include "platform/storage/Storage.h"
 #include "race/ZoneRace.h"
+#include "race/record/CarRecordSave.h"
 #include "race/record/CarRecorder.h"
 #include "tests/support/RaceSession.h"
 #include "tests/support/TempFolder.h"
@@ -57,6 +63,19 @@ constexpr Racer kRoomRacers[] = {{4, false, 1}, {9, false, 4}, {13, true, 2}, {1
 constexpr Racer kWeekRacers[] = {{2, false, 1}, {7, true, 2}, {11, false, 5}};
 /// Nobody races every day of a week: each of them leaves out every third, from a day of their own.
 constexpr size_t kWeekDaysBetweenRests = 3;
+/// The two racers of each stake: of two races in each league below.
+constexpr std::array<std::array<Racer, 2>, 6> kStakeRacers = {{
+    {{{0, true, 6}, {5, false, 9}}},
+    {{{10, false, 7}, {14, true, 5}}},
+    {{{1, false, 9}, {8, true, 6}}},
+    {{{12, true, 7}, {3, false, 10}}},
+    {{{6, false, 8}, {17, true, 6}}},
+    {{{19, true, 8}, {15, false, 11}}},
+}};
+constexpr int32_t kStakeRacesPerLeague = 2;
+constexpr MetaGame::League kStakeLeagues[] = {MetaGame::League::League3, MetaGame::League::League5,
+                                              MetaGame::League::League7};
+constexpr ECard kStakeCars[] = {ECard::HORNET, ECard::FUSTANG, ECard::REDGHOST, ECard::MINNI, ECard::POLLUTER};
 /// Rooms take any car.
 constexpr ECard kRoomCars[] = {ECard::TRUE86, ECard::HORNET, ECard::MINNI, ECard::FUSTANG};
 
@@ -78,6 +97,9 @@ public:
             runs.rooms[std::string(road)] = DriveRoom(road);
         }
         DriveWeeks(runs);
+        for (size_t tier = 0; tier < std::size(kStakeLeagues); ++tier) {
+            runs.stakes.push_back(DriveStakes(tier));
+        }
         return runs;
     }
 
@@ -91,12 +113,16 @@ private:
     /// A run of the whole race, or none when the car touched another, which spoils it.
     std::optional<ComputerRun> Drive(const Racer& racer, const RaceOrder& order, std::string_view road) {
         order.card->level = racer.level;
+        // Each run depends on its own road and racer alone, so that one race changed leaves the others as they were.
+        Random::Seed(WrappingAdd(LHelp::StringToHash(road), static_cast<int32_t>(racer.player)));
         session.Start(order);
         if (racer.byAI) {
             session.DriveByAI();
         } else {
             session.Drive();
         }
+        // The recording runs on past the line, as that of an uploaded run does, so that a ghost crosses it.
+        session.AwaitBooking();
 
         const Car& car = RaceSession::Player();
         fmt::print("{} {}: {} in {} at level {}, {:.2f} s{}\n", road, ComputerPlayer::All()[racer.player].name,
@@ -190,6 +216,43 @@ private:
             }
         }
         return runs;
+    }
+
+    /// Each stake is a league race, driven by two of them one after the other.
+    std::vector<ComputerRuns::RacePair> DriveStakes(size_t tier) {
+        const MetaGame::League league = kStakeLeagues[tier];
+        std::vector<ComputerRuns::RacePair> pairs;
+        for (int32_t race = 0; race < kStakeRacesPerLeague; ++race) {
+            const std::array<Racer, 2>& racers = kStakeRacers.at(tier * kStakeRacesPerLeague + race);
+            UsePlayerOf(league);
+            Game::gamePlayer->SetRace(race);
+            const MetaGame::Zone zone = Game::leagueProgress->GetSet(league)->Races.at(race);
+            const std::string road = fmt::format("{} race {}", EnumName(league), race + 1);
+
+            std::vector<CarRecordSave> runs;
+            for (size_t attempt = 0; runs.size() < 2 && attempt < std::size(kStakeCars); ++attempt) {
+                const Racer& racer = racers[runs.size()];
+                const RaceOrder order{.zone = zone, .card = std::make_shared<Card>(kStakeCars[attempt])};
+                if (const std::optional<ComputerRun> run = Drive(racer, order, road)) {
+                    runs.push_back(AsLeagueRun(racer, *order.card, *run, league, race, std::ssize(runs)));
+                }
+            }
+            if (runs.size() == 2) {
+                pairs.push_back(
+                    GameMessage::Create(GameMessage::Type::RacePairNew)->RacePair(runs[0], runs[1], {})->Data);
+            }
+        }
+        return pairs;
+    }
+
+    static CarRecordSave AsLeagueRun(const Racer& racer, const Card& card, const ComputerRun& run,
+                                     MetaGame::League league, int32_t race, int32_t side) {
+        const ComputerPlayer& player = ComputerPlayer::All()[racer.player];
+        CarRecordSave save(league, race, side, 0, card.type, player.name, player.plate, run.result, run.length,
+                           card.rank, card.upgrade, card.level, ComputerPlayer::IdOf(racer.player),
+                           card.GetAdditionalData(), run.run);
+        save.version = GamePlayer::Version;
+        return save;
     }
 
     Engine engine;

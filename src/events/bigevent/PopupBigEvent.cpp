@@ -96,8 +96,7 @@ bool PopupBigEvent::ScrollOpenTo(std::string_view page) {
 }
 
 void PopupBigEvent::ComeBackAfterDetails() {
-    Singleton<PopupCardDetails>::DoIfNotNull(
-        [](PopupCardDetails& details) { details.ComeBackAction = [] { Open(kShopPage); }; });
+    Singleton<PopupCardDetails>::DoIfNotNull([](PopupCardDetails& details) { details.ComeBackAction = ReopenShop; });
 }
 
 void PopupBigEvent::Assign(std::shared_ptr<GamePlayer> player) {
@@ -107,7 +106,7 @@ void PopupBigEvent::Assign(std::shared_ptr<GamePlayer> player) {
     }
 
     SetActiveIfNeeded(InputCover, spinning);
-    DrawWheel(*player, player->EventGuarantee);
+    DrawWheel(*player, spinning ? spinGuarantee : player->EventGuarantee);
     AssignSubArray(player->EventStages, StageItems);
     AssignSubArray(std::vector<DealList>{BigEvent().DailyDeals, BigEvent().EventDeals}, DealGroups);
     DrawPass(*player);
@@ -285,6 +284,7 @@ Routine PopupBigEvent::Spin(int32_t count) {
     HoldMedalCounter(true);
 
     WheelSpins sequence(BigEvent(), *player, count);
+    spinGuarantee = player->EventGuarantee;
     landings.assign(SlotAnimators.size(), 0);
     for (const WheelSpin& spin : sequence.Spins()) {
         co_await SpinOnce(spin, count > 1);
@@ -321,8 +321,9 @@ Routine PopupBigEvent::SpinOnce(WheelSpin spin, bool isTen) {
         Audio::Play("Ring");
         SlotAnimators[landed]->SetBool("Selected", true);
     }
+    spinGuarantee = spin.guarantee;
     if (const std::shared_ptr<GamePlayer> player = AssignedTo()) {
-        DrawWheel(*player, spin.guarantee);
+        DrawWheel(*player, spinGuarantee);
     }
     ShowLandings(isTen);
 

@@ -80,6 +80,7 @@ public:
     static bool ScrollOpenTo(std::string_view page);
     /// The car details that one of the shop's offers has just opened lead back to the shop's page.
     static void ComeBackAfterDetails();
+    static void ReopenShop() { Open(kShopPage); }
 
     void Assign(std::shared_ptr<GamePlayer> player) override;
 
@@ -118,6 +119,7 @@ private:
     UniAmount toSpend;
     bool spinning = false;
     std::vector<int32_t> landings;  ///< of the sequence under way, for each slot
+    int32_t spinGuarantee = 0;      ///< the sequence's own count of spins since the top prize
     bool isShown = false;
 };
 

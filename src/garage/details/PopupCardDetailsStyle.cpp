@@ -211,8 +211,9 @@ void PopupCardDetails::SetViewingSkin(std::string skin) {
     const bool dressing = currentPage == DetailPage::Skin || currentPage == DetailPage::Style;
     PlateGroup->SetActive(dressing && showingPlate);
     LimitedSkin->SetActive(dressing && showingLimited);
-    if (showingPlate && PlateParent && (!namePlate || namePlate->AssignedTo() != found->BundledPlate)) {
-        NamePlate::SpawnInto(this, *this, PlateParent,
+    // A plate of the same design that is already there is kept.
+    if (showingPlate && PlateParent) {
+        NamePlate::SpawnInto(this, *Singleton<Game>::Instance(), PlateParent,
                              {.plateName = found->BundledPlate, .onlyWhenVisible = true, .wordFilter = true});
     }
 }

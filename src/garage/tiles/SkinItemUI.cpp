@@ -94,8 +94,10 @@ void SkinItemUI::ShowPlate(const SkinData& skin) {
         return;
     }
     PlateParent->SetActive(!skin.BundledPlate.empty());
-    if (!skin.BundledPlate.empty() && (!plate || plate->AssignedTo() != skin.BundledPlate)) {
-        NamePlate::SpawnInto(this, *this, PlateParent,
+    // A plate of the same design that is already there is kept.
+    if (!skin.BundledPlate.empty()) {
+        // The spawn runs on the game, since the tile's page may be put away while the plate loads.
+        NamePlate::SpawnInto(this, *Singleton<Game>::Instance(), PlateParent,
                              {.plateName = skin.BundledPlate, .onlyWhenVisible = true, .wordFilter = true});
     }
 }

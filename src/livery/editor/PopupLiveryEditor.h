@@ -66,6 +66,7 @@ public:
     std::vector<Ref<LiveryEditorButton>> Buttons;  ///< by ButtonIdx
     Ref<LiveryEditorButton> UndoButton;
     Ref<LiveryEditorButton> AddButton;
+    OptionalRef<LiveryEditorButton> PlaybackButton;     ///< debug builds only
     std::vector<Ref<LiveryEditorButton>> ColorHistory;  ///< as many as the history keeps
     OptionalRef<LiveryEditorButton> Palette;            ///< opens and closes the palette grid
     OptionalRef<Grid> Palettes;                         ///< the active sticker's colour schemes
@@ -81,6 +82,8 @@ public:
     static const std::vector<View>& Views();
     /// The view whose camera direction is nearest to that of this yaw and pitch; ties go to the earlier one.
     static View ClosestView(float yaw, float pitch);
+    /// The view whose place on the map is nearest to `at`, in shares of the map; ties go to the earlier one.
+    static View NearestView(Vec2 at);
     /// Position codes and a rotation code for a sticker added while the camera looks from there.
     static LiveryInstance ClosestViewPosition(float yaw, float pitch);
 
@@ -110,6 +113,8 @@ public:
     /// The pages move: the palette grid makes way.
     void StartedSwiping();
 
+    /// Debug builds: paints the livery again before the player's eyes, sticker by sticker from the bottom up.
+    void OnPlayback();
     void OnView();
     void FocusCameraOn(bool cycle);
     void OnDrag(const PointerEvent& event);
@@ -125,6 +130,9 @@ private:
     /// Turns the panel to a page at once, its list at the top.
     void TurnTo(std::string_view page) const;
     Routine ScrollPickerTo(int32_t stickerId);
+    Routine Playback(std::shared_ptr<LiverySetup> original);
+    /// Brings one layer from white and unturned at its view to the sticker that it copies.
+    Routine PlayBackSticker(std::shared_ptr<LiveryInstance> layer, LiveryInstance target);
     void KeepAsDraft() const;
     void OnShown();
     void OnHidden();
@@ -133,6 +141,7 @@ private:
 
     LiveryEditing editing;
     RoutineHandle blinking;
+    RoutineHandle playback;
 };
 
 }  // namespace vt

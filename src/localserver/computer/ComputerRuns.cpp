@@ -17,6 +17,8 @@
 //     - seasons: [2649, 2653]
 //       days:
 //         - - {player: 1, result: 40.5, length: 40.4, run: BASE64, car: BASE64}
+//   stakes:
+//     - [BASE64, BASE64]
 
 namespace vt {
 namespace {
@@ -107,6 +109,14 @@ ComputerRuns ComputerRuns::Read(const std::filesystem::path& file) {
             }
         }
     }
+    if (const Yaml* stakes = document.Find("stakes")) {
+        for (const Yaml& tier : stakes->List()) {
+            std::vector<RacePair>& pairs = runs.stakes.emplace_back();
+            for (const Yaml& pair : tier.List()) {
+                pairs.push_back(FromBase64(pair.Scalar()));
+            }
+        }
+    }
     return runs;
 }
 
@@ -135,6 +145,14 @@ std::string ComputerRuns::Write() const {
             }
         }
     }
+
+    text += "stakes:\n";
+    for (const std::vector<RacePair>& tier : stakes) {
+        text += "  -\n";
+        for (const RacePair& pair : tier) {
+            text += fmt::format("    - \"{}\"\n", ToBase64(pair));
+        }
+    }
     return text;
 }
 
@@ -147,6 +165,15 @@ std::span<const std::vector<ComputerRun>> ComputerRuns::OfWeek(int64_t season) c
     const auto found = seasons.find(season);
     return found == seasons.end() || found->second >= weeks.size() ? std::span<const std::vector<ComputerRun>>()
                                                                    : weeks[found->second];
+}
+
+}  // namespace vt
+
+namespace vt {
+
+std::span<const ComputerRuns::RacePair> ComputerRuns::OfTier(int64_t tier) const {
+    return tier >= 0 && tier < std::ssize(stakes) ? std::span<const RacePair>(stakes[tier])
+                                                  : std::span<const RacePair>();
 }
 
 }  // namespace vt

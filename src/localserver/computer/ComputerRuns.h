@@ -22,10 +22,13 @@ struct ComputerRun {
     Bytes record;       ///< a time-trial room's whole record, in the game's binary form
 };
 
-/// The runs that the build has the computer drive, each on a road that RoadIds can name, with the game's own driver
-/// and simulation (tools/runs). The server reads them once.
+/// The runs that the build has the computer drive, with the game's own driver and simulation (tools/runs): on the
+/// roads that RoadIds can name, and in pairs on league races. The server reads them once.
 class ComputerRuns {
 public:
+    /// Two runs of one league race, as the game uploads a race pair, for the betting event: each is a stake.
+    using RacePair = Bytes;
+
     /// The words that name the roads of time-trial rooms, each in a zone of its own.
     static constexpr std::string_view kRoomRoads[] = {"Harbour", "Summit", "Canyon"};
     /// The word whose hash, with "_" and a day's number, lays that day's road of every weekly ranking.
@@ -43,8 +46,11 @@ public:
     /// The runs of each day of the weekly ranking in a season, whose races the game's settings give; none for a
     /// season that has no races.
     std::span<const std::vector<ComputerRun>> OfWeek(int64_t season) const;
+    /// The race pairs of a tier of stakes; none for a tier without.
+    std::span<const RacePair> OfTier(int64_t tier) const;
 
     std::map<std::string, std::vector<ComputerRun>, std::less<>> rooms;
+    std::vector<std::vector<RacePair>> stakes;                 ///< by tier
     std::vector<std::vector<std::vector<ComputerRun>>> weeks;  ///< by the week's races, then by day
     std::map<int64_t, size_t> seasons;                         ///< the races of each season, in `weeks`
 };

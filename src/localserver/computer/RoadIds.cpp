@@ -9,8 +9,9 @@
 
 // The hash runs two lanes, one for the characters at even places and one for those at odd places; each step of a
 // lane multiplies by 33 and mixes in a character, and both steps can be undone. A lane is steered from where the
-// prefix leaves it to where the word leaves it by six characters: every three-character way forward from the start
-// is met by a three-character way back from the goal.
+// prefix leaves it to where the word leaves it by seven characters: the few three-character ways forward from the
+// start are kept, and four-character ways back from the goal are tried until one meets them, a matter of
+// milliseconds.
 
 namespace vt {
 namespace {
@@ -18,10 +19,12 @@ namespace {
 constexpr uint32_t kLaneStart = 5381;
 constexpr uint32_t kLaneFactor = 33;
 constexpr uint32_t kOddLaneWeight = 1566083941;
-constexpr std::string_view kAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-constexpr size_t kHalfSteps = 3;
+constexpr std::string_view kAlphabet = "abcdefghijklmnopqrstuvwxyz234567";
 constexpr size_t kLetters = std::size(kAlphabet) - 1;
-constexpr size_t kWays = kLetters * kLetters * kLetters;
+constexpr size_t kForwardSteps = 3;
+constexpr size_t kBackSteps = 4;
+constexpr size_t kForwardWays = kLetters * kLetters * kLetters;
+constexpr size_t kBackWays = kForwardWays * kLetters;
 
 constexpr uint32_t InverseOf(uint32_t odd) {
     uint32_t inverse = odd;
@@ -47,8 +50,9 @@ Lanes LanesOf(std::string_view text) {
     return lanes;
 }
 
-std::array<char, kHalfSteps> Way(size_t index) {
-    std::array<char, kHalfSteps> way{};
+template <size_t Steps>
+std::array<char, Steps> Way(size_t index) {
+    std::array<char, Steps> way{};
     for (char& letter : way) {
         letter = kAlphabet[index % kLetters];
         index /= kLetters;
@@ -56,7 +60,7 @@ std::array<char, kHalfSteps> Way(size_t index) {
     return way;
 }
 
-uint32_t Forward(uint32_t lane, const std::array<char, kHalfSteps>& way) {
+uint32_t Forward(uint32_t lane, const std::array<char, kForwardSteps>& way) {
     for (const char letter : way) {
         lane = lane * kLaneFactor ^ static_cast<unsigned char>(letter);
     }
@@ -64,27 +68,27 @@ uint32_t Forward(uint32_t lane, const std::array<char, kHalfSteps>& way) {
 }
 
 /// Where a lane must be for `way` to take it to `goal`.
-uint32_t Back(uint32_t goal, const std::array<char, kHalfSteps>& way) {
+uint32_t Back(uint32_t goal, const std::array<char, kBackSteps>& way) {
     for (auto letter = way.rbegin(); letter != way.rend(); ++letter) {
         goal = (goal ^ static_cast<unsigned char>(*letter)) * kInverseFactor;
     }
     return goal;
 }
 
-/// Six letters that take one lane from `start` to `goal`, if any do.
+/// Seven letters that take one lane from `start` to `goal`, if any do.
 std::optional<std::string> SteerLane(uint32_t start, uint32_t goal) {
-    std::vector<std::pair<uint32_t, uint32_t>> reached(kWays);
-    for (size_t way = 0; way < kWays; ++way) {
-        reached[way] = {Forward(start, Way(way)), static_cast<uint32_t>(way)};
+    std::vector<std::pair<uint32_t, uint32_t>> reached(kForwardWays);
+    for (size_t way = 0; way < kForwardWays; ++way) {
+        reached[way] = {Forward(start, Way<kForwardSteps>(way)), static_cast<uint32_t>(way)};
     }
     std::ranges::sort(reached);
 
-    for (size_t back = 0; back < kWays; ++back) {
-        const uint32_t middle = Back(goal, Way(back));
+    for (size_t back = 0; back < kBackWays; ++back) {
+        const auto second = Way<kBackSteps>(back);
+        const uint32_t middle = Back(goal, second);
         const auto meeting = std::ranges::lower_bound(reached, std::pair{middle, uint32_t{0}});
         if (meeting != reached.end() && meeting->first == middle) {
-            const auto first = Way(meeting->second);
-            const auto second = Way(back);
+            const auto first = Way<kForwardSteps>(meeting->second);
             return std::string(first.begin(), first.end()) + std::string(second.begin(), second.end());
         }
     }

@@ -11,7 +11,7 @@ namespace vt {
 /// with the same text appended. Ids stay unique, since the start of each is.
 class RoadIds {
 public:
-    /// `prefix` and a dozen letters and digits. Both texts must be ASCII.
+    /// `prefix` and fourteen small letters and digits. Both texts must be ASCII.
     static std::string Steer(std::string_view prefix, std::string_view road);
 
     /// The game's hash of an id, as it seeds the road.

@@ -93,6 +93,7 @@ Dispatcher::Dispatcher(const std::filesystem::path& file) : database(file, kSetU
 void Dispatcher::SeatComputerPlayers() {
     database.RunScript("BEGIN");
     Services::SeatComputerPlayers(database);
+    Services::PrepareWeeklyRanking(database);
     database.RunScript("COMMIT");
 }
 

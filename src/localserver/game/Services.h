@@ -56,6 +56,8 @@ public:
     static Replies EnterDailyStars(Request& request, Database& database);
     static Replies ListDailyStars(Request& request, Database& database);
     static Replies EnterWeeklyRanking(Request& request, Database& database);
+    /// Reads the computer's runs and steers this week's id ahead of the first request, which would wait for them.
+    static void PrepareWeeklyRanking(Database& database);
     static Replies EnterTimeTrial(Request& request, Database& database);
 
     // Betting (ServicesStakes.cpp).

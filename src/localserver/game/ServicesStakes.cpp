@@ -5,11 +5,13 @@
 #include <ranges>
 #include <tuple>
 
+#include "localserver/computer/ComputerRuns.h"
 #include "localserver/game/Services.h"
 
-// The betting event. Each of the three tiers runs one stake at a time: a stored race pair, on which every player's
-// chips count. A stake takes bets until its end, and its result comes a minute
-// later. The computer's players also lead the event's board, with scores that grow through the week.
+// The betting event. Each of the three tiers runs one stake at a time: a league race between two of the computer's
+// players, whose runs the build drove, on which every player's chips count. A stake takes bets until its end, and its
+// result comes a minute later. The computer's players also lead the event's board, with scores that grow through the
+// week.
 
 namespace vt {
 namespace {
@@ -62,91 +64,87 @@ std::optional<std::string> LatestOfTier(Database& database, int64_t tier) {
     return database.Find<std::string>("SELECT id FROM stakes WHERE tier = ? ORDER BY ends DESC LIMIT 1", tier);
 }
 
-constexpr std::string_view kPairVersionPrefix = "fix1_";
+/// One racer of a race pair, as the run tells.
+struct Racer {
+    std::string id;
+    std::string name;
+    std::string plate;
+    int64_t car = 0;
+    int64_t rank = 0;
+    int64_t upgrade = 0;
+    int64_t level = 0;
+    float time = 0;
+    std::string setup;
+    Bytes livery;
+};
+
+Racer ReadRacer(const Bytes& run) {
+    // Requests are read from their third byte on.
+    Bytes message{0, 0};
+    std::ranges::copy(run, std::back_inserter(message));
+    Request reader(message);
+    Racer racer;
+    racer.id = reader.Text();
+    racer.car = reader.Short();
+    racer.rank = reader.Byte();
+    racer.upgrade = reader.Byte();
+    racer.level = reader.Byte();
+    racer.plate = reader.Text();
+    racer.name = reader.WideText();
+    reader.Float();  // the length of the recording
+    racer.time = reader.Float();
+    racer.setup = reader.Text();
+    reader.Block();  // the samples
+    racer.livery = reader.Block();
+    return racer;
+}
 
 struct RacePair {
     int64_t league = 0;
     int64_t race = 0;
+    std::array<Racer, 2> racers;
     Bytes message;
 };
 
-/// A stored pair; else one made of the latest runs of a race, which may be one run raced against itself.
-std::optional<RacePair> FindPair(Database& database) {
-    const auto stored = database.Rows<int64_t, int64_t, Bytes>(
-        "SELECT league, race, message FROM pairs WHERE length(message) <= ? ORDER BY random() LIMIT 1",
-        kLongestRecording);
-    if (!stored.empty()) {
-        const auto& [league, race, message] = stored.front();
-        return RacePair{league, race, message};
-    }
-
-    const auto latest = database.Rows<int64_t, int64_t, std::string>(
-        "SELECT league, race, version FROM runs ORDER BY rowid DESC LIMIT 1");
-    if (latest.empty()) {
-        return std::nullopt;
-    }
-    const auto& [league, race, version] = latest.front();
-    std::vector<Bytes> runs = database.Column<Bytes>(
-        "SELECT message FROM runs WHERE league = ? AND race = ? AND version = ? ORDER BY rowid DESC LIMIT 2", league,
-        race, version);
-    runs.resize(2, runs.front());
-    // A pair holds its runs without their headers: kind, weak id, platform, race, side, slot, version slot and the
-    // version, which is plain ASCII.
-    const size_t header = 11 + version.size();
-    for (Bytes& run : runs) {
-        if (run.size() < header) {
-            return std::nullopt;
-        }
-        run.erase(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(header));
-    }
-
-    Reply pair;
-    pair.Byte(static_cast<int64_t>(MessageKind::RacePair)).Byte(0).Byte(0).Byte(league).Short(race);
-    pair.Text(std::string(kPairVersionPrefix) + version).Byte(0).Block(runs[0]).Block(runs[1]).Block({});
-    Bytes message = pair.Done();
-    if (std::ssize(message) > kLongestRecording) {
-        return std::nullopt;
-    }
-    return RacePair{league, race, std::move(message)};
-}
-
-/// The drivers of a pair's two runs, in their order.
-std::array<std::string, 2> DriversOf(const Bytes& pair) {
-    Request reader(pair);
+RacePair ReadPair(const Bytes& message) {
+    Request reader(message);
     reader.SkipPlatform();
-    reader.Skip(3);  // the league and race
+    RacePair pair{.league = reader.Byte(), .race = reader.Short(), .message = message};
     reader.Text();   // the version
     reader.Skip(1);  // the side
-    std::array<std::string, 2> drivers;
-    for (std::string& driver : drivers) {
-        // A run starts with its driver. Requests are read from their third byte on.
-        Bytes run{0, 0};
-        std::ranges::copy(reader.Block(), std::back_inserter(run));
-        driver = Request(run).Text();
+    for (Racer& racer : pair.racers) {
+        racer = ReadRacer(reader.Block());
     }
-    return drivers;
+    return pair;
 }
 
-/// A new stake for a tier whose last one has ended. None while no run is stored, since a stake must play. The
-/// racers are the pair's drivers, so that a replay can show the result that bets are paid by.
+/// The tier's race pairs of the computer's players take turns. None when the build drove none, which it always does.
+std::optional<RacePair> PairFor(int64_t tier, int64_t earlier) {
+    const std::span<const ComputerRuns::RacePair> pairs = ComputerRuns::Built().OfTier(tier);
+    if (pairs.empty() || std::ssize(pairs[0]) > kLongestRecording) {
+        return std::nullopt;
+    }
+    return ReadPair(pairs[earlier % std::ssize(pairs)]);
+}
+
+/// A new stake for a tier whose last one has ended. The racer with the better time wins, as the replay shows.
 void OpenStake(Database& database, int64_t tier, int64_t now) {
-    const std::optional<RacePair> pair = FindPair(database);
+    const int64_t earlier = database.Find<int64_t>("SELECT count(*) FROM stakes WHERE tier = ?", tier).value_or(0);
+    const std::optional<RacePair> pair = PairFor(tier, earlier);
     if (!pair) {
         return;
     }
-    const std::array<std::string, 2> drivers = DriversOf(pair->message);
+    const auto& [left, right] = pair->racers;
 
-    // Other bettors' chips and the winner follow from the time, so that a run on the virtual clock repeats. A tier's
-    // stakes are won by the left and the right racer in turn.
+    // Other bettors' chips follow from the time, so that a run on the virtual clock repeats.
     const std::string id = "stake-" + std::to_string(tier + 1) + "-" + std::to_string(now);
     const int64_t spread = kMostChips - kFewestChips;
     const int64_t leftBets = kFewestChips + (now * (tier + 3)) % spread;
     const int64_t rightBets = kFewestChips + (now * (tier + 7)) % spread;
-    const int64_t earlier = database.Find<int64_t>("SELECT count(*) FROM stakes WHERE tier = ?", tier).value_or(0);
-    const int64_t winner = earlier % 2 == 0 ? Left : Right;
+    const int64_t winner = left.time <= right.time ? Left : Right;
     database.Run("INSERT OR IGNORE INTO stakes VALUES(?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?)", id, tier,
-                 now + kTierSeconds.at(tier), pair->league, pair->race, drivers[0], drivers[1], leftBets, rightBets,
-                 winner, pair->message);
+                 now + kTierSeconds.at(tier), pair->league, pair->race, left.id, right.id, leftBets, rightBets, winner,
+                 pair->message);
 }
 
 /// The latest stake of each tier, opening at most one new stake in a tier whose last one has ended.
@@ -164,12 +162,9 @@ std::vector<std::string> CurrentStakes(Database& database, int64_t now) {
     return ids;
 }
 
-void WritePlayer(Reply& reply, Database& database, const std::string& player) {
-    const auto rows = database.Rows<std::string, std::string, int64_t, int64_t>(
-        "SELECT name, plate, car, level FROM players WHERE id = ?", player);
-    const auto [name, plate, car, level] = rows.empty() ? std::tuple("?", "", int64_t{0}, int64_t{1}) : rows.front();
-    reply.Text(player).WideText(name).Text(plate);
-    reply.Short(car).Byte(level).Byte(0).Byte(0).Text("{}").Block({});
+void WriteRacer(Reply& reply, const Racer& racer) {
+    reply.Text(racer.id).WideText(racer.name).Text(racer.plate);
+    reply.Short(racer.car).Byte(racer.level).Byte(racer.rank).Byte(racer.upgrade).Text(racer.setup).Block(racer.livery);
 }
 
 void WriteStake(Reply& reply, Database& database, const Stake& stake, int64_t now) {
@@ -183,8 +178,9 @@ void WriteStake(Reply& reply, Database& database, const Stake& stake, int64_t no
         stake.id)[0];
     reply.Int(stake.leftBets + left).Int(stake.rightBets + right).Byte(stake.flipped);
 
-    WritePlayer(reply, database, stake.left);
-    WritePlayer(reply, database, stake.right);
+    const RacePair pair = ReadPair(stake.recording);
+    WriteRacer(reply, pair.racers[stake.flipped ? 1 : 0]);
+    WriteRacer(reply, pair.racers[stake.flipped ? 0 : 1]);
     reply.Block(stake.recording);
 }
 

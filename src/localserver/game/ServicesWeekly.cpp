@@ -1,4 +1,5 @@
 #include <chrono>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -27,6 +28,7 @@ void CreateTables(Database& database) {
                                                   PRIMARY KEY(week, tier, player));
         CREATE TABLE IF NOT EXISTS weekly_runs(week, tier, player TEXT, day, result REAL, length REAL, run BLOB,
                                                car BLOB, PRIMARY KEY(week, tier, player, day));
+        CREATE TABLE IF NOT EXISTS weekly_ids(week PRIMARY KEY, id TEXT);
     )");
 }
 
@@ -61,8 +63,15 @@ void KeepBest(Database& database, int64_t week, int64_t tier, const std::string&
                  run.car);
 }
 
-std::string IdOf(int64_t week) {
-    return RoadIds::Steer(fmt::format("{}_", week), ComputerRuns::kWeekRoad);
+/// Steering an id takes a while, so each week's is kept.
+std::string IdOf(Database& database, int64_t week) {
+    if (std::optional<std::string> kept =
+            database.Find<std::string>("SELECT id FROM weekly_ids WHERE week = ?", week)) {
+        return *kept;
+    }
+    const std::string id = RoadIds::Steer(fmt::format("{}_", week), ComputerRuns::kWeekRoad);
+    database.Run("INSERT OR IGNORE INTO weekly_ids VALUES(?, ?)", week, id);
+    return id;
 }
 
 /// The end of the week that an id names: the number before its letters.
@@ -113,6 +122,12 @@ void WriteGroup(Database& database, int64_t week, int64_t tier, Reply& reply) {
 
 }  // namespace
 
+void Services::PrepareWeeklyRanking(Database& database) {
+    CreateTables(database);
+    ComputerRuns::Built();
+    IdOf(database, CurrentSeason().end);
+}
+
 Replies Services::EnterWeeklyRanking(Request& request, Database& database) {
     request.SkipPlatform();
     const std::string version = request.Text();
@@ -144,7 +159,12 @@ Replies Services::EnterWeeklyRanking(Request& request, Database& database) {
     }
 
     Reply reply = request.PlatformAnswer(MessageKind::WeeklyRanking);
-    reply.Text(version).Text(IdOf(week)).Text(std::to_string(week)).Byte(tier).Int(SeasonOf(week)).Byte(isOver);
+    reply.Text(version)
+        .Text(IdOf(database, week))
+        .Text(std::to_string(week))
+        .Byte(tier)
+        .Int(SeasonOf(week))
+        .Byte(isOver);
     WriteGroup(database, week, tier, reply);
     return {reply.Done()};
 }

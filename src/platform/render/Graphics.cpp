@@ -1,7 +1,10 @@
 #include "platform/render/Graphics.h"
 
+#include <malloc.h>
+
 #include "platform/render/draw/Gpu.h"
 #include "platform/render/draw/Stage.h"
+#include "platform/render/mesh/Mesh.h"
 
 namespace vt {
 
@@ -11,6 +14,19 @@ bool Graphics::CanDraw() {
 
 Picture Graphics::Screenshot() {
     return Stage::Get().Screenshot();
+}
+
+void Graphics::Prepare(std::span<const Ref<Mesh>> meshes) {
+    Gpu* gpu = Gpu::Current();
+    if (gpu == nullptr) {
+        return;
+    }
+
+    for (const Ref<Mesh>& mesh : meshes) {
+        gpu->Prepare(*mesh);
+    }
+    // The vertices were many small blocks among others, which the heap keeps for itself unless asked.
+    malloc_trim(0);
 }
 
 int Graphics::DrawCalls() {

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "platform/render/Picture.h"
 #include "platform/render/material/ShaderValues.h"
 #include "platform/render/scene/Lighting.h"
+#include "platform/scene/Ref.h"
 
 namespace vt {
 
 class Camera;
 class Drawable;
+class Mesh;
 
 /// What a device can afford.
 struct Quality {
@@ -27,6 +30,11 @@ public:
 
     /// Draws the screen as it is now. Throws with no Window.
     static Picture Screenshot();
+
+    /// Copies meshes to the device at once where a Window is open, so that those that leave their vertices to the
+    /// device hold them only there from now on, and gives the memory that they no longer need back to the system.
+    /// Otherwise each is copied when it is first drawn.
+    static void Prepare(std::span<const Ref<Mesh>> meshes);
 
     /// The draw calls of the last frame, or of the last screenshot.
     static int DrawCalls();

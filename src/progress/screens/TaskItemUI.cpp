@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "events/betting/PopupSpeedStake.h"
 #include "framework/component/MPBehaviour.h"
 #include "framework/component/Singleton.h"
 #include "framework/localization/Localization.h"
@@ -160,7 +161,7 @@ bool TaskItemUI::AddDebugProgress(const NewTaskRecord& record) const {
         ParentPopup->BlockUI(false);
     }
     Singleton<PopupTasks>::DoIfNotNull([&](PopupTasks& tasks) { tasks.UpdateTask(record.TaskSeries); });
-    // TODO(events): PopupSpeedStake draws itself again.
+    Singleton<PopupSpeedStake>::DoIfNotNull([](PopupSpeedStake& page) { page.ReAssign(); });
     return true;
 }
 

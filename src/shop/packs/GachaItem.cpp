@@ -144,6 +144,15 @@ void GachaItem::Assign(Ref<GachaConfig> pack) {
     if (!std::exchange(DisplayRowsBound, true)) {
         FillDisplayRows(*pack);
     }
+    // The cars of the big event's pack lead back to the event.
+    if (EventType == EEventType::BigEvent) {
+        for (const Ref<NonOwnedCardItem>& tile : TopDisplayRow) {
+            tile->ComeBackAction = PopupBigEvent::ReopenShop;
+        }
+        for (const Ref<NonOwnedCardItem>& tile : BottomDisplayRow) {
+            tile->ComeBackAction = PopupBigEvent::ReopenShop;
+        }
+    }
 
     GetNode().SetActive(player->HighestLeague() >= pack->UnlocksAt);
 
@@ -180,15 +189,22 @@ void GachaItem::FillDisplayRows(const GachaConfig& pack) {
     if (pack.Type == GachaType::CAR) {
         if (pack.Featuring.size() > 1) {
             FillFeaturedRows(pack);
-            return;
+        } else {
+            for (int i = 0; i < std::ssize(TopDisplayRow); ++i) {
+                SwitchTopDisplayRowItem(i);
+            }
+            for (int i = 0; i < std::ssize(BottomDisplayRow); ++i) {
+                SwitchBottomDisplayRowItem(i);
+            }
+            SwitchMainIcon();
         }
-        for (int i = 0; i < std::ssize(TopDisplayRow); ++i) {
-            SwitchTopDisplayRowItem(i);
+        // A row with no car to show gives up its room on the tile.
+        for (const auto* row : {&TopDisplayRow, &BottomDisplayRow}) {
+            if (!row->empty() && row->front()->GetNode().Parent()) {
+                row->front()->GetNode().Parent()->SetActive(std::ranges::any_of(
+                    *row, [](const Ref<NonOwnedCardItem>& tile) { return tile->GetNode().IsActive(); }));
+            }
         }
-        for (int i = 0; i < std::ssize(BottomDisplayRow); ++i) {
-            SwitchBottomDisplayRowItem(i);
-        }
-        SwitchMainIcon();
         return;
     }
     for (int i = 0; i < std::ssize(PartsRankA); ++i) {

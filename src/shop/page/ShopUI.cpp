@@ -1,6 +1,7 @@
 #include "shop/page/ShopUI.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "events/TrophyHuntSettings.h"
 #include "framework/component/NotificationBatch.h"
@@ -63,8 +64,10 @@ bool IsPurchaseRunning() {
     return Game::iap && Game::iap->IAPProcessing();
 }
 
-bool IsShownWith(const OptionalRef<GachaItem>& tile) {
-    return tile && tile->GetNode().IsActive() && tile->IsAssigned();
+/// Whether the last draw showed this view, bound to what it sells.
+template <class View>
+bool IsShownWith(const OptionalRef<View>& view) {
+    return view && view->GetNode().IsActive() && view->IsAssigned();
 }
 
 /// A pack whose window is new comes first, and otherwise the one whose window ends later. Packs without a window
@@ -216,21 +219,18 @@ void ShopUI::DrawShopDeals(GamePlayer& player) {
 }
 
 bool ShopUI::ShowsStarterDeal() const {
-    return StarterDeal && StarterDeal->GetNode().IsActive() && StarterDeal->IsAssigned();
+    return IsShownWith(StarterDeal);
 }
 
 Ref<ShopDealConfig> ShopUI::FeaturedShopDeal() const {
-    for (auto card = ShopDealUIs.rbegin(); card != ShopDealUIs.rend(); ++card) {
-        if (*card && (*card)->GetNode().IsActive() && (*card)->IsAssigned()) {
-            return (*card)->AssignedTo();
-        }
-    }
-    return {};
+    const auto lastFirst = ShopDealUIs | std::views::reverse;
+    const auto last = std::ranges::find_if(lastFirst, IsShownWith<ShopDealUI>);
+    return last != lastFirst.end() ? (*last)->AssignedTo() : Ref<ShopDealConfig>();
 }
 
 bool ShopUI::OffersSkin(std::string_view skinName) const {
     return std::ranges::any_of(ShopDealUIs, [skinName](const OptionalRef<ShopDealUI>& card) {
-        return card && card->GetNode().IsActive() && card->IsAssigned() &&
+        return IsShownWith(card) &&
                std::ranges::any_of(card->AssignedTo()->Rewards.Items, [skinName](const UniAmount& reward) {
                    return reward.type == UniAmount::Type::SKIN && reward.id == skinName;
                });
@@ -296,7 +296,7 @@ void ShopUI::ScrollToPartGacha() {
 }
 
 void ShopUI::ScrollToTopCarGacha() {
-    const auto top = std::ranges::find_if(FeaturedGachas, IsShownWith);
+    const auto top = std::ranges::find_if(FeaturedGachas, IsShownWith<GachaItem>);
     const OptionalRef<GachaItem> target = top != FeaturedGachas.end() ? *top : BasicCarGacha;
     if (target && target->IsAssigned() && target->AssignedTo()->Type == GachaType::CAR) {
         StartRoutine(ScrollToCo(target->GetNode().Get<Rect>(), kScrollSeconds));

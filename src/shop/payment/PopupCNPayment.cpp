@@ -131,7 +131,8 @@ void PopupCNPayment::OnResult(std::shared_ptr<StoreProduct> paid, bool isPaid, s
 
 Routine PopupCNPayment::PurchaseRecovery() {
     GamePlayer* player = Game::gamePlayer.get();
-    if (!player || player->DDealCurrentID.empty()) {
+    // A payment of this run is still on its way, not interrupted.
+    if (!player || player->DDealCurrentID.empty() || (Game::iap && Game::iap->IAPProcessing())) {
         co_return;
     }
     Console::Warning("The payment for {} was still running when the app closed, and is not granted",

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "framework/localization/Localization.h"
 #include "framework/popups/PopupSimpleMessage.h"
 #include "framework/settings/GameSettings.h"
 #include "game/localdata/LowImportantData.h"
@@ -10,10 +11,16 @@
 #include "livery/LiveryConfig.h"
 #include "livery/LiveryDataOperation.h"
 #include "livery/LiverySetup.h"
+#include "livery/NewLiverySetup.h"
 #include "livery/editor/PopupLiveryEditor.h"
+#include "livery/gallery/LiveriesSection.h"
 #include "livery/gallery/LiverySkinItem.h"
+#include "livery/gallery/PopupScreenshot.h"
+#include "lobby/NamePlate.h"
+#include "platform/core/json/Json.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/graphics/Text.h"
 #include "shop/SkinData.h"
 #include "tests/support/LobbyTest.h"
 
@@ -129,6 +136,87 @@ TEST_F(SkinLiveries, RemovingTheWornLiveryTakesItOffTheCarOnceConfirmed) {
     const std::shared_ptr<CarSkinAsignment> assigned = player->GetSkinAssignment(card->type);
     EXPECT_TRUE(!assigned || assigned->skin.empty());
     EXPECT_TRUE(IsFree(Paintable(details).Liveries.front()));
+}
+
+TEST_F(SkinLiveries, ACarsSectionIsNamedForTheCarOfItsFirstLiveryAndLeadsToThatCar) {
+    const std::shared_ptr<LiverySetup> first = Store();
+    const std::shared_ptr<LiverySetup> second = Store();
+    const Ref<LiveriesSection> section =
+        Spawn("{Canvas: {}, children: [{name: Section, use: screens/livery/liveries_section}]}")
+            ->Find("Section")
+            ->Get<LiveriesSection>();
+    section->Assign({first, second});
+    RunFrames();
+
+    ASSERT_EQ(section->items.size(), 2U);
+    EXPECT_EQ(section->items[1]->AssignedTo(), second);
+    EXPECT_EQ(section->SectionName->GetText(), Game::localization->Get("Car_TRUE86"));
+
+    section->OnGoTo();
+    RunFrames();
+    EXPECT_EQ(Singleton<PopupCardDetails>::Instance()->AssignedTo()->type, card->type);
+}
+
+TEST_F(SkinLiveries, ACommunityLiveryIsDownloadedOntoTheCarOnlyIntoAFreeSlot) {
+    auto shared = std::make_shared<LiverySetup>();
+    shared->skin = kBody;
+    shared->Init();
+    shared->AuthorName = "Mika";
+    Game::lowImportantData->CommunityLiveries = {shared};
+    auto skin = std::make_shared<SkinData>(*Game::settings().GetSkin(kBody));
+    skin->SkinName = std::to_string(shared->ID);
+    for (int i = 0; i < 3; ++i) {
+        Store();
+    }
+    PopupScreenshot& photo = *Singleton<PopupScreenshot>::Instance();
+    const auto open = [&] {
+        photo.Assign(skin);
+        photo.popup.Show();
+        RunFrames(3);
+    };
+
+    open();
+    EXPECT_TRUE(photo.DownloadLivery->IsActive()) << "another player's livery";
+    const std::string before = Json::Write(player->NewLiveries);
+    photo.Download();
+    RunFrames();
+    EXPECT_EQ(Json::Write(player->NewLiveries), before) << "every slot is taken, and nothing changes";
+
+    // Past the limit on how often the profile may be sent.
+    RunSeconds(4);
+    LiveryDataOperation::RemoveLivery(player, LiveryDataOperation::LiveriesCache.front());
+    open();
+    photo.Download();
+    RunFrames(3);
+    ASSERT_EQ(player->NewLiveries.size(), 3U);
+    const uint32_t kept = player->NewLiveries.back()->ID;
+    EXPECT_NE(kept, shared->ID) << "the download is a copy of its own";
+    EXPECT_EQ(player->GetSkinAssignment(card->type)->skin, std::to_string(kept));
+    EXPECT_FALSE(photo.popup.canvas->IsEnabled());
+}
+
+TEST_F(SkinLiveries, ASkinThatComesWithAPlateShowsItOnItsRowAndWhileItIsViewed) {
+    ShowPopup<PopupCardDetails>(player->GetOwnedOrNewCard(MetaGame::ECard::MAMBA));
+    RunSeconds(0.5f);
+    PopupCardDetails& details = *Singleton<PopupCardDetails>::Instance();
+    details.DetailSkin();
+    RunSeconds(2);
+
+    SkinItemUI* plated = nullptr;
+    for (const Ref<SkinItemUI>& item : details.NormalSkins->Items()) {
+        const bool hasPlate = item->IsAssigned() && !item->GetSkinData()->BundledPlate.empty();
+        EXPECT_EQ(item->PlateParent->IsActive(), hasPlate) << item->GetSkinData()->SkinName;
+        if (hasPlate) {
+            plated = item.Get();
+        }
+    }
+    ASSERT_NE(plated, nullptr);
+    EXPECT_TRUE(plated->GetPlate({})) << "the plate loads although its page was away when the row was drawn";
+
+    plated->OnSelect();
+    RunSeconds(1);
+    EXPECT_TRUE(details.PlateGroup->IsActive());
+    EXPECT_TRUE(details.GetPlate({}));
 }
 
 }  // namespace vt

@@ -377,6 +377,26 @@ TEST_F(Drawing, AMeshLeftToTheDeviceIsDrawnAgainWithoutItsVerticesAndKeepsItsBou
     EXPECT_TRUE(Shows(again, 50, 65, "#000000"));
 }
 
+// The device keeps colours in bytes where they fit, and in full where one is brighter than white.
+TEST_F(Drawing, PreparedMeshesLeaveTheirVerticesAtOnceAndKeepColoursBrighterThanWhite) {
+    std::vector<Ref<Mesh>> meshes;
+    for (const auto [x, brightness] : {std::pair(25.f, 0.25f), std::pair(75.f, 2.f)}) {
+        const Ref<MeshRenderer> square = Square({x, 50, 0}, 20, Plain("#808080"));
+        MeshData data = square->mesh->Data();
+        data.colors.assign(data.positions.size(), Color{brightness, brightness, brightness, 1});
+        square->mesh = meshes.emplace_back(Assets::Create<Mesh>(std::move(data)));
+        square->mesh->LeaveToDevice();
+    }
+
+    Graphics::Prepare(meshes);
+    for (const Ref<Mesh>& mesh : meshes) {
+        EXPECT_TRUE(mesh->Data().positions.empty());
+    }
+    const Picture picture = Screenshot();
+    EXPECT_TRUE(Shows(picture, 25, 50, "#202020"));
+    EXPECT_TRUE(Shows(picture, 75, 50, "#ffffff"));
+}
+
 TEST_F(Drawing, WorldSpritesFlipAndFollowTheirSortOrderAndLinesKeepTheirWidth) {
     Spawn(R"(
 children:

@@ -123,6 +123,19 @@ TEST_F(WithoutWindow, TheAtlasPaintsNothingAndNeverHandsOutTheSameRoomTwice) {
     RunFrames();
 }
 
+// Each page is a large texture on the device, so pictures of unlike heights share shelves before a page is added.
+TEST_F(WithoutWindow, TheAtlasFitsTheRacePicturesOnOneSmallPage) {
+    const std::vector<glm::ivec2> sizes{{3, 3},     {29, 29},   {406, 254}, {34, 34},   {83, 83},   {540, 113},
+                                        {130, 130}, {204, 372}, {285, 178}, {285, 178}, {631, 236}, {255, 51},
+                                        {128, 128}, {128, 128}, {128, 128}, {128, 128}, {120, 75},  {64, 32}};
+    const TextureRegion first = Atlas::Add(sizes.front().x, sizes.front().y, []() -> Picture { std::abort(); });
+    for (const glm::ivec2& size : sizes) {
+        EXPECT_EQ(Atlas::Add(size.x, size.y, []() -> Picture { std::abort(); }).texture, first.texture)
+            << size.x << " x " << size.y;
+    }
+    EXPECT_LE(first.texture->Width() * first.texture->Height(), 2048 * 1024) << "eight megabytes on the device";
+}
+
 TEST_F(WithoutWindow, AWindowOpenedLaterDrawsWhatWasBuiltBefore) {
     const Ref<Camera> camera = Spawn("{position: [0, 0, -1], Camera: {}}")->Get<Camera>();
     Spawn("MeshRenderer: {mesh: box, materials: [unlit]}");

@@ -10,6 +10,7 @@
 
 namespace vt {
 
+class Mesh;
 class RenderTexture;
 
 /// What holds for every draw between two Gpu::Begin calls.
@@ -46,6 +47,9 @@ public:
     /// Stretches a whole picture over a rectangle of another. Null stands for the window.
     virtual void Copy(const RenderTexture* from, const RenderTexture* to, Box2 pixels) = 0;
     virtual Picture Read(const RenderTexture& texture) = 0;
+
+    /// Copies a mesh to the device now, rather than when it is first drawn.
+    virtual void Prepare(const Mesh& mesh) = 0;
 
     /// Throws the compiler's messages as a ContentError.
     virtual void Compile(const Shader& shader, Shader::Variant variant) = 0;

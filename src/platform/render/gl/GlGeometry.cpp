@@ -1,7 +1,10 @@
 #include "platform/render/gl/GlGeometry.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <optional>
 #include <span>
 
 namespace vt {
@@ -10,16 +13,56 @@ namespace {
 /// As content/shaders/common/view.glsl declares them.
 enum Location : GLuint { kPosition, kNormal, kColor, kUv, kUv2, kTangent };
 
-/// One of a mesh's lists, whose values are all made of floats.
+/// One of a mesh's lists as the device takes it: floats, or numbers packed into fewer bytes that stand for -1 to 1 or
+/// 0 to 1.
 struct Channel {
     template <class Value>
-    Channel(Location location, const std::vector<Value>& values)
-        : location(location), floats(sizeof(Value) / sizeof(float)), bytes(std::as_bytes(std::span(values))) {}
+    Channel(Location location, const std::vector<Value>& values, GLint count = sizeof(Value) / sizeof(float),
+            GLenum type = GL_FLOAT)
+        : location(location), count(count), type(type), bytes(std::as_bytes(std::span(values))) {}
 
     Location location;
-    GLint floats;
+    GLint count;
+    GLenum type;
     std::span<const std::byte> bytes;
 };
+
+constexpr float kPackedLengthSlack = 1.0001f;
+constexpr float kTenBitSteps = 511;
+constexpr uint32_t kTenBits = 0x3ff;
+
+/// Three signed numbers of 10 bits from -1 to 1, low bits first, as GL_INT_2_10_10_10_REV reads them.
+uint32_t PackDirection(Vec3 direction) {
+    uint32_t packed = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const auto steps = static_cast<int32_t>(std::lround(std::clamp(direction[axis], -1.f, 1.f) * kTenBitSteps));
+        packed |= (static_cast<uint32_t>(steps) & kTenBits) << (10 * axis);
+    }
+    return packed;
+}
+
+/// The normals in a third of the space, unless one is longer than a unit, which would not survive the packing.
+std::optional<std::vector<uint32_t>> PackedNormals(const std::vector<Vec3>& normals) {
+    if (std::ranges::any_of(normals, [](Vec3 normal) { return glm::length(normal) > kPackedLengthSlack; })) {
+        return std::nullopt;
+    }
+    std::vector<uint32_t> packed(normals.size());
+    std::ranges::transform(normals, packed.begin(), PackDirection);
+    return packed;
+}
+
+/// The colours in a quarter of the space, unless one is brighter than white or below black.
+std::optional<std::vector<ColorBytes>> PackedColors(const std::vector<Color>& colors) {
+    const auto outOfRange = [](float part) { return part < 0 || part > 1; };
+    if (std::ranges::any_of(colors, [&](Color color) {
+            return outOfRange(color.r) || outOfRange(color.g) || outOfRange(color.b) || outOfRange(color.a);
+        })) {
+        return std::nullopt;
+    }
+    std::vector<ColorBytes> packed(colors.size());
+    std::ranges::transform(colors, packed.begin(), &Color::ToBytes);
+    return packed;
+}
 
 /// OpenGL takes a place in a buffer in the form of a pointer.
 const void* AtOffset(size_t bytes) {
@@ -76,13 +119,17 @@ void GlGeometry::Bind() const {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
 }
 
+// Normals and colours take a third and a quarter of the room of floats, and the device's copy is often the only one.
 void GlGeometry::UploadVertices(const MeshData& mesh) {
-    const std::array channels{Channel(kPosition, mesh.positions),
-                              Channel(kNormal, mesh.normals),
-                              Channel(kColor, mesh.colors),
-                              Channel(kUv, mesh.uv),
-                              Channel(kUv2, mesh.uv2),
-                              Channel(kTangent, mesh.tangents)};
+    const std::optional<std::vector<uint32_t>> normals = PackedNormals(mesh.normals);
+    const std::optional<std::vector<ColorBytes>> colors = PackedColors(mesh.colors);
+    const std::array channels{
+        Channel(kPosition, mesh.positions),
+        normals ? Channel(kNormal, *normals, 4, GL_INT_2_10_10_10_REV) : Channel(kNormal, mesh.normals),
+        colors ? Channel(kColor, *colors, 4, GL_UNSIGNED_BYTE) : Channel(kColor, mesh.colors),
+        Channel(kUv, mesh.uv),
+        Channel(kUv2, mesh.uv2),
+        Channel(kTangent, mesh.tangents)};
     size_t size = 0;
     for (const Channel& channel : channels) {
         size += channel.bytes.size();
@@ -97,7 +144,8 @@ void GlGeometry::UploadVertices(const MeshData& mesh) {
         }
         glBufferSubData(GL_ARRAY_BUFFER, offset, channel.bytes.size(), channel.bytes.data());
         glEnableVertexAttribArray(channel.location);
-        glVertexAttribPointer(channel.location, channel.floats, GL_FLOAT, GL_FALSE, 0, AtOffset(offset));
+        glVertexAttribPointer(channel.location, channel.count, channel.type, channel.type != GL_FLOAT, 0,
+                              AtOffset(offset));
         offset += channel.bytes.size();
     }
 }

@@ -144,8 +144,7 @@ glm::ivec2 GlGpu::SizeOf(const RenderTexture* texture) const {
     return texture != nullptr ? glm::ivec2(texture->Size()) : WindowSize().value();
 }
 
-void GlGpu::DrawMesh(const DrawList::Item& item, const Material& material) {
-    const Mesh& mesh = *item.mesh;
+const GlGpu::MeshCopy& GlGpu::CopyOf(const Mesh& mesh) {
     MeshCopy& copy = meshes[mesh.Id()];
     if (std::exchange(copy.revision, mesh.Revision()) != mesh.Revision()) {
         copy.isSound = mesh.Data().IsSound();
@@ -159,7 +158,11 @@ void GlGpu::DrawMesh(const DrawList::Item& item, const Material& material) {
             Console::Error("The mesh \"{}\" uses vertices that it does not have", mesh.Name());
         }
     }
+    return copy;
+}
 
+void GlGpu::DrawMesh(const DrawList::Item& item, const Material& material) {
+    const MeshCopy& copy = CopyOf(*item.mesh);
     if (copy.isSound) {
         const Look look{.material = &material, .receivesShadows = item.placement.receivesShadows};
         DrawRun(copy.geometry, item.part, look, item.placement.toWorld);

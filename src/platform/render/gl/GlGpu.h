@@ -23,6 +23,7 @@ public:
     void Fill(const Material& material, Ref<Texture> mainTexture) override;
     void Copy(const RenderTexture* from, const RenderTexture* to, Box2 pixels) override;
     Picture Read(const RenderTexture& texture) override { return textures.Read(texture); }
+    void Prepare(const Mesh& mesh) override { CopyOf(mesh); }
     void Compile(const Shader& shader, Shader::Variant variant) override;
     void Sweep() override;
 
@@ -46,6 +47,8 @@ private:
     void Start(GLuint framebuffer, glm::ivec2 size, Pass next);
     glm::ivec2 SizeOf(const RenderTexture* texture) const;
 
+    /// The device's copy of the mesh as it is now.
+    const MeshCopy& CopyOf(const Mesh& mesh);
     void DrawMesh(const DrawList::Item& item, const Material& material);
     void DrawBatches(const Batches& batches, const Mat4& toWorld);
     void DrawRun(const GlGeometry& geometry, size_t run, const Look& look, const Mat4& toWorld);

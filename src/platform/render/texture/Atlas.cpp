@@ -8,12 +8,15 @@
 namespace vt {
 namespace {
 
-constexpr int kPagePixels = 2048;
+/// A page holds the pictures of a race with room to spare, and a screen that needs more gets a second one.
+constexpr glm::ivec2 kPagePixels{2048, 1024};
 /// Anything taller or wider would crowd a page, and gets a texture of its own.
-constexpr int kLargestSharedPixels = 1100;
+constexpr int kLargestSharedPixels = 1000;
 constexpr int kMarginPixels = 1;
 /// Shelves come in few heights, so that pictures of nearly the same height share one.
 constexpr int kShelfStepPixels = 16;
+/// A picture may go on a shelf up to this many times its own height, rather than open one of its own.
+constexpr float kMostShelfSlack = 2;
 
 /// A row of a page, filled from the left.
 struct Shelf {
@@ -27,20 +30,26 @@ struct Pages : System {
     std::vector<Shelf> shelves;
     std::optional<TextureRegion> white;
 
+    /// The shortest shelf that has room and is not much taller than the picture, or else a new one.
     Shelf& ShelfFor(int width, int height) {
         const int shelfHeight = (height + kShelfStepPixels - 1) / kShelfStepPixels * kShelfStepPixels;
-        const auto roomy = std::ranges::find_if(shelves, [&](const Shelf& shelf) {
-            return shelf.height == shelfHeight && shelf.usedWidth + width <= kPagePixels;
-        });
-        if (roomy != shelves.end()) {
-            return *roomy;
+        Shelf* best = nullptr;
+        for (Shelf& shelf : shelves) {
+            const bool fits = shelf.height >= shelfHeight && shelf.height <= shelfHeight * kMostShelfSlack &&
+                              shelf.usedWidth + width <= kPagePixels.x;
+            if (fits && (best == nullptr || shelf.height < best->height)) {
+                best = &shelf;
+            }
+        }
+        if (best != nullptr) {
+            return *best;
         }
 
-        const int top = shelves.empty() ? kPagePixels : shelves.back().top + shelves.back().height;
-        if (top + shelfHeight <= kPagePixels) {
+        const int top = shelves.empty() ? kPagePixels.y : shelves.back().top + shelves.back().height;
+        if (top + shelfHeight <= kPagePixels.y) {
             return shelves.emplace_back(Shelf{shelves.back().page, top, shelfHeight});
         }
-        const Ref<Texture> page = Assets::Create<Texture>(kPagePixels, kPagePixels);
+        const Ref<Texture> page = Assets::Create<Texture>(kPagePixels.x, kPagePixels.y);
         page->LeaveToDevice();
         return shelves.emplace_back(Shelf{page, 0, shelfHeight});
     }

@@ -10,6 +10,7 @@
 #include "platform/core/reflect/Describe.h"
 #include "platform/physics/GroundArea.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/material/Material.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/Scene.h"
@@ -124,8 +125,11 @@ void Landscape::Furnish(const Track& track) const {
 
 void Landscape::Install(LandscapeMeshes built) {
     world = Node::Create("World", GetNode());
-    Show(std::move(built.flat), false);
-    Show(std::move(built.standing), true);
+    std::vector<Ref<Mesh>> tiles;
+    Show(std::move(built.flat), false, tiles);
+    Show(std::move(built.standing), true, tiles);
+    // A tile that waited to be drawn would hold its vertices twice over the device's copy.
+    Graphics::Prepare(tiles);
     AddCollider(std::move(built.groundCollider), "Ground");
     AddCollider(std::move(built.wallCollider), "Side");
 
@@ -136,7 +140,7 @@ void Landscape::Install(LandscapeMeshes built) {
     }
 }
 
-void Landscape::Show(TiledMesh tiled, bool castsShadows) {
+void Landscape::Show(TiledMesh tiled, bool castsShadows, std::vector<Ref<Mesh>>& tiles) {
     for (auto& [place, data] : tiled.tiles) {
         const Ref<MeshRenderer> renderer = Node::Create("Tile", world)->Add<MeshRenderer>();
         renderer->materials = materials;
@@ -144,6 +148,7 @@ void Landscape::Show(TiledMesh tiled, bool castsShadows) {
         renderer->castShadows = castsShadows ? CastShadows::On : CastShadows::Off;
         renderer->mesh = Own(std::move(data));
         renderer->mesh->LeaveToDevice();
+        tiles.push_back(renderer->mesh);
     }
 }
 

@@ -38,7 +38,8 @@ private:
     /// Puts the furniture between the track's gates.
     void Furnish(const Track& track) const;
     void Install(LandscapeMeshes built);
-    void Show(TiledMesh tiled, bool castsShadows);
+    /// Adds the tiles' meshes to `tiles`.
+    void Show(TiledMesh tiled, bool castsShadows, std::vector<Ref<Mesh>>& tiles);
     void AddCollider(MeshData data, std::string_view layer);
     Ref<Mesh> Own(MeshData data);
     void DestroyMeshes();
