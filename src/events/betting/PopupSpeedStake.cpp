@@ -42,6 +42,9 @@ namespace {
 
 constexpr float kPollSeconds = 5;
 constexpr std::string_view kStakesPage = "Stakes";
+constexpr ptrdiff_t kLeadingRows = 3;
+/// The rank of a player whom the server did not send.
+constexpr std::string_view kBeyondTheRows = "200+";
 
 ScheduleConfig::Window CurrentWindow() {
     return Game::settings().ScheduleConfig->GetScheduleItem(Game::settings().SpeedStakeEvent);
@@ -97,8 +100,11 @@ void PopupSpeedStake::Assign(std::shared_ptr<GamePlayer> player) {
 void PopupSpeedStake::UpdateStakeTop(const GamePlayer& player) {
     SetText(Chips, FormatNumber(player.Event1));
     SetText(Medals, FormatNumber(player.Event2));
-    const auto own = std::ranges::find(StakeDataSet->LBRelevant, player.CloudKitID, &StakeRankItemData::UserId);
-    SetText(SelfRanking, own == StakeDataSet->LBRelevant.end() ? "" : "#" + std::to_string((*own)->Ranking));
+    const std::vector<std::shared_ptr<StakeRankItemData>>& rows = StakeDataSet->LBRelevant;
+    AssignSubArray(std::vector(rows.begin(), rows.begin() + std::min<ptrdiff_t>(kLeadingRows, std::ssize(rows))),
+                   Leaders);
+    const auto own = std::ranges::find(rows, player.CloudKitID, &StakeRankItemData::UserId);
+    SetText(SelfRanking, own == rows.end() ? std::string(kBeyondTheRows) : "#" + std::to_string((*own)->Ranking));
 }
 
 void PopupSpeedStake::BindMilestones() {

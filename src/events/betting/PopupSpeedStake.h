@@ -18,6 +18,7 @@ class MilestoneItem;
 class HSnapSwiping;
 class PaginationHelper;
 class StakeItem;
+class StakeLeaderboardItem;
 class TaskItemUI;
 class Text;
 struct StakeDataSet;
@@ -35,6 +36,7 @@ public:
     Ref<Text> CountDown;
     Ref<PaginationHelper> PageHelper;
     Ref<HSnapSwiping> Pages;
+    std::vector<Ref<StakeLeaderboardItem>> Leaders;  ///< the leading three bettors
     std::vector<Ref<StakeItem>> Cards;
     std::vector<Ref<TaskItemUI>> Tasks;
     std::vector<Ref<MilestoneItem>> Milestones;  ///< the regular ones, then one row for each loop
