@@ -32,6 +32,7 @@
 #include "progress/ScheduleConfig.h"
 #include "progress/Tasks.h"
 #include "progress/screens/TaskItemUI.h"
+#include "shop/offers/DealItemGroup.h"
 
 namespace vt {
 
@@ -84,6 +85,8 @@ void PopupSpeedStake::Assign(std::shared_ptr<GamePlayer> player) {
     AssignSubArray(StakeDataSet->Set, Cards);
     BindTasks(*player);
     BindMilestones();
+    const SpeedStakeEventConfig& event = *Game::settings().SpeedStakeEvent;
+    AssignSubArray(std::vector<DealList>{event.DailyDeals, event.EventDeals}, DealGroups);
 
     const ScheduleConfig::Window window = CurrentWindow();
     SetText(CountDown, window ? LHelp::FormatTimeLeft(window->GetFeaturingEndLocal()) : "");

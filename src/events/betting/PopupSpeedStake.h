@@ -15,6 +15,7 @@ namespace vt {
 
 class GamePlayer;
 class MilestoneItem;
+class DealItemGroup;
 class HSnapSwiping;
 class PaginationHelper;
 class StakeItem;
@@ -24,8 +25,8 @@ class Text;
 struct StakeDataSet;
 
 /// The betting event's page: over the chips and medals of the player, the own rank among the bettors and the time
-/// left, three swiped pages: a card for each stake, the event's tasks, and the medal milestones. While it is open it
-/// asks the server for the stakes every few seconds.
+/// left, swiped pages: the leading bettors and a card for each stake, the event's tasks, the medal milestones, and
+/// the event's deals. While it is open it asks the server for the stakes every few seconds.
 class PopupSpeedStake : public MPBehaviourOf<std::shared_ptr<GamePlayer>>, public BlockablePopup {
 public:
     Singleton<PopupSpeedStake> singleton;
@@ -40,6 +41,7 @@ public:
     std::vector<Ref<StakeItem>> Cards;
     std::vector<Ref<TaskItemUI>> Tasks;
     std::vector<Ref<MilestoneItem>> Milestones;  ///< the regular ones, then one row for each loop
+    std::vector<Ref<DealItemGroup>> DealGroups;  ///< the event's daily deals, then its own
 
     std::shared_ptr<StakeDataSet> StakeDataSet;
     GameMessage::Ptr GetMessage;
