@@ -21,6 +21,7 @@
 #include "game/controller/RemoteSwitches.h"
 #include "game/profile/GamePlayer.h"
 #include "garage/PaginationHelper.h"
+#include "garage/packs/GachaConfig.h"
 #include "lobby/toolkit/ToastSystem.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "online/network/MVNetwork.h"
@@ -33,10 +34,13 @@
 #include "progress/Tasks.h"
 #include "progress/screens/TaskItemUI.h"
 #include "shop/offers/DealItemGroup.h"
+#include "shop/offers/SnippetShopItem.h"
+#include "shop/packs/GachaItem.h"
 
 namespace vt {
 
-VT_CLASS(PopupSpeedStake, MPBehaviour, singleton, popup, Chips, Medals, SelfRanking, CountDown, PageHelper, Pages);
+VT_CLASS(PopupSpeedStake, MPBehaviour, singleton, popup, Chips, Medals, SelfRanking, CountDown, PageHelper, Pages,
+         CarGacha, BigOffers);
 VT_METHODS(PopupSpeedStake, OnLeaderBoard, OnRule, OnCollectAllTask, OnClose);
 
 namespace {
@@ -87,6 +91,7 @@ void PopupSpeedStake::Assign(std::shared_ptr<GamePlayer> player) {
     BindMilestones();
     const SpeedStakeEventConfig& event = *Game::settings().SpeedStakeEvent;
     AssignSubArray(std::vector<DealList>{event.DailyDeals, event.EventDeals}, DealGroups);
+    BindShop(*player);
 
     const ScheduleConfig::Window window = CurrentWindow();
     SetText(CountDown, window ? LHelp::FormatTimeLeft(window->GetFeaturingEndLocal()) : "");
@@ -121,6 +126,19 @@ void PopupSpeedStake::BindMilestones() {
 void PopupSpeedStake::BindTasks(GamePlayer& player) {
     if (player.NewEventTasks) {
         AssignSubArray(player.NewEventTasks->NewGetFoldedRecords(player, ETaskSeries::Speed, 0), Tasks);
+    }
+}
+
+void PopupSpeedStake::BindShop(GamePlayer& player) {
+    AssignSubArrayStatic(player.EventBigOffers, BigOffers);
+    AssignSubArray(player.EventSmallOffers, SmallOffers);
+
+    // The pack is for a car that the player has yet to own.
+    const Ref<GachaConfig> pack = Game::settings().SpeedStakeEvent->CarOffer;
+    const bool offered = pack && (pack->TopRowDisplay.empty() || !player.HasCard(pack->TopRowDisplay.front()));
+    SetActiveIfNeeded(CarGacha->GetNode(), offered);
+    if (offered) {
+        CarGacha->Assign(pack);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "car/stats/CarConfig.h"
+#include "events/betting/PopupSpeedStake.h"
 #include "framework/activitylog/CJLHHelper.h"
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupStreamlining.h"
@@ -376,8 +377,11 @@ void GachaItem::OnMainCarSelect() {
     }
     PopupSystem::HideAll();
     ShowPopup<PopupCardDetails>(Game::gamePlayer->GetOwnedOrNewCard(pack.TopRowDisplay.front()));
-    // TODO(events): for SpeedStake or BigEvent, set the details' ComeBackAction to reopen that event's popup, bound to
-    // the profile.
+    if (EventType == EEventType::SpeedStake) {
+        Singleton<PopupCardDetails>::DoIfNotNull(
+            [](PopupCardDetails& details) { details.ComeBackAction = PopupSpeedStake::Open; });
+    }
+    // TODO(events): for BigEvent, set the details' ComeBackAction to reopen its popup, bound to the profile.
 }
 
 }  // namespace vt
