@@ -9,6 +9,7 @@
 #include "events/StakeData.h"
 #include "events/StakeRecord.h"
 #include "events/betting/PopupStakeLeaderboard.h"
+#include "events/betting/PopupStakeReward.h"
 #include "events/betting/StakeItem.h"
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupSimpleMessage.h"
@@ -41,7 +42,7 @@ namespace vt {
 
 VT_CLASS(PopupSpeedStake, MPBehaviour, singleton, popup, Chips, Medals, SelfRanking, CountDown, PageHelper, Pages,
          CarGacha, BigOffers);
-VT_METHODS(PopupSpeedStake, OnLeaderBoard, OnRule, OnCollectAllTask, OnClose);
+VT_METHODS(PopupSpeedStake, OnLeaderBoard, OnLeaderBoardReward, OnRule, OnCollectAllTask, OnClose);
 
 namespace {
 
@@ -253,6 +254,10 @@ bool PopupSpeedStake::SpeedStakeMessageHandler(ByteView reply) {
 
 void PopupSpeedStake::OnLeaderBoard() {
     PopupStakeLeaderboard::Open();
+}
+
+void PopupSpeedStake::OnLeaderBoardReward() {
+    PopupStakeReward::Open();
 }
 
 void PopupSpeedStake::OnClose() {

@@ -69,6 +69,7 @@ public:
     void BlockUI(bool blocked) override;
 
     void OnLeaderBoard();
+    void OnLeaderBoardReward();
     void OnRule();
     void OnCollectAllTask();
     void OnClose();
