@@ -53,7 +53,7 @@ VT_CLASS(GachaItem, MPBehaviour, Config, Title, Tier3GuaranteeText, Tier4Guarant
          CountDown, IsNewBadge, IsFlashbackBadge, DiscountText, EventType);
 VT_METHODS(GachaItem, BuyByGems, BuyByGemsMulti, BuyByCoupons, BuyByCouponsMulti, OnGachaDetails, OnMainCarSelect,
            SwitchMainFromTop, SwitchMainIcon, SwitchTopDisplayRowItem, SwitchBottomDisplayRowItem, SetTopDisplayAsLast,
-           SwitchPartRankA, SwitchPartRankS);
+           SwitchPartRankA, SwitchPartRankS, CycleDisplayRows);
 
 namespace {
 
@@ -290,6 +290,28 @@ void GachaItem::SwitchRowItem(const std::vector<Ref<NonOwnedCardItem>>& row, con
     tile->Assign(CarConfig::GetCardSafe(cars[static_cast<size_t>(i + offset) % cars.size()]));
     if (i == std::ssize(row) - 1) {
         offset = static_cast<int32_t>((offset + std::ssize(row)) % std::ssize(cars));
+    }
+}
+
+void GachaItem::CycleDisplayRows() {
+    if (!IsAssigned() || !AssignedTo()) {
+        return;
+    }
+    const GachaConfig& pack = *AssignedTo();
+    if (pack.Type != GachaType::CAR || pack.Featuring.size() > 1) {
+        return;
+    }
+    if (pack.TopRowDisplay.size() > TopDisplayRow.size()) {
+        for (int i = 0; i < std::ssize(TopDisplayRow); ++i) {
+            SwitchTopDisplayRowItem(i);
+        }
+    }
+    if (pack.BottomRowDisplay.size() > BottomDisplayRow.size()) {
+        for (int i = 0; i < std::ssize(BottomDisplayRow); ++i) {
+            SwitchBottomDisplayRowItem(i);
+        }
+        // The big picture may show the bottom row's first car, which has just changed.
+        SwitchMainIcon();
     }
 }
 
