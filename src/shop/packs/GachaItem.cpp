@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "car/stats/CarConfig.h"
-#include "events/bigevent/PopupBigEvent.h"
 #include "events/betting/PopupSpeedStake.h"
+#include "events/bigevent/PopupBigEvent.h"
 #include "framework/activitylog/CJLHHelper.h"
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupStreamlining.h"
