@@ -52,5 +52,13 @@ TEST(TextTable, RefusesAFaultyTranslationAndSaysWhere) {
     }
 }
 
+TEST(TextTable, RequiresEveryTranslationButThoseStillToCome) {
+    TextTable table = EnglishOnly();
+    table.Translate("Chinese", Yaml::Parse(R"({NO: "否\n", SCORE: "{1}中{0}"})", "Chinese.yaml"));
+    EXPECT_NO_THROW(table.RequireTranslations({"Slovak"}));
+    EXPECT_THAT([&] { table.RequireTranslations({}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StrEq("There is no text file for Slovak")));
+}
+
 }  // namespace
 }  // namespace vt
