@@ -93,7 +93,6 @@ void TaskSettings::GoTo_RacerPass() {
 
 void TaskSettings::GoTo_SpeedStake() {
     PopupSystem::HideAll();
-    // The page has only its stakes page to go to.
     PopupSpeedStake::Open();
 }
 

@@ -109,6 +109,17 @@ TEST_F(Stakes, ResolveAMinuteAfterTheirEndByTheFasterRunWhileTheirTierOpensOneOt
     EXPECT_EQ(resolved->Result, left.time <= right.time ? StakeResult::LEFTWIN : StakeResult::RIGHTWIN);
 }
 
+TEST_F(Stakes, ComeWithTheThreeLeadersAndThenThePlayer) {
+    const auto rows = List()->LBRelevant;  // scores 70, far below the leaders
+    ASSERT_EQ(rows.size(), 4u);
+    for (int32_t rank = 1; rank <= 3; ++rank) {
+        EXPECT_EQ(rows[rank - 1]->Ranking, rank);
+        EXPECT_TRUE(rows[rank - 1]->UserId.starts_with("computer-"));
+    }
+    EXPECT_EQ(rows.back()->UserId, "ann");
+    EXPECT_GT(rows.back()->Ranking, 3);
+}
+
 TEST_F(Stakes, TheBoardRanksByScoreWithThePlayerAmongTheComputersPlayers) {
     List();  // scores 70
     const auto rows = GameMessage::SpeedStakeLeaderboard(

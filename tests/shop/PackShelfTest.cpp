@@ -68,6 +68,11 @@ TEST_F(PackShelf, EachPassOfARowShowsTheNextWindowOfItsCarsAndComesRoundAgain) {
     pass();
     EXPECT_THAT(Shown(tile.TopDisplayRow), ElementsAre("TAXI", "THOR", "RONIN", "KOI"));
 
+    // The tile's animation moves on only a row that has more cars than tiles.
+    tile.CycleDisplayRows();
+    EXPECT_THAT(Shown(tile.TopDisplayRow), ElementsAre("M3", "MAMBA", "TAXI", "THOR"));
+    EXPECT_THAT(Shown(tile.BottomDisplayRow), ElementsAre("NEON", "FURY", "NEON", "FURY"));
+
     // Without a featured group the big picture is the bottom row's first car, and tapping it opens that car.
     EXPECT_EQ(TextAt("CarPack/Showcase/Car/Name"), TextAt("CarPack/Lineup/Bottom/Car1/Name"));
     tile.OnMainCarSelect();
@@ -87,6 +92,8 @@ TEST_F(PackShelf, APackOfTwoFeaturedGroupsLeadsWithItsStarAndHidesWhatItLacks) {
     EXPECT_THAT(Shown(tile.TopDisplayRow), ElementsAre("APEX", "KOI", "M3", "-"));
     EXPECT_THAT(Shown(tile.BottomDisplayRow), ElementsAre("-", "-", "-", "-"));
     EXPECT_EQ(TextAt("CarPack/Showcase/Car/Name"), TextAt("CarPack/Lineup/Top/Car1/Name"));
+    tile.CycleDisplayRows();
+    EXPECT_THAT(Shown(tile.TopDisplayRow), ElementsAre("APEX", "KOI", "M3", "-")) << "the featured cars stay";
 
     tile.SetTopDisplayAsLast(1);
     EXPECT_EQ(TextAt("CarPack/Showcase/Car/Name"), TextAt("CarPack/Lineup/Top/Car2/Name"));

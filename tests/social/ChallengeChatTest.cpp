@@ -74,6 +74,15 @@ protected:
     Ref<ChallengeChatUI> chat;
 };
 
+TEST(ChatLine, IsTheSameByPlateAndTextAlone) {
+    const std::string ann = NamePlateSerialization("Ann", "04_Taxi").ToSerialized();
+    const ChatData line(3, ann, "你好 👋");
+    EXPECT_EQ(std::tie(line.Id, line.NamePlate.Name, line.NamePlate.Plate), std::tuple(3, "Ann", "04_Taxi"));
+    EXPECT_TRUE(line.IsSame(ChatData(9, ann, "你好 👋")));
+    EXPECT_FALSE(line.IsSame(ChatData(3, NamePlateSerialization("Ann", "").ToSerialized(), "你好 👋")));
+    EXPECT_FALSE(line.IsSame(ChatData(3, ann, "你好")));
+}
+
 TEST_F(ChallengeChat, LinesStandInIdOrderOnceEachAndARunSharesOnePlate) {
     Receive(5, "ann", "五");
     Receive(3, "ann", "three 👋");

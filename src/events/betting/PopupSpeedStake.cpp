@@ -9,15 +9,22 @@
 #include "events/StakeData.h"
 #include "events/StakeRecord.h"
 #include "events/betting/PopupStakeLeaderboard.h"
+#include "events/betting/PopupStakeReward.h"
 #include "events/betting/StakeItem.h"
 #include "framework/localization/Localization.h"
+#include "framework/popups/PopupSimpleMessage.h"
 #include "framework/popups/PopupSystem.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/utilities/CodeExtensions.h"
 #include "framework/utilities/LHelp.h"
+#include "game/amounts/UniAmount.h"
 #include "game/controller/Game.h"
 #include "game/controller/RemoteSwitches.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/PaginationHelper.h"
+#include "garage/packs/GachaConfig.h"
+#include "lobby/toolkit/ToastSystem.h"
+#include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "online/network/MVNetwork.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/text/Format.h"
@@ -25,15 +32,25 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/graphics/Text.h"
 #include "progress/ScheduleConfig.h"
+#include "progress/Tasks.h"
+#include "progress/screens/TaskItemUI.h"
+#include "shop/offers/DealItemGroup.h"
+#include "shop/offers/SnippetShopItem.h"
+#include "shop/packs/GachaItem.h"
 
 namespace vt {
 
-VT_CLASS(PopupSpeedStake, MPBehaviour, singleton, popup, Chips, Medals, SelfRanking, CountDown);
-VT_METHODS(PopupSpeedStake, OnLeaderBoard, OnClose);
+VT_CLASS(PopupSpeedStake, MPBehaviour, singleton, popup, Chips, Medals, SelfRanking, CountDown, PageHelper, Pages,
+         CarGacha, BigOffers);
+VT_METHODS(PopupSpeedStake, OnLeaderBoard, OnLeaderBoardReward, OnRule, OnCollectAllTask, OnClose);
 
 namespace {
 
 constexpr float kPollSeconds = 5;
+constexpr std::string_view kStakesPage = "Stakes";
+constexpr ptrdiff_t kLeadingRows = 3;
+/// The rank of a player whom the server did not send.
+constexpr std::string_view kBeyondTheRows = "200+";
 
 ScheduleConfig::Window CurrentWindow() {
     return Game::settings().ScheduleConfig->GetScheduleItem(Game::settings().SpeedStakeEvent);
@@ -44,7 +61,12 @@ ScheduleConfig::Window CurrentWindow() {
 void PopupSpeedStake::Open() {
     if (const std::shared_ptr<GamePlayer> player = Game::gamePlayer) {
         ShowPopup<PopupSpeedStake>(player);
+        Singleton<PopupSpeedStake>::DoIfNotNull([](PopupSpeedStake& page) { page.GoToSpeedStakePage(0); });
     }
+}
+
+void PopupSpeedStake::GoToSpeedStakePage(float scrollTime) {
+    Pages->ScrollTo(kStakesPage, scrollTime, /*scrollToTop=*/true);
 }
 
 void PopupSpeedStake::Assign(std::shared_ptr<GamePlayer> player) {
@@ -55,6 +77,9 @@ void PopupSpeedStake::Assign(std::shared_ptr<GamePlayer> player) {
         GetMessage = nullptr;
     }
     MPBehaviourOf::Assign(player);
+    if (BlockedUI) {
+        return;
+    }
 
     if (!StakeDataSet || StakeDataSet->Set.empty()) {
         StakeDataSet = StakeDataSet::Load(nullptr);
@@ -63,11 +88,18 @@ void PopupSpeedStake::Assign(std::shared_ptr<GamePlayer> player) {
     UpdateStakeTop(*player);
     CloseResolvedStakes();
     AssignSubArray(StakeDataSet->Set, Cards);
+    BindTasks(*player);
     BindMilestones();
+    const SpeedStakeEventConfig& event = *Game::settings().SpeedStakeEvent;
+    AssignSubArray(std::vector<DealList>{event.DailyDeals, event.EventDeals}, DealGroups);
+    BindShop(*player);
 
     const ScheduleConfig::Window window = CurrentWindow();
     SetText(CountDown, window ? LHelp::FormatTimeLeft(window->GetFeaturingEndLocal()) : "");
-    popup.ShowDelegate = [] { Game::settings().SpeedStakeEvent->IsNeedUpdate = true; };
+    popup.ShowDelegate = [this] {
+        Game::settings().SpeedStakeEvent->IsNeedUpdate = true;
+        PageHelper->Setup();
+    };
     popup.HideDelegate = [this] {
         Unassign();
         refreshing.Stop();
@@ -77,8 +109,11 @@ void PopupSpeedStake::Assign(std::shared_ptr<GamePlayer> player) {
 void PopupSpeedStake::UpdateStakeTop(const GamePlayer& player) {
     SetText(Chips, FormatNumber(player.Event1));
     SetText(Medals, FormatNumber(player.Event2));
-    const auto own = std::ranges::find(StakeDataSet->LBRelevant, player.CloudKitID, &StakeRankItemData::UserId);
-    SetText(SelfRanking, own == StakeDataSet->LBRelevant.end() ? "" : "#" + std::to_string((*own)->Ranking));
+    const std::vector<std::shared_ptr<StakeRankItemData>>& rows = StakeDataSet->LBRelevant;
+    AssignSubArray(std::vector(rows.begin(), rows.begin() + std::min<ptrdiff_t>(kLeadingRows, std::ssize(rows))),
+                   Leaders);
+    const auto own = std::ranges::find(rows, player.CloudKitID, &StakeRankItemData::UserId);
+    SetText(SelfRanking, own == rows.end() ? std::string(kBeyondTheRows) : "#" + std::to_string((*own)->Ranking));
 }
 
 void PopupSpeedStake::BindMilestones() {
@@ -87,6 +122,55 @@ void PopupSpeedStake::BindMilestones() {
     std::ranges::copy(event.GetFoldedMilestones(EMilestoneType::SpeedStake, /*force=*/false),
                       std::back_inserter(steps));
     AssignSubArray(std::move(steps), Milestones);
+}
+
+void PopupSpeedStake::BindTasks(GamePlayer& player) {
+    if (player.NewEventTasks) {
+        AssignSubArray(player.NewEventTasks->NewGetFoldedRecords(player, ETaskSeries::Speed, 0), Tasks);
+    }
+}
+
+void PopupSpeedStake::BindShop(GamePlayer& player) {
+    AssignSubArrayStatic(player.EventBigOffers, BigOffers);
+    AssignSubArray(player.EventSmallOffers, SmallOffers);
+
+    // The pack is for a car that the player has yet to own.
+    const Ref<GachaConfig> pack = Game::settings().SpeedStakeEvent->CarOffer;
+    const bool offered = pack && (pack->TopRowDisplay.empty() || !player.HasCard(pack->TopRowDisplay.front()));
+    SetActiveIfNeeded(CarGacha->GetNode(), offered);
+    if (offered) {
+        CarGacha->Assign(pack);
+    }
+}
+
+void PopupSpeedStake::BlockUI(bool blocked) {
+    BlockedUI = blocked;
+    if (!blocked && IsAssigned()) {
+        ReAssign();
+    }
+}
+
+void PopupSpeedStake::OnRule() {
+    ShowMessage({.title = Game::localization->Get(Localization::EKey::SPEEDSTAKERULESTITLE),
+                 .message = Game::localization->Get(Localization::EKey::SPEEDSTAKERULES),
+                 .button = Game::localization->Get(Localization::EKey::POPUP_OK),
+                 .anchor = TextAlign::TopLeft});
+}
+
+void PopupSpeedStake::OnCollectAllTask() {
+    const std::shared_ptr<GamePlayer> player = AssignedTo();
+    if (!Game::CollectAll || !player || !player->NewEventTasks) {
+        return;
+    }
+    const std::vector<UniAmount> rewards = player->NewEventTasks->AllClaim(*player);
+    if (rewards.empty()) {
+        ToastSystem::Show(Game::localization->Get(Localization::EKey::COLLECTALLTOAST));
+    } else {
+        UniAmount::ExpandAndCollect(rewards);
+    }
+    ReAssign();
+    player->AddActionCounter(1);
+    NotifyChange(player);
 }
 
 void PopupSpeedStake::CloseResolvedStakes() {
@@ -170,6 +254,10 @@ bool PopupSpeedStake::SpeedStakeMessageHandler(ByteView reply) {
 
 void PopupSpeedStake::OnLeaderBoard() {
     PopupStakeLeaderboard::Open();
+}
+
+void PopupSpeedStake::OnLeaderBoardReward() {
+    PopupStakeReward::Open();
 }
 
 void PopupSpeedStake::OnClose() {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <numeric>
 #include <optional>
 #include <ranges>
 #include <tuple>
@@ -29,7 +30,7 @@ constexpr int64_t kSecondsPerWeek = 7 * 86'400;
 /// The wire gives a stake's race pair a 16-bit length.
 constexpr int64_t kLongestRecording = 65'535;
 constexpr int64_t kBoardRows = 50;
-constexpr int64_t kNearbyRows = 5;
+constexpr int64_t kLeadingRows = 3;
 /// Chips that other bettors have put on a new stake, at least and at most, on each side.
 constexpr int64_t kFewestChips = 40;
 constexpr int64_t kMostChips = 600;
@@ -212,15 +213,22 @@ std::vector<BoardRow> Board(Database& database, int64_t now) {
     return rows;
 }
 
-void WriteRows(Reply& reply, const std::vector<BoardRow>& rows, int64_t first, int64_t count) {
-    const int64_t end = std::min<int64_t>(first + count, std::ssize(rows));
-    reply.Byte(std::max<int64_t>(end - first, 0));
-    for (int64_t i = first; i < end; ++i) {
+/// The rows at `ranks`, counted from 0.
+void WriteRows(Reply& reply, const std::vector<BoardRow>& rows, const std::vector<int64_t>& ranks) {
+    reply.Byte(std::ssize(ranks));
+    for (const int64_t i : ranks) {
         reply.Text(rows[i].player).WideText(rows[i].name).Text(rows[i].plate).Int(rows[i].score).Short(i + 1);
     }
 }
 
-/// The current stakes, those that the player still has records of, and the board around the player.
+void WriteRows(Reply& reply, const std::vector<BoardRow>& rows, int64_t count) {
+    std::vector<int64_t> ranks(std::min<int64_t>(count, std::ssize(rows)));
+    std::iota(ranks.begin(), ranks.end(), 0);
+    WriteRows(reply, rows, ranks);
+}
+
+/// The current stakes, those that the player still has records of, and the board's leaders, followed by the player
+/// when the player is not among them.
 Bytes StakesFor(const Request& request, Database& database, const std::string& player,
                 const std::vector<std::string>& known, int64_t now) {
     std::vector<std::string> ids = CurrentStakes(database, now);
@@ -237,9 +245,13 @@ Bytes StakesFor(const Request& request, Database& database, const std::string& p
     }
 
     const std::vector<BoardRow> board = Board(database, now);
+    std::vector<int64_t> ranks(std::min<int64_t>(kLeadingRows, std::ssize(board)));
+    std::iota(ranks.begin(), ranks.end(), 0);
     const auto own = std::ranges::find(board, player, &BoardRow::player);
-    const int64_t at = own == board.end() ? 0 : own - board.begin();
-    WriteRows(reply, board, std::max<int64_t>(at - kNearbyRows / 2, 0), kNearbyRows);
+    if (own != board.end() && own - board.begin() >= kLeadingRows) {
+        ranks.push_back(own - board.begin());
+    }
+    WriteRows(reply, board, ranks);
     return reply.Done();
 }
 
@@ -291,7 +303,7 @@ Replies Services::ListStakeBoard(Request& request, Database& database) {
     // The request is signed, but does not say by whom.
     database.RunScript(kSetUp);
     Reply reply = request.PlatformAnswer(MessageKind::StakeBoard);
-    WriteRows(reply, Board(database, Now()), 0, kBoardRows);
+    WriteRows(reply, Board(database, Now()), kBoardRows);
     return {reply.Done()};
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "car/stats/CarConfig.h"
+#include "events/betting/PopupSpeedStake.h"
 #include "events/bigevent/PopupBigEvent.h"
 #include "framework/activitylog/CJLHHelper.h"
 #include "framework/localization/Localization.h"
@@ -53,7 +54,7 @@ VT_CLASS(GachaItem, MPBehaviour, Config, Title, Tier3GuaranteeText, Tier4Guarant
          CountDown, IsNewBadge, IsFlashbackBadge, DiscountText, EventType);
 VT_METHODS(GachaItem, BuyByGems, BuyByGemsMulti, BuyByCoupons, BuyByCouponsMulti, OnGachaDetails, OnMainCarSelect,
            SwitchMainFromTop, SwitchMainIcon, SwitchTopDisplayRowItem, SwitchBottomDisplayRowItem, SetTopDisplayAsLast,
-           SwitchPartRankA, SwitchPartRankS);
+           SwitchPartRankA, SwitchPartRankS, CycleDisplayRows);
 
 namespace {
 
@@ -293,6 +294,28 @@ void GachaItem::SwitchRowItem(const std::vector<Ref<NonOwnedCardItem>>& row, con
     }
 }
 
+void GachaItem::CycleDisplayRows() {
+    if (!IsAssigned() || !AssignedTo()) {
+        return;
+    }
+    const GachaConfig& pack = *AssignedTo();
+    if (pack.Type != GachaType::CAR || pack.Featuring.size() > 1) {
+        return;
+    }
+    if (pack.TopRowDisplay.size() > TopDisplayRow.size()) {
+        for (int i = 0; i < std::ssize(TopDisplayRow); ++i) {
+            SwitchTopDisplayRowItem(i);
+        }
+    }
+    if (pack.BottomRowDisplay.size() > BottomDisplayRow.size()) {
+        for (int i = 0; i < std::ssize(BottomDisplayRow); ++i) {
+            SwitchBottomDisplayRowItem(i);
+        }
+        // The big picture may show the bottom row's first car, which has just changed.
+        SwitchMainIcon();
+    }
+}
+
 void GachaItem::SetTopDisplayAsLast(int i) {
     if (i < 0 || i >= std::ssize(TopDisplayRow)) {
         return;
@@ -484,7 +507,10 @@ void GachaItem::OnMainCarSelect() {
     if (EventType == EEventType::BigEvent) {
         PopupBigEvent::ComeBackAfterDetails();
     }
-    // TODO(events): for SpeedStake, set the details' ComeBackAction to reopen that event's popup, bound to the profile.
+    if (EventType == EEventType::SpeedStake) {
+        Singleton<PopupCardDetails>::DoIfNotNull(
+            [](PopupCardDetails& details) { details.ComeBackAction = PopupSpeedStake::Open; });
+    }
 }
 
 }  // namespace vt

@@ -81,6 +81,9 @@ public:
     void SwitchBottomDisplayRowItem(int i);
     /// Shows top tile `i` in the big picture and draws it in front of the others.
     void SetTopDisplayAsLast(int i);
+    /// Moves each row that holds more cars than tiles on to its next window, for the tile's animation. A pack that
+    /// leads with featured cars keeps its rows.
+    void CycleDisplayRows();
     void SwitchPartRankA(int i);
     void SwitchPartRankS(int i);
 

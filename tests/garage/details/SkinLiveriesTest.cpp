@@ -219,4 +219,27 @@ TEST_F(SkinLiveries, ASkinThatComesWithAPlateShowsItOnItsRowAndWhileItIsViewed) 
     EXPECT_TRUE(details.GetPlate({}));
 }
 
+TEST_F(SkinLiveries, ACommunityLiveryTakenOverIsKeptThroughAReload) {
+    auto shared = std::make_shared<LiverySetup>();
+    shared->skin = kBody;
+    shared->Init();
+    shared->Community = true;
+    Game::lowImportantData->CommunityLiveries = {shared};
+    const std::string id = std::to_string(shared->ID);
+
+    PopupCardDetails& details = Open();
+    details.DetailSkin();
+    RunSeconds(1);
+    details.SetViewingItem(details.NormalSkins->Items().front(), {});
+    details.viewingSkin = id;
+    details.OnBuy();
+    RunFrames();
+
+    LiveryDataOperation::LoadAllLivery(player, true);
+    ASSERT_EQ(player->NewLiveries.size(), 1U) << "kept in the profile, not only in the loaded list";
+    EXPECT_EQ(player->NewLiveries.front()->ID, shared->ID);
+    EXPECT_TRUE(player->OwnLivery(shared->ID));
+    EXPECT_EQ(player->GetSkinAssignment(card->type)->skin, id);
+}
+
 }  // namespace vt

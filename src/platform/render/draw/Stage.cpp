@@ -142,6 +142,9 @@ void Stage::DrawCamera(Camera& camera, const RenderTexture* destination, float s
 
     Gpu& gpu = *Gpu::Current();
     RenderTexture& scratch = ScratchFor(Use::Camera, camera.PixelSize() * scale);
+    // An effect that reads the picture pixel for pixel needs no blending of neighbours, which costs a software
+    // renderer three reads more.
+    scratch.filter = scale == 1 ? Texture::Filter::Nearest : Texture::Filter::Smooth;
     if (!camera.WipesColor()) {
         gpu.Begin({.target = &scratch});
         gpu.Copy(destination, &scratch, {{}, scratch.Size()});

@@ -15,6 +15,9 @@ constexpr int kFirstSidePixels = 512;
 constexpr int kGapPixels = 1;
 /// Shelf heights are multiples of this, so that glyphs of about one height share a shelf.
 constexpr int kShelfStepPixels = 4;
+/// A glyph may go on the shortest shelf with room up to this many times its own height, rather than open one of its
+/// own: sizes of text vary, and an atlas that grows takes four times the memory on both sides of the device.
+constexpr float kMostShelfSlack = 1.5f;
 
 /// Larger glyphs are painted at this size and stretched.
 constexpr float kLargestSizePixels = 256;
@@ -150,10 +153,16 @@ const GlyphAtlas::Slot* GlyphAtlas::SlotFor(const GlyphRequest& request) {
 std::optional<PixelRegion> GlyphAtlas::Reserve(int width, int height) {
     const int shelfHeight = (height + kGapPixels + kShelfStepPixels - 1) / kShelfStepPixels * kShelfStepPixels;
     const auto hasRoom = [&](const Shelf& shelf) {
-        return shelf.height == shelfHeight && shelf.usedWidth + width + kGapPixels <= picture.width;
+        return shelf.height >= shelfHeight && shelf.height <= shelfHeight * kMostShelfSlack &&
+               shelf.usedWidth + width + kGapPixels <= picture.width;
     };
 
-    auto shelf = std::ranges::find_if(shelves, hasRoom);
+    auto shelf = shelves.end();
+    for (auto candidate = shelves.begin(); candidate != shelves.end(); ++candidate) {
+        if (hasRoom(*candidate) && (shelf == shelves.end() || candidate->height < shelf->height)) {
+            shelf = candidate;
+        }
+    }
     if (shelf == shelves.end()) {
         const int top = shelves.empty() ? kGapPixels : shelves.back().top + shelves.back().height;
         const Shelf fresh{.top = top, .height = shelfHeight, .usedWidth = kGapPixels};

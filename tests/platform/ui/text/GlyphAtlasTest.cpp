@@ -53,6 +53,15 @@ TEST_F(GlyphQuads, FadeTagsAndEmojiWithTheTextButDoNotTintThem) {
     EXPECT_TRUE(quads[2].isColorGlyph);
 }
 
+// A race shows its numbers at many sizes as they count and bounce; they share shelves rather than grow the atlas.
+TEST_F(GlyphQuads, ShareShelvesAcrossNearSizesBeforeTheAtlasGrows) {
+    GlyphAtlas atlas(1024);
+    for (int size = 20; size <= 50; ++size) {
+        atlas.Quads(Centered("0123456789 km/h", static_cast<float>(size)), 1);
+    }
+    EXPECT_EQ(atlas.Pixels().width, 512);
+}
+
 TEST_F(GlyphQuads, StayRightWhileTheAtlasGrowsAndStartsAfresh) {
     GlyphAtlas atlas(1024);
     const auto firstLook = CutOut(atlas, atlas.Quads(Centered("A", 100), 1)[0]);
