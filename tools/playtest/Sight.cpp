@@ -139,7 +139,9 @@ Box2 VisiblePart(const Node& node) {
 }
 
 std::string PlainText(const Text& label) {
-    return label.Style().richText ? RichText::Parse(label.GetText()).text : label.GetText();
+    const std::string text = label.Style().richText ? RichText::Parse(label.GetText()).text : label.GetText();
+    // As a player sees it: the marks that set which way a line reads are not seen.
+    return Replace(Replace(text, "\u200F", ""), "\u200E", "");
 }
 
 std::vector<std::string> VisibleTexts(const Node& node) {

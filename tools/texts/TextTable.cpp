@@ -41,11 +41,17 @@ void TextTable::Translate(const std::string& language, const Yaml& texts) {
 
     Texts translation = Read(texts);
     for (const Yaml& entry : texts.Map()) {
+        const std::string& original = source.at(entry.key);
         const auto used = PlaceholdersIn(entry.text);
-        const auto expected = PlaceholdersIn(source.at(entry.key));
+        const auto expected = PlaceholdersIn(original);
         if (used != expected) {
             entry.Fail(fmt::format("{} has the placeholders [{}], but in {} it has [{}]", entry.key,
                                    fmt::join(used, " "), languages.front(), fmt::join(expected, " ")));
+        }
+
+        // A message's first line is its title, so a translation on one line would show its whole text as the title.
+        if (original.find('\n') != std::string::npos && entry.text.find('\n') == std::string::npos) {
+            entry.Fail(fmt::format("{} has lines in {}, but here it has one", entry.key, languages.front()));
         }
     }
     translations[language] = std::move(translation);

@@ -9,6 +9,7 @@
 #include "events/StakeData.h"
 #include "events/StakeRecord.h"
 #include "events/betting/PopupStakeLeaderboard.h"
+#include "events/betting/PopupStakeReward.h"
 #include "events/betting/StakeItem.h"
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupSimpleMessage.h"
@@ -21,6 +22,7 @@
 #include "game/controller/RemoteSwitches.h"
 #include "game/profile/GamePlayer.h"
 #include "garage/PaginationHelper.h"
+#include "garage/packs/GachaConfig.h"
 #include "lobby/toolkit/ToastSystem.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "online/network/MVNetwork.h"
@@ -32,11 +34,15 @@
 #include "progress/ScheduleConfig.h"
 #include "progress/Tasks.h"
 #include "progress/screens/TaskItemUI.h"
+#include "shop/offers/DealItemGroup.h"
+#include "shop/offers/SnippetShopItem.h"
+#include "shop/packs/GachaItem.h"
 
 namespace vt {
 
-VT_CLASS(PopupSpeedStake, MPBehaviour, singleton, popup, Chips, Medals, SelfRanking, CountDown, PageHelper, Pages);
-VT_METHODS(PopupSpeedStake, OnLeaderBoard, OnRule, OnCollectAllTask, OnClose);
+VT_CLASS(PopupSpeedStake, MPBehaviour, singleton, popup, Chips, Medals, SelfRanking, CountDown, PageHelper, Pages,
+         CarGacha, BigOffers);
+VT_METHODS(PopupSpeedStake, OnLeaderBoard, OnLeaderBoardReward, OnRule, OnCollectAllTask, OnClose);
 
 namespace {
 
@@ -84,6 +90,9 @@ void PopupSpeedStake::Assign(std::shared_ptr<GamePlayer> player) {
     AssignSubArray(StakeDataSet->Set, Cards);
     BindTasks(*player);
     BindMilestones();
+    const SpeedStakeEventConfig& event = *Game::settings().SpeedStakeEvent;
+    AssignSubArray(std::vector<DealList>{event.DailyDeals, event.EventDeals}, DealGroups);
+    BindShop(*player);
 
     const ScheduleConfig::Window window = CurrentWindow();
     SetText(CountDown, window ? LHelp::FormatTimeLeft(window->GetFeaturingEndLocal()) : "");
@@ -118,6 +127,19 @@ void PopupSpeedStake::BindMilestones() {
 void PopupSpeedStake::BindTasks(GamePlayer& player) {
     if (player.NewEventTasks) {
         AssignSubArray(player.NewEventTasks->NewGetFoldedRecords(player, ETaskSeries::Speed, 0), Tasks);
+    }
+}
+
+void PopupSpeedStake::BindShop(GamePlayer& player) {
+    AssignSubArrayStatic(player.EventBigOffers, BigOffers);
+    AssignSubArray(player.EventSmallOffers, SmallOffers);
+
+    // The pack is for a car that the player has yet to own.
+    const Ref<GachaConfig> pack = Game::settings().SpeedStakeEvent->CarOffer;
+    const bool offered = pack && (pack->TopRowDisplay.empty() || !player.HasCard(pack->TopRowDisplay.front()));
+    SetActiveIfNeeded(CarGacha->GetNode(), offered);
+    if (offered) {
+        CarGacha->Assign(pack);
     }
 }
 
@@ -232,6 +254,10 @@ bool PopupSpeedStake::SpeedStakeMessageHandler(ByteView reply) {
 
 void PopupSpeedStake::OnLeaderBoard() {
     PopupStakeLeaderboard::Open();
+}
+
+void PopupSpeedStake::OnLeaderBoardReward() {
+    PopupStakeReward::Open();
 }
 
 void PopupSpeedStake::OnClose() {

@@ -15,6 +15,9 @@ namespace vt {
 
 class GamePlayer;
 class MilestoneItem;
+class DealItemGroup;
+class GachaItem;
+class SnippetShopItem;
 class HSnapSwiping;
 class PaginationHelper;
 class StakeItem;
@@ -24,8 +27,8 @@ class Text;
 struct StakeDataSet;
 
 /// The betting event's page: over the chips and medals of the player, the own rank among the bettors and the time
-/// left, three swiped pages: a card for each stake, the event's tasks, and the medal milestones. While it is open it
-/// asks the server for the stakes every few seconds.
+/// left, swiped pages: the leading bettors and a card for each stake, the event's tasks, the medal milestones, the
+/// event's deals, and its shop. While it is open it asks the server for the stakes every few seconds.
 class PopupSpeedStake : public MPBehaviourOf<std::shared_ptr<GamePlayer>>, public BlockablePopup {
 public:
     Singleton<PopupSpeedStake> singleton;
@@ -40,6 +43,10 @@ public:
     std::vector<Ref<StakeItem>> Cards;
     std::vector<Ref<TaskItemUI>> Tasks;
     std::vector<Ref<MilestoneItem>> Milestones;  ///< the regular ones, then one row for each loop
+    std::vector<Ref<DealItemGroup>> DealGroups;  ///< the event's daily deals, then its own
+    Ref<GachaItem> CarGacha;
+    std::vector<Ref<SnippetShopItem>> BigOffers;  ///< fixed, one for each of the event's big offers
+    std::vector<Ref<SnippetShopItem>> SmallOffers;
 
     std::shared_ptr<StakeDataSet> StakeDataSet;
     GameMessage::Ptr GetMessage;
@@ -62,6 +69,7 @@ public:
     void BlockUI(bool blocked) override;
 
     void OnLeaderBoard();
+    void OnLeaderBoardReward();
     void OnRule();
     void OnCollectAllTask();
     void OnClose();
@@ -73,6 +81,7 @@ private:
     void UpdateStakeTop(const GamePlayer& player);
     void BindMilestones();
     void BindTasks(GamePlayer& player);
+    void BindShop(GamePlayer& player);
 
     std::vector<std::string> mCurrentIDs;
     RoutineHandle refreshing;

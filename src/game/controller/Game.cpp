@@ -23,6 +23,7 @@
 #include "platform/device/Device.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/graphics/Lettering.h"
+#include "platform/ui/layout/LineLayout.h"
 #include "rendering/lighting/GroundBounceLight.h"
 #include "shop/purchases/IAPImplementation.h"
 
@@ -60,6 +61,7 @@ Localization::Lang StartingLanguage() {
 
 void SetLanguage(Localization::Lang language) {
     Game::localization->currentLanguage = language;
+    LineLayout::SetRightToLeft(language == Localization::Lang::Arabic);
     CloudKit::SetProcessingLocalization(Game::localization->Get(Localization::EKey::CHALLENGEPROCESSING));
 }
 

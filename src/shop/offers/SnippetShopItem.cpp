@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "events/betting/PopupSpeedStake.h"
 #include "events/bigevent/PopupBigEvent.h"
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupSystem.h"
@@ -120,7 +121,10 @@ void SnippetShopItem::PreviewSkin() {
     if (EEventType == vt::EEventType::BigEvent) {
         PopupBigEvent::ComeBackAfterDetails();
     }
-    // TODO(events): come back to the betting event's popup when EEventType names it, through ComeBackAction.
+    if (EEventType == vt::EEventType::SpeedStake) {
+        Singleton<PopupCardDetails>::DoIfNotNull(
+            [](PopupCardDetails& details) { details.ComeBackAction = PopupSpeedStake::Open; });
+    }
 }
 
 }  // namespace vt

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "car/stats/CarConfig.h"
+#include "events/betting/PopupSpeedStake.h"
 #include "events/bigevent/PopupBigEvent.h"
 #include "framework/activitylog/CJLHHelper.h"
 #include "framework/localization/Localization.h"
@@ -506,7 +507,10 @@ void GachaItem::OnMainCarSelect() {
     if (EventType == EEventType::BigEvent) {
         PopupBigEvent::ComeBackAfterDetails();
     }
-    // TODO(events): for SpeedStake, set the details' ComeBackAction to reopen that event's popup, bound to the profile.
+    if (EventType == EEventType::SpeedStake) {
+        Singleton<PopupCardDetails>::DoIfNotNull(
+            [](PopupCardDetails& details) { details.ComeBackAction = PopupSpeedStake::Open; });
+    }
 }
 
 }  // namespace vt

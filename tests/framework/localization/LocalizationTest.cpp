@@ -1,8 +1,13 @@
 #include <fstream>
+#include <set>
 #include <sstream>
+
+#include <gmock/gmock.h>
 
 #include "framework/localization/Localization.h"
 #include "platform/core/json/JsonNode.h"
+#include "platform/core/reflect/Enum.h"
+#include "platform/ui/text/Typesetter.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempFolder.h"
 
@@ -42,6 +47,20 @@ TEST_F(TextLookup, RepairsTurnedPlaceholdersOnlyInArabicTexts) {
     EXPECT_EQ(texts->Get(Key::CODE, true), "رمز {0} {2}");
     EXPECT_EQ(texts->Get(Key::CODE, false), "رمز }{0 }{2");
     EXPECT_EQ(texts->Get(Key::CLOSE, true), "{1}{0}");
+}
+
+TEST_F(TextLookup, EveryTextOfEveryLanguageHasItsGlyphs) {
+    Typesetter typesetter;
+    std::set<std::string> lacking;
+    for (const Localization::Key& row : texts->_Key) {
+        for (const Lang language : EnumValues<Lang>()) {
+            const std::string& text = row.GetL(language);
+            if (typesetter.LayOut(text, {.size = 20}, Box2::FromSize({}, {4000, 4000})).lacksGlyph) {
+                lacking.insert(EnumName(language) + ": " + text);
+            }
+        }
+    }
+    EXPECT_THAT(lacking, testing::IsEmpty());
 }
 
 TEST_F(TextLookup, ExportsKeepEveryText) {

@@ -3,6 +3,7 @@
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/Layout.h"
 #include "platform/ui/layout/LayoutItem.h"
+#include "platform/ui/layout/LineLayout.h"
 #include "tests/platform/ui/Boxes.h"
 #include "tests/support/EngineTest.h"
 
@@ -61,6 +62,29 @@ children:
 )");
     EXPECT_TRUE(StandsAt(root->Find("Flexible"), {300, 0, 400, 1400}));
     EXPECT_TRUE(StandsAt(root->Find("Yielding"), {400, 0, 750, 1400}));
+}
+
+TEST_F(Layouts, APhraseStandsFromTheRightInRightToLeftText) {
+    const auto wordAndNumber = [this](std::string_view phrase) {
+        return LaidOut(fmt::format(R"(
+Canvas: {{}}
+Row: {{spacing: 10, phrase: {}}}
+children:
+  - {{name: Word, Rect: {{width: 300}}}}
+  - {{name: Number, Rect: {{width: 100}}}}
+)",
+                                   phrase));
+    };
+
+    LineLayout::SetRightToLeft(true);
+    const Ref<Node> phrase = wordAndNumber("true");
+    EXPECT_TRUE(StandsAt(phrase->Find("Number"), {0, 0, 100, 1400}));
+    EXPECT_TRUE(StandsAt(phrase->Find("Word"), {110, 0, 410, 1400}));
+    // Rows of icons and labels keep their places.
+    EXPECT_TRUE(StandsAt(wordAndNumber("false")->Find("Word"), {0, 0, 300, 1400}));
+
+    LineLayout::SetRightToLeft(false);
+    EXPECT_TRUE(StandsAt(wordAndNumber("true")->Find("Word"), {0, 0, 300, 1400}));
 }
 
 TEST_F(Layouts, AGridFillsRowsAndItsFitterTakesTheirHeight) {

@@ -15,9 +15,9 @@ TextTable EnglishOnly() {
 
 TEST(TextTable, WritesRowsInKeyOrderAndFillsUntranslatedLanguagesFromTheSource) {
     TextTable table = EnglishOnly();
-    table.Translate("Chinese", Yaml::Parse(R"({NO: "否", SCORE: "{1}中{0}"})", "Chinese.yaml"));
+    table.Translate("Chinese", Yaml::Parse(R"({NO: "否\n", SCORE: "{1}中{0}"})", "Chinese.yaml"));
 
-    EXPECT_EQ(table.ToJson(), R"({"_Key":[{"_L":["\"No\"\n","\"No\"\n","否"]},)"
+    EXPECT_EQ(table.ToJson(), R"({"_Key":[{"_L":["\"No\"\n","\"No\"\n","否\n"]},)"
                               R"({"_L":["{0} of {1}","{0} of {1}","{1}中{0}"]}]})");
 }
 
@@ -28,10 +28,24 @@ TEST(TextTable, RefusesAFaultyTranslationAndSaysWhere) {
         const char* error;
     };
     for (const Case& faulty : {
-             Case{"Slovak", "NO: Nie", "file:1: no text for SCORE"},
-             Case{"Slovak", "NO: Nie\nYES: Hej", "file:2: unknown text key YES"},
-             Case{"Slovak", "NO: Nie\nSCORE: '{0} z {2}'", "file:2: SCORE has the placeholders [{0} {2}]"},
-             Case{"Slovac", "NO: Nie\nSCORE: '{0} z {1}'", "Slovac is none of the languages"},
+             Case{"Slovak", R"(NO: "Nie\n")", "file:1: no text for SCORE"},
+             Case{"Slovak",
+                  R"(NO: "Nie\n")"
+                  "\nYES: Hej",
+                  "file:2: unknown text key YES"},
+             Case{"Slovak",
+                  R"(NO: "Nie\n")"
+                  "\nSCORE: '{0} z {2}'",
+                  "file:2: SCORE has the placeholders [{0} {2}]"},
+             Case{"Slovak",
+                  R"(NO: "Nie\n")"
+                  "\nSCORE: '{0} z {0}'",
+                  "file:2: SCORE has the placeholders [{0}]"},
+             Case{"Slovak", "NO: Nie\nSCORE: '{0} z {1}'", "file:1: NO has lines in English, but here it has one"},
+             Case{"Slovac",
+                  R"(NO: "Nie\n")"
+                  "\nSCORE: '{0} z {1}'",
+                  "Slovac is none of the languages"},
          }) {
         EXPECT_THAT([&] { EnglishOnly().Translate(faulty.language, Yaml::Parse(faulty.texts, "file")); },
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr(faulty.error)));

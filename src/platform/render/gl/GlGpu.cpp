@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <malloc.h>
+
 #include "platform/core/log/Console.h"
 #include "platform/core/math/Scalar.h"
 #include "platform/render/Graphics.h"
@@ -110,7 +112,9 @@ void GlGpu::Copy(const RenderTexture* from, const RenderTexture* to, Box2 pixels
 }
 
 void GlGpu::Compile(const Shader& shader, Shader::Variant variant) {
-    const GlProgram& program = programs.try_emplace({shader.Id(), variant}, shader, variant).first->second;
+    const auto [entry, isNew] = programs.try_emplace({shader.Id(), variant}, shader, variant);
+    hasCompiled |= isNew;
+    const GlProgram& program = entry->second;
     if (!program.Failure().empty()) {
         throw ContentError(program.Failure());
     }
@@ -120,6 +124,11 @@ void GlGpu::Sweep() {
     textures.Sweep();
     std::erase_if(meshes, [](const auto& entry) { return !AnyRef(entry.first); });
     std::erase_if(programs, [](const auto& entry) { return !AnyRef(entry.first.first); });
+
+    // Compiling a shader leaves many small blocks free among others, which the heap keeps for itself unless asked.
+    if (std::exchange(hasCompiled, false)) {
+        malloc_trim(0);
+    }
 }
 
 void GlGpu::Start(GLuint framebuffer, glm::ivec2 size, Pass next) {
@@ -231,6 +240,7 @@ GlProgram* GlGpu::Wear(const Look& look) {
 
     const Shader::Variant variant = VariantFor(look);
     const auto [entry, isNew] = programs.try_emplace({shader->Id(), variant}, *shader, variant);
+    hasCompiled |= isNew;
     GlProgram& program = entry->second;
     if (!program.Failure().empty()) {
         if (isNew) {

@@ -70,6 +70,7 @@ private:
     Vec2 targetSize;
     Look wornLook;
     GlProgram* wornProgram = nullptr;
+    bool hasCompiled = false;  ///< since the last sweep
 };
 
 }  // namespace vt

@@ -47,7 +47,7 @@ void ShareOut(std::span<SizeWish> wishes, float room) {
 
 }  // namespace
 
-VT_CLASS(LineLayout, LayoutGroup, spacing, equal, stretch);
+VT_CLASS(LineLayout, LayoutGroup, spacing, equal, stretch, phrase);
 VT_CLASS(Row, LineLayout);
 VT_CLASS(Column, LineLayout);
 
@@ -84,8 +84,10 @@ void LineLayout::ArrangeAlong(std::span<Rect* const> members) {
     std::vector<SizeWish> wishes = WishesOf(members, direction);
     ShareOut(wishes, Room(direction) - Gaps(members.size()));
 
+    const bool fromTheRight = phrase && rightToLeft && direction == kHorizontal;
     float start = AlignedStart(direction, Sum(wishes, &SizeWish::preferred) + Gaps(members.size()));
-    for (size_t i = 0; i < members.size(); ++i) {
+    for (size_t placed = 0; placed < members.size(); ++placed) {
+        const size_t i = fromTheRight ? members.size() - 1 - placed : placed;
         members[i]->Arrange(direction, start, wishes[i].preferred);
         start += wishes[i].preferred + spacing;
     }

@@ -11,6 +11,9 @@ public:
     float Spacing() const { return spacing; }
     void SetSpacing(float value) { Change(spacing, value); }
 
+    /// Whether the game reads from the right, so that rows whose members make one phrase are turned round.
+    static void SetRightToLeft(bool value) { rightToLeft = value; }
+
     std::optional<SizeWish> Wish(Dimension dimension) override;
     void Arrange(std::span<Rect* const> members, Dimension dimension) override;
 
@@ -29,6 +32,10 @@ private:
     float spacing = 0;
     bool equal = false;   ///< every member gets the same share of the line, as tabs do
     bool stretch = true;  ///< when off, members are only as broad as their content
+    /// The members are the words of one phrase, such as a word and its number, and stand in reading order.
+    bool phrase = false;
+
+    static inline bool rightToLeft = false;
 };
 
 /// From left to right.

@@ -181,6 +181,29 @@ TEST_F(Typesetting, ArabicIsJoinedAndOrderedOnceHoweverOftenItIsReadied) {
     EXPECT_EQ(LayOut("ع<color=#f00>م</color>ل").glyphs[1].glyph, joined);
 }
 
+TEST_F(Typesetting, AnArabicLineKeepsItsNumbersWholeAndInTheirPlaces) {
+    const auto fromTheLeft = [this](std::string_view text) {
+        std::vector<PlacedGlyph> placed = LayOut(text).glyphs;
+        std::ranges::sort(placed, {}, [](const PlacedGlyph& glyph) { return glyph.origin.x; });
+        std::vector<Glyph> glyphs;
+        std::ranges::transform(placed, std::back_inserter(glyphs), &PlacedGlyph::glyph);
+        return glyphs;
+    };
+
+    // A price that a placeholder puts first is read first, so it stands at the right, its digits still from the left.
+    const std::vector<Glyph> price = fromTheLeft("$10.99");
+    const std::vector<Glyph> line = fromTheLeft("$10.99 / أسبوع");
+    ASSERT_GT(line.size(), price.size());
+    EXPECT_TRUE(std::equal(price.rbegin(), price.rend(), line.rbegin()));
+    EXPECT_EQ(line.front().face.typeface, Typeface::Arabic);
+
+    // A count after the word stands at its left: "Stars: 3/9".
+    const std::vector<Glyph> count = fromTheLeft("3/9");
+    const std::vector<Glyph> stars = fromTheLeft("النجوم: 3/9");
+    EXPECT_TRUE(std::equal(count.begin(), count.end(), stars.begin()));
+    EXPECT_EQ(stars.back().face.typeface, Typeface::Arabic);
+}
+
 TEST_F(Typesetting, CaretsStandBetweenGraphemesAndAfterTrailingSpaces) {
     const std::vector<Caret> carets = typesetter.Carets("漂👍🏽\nfi ", style, kRoomy);
     std::vector<size_t> offsets;
