@@ -24,11 +24,6 @@ namespace {
 
 using Path = std::filesystem::path;
 
-/// Languages whose texts are still being written, and show the English ones until then. Every other language must
-/// have its file.
-const TextTable::Names kStillToCome{"Slovak", "TChinese", "Korean", "Japanese", "Russian",
-                                    "German", "Spanish",  "French", "Italian"};
-
 TextTable ReadTable(const std::vector<Path>& files) {
     const TextTable::Names languages = Split(VT_QUOTE_LIST(VT_TEXT_LANGUAGES), ", ");
     const auto source = std::ranges::find(files, Path(languages.front()), &Path::stem);
@@ -42,7 +37,7 @@ TextTable ReadTable(const std::vector<Path>& files) {
             table.Translate(file.stem(), Yaml::Load(file));
         }
     }
-    table.RequireTranslations(kStillToCome);
+    table.RequireTranslations();
     return table;
 }
 

@@ -58,10 +58,10 @@ void TextTable::Translate(const std::string& language, const Yaml& texts) {
     translations[language] = std::move(translation);
 }
 
-void TextTable::RequireTranslations(const Names& stillToCome) const {
+void TextTable::RequireTranslations() const {
     Names missing;
     for (const std::string& language : languages) {
-        if (language != languages.front() && !translations.contains(language) && !IsListed(stillToCome, language)) {
+        if (language != languages.front() && !translations.contains(language)) {
             missing.push_back(language);
         }
     }
