@@ -25,6 +25,7 @@
 #include "platform/scene/content/Content.h"
 #include "platform/scene/content/Templates.h"
 #include "platform/storage/Storage.h"
+#include "tests/support/DiskLimit.h"
 #include "tests/support/TempFolder.h"
 
 namespace vt {
@@ -86,8 +87,8 @@ std::array<int64_t, kStores> StoredValues() {
 }
 
 /// Starts the game, says what it found, and then saves the profile, an event's file and the local data in turn,
-/// each with a higher number, until it is killed.
-[[noreturn]] void SaveUntilKilled(const fs::path& dataFolder, int reports) {
+/// each with a higher number, until it is killed. On a full disk, every write after the start fails.
+[[noreturn]] void SaveUntilKilled(const fs::path& dataFolder, int reports, bool diskIsFull) {
     Console::Redirect(CountErrors);
     const StartedGame game(dataFolder);
     const auto say = [&](const Report& report) {
@@ -98,6 +99,10 @@ std::array<int64_t, kStores> StoredValues() {
 
     const std::array<int64_t, kStores> found = StoredValues();
     say({.isStart = true, .values = found, .errors = errorsLogged});
+    std::optional<DiskLimit> full;
+    if (diskIsFull) {
+        full.emplace(0);
+    }
 
     VeloRankState week;
     week.ID = kWeekID;
@@ -121,7 +126,7 @@ std::array<int64_t, kStores> StoredValues() {
 class KilledWhileSaving {
 public:
     /// The delay is from the moment that the game has started, and is long enough for some rounds of saving.
-    void PlayRound(std::chrono::microseconds delay) {
+    void PlayRound(std::chrono::microseconds delay, bool diskIsFull = false) {
         int ends[2];
         ASSERT_EQ(pipe(ends), 0);
         const Descriptor listening(ends[0]);
@@ -129,7 +134,7 @@ public:
 
         const pid_t game = fork();
         if (game == 0) {
-            SaveUntilKilled(folder.Path() / "data", speaking.Number());
+            SaveUntilKilled(folder.Path() / "data", speaking.Number(), diskIsFull);
         }
         speaking.Close();
 
@@ -143,6 +148,12 @@ public:
 
         Judge(start);
         writing.fill(std::ranges::max(start.values) + 1);
+        if (diskIsFull) {
+            // Nothing reaches the disk, so the next start must find exactly what this one did.
+            writing = saved;
+            return;
+        }
+
         Report finished;
         Store next = Profile;
         while (read(listening.Number(), &finished, sizeof finished) == ssize_t{sizeof finished}) {
@@ -191,6 +202,13 @@ TEST(KilledWhileSaving, TheGameStartsAgainWithWhatItLastSaved) {
     fmt::print("Killed while writing: {} {}, {} {}, {} {}\n", kStoreNames[Profile], rounds.killedDuring[Profile],
                kStoreNames[EventFile], rounds.killedDuring[EventFile], kStoreNames[LocalData],
                rounds.killedDuring[LocalData]);
+}
+
+TEST(KilledWhileSaving, AFullDiskLosesNothingStored) {
+    KilledWhileSaving rounds;
+    rounds.PlayRound(20ms);
+    rounds.PlayRound(20ms, true);
+    rounds.PlayRound(0ms);
 }
 
 }  // namespace
