@@ -4,6 +4,7 @@
 
 #include "framework/compression/Compression.h"
 #include "game/controller/Game.h"
+#include "platform/core/log/Console.h"
 #include "platform/core/text/Strings.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/Files.h"
@@ -34,6 +35,8 @@ void EventStateFiles::Write(std::string_view id, std::string_view json) const {
     try {
         Files::Data().Write(NameOf(id), Compression::Compress(json));
     } catch (const StorageError& error) {
+        // The player can mend only a full disk, so only that is put to them; every failure is logged.
+        Console::Error("Cannot save {}: {}", NameOf(id), error.what());
         Singleton<Game>::DoIfNotNull([&](Game& game) { game.HandleDiskFullException(error); });
     }
 }

@@ -28,7 +28,7 @@ public:
         }
     }
 
-    /// A failure leaves the old file, and a full device is reported to the player.
+    /// A failure leaves the old file and is logged, and a full device is reported to the player.
     void Write(std::string_view id, std::string_view json) const;
     /// Deletes the files of other ids of this kind. It looks at most once a minute.
     void CleanUp(std::string_view exceptID);

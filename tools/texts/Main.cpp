@@ -37,6 +37,7 @@ TextTable ReadTable(const std::vector<Path>& files) {
             table.Translate(file.stem(), Yaml::Load(file));
         }
     }
+    table.RequireTranslations();
     return table;
 }
 

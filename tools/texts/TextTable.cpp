@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <regex>
 #include <set>
+#include <stdexcept>
 #include <utility>
 
 #include <fmt/format.h>
@@ -55,6 +56,18 @@ void TextTable::Translate(const std::string& language, const Yaml& texts) {
         }
     }
     translations[language] = std::move(translation);
+}
+
+void TextTable::RequireTranslations() const {
+    Names missing;
+    for (const std::string& language : languages) {
+        if (language != languages.front() && !translations.contains(language)) {
+            missing.push_back(language);
+        }
+    }
+    if (!missing.empty()) {
+        throw std::runtime_error(fmt::format("There is no text file for {}", fmt::join(missing, ", ")));
+    }
 }
 
 std::string TextTable::ToJson() const {

@@ -20,6 +20,9 @@ public:
 
     void Translate(const std::string& language, const Yaml& texts);
 
+    /// Throws unless every language but the source has been translated.
+    void RequireTranslations() const;
+
     /// A row for each key, and in each row a text for each language.
     std::string ToJson() const;
 

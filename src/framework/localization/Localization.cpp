@@ -37,9 +37,21 @@ std::optional<EKey> KeyNamed(std::string_view name) {
     return found != nameToIdx.end() ? std::optional(found->second) : std::nullopt;
 }
 
+bool IsDigitAt(std::string_view text, size_t at) {
+    return at < text.size() && text[at] >= '0' && text[at] <= '9';
+}
+
+/// Turns "}{0" back into "{0}", but leaves the seam between two whole placeholders, as in "{1}{0}", as it is.
 std::string RepairPlaceholders(std::string text) {
     for (const char index : {'0', '1', '2'}) {
-        text = Replace(text, std::string{'}', '{', index}, std::string{'{', index, '}'});
+        const std::string turned{'}', '{', index};
+        for (size_t at = text.find(turned); at != std::string::npos; at = text.find(turned, at + 1)) {
+            const bool closesOne = at >= 2 && text[at - 2] == '{' && IsDigitAt(text, at - 1);
+            const bool opensOne = at + 3 < text.size() && text[at + 3] == '}';
+            if (!closesOne && !opensOne) {
+                text.replace(at, turned.size(), std::string{'{', index, '}'});
+            }
+        }
     }
     return text;
 }

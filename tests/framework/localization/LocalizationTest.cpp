@@ -47,6 +47,10 @@ TEST_F(TextLookup, RepairsTurnedPlaceholdersOnlyInArabicTexts) {
     EXPECT_EQ(texts->Get(Key::CODE, true), "رمز {0} {2}");
     EXPECT_EQ(texts->Get(Key::CODE, false), "رمز }{0 }{2");
     EXPECT_EQ(texts->Get(Key::CLOSE, true), "{1}{0}");
+
+    // Placeholders that stand side by side are whole, and stay so.
+    TextOf(Key::CLOSE, Lang::Arabic) = "رمز {0}{1}{2} و }{1";
+    EXPECT_EQ(texts->Get(Key::CLOSE, true), "رمز {0}{1}{2} و {1}");
 }
 
 TEST_F(TextLookup, EveryTextOfEveryLanguageHasItsGlyphs) {

@@ -3,7 +3,6 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/storage/Storage.h"
+#include "tests/support/DiskLimit.h"
 #include "tests/support/LoggedErrors.h"
 #include "tests/support/TempFolder.h"
 
@@ -59,22 +59,6 @@ public:
 
 private:
     pid_t id;
-};
-
-/// While this lives, no file of the process grows past a size.
-class DiskLimit {
-public:
-    explicit DiskLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit limited{bytes, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-
-    ~DiskLimit() { setrlimit(RLIMIT_FSIZE, &before); }
-
-private:
-    rlimit before;
 };
 
 class StorageTest : public testing::Test {

@@ -52,5 +52,14 @@ TEST(TextTable, RefusesAFaultyTranslationAndSaysWhere) {
     }
 }
 
+TEST(TextTable, RequiresEveryTranslation) {
+    TextTable table = EnglishOnly();
+    table.Translate("Chinese", Yaml::Parse(R"({NO: "否\n", SCORE: "{1}中{0}"})", "Chinese.yaml"));
+    EXPECT_THAT([&] { table.RequireTranslations(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StrEq("There is no text file for Slovak")));
+    table.Translate("Slovak", Yaml::Parse(R"({NO: "Nie\n", SCORE: "{0} z {1}"})", "Slovak.yaml"));
+    EXPECT_NO_THROW(table.RequireTranslations());
+}
+
 }  // namespace
 }  // namespace vt
