@@ -82,7 +82,8 @@ void AddLine(Script& script, ScriptLine line, const fs::path& folder, int depth)
     for (int done = 0; done < count; ++done) {
         if (hasUntil) {
             guards.push_back(script.lines.size());
-            script.lines.push_back({line.place, line.text, "until", {line.arguments.begin() + 3, line.arguments.end()}});
+            script.lines.push_back(
+                {line.place, line.text, "until", {line.arguments.begin() + 3, line.arguments.end()}});
         }
         Read(script, round, depth + 1);
     }
