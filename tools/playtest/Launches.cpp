@@ -79,7 +79,12 @@ bool PlayLaunch(const Script& script, const Options& options, Progress& progress
     try {
         player.emplace(options, script.Uses("screenshot"), errors);
         for (; progress.line < script.lines.size() && !EndsLaunch(script.lines[progress.line]); ++progress.line) {
-            player->Perform(script.lines[progress.line]);
+            const ScriptLine& line = script.lines[progress.line];
+            if (line.untilSkipsTo == 0) {
+                player->Perform(line);
+            } else if (player->MeetsUntil(line)) {
+                progress.line = line.untilSkipsTo - 1;
+            }
         }
 
         player->LaunchOnce();

@@ -156,6 +156,12 @@ void Player::LaunchOnce() {
     }
 }
 
+bool Player::MeetsUntil(const ScriptLine& line) {
+    LaunchOnce();
+    const Arguments arguments = line.arguments;
+    return ProfileField(arguments[0].text).Satisfies(arguments[1].text, TextOf(arguments.subspan(2)));
+}
+
 void Player::WaitFor(Arguments arguments) {
     const Target target(arguments[0]);
     if (!RunUntil(kWaitLimitSeconds, [&] { return !target.VisibleNodes().empty(); })) {

@@ -23,6 +23,8 @@ public:
     /// The game starts at the first command that needs it, so that errors of its start can be expected before that.
     void Perform(const ScriptLine& line);
     void LaunchOnce();
+    /// Whether the profile meets the condition of a round of "repeat ... until".
+    bool MeetsUntil(const ScriptLine& line);
 
 private:
     using Arguments = std::span<const ScriptWord>;

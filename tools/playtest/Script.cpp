@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/text/ParseNumber.h"
 #include "platform/core/text/Strings.h"
 
 namespace vt {
@@ -17,6 +18,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kOptionsMark = "# options:";
 constexpr std::string_view kBlanks = " \t";
 constexpr int kDeepestInclude = 16;
+constexpr int kMostRepeats = 1000;
 
 /// Takes a quoted word off the front of `rest`. In it, \n is a line break and \ keeps any other character.
 std::string TakeQuoted(std::string_view& rest) {
@@ -54,14 +56,39 @@ void AddLine(Script& script, ScriptLine line, const fs::path& folder, int depth)
     line.command = words.front().text;
     line.arguments.assign(words.begin() + 1, words.end());
 
-    if (line.command != "include") {
+    if (line.command != "include" && line.command != "repeat") {
         script.lines.push_back(std::move(line));
-    } else if (line.arguments.size() != 1) {
-        throw std::runtime_error("write: include FILE");
+        return;
+    }
+
+    // "repeat COUNT FILE" is that many includes of one file, so that a failure names the line of the file that
+    // failed. With "until FIELD OP VALUE", each round begins by testing the profile, and the first that finds it so
+    // skips the rounds that are left.
+    const bool repeats = line.command == "repeat";
+    const bool hasUntil = repeats && line.arguments.size() == 6 && line.arguments[2].text == "until";
+    const size_t wanted = !repeats ? 1 : hasUntil ? 6 : 2;
+    if (line.arguments.size() != wanted) {
+        throw std::runtime_error(repeats ? "write: repeat COUNT FILE [until FIELD OP VALUE]" : "write: include FILE");
+    }
+    const int count = repeats ? ParseNumber<int>(line.arguments.front().text).value_or(0) : 1;
+    if (count < 1 || count > kMostRepeats) {
+        throw std::runtime_error(fmt::format("a repeat is done 1 to {} times", kMostRepeats));
     } else if (depth == kDeepestInclude) {
         throw std::runtime_error("the includes go round in a circle");
-    } else {
-        Read(script, folder / line.arguments.front().text, depth + 1);
+    }
+
+    const fs::path round = folder / line.arguments[repeats ? 1 : 0].text;
+    std::vector<size_t> guards;
+    for (int done = 0; done < count; ++done) {
+        if (hasUntil) {
+            guards.push_back(script.lines.size());
+            script.lines.push_back(
+                {line.place, line.text, "until", {line.arguments.begin() + 3, line.arguments.end()}});
+        }
+        Read(script, round, depth + 1);
+    }
+    for (const size_t guard : guards) {
+        script.lines[guard].untilSkipsTo = script.lines.size();
     }
 }
 

@@ -18,6 +18,9 @@ struct ScriptLine {
     std::string text;
     std::string command;
     std::vector<ScriptWord> arguments;
+    /// A round of "repeat ... until" starts with a line that holds the condition, and the index of the line after the
+    /// last round, where the script goes on once the condition holds.
+    size_t untilSkipsTo = 0;
 };
 
 /// A play script with everything that it includes, less the comments.

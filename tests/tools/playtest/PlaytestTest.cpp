@@ -52,6 +52,19 @@ TEST(Playtest, IncludesAreFoundBesideTheScriptAndMayNotLoop) {
     EXPECT_THAT(RunProgram(prepare + kPlay + "a/a.play", "include a.play").output, HasSubstr("in a circle"));
 }
 
+TEST(Playtest, ARepeatIncludesItsFileThatManyTimesAndAFailureNamesTheRepeatedLine) {
+    const std::string prepare = "printf 'expect Status Ready\\ntap Greet\\n' >round.play; ";
+    EXPECT_EQ(RunProgram(prepare + kPlay + "-", "repeat 1 round.play").status, 0);
+
+    const ProgramResult twice = RunProgram(prepare + kPlay + "-", "repeat 2 round.play");
+    EXPECT_EQ(twice.status, 1);
+    EXPECT_THAT(twice.output, AllOf(HasSubstr("round.play:1: expect Status Ready"), HasSubstr("reads \"Hello\"")));
+
+    for (const char* line : {"repeat 0 round.play", "repeat 1001 round.play", "repeat round.play"}) {
+        EXPECT_EQ(RunProgram(prepare + kPlay + "-", line).status, 1) << line;
+    }
+}
+
 TEST(Playtest, TheDumpMarksBrokenLabels) {
     const ProgramResult result = RunProgram(kPlay + "--size 750x1333 -", "dump");
     EXPECT_THAT(result.output,
