@@ -131,7 +131,12 @@ Livery LiverySetup::Deserialize(ByteView bytes) {
         return Decode(bytes);
     }
 
-    const auto [cached, isNew] = LiveryCache.try_emplace(ToText(bytes));
+    // Other players' liveries come with every board and ghost, so the cache starts afresh rather than grow for good.
+    std::string key = ToText(bytes);
+    if (LiveryCache.size() >= kMaxCachedLiveries && !LiveryCache.contains(key)) {
+        LiveryCache.clear();
+    }
+    const auto [cached, isNew] = LiveryCache.try_emplace(std::move(key));
     if (isNew) {
         cached->second = Decode(bytes);
     }

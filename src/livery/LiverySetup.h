@@ -56,6 +56,7 @@ struct LiverySetup {
     /// Every id that this process has handed out.
     static inline std::vector<uint32_t> RegisteredIDs;
     /// Other players' liveries, by their bytes.
+    static constexpr size_t kMaxCachedLiveries = 512;
     static inline std::map<std::string, std::shared_ptr<LiverySetup>> LiveryCache;
 };
 

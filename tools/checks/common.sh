@@ -15,11 +15,13 @@ install_missing_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build release|sanitize [TARGET...]
+# build release|sanitize|fuzz [TARGET...]
 build() {
-    local folder=build/$1 sanitize=OFF
+    local folder=build/$1 sanitize=OFF fuzz=OFF
     [[ $1 == release ]] || sanitize=ON
+    [[ $1 != fuzz ]] || fuzz=ON
     shift
-    [[ -f $folder/build.ninja ]] || cmake -S . -B "$folder" -G Ninja -DVT_SANITIZE=$sanitize --log-level=WARNING
+    [[ -f $folder/build.ninja ]] ||
+        cmake -S . -B "$folder" -G Ninja -DVT_SANITIZE=$sanitize -DVT_FUZZ=$fuzz --log-level=WARNING
     ninja -C "$folder" -j "$jobs" "$@"
 }

@@ -86,6 +86,8 @@ public:
     /// For messages that no request's own handler takes. An empty handler unregisters.
     void RegisterDefaultHandler(GameMessage::Type type, GameMessage::MessageHandler handler);
     void UnRegisterHadler(GameMessage::Type type) { DefaultHandlers.erase(type); }
+    /// Takes a datagram as it arrives, on any thread, to be processed in a later frame.
+    void ReceivedHandler(ByteView datagram);
 
     // Diagnostics.
 
@@ -147,7 +149,6 @@ private:
     static Wait NextFrameInFlight();
     static void CancelHTTPRequest();
 
-    void ReceivedHandler(ByteView datagram);
     void ProcessLater(Bytes data);
     Routine ProcessMessage(Bytes data);
     void ProcessPendingMessages();
