@@ -286,6 +286,7 @@ void Player::PlayMonkey(Arguments arguments) {
     for (int left = NumberOf<int>(arguments[1]); left > 0; --left) {
         monkey.Act();
         RunUntil(monkey.RestSeconds(), [] { return false; });
+        monkey.Inspect();
     }
 }
 
