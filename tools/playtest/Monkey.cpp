@@ -21,6 +21,9 @@ namespace {
 
 constexpr float kLongestRestSeconds = 0.6f;
 constexpr float kLongestJumpSeconds = 3 * 24 * 3600;
+/// Of the acts during a race, this share is driving.
+constexpr float kDrivingShare = 0.7f;
+constexpr float kLongestDriveSeconds = 4;
 /// Far more acts than any screen needs to be left by taps and Back, and more than a race takes to finish.
 constexpr int kStuckSteps = 600;
 
@@ -75,6 +78,14 @@ void Monkey::Act() {
 
 float Monkey::RestSeconds() {
     return random.Float(0, kLongestRestSeconds);
+}
+
+float Monkey::DrivingSeconds() {
+    const Car* car = Driver::PlayerCar();
+    if (car == nullptr || !car->IsRacing() || random.Fraction() >= kDrivingShare) {
+        return 0;
+    }
+    return random.Float(0, kLongestDriveSeconds);
 }
 
 void Monkey::TapControl() {

@@ -16,6 +16,9 @@ public:
     void Act();
     /// How long to leave the game alone before the next act.
     float RestSeconds();
+    /// How long to steer along the road before the next act, or 0 to act at once. Random steering seldom keeps a
+    /// car on the road, and a monkey stuck in its first race would see nothing else of the game.
+    float DrivingSeconds();
     /// Throws when the game has gone wrong in a way that logs nothing: a currency below zero, or a screen that
     /// nothing the monkey does has changed for a long while.
     void Inspect();
