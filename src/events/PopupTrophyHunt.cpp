@@ -181,6 +181,11 @@ void PopupTrophyHunt::ScrollToCurrent() {
 
 Routine PopupTrophyHunt::ScrollToCurrentCo() {
     co_await NextFrame();
+    // The popup can lose its profile before its first frame is over, as when it closes at once.
+    const std::shared_ptr<GamePlayer> player = AssignedTo();
+    if (!player) {
+        co_return;
+    }
     const float target = GetSeparatorScrollPos(true);
     const bool animates = ShouldAnimateUnlock();
 
@@ -193,12 +198,12 @@ Routine PopupTrophyHunt::ScrollToCurrentCo() {
             if (needed > previous) {
                 item->ShowLocked = true;
                 item->ReAssign();
-                if (needed <= AssignedTo()->TrophyHuntTokens) {
+                if (needed <= player->TrophyHuntTokens) {
                     unlocked.push_back(item);
                 }
             }
         }
-        PlaceSeparator(LeadingReached(*Ladder(*AssignedTo()), previous), true);
+        PlaceSeparator(LeadingReached(*Ladder(*player), previous), true);
         SeparatorAnimator->SetBool("Animating", true);
         SeparatorAnimator->SetBool("Shown", false);
         co_await NextFrame();
@@ -208,8 +213,8 @@ Routine PopupTrophyHunt::ScrollToCurrentCo() {
     Scroll->SetVerticalPosition(GetSeparatorScrollPos(animates));
     if (animates) {
         co_await Until([this] { return SeparatorAnimTriggered; });
-        const auto ladder = Ladder(*AssignedTo());
-        const int32_t reached = LeadingReached(*ladder, AssignedTo()->TrophyHuntTokens);
+        const auto ladder = Ladder(*player);
+        const int32_t reached = LeadingReached(*ladder, player->TrophyHuntTokens);
         PlaceSeparator(reached, reached < std::ssize(ladder->Steps));
 
         const float from = Scroll->Position().y;

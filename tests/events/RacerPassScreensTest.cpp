@@ -6,6 +6,7 @@
 #include "framework/settings/GameSettings.h"
 #include "game/amounts/UniAmountUI.h"
 #include "game/amounts/UniIDs.h"
+#include "game/localdata/LowImportantData.h"
 #include "lobby/toolkit/SinkEffect.h"
 #include "lobby/toolkit/UIAnim.h"
 #include "platform/ui/canvas/Canvas.h"
@@ -78,6 +79,18 @@ TEST_F(RacerPassScreens, TheSponsorOfferSumsTheWeeksRewardsByKind) {
 TEST_F(RacerPassScreens, ATasksWayToThePassOpensIt) {
     EnterLobby();
     TaskSettings::GoTo("GoTo_RacerPass");
+    RunSeconds(1);
+    EXPECT_TRUE(Singleton<PopupTrophyHunt>::Instance()->popup.canvas->IsEnabled());
+}
+
+TEST_F(RacerPassScreens, APassThatLosesItsProfileAsItOpensStopsScrolling) {
+    // Tokens won since the pass was last seen make it animate the steps that they unlock.
+    player->TrophyHuntTokens = 12;
+    EnterLobby();
+    Game::lowImportantData->RPSeenUnlockWeek = player->TrophyHuntWeek;
+    Game::lowImportantData->RPSeenUnlockTokens = 0;
+    ShowPopup<PopupTrophyHunt>(player);
+    Singleton<PopupTrophyHunt>::Instance()->Unassign();
     RunSeconds(1);
     EXPECT_TRUE(Singleton<PopupTrophyHunt>::Instance()->popup.canvas->IsEnabled());
 }

@@ -290,8 +290,17 @@ void Player::PlayMonkey(Arguments arguments) {
     RequireForeground();
     Monkey monkey(NumberOf<int>(arguments[0]), hand, host);
     for (int left = NumberOf<int>(arguments[1]); left > 0; --left) {
-        monkey.Act();
-        RunUntil(monkey.RestSeconds(), [] { return false; });
+        if (const float drivingSeconds = monkey.DrivingSeconds(); drivingSeconds > 0) {
+            Driver driver;
+            RunUntil(drivingSeconds, [&] {
+                driver.Steer();
+                return false;
+            });
+        } else {
+            monkey.Act();
+            RunUntil(monkey.RestSeconds(), [] { return false; });
+        }
+        monkey.Inspect();
     }
 }
 

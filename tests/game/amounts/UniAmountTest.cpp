@@ -126,5 +126,19 @@ TEST_F(Amounts, AreNamedInThePlayersLanguage) {
               "A frame for the sharpest predictors. Lasts 14 days.");
 }
 
+// Tapping a counter in the top bar shows its description, and a late player holds every currency.
+TEST_F(Amounts, EveryCurrencyHasANameAndADescriptionInBothLanguages) {
+    for (const Lang language : {Lang::English, Lang::Chinese}) {
+        Game::localization->currentLanguage = language;
+        for (const char* id : {"SoftCurrency", "HardCurrency", "LvlUpMatSuper", "TalentStreet", "CouponCar",
+                               "CouponSCar", "CouponPart", "Energy", "TrophyHuntTokens", "Trophies", "FWTokens",
+                               "SpeedHunterTicket", "Snippet", "Event1", "Event2", "Event3", "Event4", "RefundToken"}) {
+            SCOPED_TRACE(id);
+            EXPECT_FALSE(Currency(id, 1).ToTypeString().empty());
+            EXPECT_FALSE(Currency(id, 1).LocalizationDescription().empty());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vt
