@@ -84,8 +84,8 @@ void StarterDealUI::ShowCar(const StarterDealConfig& config) const {
     const std::string carName = Named("Car_", EnumName(car->EType));
     std::string rankWord = Word(TYPE_RARITY);
     std::erase(rankWord, ':');
-    SetText(CarDesc, rankWord + " " + Named("Rarity_", EnumName(car->BaseRank)) + " " +
-                         Named("Type_", EnumName(car->Type)) + ": " + carName);
+    SetText(CarDesc, Format(Word(STARTERDEALCARDESC), rankWord, Named("Rarity_", EnumName(car->BaseRank)),
+                            Named("Type_", EnumName(car->Type)), carName));
     SetText(SkinDesc, Format(Word(SKINNAME), carName));
 }
 

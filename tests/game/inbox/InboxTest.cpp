@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "framework/localization/Localization.h"
 #include "framework/settings/GameSettings.h"
 #include "game/amounts/UniIDs.h"
+#include "game/controller/Game.h"
 #include "game/inbox/InboxConfig.h"
 #include "game/inbox/InboxItem.h"
 #include "game/inbox/InventoryItem.h"
@@ -64,12 +66,22 @@ TEST_F(Inbox, PostsAVersionsNewsOnceAndInTheReadersLanguage) {
     config.ProcessVersionMessages(*player);
     EXPECT_TRUE(player->Inbox.empty());
 
-    player->InboxProcessedVersion = "";
-    player->Language = Lang::TChinese;
-    config.ProcessVersionMessages(*player);
-    config.ProcessVersionMessages(*player);
-    ASSERT_EQ(player->Inbox.size(), 1);
-    EXPECT_THAT(player->Inbox[0]->Message, StartsWith("欢迎"));
+    // The news is worded when it is posted, in the language that the game speaks; a traditional Chinese reader
+    // gets traditional characters, and every other language its own words.
+    const Lang spoken = Game::localization->currentLanguage;
+    for (const auto& [language, title] :
+         {std::pair{Lang::TChinese, "歡迎來到 Velotrax！\n"}, std::pair{Lang::German, "Willkommen bei Velotrax!\n"}}) {
+        player->Inbox.clear();
+        player->InboxProcessedVersion = "";
+        player->Language = language;
+        Game::localization->currentLanguage = language;
+        config.ProcessVersionMessages(*player);
+        config.ProcessVersionMessages(*player);
+        ASSERT_EQ(player->Inbox.size(), 1);
+        EXPECT_THAT(player->Inbox[0]->Message, StartsWith(title));
+        EXPECT_FALSE(player->Inbox[0]->Rewards.empty());
+    }
+    Game::localization->currentLanguage = spoken;
 }
 
 TEST_F(Inbox, DropsOnlyExpiredMessages) {
