@@ -24,7 +24,14 @@ TEST_F(Helpers, WriteTimesInTheirTwoLargestUnits) {
     EXPECT_EQ(LHelp::FormatTimeLeft(now.AddSeconds(59)), "1m");
     EXPECT_EQ(LHelp::FormatTimeLeft(now.AddSeconds(-1)), "");
     EXPECT_EQ(LHelp::FormatTimeAgo(now.AddDays(-45)), ">30d");
-    EXPECT_EQ(LHelp::FormatTimePassed(now.AddSeconds(-kDay - 301)), "1d5m");
+
+    // The time passed is its two largest non-zero units, written together even where time left is spaced.
+    const std::pair<double, const char*> passed[] = {
+        {-kDay - 301, "1d5m"}, {-2 * kHour - 181, "2h3m"}, {-kHour - 1, "1h"}, {-62, "1m1s"}, {-1, ""}, {60, ""},
+    };
+    for (const auto& [offset, text] : passed) {
+        EXPECT_EQ(LHelp::FormatTimePassed(now.AddSeconds(offset)), text) << offset;
+    }
 
     // A duration is the same however far the device's clock is off.
     Game::ServerTimeCorrection = 5 * kHour;
