@@ -22,6 +22,7 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
+#include "progress/screens/ChallengeCardLock.h"
 #include "shop/offers/PopupRechargeCard.h"
 #include "social/ChallengePageUI.h"
 
@@ -102,23 +103,7 @@ void SpeedHunterOfferItem::ShowRoom() {
 }
 
 void SpeedHunterOfferItem::ShowLock(const SpeedHunterConfig& config) const {
-    GamePlayer& player = *Game::gamePlayer;
-    if (player.HighestLeague() < config.UnlocksAt) {
-        SetActiveIfNeeded(Lock, true);
-        const std::string league =
-            Format(Game::localization->Get(EKey::LEAGUENUMBER_0NUMBER), static_cast<int32_t>(config.UnlocksAt) + 1);
-        SetText(LockText, Format(Game::localization->Get(EKey::CHALLENGES_LOCKED), league));
-        Button->SetInteractable(false);
-        LockIcon->SetSprite(Game::leagueArt->Get(EnumName(config.UnlocksAt)));
-        LockBanner->SetSprite(Game::leagueGradients->Get(EnumName(config.UnlocksAt)));
-        SetActiveIfNeeded(NoConnection, false);
-    } else if (!player.CloudKitID.empty()) {
-        Button->SetInteractable(true);
-        SetActiveIfNeeded(Lock, false);
-        SetActiveIfNeeded(NoConnection, false);
-    } else {
-        SetActiveIfNeeded(NoConnection, true);
-    }
+    ChallengeCardLock{Button, NoConnection, Lock, LockIcon, LockBanner, LockText}.Show(config.UnlocksAt);
 }
 
 void SpeedHunterOfferItem::OnClick() {

@@ -21,6 +21,7 @@
 #include "progress/DailyStarsBaseData.h"
 #include "progress/DailyStarsConfig.h"
 #include "progress/DailyStarsData.h"
+#include "progress/screens/ChallengeCardLock.h"
 #include "social/ChallengePageUI.h"
 
 namespace vt {
@@ -89,23 +90,7 @@ void DailyStarsOfferItem::Assign(Ref<DailyStarsConfig> config) {
 }
 
 void DailyStarsOfferItem::ShowLock(const DailyStarsConfig& config) const {
-    GamePlayer& player = *Game::gamePlayer;
-    if (player.HighestLeague() < config.UnlocksAt) {
-        SetActiveIfNeeded(Lock, true);
-        const std::string league =
-            Format(Game::localization->Get(EKey::LEAGUENUMBER_0NUMBER), static_cast<int32_t>(config.UnlocksAt) + 1);
-        SetText(LockText, Format(Game::localization->Get(EKey::CHALLENGES_LOCKED), league));
-        Button->SetInteractable(false);
-        LockIcon->SetSprite(Game::leagueArt->Get(EnumName(config.UnlocksAt)));
-        LockBanner->SetSprite(Game::leagueGradients->Get(EnumName(config.UnlocksAt)));
-        SetActiveIfNeeded(NoConnection, false);
-    } else if (!player.CloudKitID.empty()) {
-        Button->SetInteractable(true);
-        SetActiveIfNeeded(Lock, false);
-        SetActiveIfNeeded(NoConnection, false);
-    } else {
-        SetActiveIfNeeded(NoConnection, true);
-    }
+    ChallengeCardLock{Button, NoConnection, Lock, LockIcon, LockBanner, LockText}.Show(config.UnlocksAt);
 }
 
 void DailyStarsOfferItem::OnClick() {
