@@ -143,6 +143,13 @@ TEST_F(ProfileStorage, AProfileOfANewerAppIsNeverOverwritten) {
 
     EXPECT_FALSE(SettingsStore::Has("GamePlayera"));
     EXPECT_FALSE(SettingsStore::Has("GamePlayerb"));
+
+    // A build run from the editor opens and saves whatever a device holds.
+    CloudKit::GetVersionDescriptionCallback("2.3.17(17) editor");
+    newerFormat->Save(true);
+    newerApp->Save(true);
+    EXPECT_TRUE(SettingsStore::Has("GamePlayera"));
+    EXPECT_TRUE(SettingsStore::Has("GamePlayerb"));
 }
 
 TEST_F(ProfileStorage, ADamagedDocumentIsKeptAndPlayStartsAfresh) {
