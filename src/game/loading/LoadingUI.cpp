@@ -259,10 +259,6 @@ Routine LoadingUI::Reveal() {
     LogStage(13);
     CloudKit::ShowLoadingScreen(kLoadEnded, ShowsStatusBar(), currentTip);
     RestoreCamera();
-    co_await NextFrame();
-
-    RestoreCamera();
-    CloudKit::ShowLoadingScreen(kLoadEnded, ShowsStatusBar(), currentTip);
     CleanUp();
     Time::SetScale(1);
     GetNode().SetActive(false);
