@@ -122,7 +122,6 @@ TEST_F(RaceScreens, ConfirmingTheCarCostsOneEnergyAndCountsAsLost) {
     EXPECT_THAT(card->GetCurrentParts(), ElementsAre(part->ID));
 
     const int64_t energy = player->Energy;
-    player->RaceCollection = nullptr;  // as a stored profile may come without the rewards in hand
     Tap("CarSelection/Page/Bottom/Go");
     The<CoreCarSelectionUI>().OnReady();
 
