@@ -133,7 +133,10 @@ TEST_F(Helpers, OnlyPlaceholdersInSightBorrowRows) {
               - name: List
                 Column: {}
                 children:
-                  - {name: Model, CommingSoonOfferItem: {Template: true}, Rect: {height: 800}}
+                  - name: Model
+                    use: screens/shop/offers/comming_soon_offer
+                    CommingSoonOfferItem: {Template: true}
+                    Rect: {height: 800}
                   - {name: Place, MPPoolPlaceholder: {}, Rect: {height: 800}}
     )");
     std::vector<Ref<CommingSoonOfferItem>> rows;
