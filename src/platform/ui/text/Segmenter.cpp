@@ -25,6 +25,32 @@ Cluster::Kind KindOf(char32_t codePoint) {
     }
 }
 
+bool IsHangul(FriBidiChar codePoint) {
+    switch (u_getIntPropertyValue(static_cast<UChar32>(codePoint), UCHAR_LINE_BREAK)) {
+        case U_LB_H2:
+        case U_LB_H3:
+        case U_LB_JL:
+        case U_LB_JV:
+        case U_LB_JT:
+            return true;
+        default:
+            return false;
+    }
+}
+
+/// Korean is written with spaces between its words and wraps only there, but Unicode's rules let a line break
+/// between any two syllables, as in Chinese. A word that mixes in Latin letters or digits stays whole too.
+void KeepKoreanWordsWhole(std::span<Cluster> clusters, std::span<const FriBidiChar> leads) {
+    const auto isLetter = [](FriBidiChar codePoint) { return u_isalnum(static_cast<UChar32>(codePoint)) != 0; };
+    for (size_t i = 1; i < clusters.size(); ++i) {
+        const FriBidiChar before = leads[i - 1];
+        const FriBidiChar after = leads[i];
+        if ((IsHangul(before) || IsHangul(after)) && isLetter(before) && isLetter(after)) {
+            clusters[i].mayStartLine = false;
+        }
+    }
+}
+
 /// A paragraph reads in the direction of its first letter. `leads` has the first code point of each cluster.
 void FindParagraphDirections(std::span<Cluster> clusters, std::span<const FriBidiChar> leads) {
     const int count = static_cast<int>(leads.size());
@@ -104,6 +130,7 @@ std::vector<Cluster> Segmenter::Segment(const RichText& rich) {
                             .mayStartLine = lineBreak == start});
     }
 
+    KeepKoreanWordsWhole(clusters, leads);
     FindDirections(clusters, leads);
     return clusters;
 }
