@@ -113,28 +113,38 @@ std::vector<std::string> Filled(std::string_view pattern, const Filling& filling
     return texts;
 }
 
-/// A text made only of placeholders, spaces and marks would match nearly anything.
-bool HasLetters(std::string_view pattern) {
-    std::string literal;
-    for (size_t at = 0; at < pattern.size();) {
+/// A text made only of placeholders and blanks would match nearly anything.
+bool HasMarks(std::string_view pattern) {
+    for (size_t at = 0; at < pattern.size(); ++at) {
         if (PlaceholderAt(pattern, at)) {
-            at += 3;
-        } else {
-            literal += pattern[at++];
+            at += 2;
+        } else if (pattern[at] != ' ') {
+            return true;
         }
     }
-    return std::ranges::any_of(ToCodePoints(literal), [](UChar32 codePoint) { return u_isalpha(codePoint); });
+    return false;
 }
 
-/// The texts of the rows that give the words in some language, in the current language.
+std::string_view FirstLine(std::string_view text) {
+    return text.substr(0, text.find('\n'));
+}
+
+/// The texts of the rows that give the words in some language, in the current language. A row of several lines may
+/// give the words by its first line alone, as a message's title is shown apart from its body.
 std::vector<std::string> RowsGiving(const Localization& table, const std::string& words) {
     std::vector<std::string> texts;
+    const auto gives = [&](std::string_view said, Filling& filling) {
+        return said == words || (HasMarks(said) && Fill(said, words, filling) && FillsWholeWords(said, filling));
+    };
     for (const EKey key : EnumValues<EKey>()) {
-        const Localization::Key& row = table.GetKey(key);
-        for (const std::string& said : row._L) {
+        for (const std::string& said : table.GetKey(key)._L) {
             Filling filling;
-            if (said == words || (HasLetters(said) && Fill(said, words, filling) && FillsWholeWords(said, filling))) {
+            if (gives(said, filling)) {
                 std::ranges::move(Filled(table.Get(key), filling), std::back_inserter(texts));
+                break;
+            }
+            if (said.find('\n') != std::string::npos && gives(FirstLine(said), filling)) {
+                std::ranges::move(Filled(FirstLine(table.Get(key)), filling), std::back_inserter(texts));
                 break;
             }
         }
@@ -165,9 +175,7 @@ std::vector<std::string> HalvesGiving(const Localization& table, const std::stri
 std::vector<std::string> Translate(const Localization& table, const std::string& words) {
     std::vector<std::string> texts{words};
     std::ranges::move(RowsGiving(table, words), std::back_inserter(texts));
-    if (texts.size() == 1) {
-        std::ranges::move(HalvesGiving(table, words), std::back_inserter(texts));
-    }
+    std::ranges::move(HalvesGiving(table, words), std::back_inserter(texts));
 
     std::ranges::sort(texts.begin() + 1, texts.end());
     texts.erase(std::unique(texts.begin() + 1, texts.end()), texts.end());

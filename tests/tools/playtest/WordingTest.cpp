@@ -39,11 +39,18 @@ TEST_F(Wording, PlaceholdersCarryWhatTheyHeldIntoTheOtherLanguage) {
     Speak(Lang::German);
     EXPECT_THAT(InTheCurrentLanguage("League 3"), Contains("Liga 3"));
     EXPECT_THAT(InTheCurrentLanguage("联赛12"), Contains("Liga 12"));
+    EXPECT_THAT(InTheCurrentLanguage("请先在上一关收集筹码×2。"),
+                Contains("Sammle zuerst Chips ×2 in der vorigen Etappe."));
 
+    // A message's title is the first line of its row.
+    EXPECT_THAT(InTheCurrentLanguage("Welcome to Velotrax!"), Contains("Willkommen bei Velotrax!"));
     // A placeholder may hold another row's text.
     EXPECT_THAT(InTheCurrentLanguage("Unlocks at League 3"), Contains("Ab Liga 3"));
     // Two texts may be joined by a blank.
     EXPECT_THAT(InTheCurrentLanguage("Rank: B"), Contains("Rang: B"));
+
+    Speak(Lang::Japanese);
+    EXPECT_THAT(InTheCurrentLanguage("Rank: B"), Contains("ランク: B"));
 
     Speak(Lang::Chinese);
     EXPECT_THAT(InTheCurrentLanguage("Lv. 7"), Contains("7级"));
