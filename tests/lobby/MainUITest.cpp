@@ -81,7 +81,8 @@ TEST_F(Lobby, OpensOnThePageOfTheRaceJustRunUnlessAnotherWasAskedFor) {
     };
     for (const auto& [mode, asked, shown] :
          {Case{GameMode::NORMAL, "", "MainPage"}, Case{GameMode::VELORANK, "", "SocialPage"},
-          Case{GameMode::SOLOTIME, "", "ChallengePage"}, Case{GameMode::SOLOTIME, "DeckPage", "DeckPage"}}) {
+          Case{GameMode::SOLOTIME, "", "ChallengePage"}, Case{GameMode::DEADLINE, "", "ChallengePage"},
+          Case{GameMode::SOLOTIME, "DeckPage", "DeckPage"}}) {
         LoadingUI::Mode = mode;
         EnterLobby(asked);
         EXPECT_EQ(swiper->SnappedPageName(), shown);
