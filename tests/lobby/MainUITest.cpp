@@ -86,6 +86,8 @@ TEST_F(Lobby, OpensOnThePageOfTheRaceJustRunUnlessAnotherWasAskedFor) {
         LoadingUI::Mode = mode;
         EnterLobby(asked);
         EXPECT_EQ(swiper->SnappedPageName(), shown);
+        // A stage of the big event is collected in the event's own popup.
+        EXPECT_EQ(PopupSystem::ShowingPopup(), mode == GameMode::DEADLINE);
         Destroy(NodeAt("MetaGame"));
         RunFrames();
     }
