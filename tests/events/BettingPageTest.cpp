@@ -143,17 +143,16 @@ TEST_F(BettingPage, AbsurdChipCountsAreShownAsTheyCame) {
 
 namespace vt {
 
-TEST(StakeBoard, EachLeadingRankHasItsColourAndEveryOtherRankTheLast) {
-    const std::vector<Color> colors = {Color::FromText("#111"), Color::FromText("#222"), Color::FromText("#333")};
+TEST(StakeBoard, EachLeadingRankHasItsBackgroundAndEveryOtherRankTheLast) {
     struct Case {
         int32_t ranking;
-        const char* expected;
+        size_t expected;
     };
-    for (const auto [ranking, expected] : {Case{1, "#111111"}, Case{2, "#222222"}, Case{3, "#333333"},
-                                           Case{4, "#333333"}, Case{0, "#333333"}, Case{-7, "#333333"}}) {
-        EXPECT_EQ(RankBackground(colors, ranking), Color::FromText(expected)) << ranking;
+    for (const auto [ranking, expected] : {Case{1, 0}, Case{2, 1}, Case{3, 2}, Case{4, 3}, Case{5, 3}, Case{200, 3},
+                                           Case{0, 3}, Case{-7, 3}, Case{INT32_MAX, 3}}) {
+        EXPECT_EQ(RankBackgroundIndex(4, ranking), expected) << ranking;
     }
-    EXPECT_EQ(RankBackground({}, 1), Color{});
+    EXPECT_EQ(RankBackgroundIndex(0, 1), std::nullopt);
 }
 
 }  // namespace vt

@@ -1,6 +1,7 @@
 #include "events/betting/PopupSpeedStake.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <ranges>
 
@@ -18,11 +19,13 @@
 #include "framework/utilities/CodeExtensions.h"
 #include "framework/utilities/LHelp.h"
 #include "game/amounts/UniAmount.h"
+#include "game/amounts/UniIDs.h"
 #include "game/controller/Game.h"
 #include "game/controller/RemoteSwitches.h"
 #include "game/profile/GamePlayer.h"
 #include "garage/PaginationHelper.h"
 #include "garage/packs/GachaConfig.h"
+#include "lobby/TopBarUI.h"
 #include "lobby/toolkit/ToastSystem.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "online/network/MVNetwork.h"
@@ -40,15 +43,14 @@
 
 namespace vt {
 
-VT_CLASS(PopupSpeedStake, MPBehaviour, singleton, popup, Chips, Medals, SelfRanking, CountDown, PageHelper, Pages,
-         CarGacha, BigOffers);
+VT_CLASS(PopupSpeedStake, StakeStandings, singleton, popup, CountDown, PageHelper, Pages, SelfGo, OtherGo, CarGacha,
+         BigOffers);
 VT_METHODS(PopupSpeedStake, OnLeaderBoard, OnLeaderBoardReward, OnRule, OnCollectAllTask, OnClose);
 
 namespace {
 
 constexpr float kPollSeconds = 5;
 constexpr std::string_view kStakesPage = "Stakes";
-constexpr ptrdiff_t kLeadingRows = 3;
 /// The rank of a player whom the server did not send.
 constexpr std::string_view kBeyondTheRows = "200+";
 
@@ -56,7 +58,15 @@ ScheduleConfig::Window CurrentWindow() {
     return Game::settings().ScheduleConfig->GetScheduleItem(Game::settings().SpeedStakeEvent);
 }
 
+void WithTopBar(const std::function<void(TopBarUI&)>& action) {
+    Singleton<TopBarUI>::DoIfNotNull(action);
+}
+
 }  // namespace
+
+const std::vector<UniAmount> PopupSpeedStake::TopBarContext{
+    UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Event1, 0),
+    UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Event3, 0)};
 
 void PopupSpeedStake::Open() {
     if (const std::shared_ptr<GamePlayer> player = Game::gamePlayer) {
@@ -99,21 +109,47 @@ void PopupSpeedStake::Assign(std::shared_ptr<GamePlayer> player) {
     popup.ShowDelegate = [this] {
         Game::settings().SpeedStakeEvent->IsNeedUpdate = true;
         PageHelper->Setup();
+        Pages->onSnappedChanged = [this](const std::string& page) { SnapChanged(page); };
+        UpdateTop(true, Pages->SnappedPageName());
     };
     popup.HideDelegate = [this] {
+        Pages->onSnappedChanged = nullptr;
+        WithTopBar([](TopBarUI& bar) { bar.GiveBackToLobby(); });
         Unassign();
         refreshing.Stop();
     };
 }
 
+void PopupSpeedStake::UpdateTop(bool special, const std::string& /*page*/) {
+    WithTopBar([&](TopBarUI& bar) {
+        bar.SpecialCanvasMode(special);
+        bar.SetTopCover(false);
+        if (special && !IsAssigned()) {
+            return;
+        }
+        bar.CurrentContext = special ? TopBarContext : TopBarUI::ContextMainPage;
+        bar.ReAssign();
+    });
+}
+
 void PopupSpeedStake::UpdateStakeTop(const GamePlayer& player) {
-    SetText(Chips, FormatNumber(player.Event1));
-    SetText(Medals, FormatNumber(player.Event2));
     const std::vector<std::shared_ptr<StakeRankItemData>>& rows = StakeDataSet->LBRelevant;
-    AssignSubArray(std::vector(rows.begin(), rows.begin() + std::min<ptrdiff_t>(kLeadingRows, std::ssize(rows))),
-                   Leaders);
-    const auto own = std::ranges::find(rows, player.CloudKitID, &StakeRankItemData::UserId);
-    SetText(SelfRanking, own == rows.end() ? std::string(kBeyondTheRows) : "#" + std::to_string((*own)->Ranking));
+    ShowLeaders(rows, /*asCurrency=*/true);
+    SetActiveIfNeeded(SelfGo, true);
+    SetActiveIfNeeded(OtherGo, true);
+
+    // The player is one of the leaders, or the server sends the player's own row last.
+    const auto leaders = std::span(rows).first(std::min(rows.size(), Event2CountTexts.size()));
+    auto own = std::ranges::find(leaders, player.CloudKitID, &StakeRankItemData::UserId);
+    const StakeRankItemData* self = own != leaders.end() ? own->get() : nullptr;
+    if (!self && !rows.empty() && rows.back()->UserId == player.CloudKitID) {
+        self = rows.back().get();
+    }
+    if (self) {
+        ShowSelf(player, self->Ranking, std::to_string(self->Ranking));
+    } else {
+        ShowSelf(player, 0, std::string(kBeyondTheRows));
+    }
 }
 
 void PopupSpeedStake::BindMilestones() {
@@ -151,9 +187,18 @@ void PopupSpeedStake::BlockUI(bool blocked) {
 }
 
 void PopupSpeedStake::OnRule() {
+    // The message comes over the page, and the bar under it.
+    UpdateTop(false, "");
+    const Ref<PopupSpeedStake> self(this);
     ShowMessage({.title = Game::localization->Get(Localization::EKey::SPEEDSTAKERULESTITLE),
                  .message = Game::localization->Get(Localization::EKey::SPEEDSTAKERULES),
                  .button = Game::localization->Get(Localization::EKey::POPUP_OK),
+                 .onClose =
+                     [self](bool /*confirmed*/) {
+                         if (self) {
+                             self->UpdateTop(true, self->Pages->SnappedPageName());
+                         }
+                     },
                  .anchor = TextAlign::TopLeft});
 }
 
@@ -257,6 +302,7 @@ void PopupSpeedStake::OnLeaderBoard() {
 }
 
 void PopupSpeedStake::OnLeaderBoardReward() {
+    UpdateTop(false, "");
     PopupStakeReward::Open();
 }
 
