@@ -10,6 +10,7 @@
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
 #include "localserver/game/Wire.h"
+#include "online/network/MVNetwork.h"
 #include "platform/ui/graphics/Text.h"
 #include "tests/support/LobbyTest.h"
 
@@ -126,6 +127,28 @@ TEST_F(BettingPage, AStakeOfAnUnknownRaceShowsNoTrackAndCannotBeReplayedOrClaime
         EXPECT_FALSE(record->IsWatchReplay) << id;
         EXPECT_EQ(player->Event2, 0) << id;
     }
+}
+
+TEST_F(BettingPage, ABetReplyThatFindsTheRecordGoneLetsTheNextBetBeReported) {
+    ASSERT_TRUE(page);
+    MVNetwork& network = *Singleton<MVNetwork>::Instance();
+    PopupSpeedStake::SpeedStakeMessageHandler(StakesReply({.id = "s1", .endsUnix = InTenMinutes()}));
+    RunSeconds(1);
+    const Ref<StakeItem> card = CardOf("s1");
+    ASSERT_TRUE(card);
+    card->OnLeftButton();
+    RunSeconds(1);
+    ASSERT_TRUE(StakeRecord::Get("s1"));
+    const int32_t sent = StakeRecord::Get("s1")->BetAmount;
+
+    // The record went while the report was on its way, so the reply has nothing to confirm.
+    std::erase_if(player->EventStakes, [](const auto& record) { return record->ID == "s1"; });
+    EXPECT_FALSE(card->TakeBetReply(sent));
+
+    StakeRecord later{.ID = "s1", .BetAmount = sent + 10, .Status = EStakeBettingStatus::Left};
+    const size_t queued = network.MessageCount();
+    card->SendBetMessageIfNeeded(later);
+    EXPECT_EQ(network.MessageCount(), queued + 1);
 }
 
 TEST_F(BettingPage, AbsurdChipCountsAreShownAsTheyCame) {
