@@ -2,15 +2,20 @@
 
 #include <gmock/gmock.h>
 
+#include "events/MilestoneConfig.h"
+#include "events/MilestoneItem.h"
+#include "events/SpeedStakeEventConfig.h"
 #include "events/StakeData.h"
 #include "events/StakeRecord.h"
 #include "events/betting/PopupSpeedStake.h"
 #include "events/betting/PopupStakeLeaderboard.h"
 #include "events/betting/StakeItem.h"
+#include "framework/settings/GameSettings.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
 #include "localserver/game/Wire.h"
 #include "online/network/MVNetwork.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/graphics/Text.h"
 #include "tests/support/LobbyTest.h"
 
@@ -149,6 +154,38 @@ TEST_F(BettingPage, ABetReplyThatFindsTheRecordGoneLetsTheNextBetBeReported) {
     const size_t queued = network.MessageCount();
     card->SendBetMessageIfNeeded(later);
     EXPECT_EQ(network.MessageCount(), queued + 1);
+}
+
+TEST_F(BettingPage, TheSpecialRewardWaitsUnderTheListUntilNothingIsLeftToCollect) {
+    ASSERT_TRUE(page);
+    const float bottom = page->MilestoneRect->MinOffset().y;
+    const float room = page->SpecialMilestoneParentRect->Height();
+    std::vector<int32_t> everyLoop;
+    for (int32_t medals = 6000; medals <= 20000; medals += 1000) {
+        everyLoop.push_back(medals);
+    }
+    struct Case {
+        std::vector<int32_t> collected;
+        int32_t shown;  ///< 0 for none
+    };
+    // The default event has one special step, of 5000 medals, and its loop starts at 6000. The player has medals
+    // enough for every step.
+    player->Event2 = 100'000;
+    for (auto [collected, shown] : {Case{{}, 5000}, Case{{200, 5000}, 6000}, Case{{5000, 6000}, 7000}}) {
+        player->EventCollectedMilestones = collected;
+        Game::settings().SpeedStakeEvent->IsNeedUpdate = true;
+        page->ReAssign();
+        ASSERT_TRUE(page->SpecialMilestoneParentRect->GetNode().IsActive()) << shown;
+        EXPECT_EQ(page->SpecialMilestone->AssignedTo()->Requirement, shown);
+        EXPECT_EQ(page->MilestoneRect->MinOffset().y, bottom);
+    }
+
+    everyLoop.push_back(5000);
+    player->EventCollectedMilestones = everyLoop;
+    Game::settings().SpeedStakeEvent->IsNeedUpdate = true;
+    page->ReAssign();
+    EXPECT_FALSE(page->SpecialMilestoneParentRect->GetNode().IsActive());
+    EXPECT_EQ(page->MilestoneRect->MinOffset().y, bottom - room) << "the list takes the block's room";
 }
 
 TEST_F(BettingPage, AbsurdChipCountsAreShownAsTheyCame) {

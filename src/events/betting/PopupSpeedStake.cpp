@@ -33,6 +33,7 @@
 #include "platform/core/text/Format.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/graphics/Text.h"
 #include "progress/ScheduleConfig.h"
 #include "progress/Tasks.h"
@@ -43,8 +44,8 @@
 
 namespace vt {
 
-VT_CLASS(PopupSpeedStake, StakeStandings, singleton, popup, CountDown, PageHelper, Pages, SelfGo, OtherGo, CarGacha,
-         BigOffers);
+VT_CLASS(PopupSpeedStake, StakeStandings, singleton, popup, CountDown, PageHelper, Pages, SelfGo, OtherGo,
+         SpecialMilestone, MilestoneRect, SpecialMilestoneParentRect, CarGacha, BigOffers);
 VT_METHODS(PopupSpeedStake, OnLeaderBoard, OnLeaderBoardReward, OnRule, OnCollectAllTask, OnClose);
 
 namespace {
@@ -154,10 +155,39 @@ void PopupSpeedStake::UpdateStakeTop(const GamePlayer& player) {
 
 void PopupSpeedStake::BindMilestones() {
     SpeedStakeEventConfig& event = *Game::settings().SpeedStakeEvent;
+    const std::vector<std::shared_ptr<MilestoneStep>> folded =
+        event.GetFoldedMilestones(EMilestoneType::SpeedStake, /*force=*/false);
+    UpdateMilestones(event.Milestones, folded);
+
     std::vector<std::shared_ptr<MilestoneStep>> steps = event.Milestones;
-    std::ranges::copy(event.GetFoldedMilestones(EMilestoneType::SpeedStake, /*force=*/false),
-                      std::back_inserter(steps));
+    std::ranges::copy(folded, std::back_inserter(steps));
     AssignSubArray(std::move(steps), Milestones);
+}
+
+void PopupSpeedStake::UpdateMilestones(const std::vector<std::shared_ptr<MilestoneStep>>& regular,
+                                       const std::vector<std::shared_ptr<MilestoneStep>>& folded) {
+    if (MilestoneRectBottom < 0) {
+        MilestoneRectBottom = MilestoneRect->MinOffset().y;
+    }
+    const auto firstToCollect = [](const std::vector<std::shared_ptr<MilestoneStep>>& steps, EMilestoneBGType type) {
+        const auto found = std::ranges::find_if(steps, [type](const std::shared_ptr<MilestoneStep>& step) {
+            return step && step->BgType == type && !step->IsCollected(EMilestoneType::SpeedStake);
+        });
+        return found == steps.end() ? nullptr : *found;
+    };
+    std::shared_ptr<MilestoneStep> candidate = firstToCollect(regular, EMilestoneBGType::Special);
+    if (!candidate) {
+        candidate = firstToCollect(folded, EMilestoneBGType::Loop);
+    }
+
+    SetActiveIfNeeded(SpecialMilestoneParentRect, candidate != nullptr);
+    const Vec2 bottom = MilestoneRect->MinOffset();
+    if (candidate) {
+        MilestoneRect->SetMinOffset({bottom.x, MilestoneRectBottom});
+        SpecialMilestone->Assign(candidate);
+    } else {
+        MilestoneRect->SetMinOffset({bottom.x, MilestoneRectBottom - SpecialMilestoneParentRect->Height()});
+    }
 }
 
 void PopupSpeedStake::BindTasks(GamePlayer& player) {

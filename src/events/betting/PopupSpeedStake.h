@@ -23,7 +23,9 @@ class HSnapSwiping;
 class PaginationHelper;
 class StakeItem;
 class TaskItemUI;
+class Rect;
 class Text;
+struct MilestoneStep;
 struct StakeDataSet;
 
 /// The betting event's page: below the time left, swiped pages: the leading bettors, the player's own rank and a
@@ -44,6 +46,9 @@ public:
     std::vector<Ref<StakeItem>> Cards;
     std::vector<Ref<TaskItemUI>> Tasks;
     std::vector<Ref<MilestoneItem>> Milestones;  ///< the regular ones, then one row for each loop
+    Ref<MilestoneItem> SpecialMilestone;         ///< the next special reward, under the list
+    Ref<Rect> MilestoneRect;                     ///< the list, which takes the special block's room without one
+    Ref<Rect> SpecialMilestoneParentRect;
     std::vector<Ref<DealItemGroup>> DealGroups;  ///< the event's daily deals, then its own
     Ref<GachaItem> CarGacha;
     std::vector<Ref<SnippetShopItem>> BigOffers;  ///< fixed, one for each of the event's big offers
@@ -85,12 +90,16 @@ private:
     void CloseResolvedStakes();
     void UpdateStakeTop(const GamePlayer& player);
     void BindMilestones();
+    /// Shows the first special step still to collect, or else the first such loop step, apart from the list.
+    void UpdateMilestones(const std::vector<std::shared_ptr<MilestoneStep>>& regular,
+                          const std::vector<std::shared_ptr<MilestoneStep>>& folded);
     void BindTasks(GamePlayer& player);
     void BindShop(GamePlayer& player);
 
     std::vector<std::string> mCurrentIDs;
     RoutineHandle refreshing;
     bool BlockedUI = false;
+    float MilestoneRectBottom = -1;  ///< the list's bottom offset as laid out, once read
 };
 
 }  // namespace vt
