@@ -4,6 +4,7 @@
 #include <functional>
 #include <iterator>
 #include <ranges>
+#include <utility>
 
 #include "events/MilestoneItem.h"
 #include "events/SpeedStakeEventConfig.h"
@@ -107,13 +108,19 @@ void PopupSpeedStake::Assign(std::shared_ptr<GamePlayer> player) {
 
     const ScheduleConfig::Window window = CurrentWindow();
     SetText(CountDown, window ? LHelp::FormatTimeLeft(window->GetFeaturingEndLocal()) : "");
+    PageBadges(*player);
     popup.ShowDelegate = [this] {
+        isShown = true;
         Game::settings().SpeedStakeEvent->IsNeedUpdate = true;
         PageHelper->Setup();
+        if (IsAssigned()) {
+            PageBadges(*AssignedTo());
+        }
         Pages->onSnappedChanged = [this](const std::string& page) { SnapChanged(page); };
         UpdateTop(true, Pages->SnappedPageName());
     };
     popup.HideDelegate = [this] {
+        isShown = false;
         Pages->onSnappedChanged = nullptr;
         WithTopBar([](TopBarUI& bar) { bar.GiveBackToLobby(); });
         Unassign();
@@ -206,6 +213,24 @@ void PopupSpeedStake::BindShop(GamePlayer& player) {
     SetActiveIfNeeded(CarGacha->GetNode(), offered);
     if (offered) {
         CarGacha->Assign(pack);
+    }
+}
+
+void PopupSpeedStake::PageBadges(const GamePlayer& player) {
+    constexpr size_t kTabs = 5;
+    if (PageHelper->Pages.size() < kTabs) {
+        return;
+    }
+    SpeedStakeEventConfig& event = *Game::settings().SpeedStakeEvent;
+    const bool badges[kTabs] = {SpeedStakeEventConfig::SpeedStakePageBadged(player),
+                                SpeedStakeEventConfig::TasksPageBadged(player), event.MilestonePageBadged(player),
+                                event.DealPageBadged(player), SpeedStakeEventConfig::ShopPageBadged(player)};
+    bool changed = false;
+    for (size_t i = 0; i < kTabs; ++i) {
+        changed |= std::exchange(PageHelper->Pages[i].Badged, badges[i]) != badges[i];
+    }
+    if (changed && isShown) {
+        PageHelper->Setup();
     }
 }
 

@@ -95,11 +95,14 @@ private:
                           const std::vector<std::shared_ptr<MilestoneStep>>& folded);
     void BindTasks(GamePlayer& player);
     void BindShop(GamePlayer& player);
+    /// Marks the tabs whose pages have something to collect.
+    void PageBadges(const GamePlayer& player);
 
     std::vector<std::string> mCurrentIDs;
     RoutineHandle refreshing;
     bool BlockedUI = false;
     float MilestoneRectBottom = -1;  ///< the list's bottom offset as laid out, once read
+    bool isShown = false;
 };
 
 }  // namespace vt
