@@ -16,6 +16,7 @@
 #include "localserver/game/Wire.h"
 #include "online/network/MVNetwork.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "tests/support/LobbyTest.h"
 
@@ -35,8 +36,13 @@ struct Sent {
     std::string endsUnix;
 };
 
-/// A stakes reply as the server writes it, with one stake and no board.
-Bytes StakesReply(const Sent& stake) {
+struct BoardRow {
+    std::string id;
+    int32_t ranking = 0;
+};
+
+/// A stakes reply as the server writes it, with one stake and the rows of the board that it sends along.
+Bytes StakesReply(const Sent& stake, const std::vector<BoardRow>& board = {}) {
     Reply reply;
     reply.Byte(52).Byte(1).Byte(0).Byte(1);
     reply.Text(stake.id).Byte(stake.tier).Text(stake.endsUnix).Byte(stake.result).Byte(stake.league).Short(stake.race);
@@ -44,7 +50,11 @@ Bytes StakesReply(const Sent& stake) {
     for (const char* side : {"left", "right"}) {
         reply.Text(side).WideText(side).Text("").Short(0).Byte(1).Byte(0).Byte(0).Text("{}").Block({});
     }
-    return reply.Block(Bytes{1, 2, 3}).Byte(0).Done();
+    reply.Block(Bytes{1, 2, 3}).Byte(static_cast<int64_t>(board.size()));
+    for (const auto& [id, ranking] : board) {
+        reply.Text(id).WideText(id).Text("").Int(1000 - ranking).Short(ranking);
+    }
+    return reply.Done();
 }
 
 class BettingPage : public LobbyTest {
@@ -186,6 +196,69 @@ TEST_F(BettingPage, TheSpecialRewardWaitsUnderTheListUntilNothingIsLeftToCollect
     page->ReAssign();
     EXPECT_FALSE(page->SpecialMilestoneParentRect->GetNode().IsActive());
     EXPECT_EQ(page->MilestoneRect->MinOffset().y, bottom - room) << "the list takes the block's room";
+}
+
+TEST_F(BettingPage, TheOwnRankComesFromALeadingPlaceOrTheLastRowAndIsOtherwiseBeyondTheBoard) {
+    ASSERT_TRUE(page);
+    struct Case {
+        std::vector<BoardRow> board;
+        std::string rank;
+        std::vector<bool> filled;  ///< the leading places that show a bettor
+    };
+    for (const auto& [board, rank, filled] : {
+             Case{{{"a", 1}, {"me", 2}, {"c", 3}}, "2", {true, true, true}},
+             Case{{{"a", 1}, {"b", 2}, {"c", 3}, {"me", 57}}, "57", {true, true, true}},
+             Case{{{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}}, "200+", {true, true, true}},
+             Case{{{"me", 1}}, "1", {true, false, false}},
+             Case{{}, "200+", {false, false, false}},
+         }) {
+        PopupSpeedStake::SpeedStakeMessageHandler(StakesReply({.id = "s1", .endsUnix = InTenMinutes()}, board));
+        RunSeconds(1);
+        EXPECT_EQ(page->SelfRankingText->GetText(), rank);
+        for (size_t place = 0; place < filled.size(); ++place) {
+            EXPECT_EQ(page->PlateParents.at(place)->IsActive(), filled[place]) << rank << " " << place;
+            EXPECT_EQ(page->PlateParentsPlacelholders.at(place)->IsActive(), !filled[place]) << rank << " " << place;
+            if (!filled[place]) {
+                EXPECT_EQ(page->Event2CountTexts.at(place)->GetText(), "-");
+            }
+        }
+    }
+}
+
+TEST_F(BettingPage, TheBoardShowsItsLeadingThreeApartAndThePlayerAmongTheRest) {
+    PopupStakeLeaderboard::Open();
+    RunSeconds(1);
+    const Ref<PopupStakeLeaderboard> board = Singleton<PopupStakeLeaderboard>::Instance();
+    ASSERT_TRUE(board);
+    const auto boardReply = [](const std::vector<BoardRow>& rows) {
+        Reply reply;
+        reply.Byte(57).Byte(1).Byte(0).Byte(static_cast<int64_t>(rows.size()));
+        for (const auto& [id, ranking] : rows) {
+            reply.Text(id).WideText(id).Text("").Int(1000 - ranking).Short(ranking);
+        }
+        return reply.Done();
+    };
+    const auto shownRows = [&] {
+        return std::ranges::count_if(board->mItems, [](const auto& row) { return row && row->GetNode().IsActive(); });
+    };
+
+    PopupStakeLeaderboard::TakeBoard(boardReply({{"a", 1}, {"b", 2}}));
+    RunSeconds(1);
+    EXPECT_FALSE(board->PlateParentsPlacelholders.at(1)->IsActive());
+    EXPECT_TRUE(board->PlateParentsPlacelholders.at(2)->IsActive());
+    EXPECT_EQ(shownRows(), 0);
+    EXPECT_EQ(board->SelfRankingText->GetText(), "200+");
+
+    PopupStakeLeaderboard::TakeBoard(boardReply({{"a", 1}, {"b", 2}, {"c", 3}, {"me", 4}, {"e", 5}}));
+    RunSeconds(1);
+    EXPECT_EQ(board->SelfRankingText->GetText(), "4");
+    EXPECT_EQ(board->Event2CountTexts.at(0)->GetText(), "999") << "a plain number among the leaders";
+    ASSERT_EQ(shownRows(), 2);
+    const auto own = std::ranges::find_if(
+        board->mItems, [](const auto& row) { return row && row->IsAssigned() && row->AssignedTo()->UserId == "me"; });
+    ASSERT_NE(own, board->mItems.end());
+    EXPECT_EQ((*own)->BGImage->GetColor(), (*own)->SelfColor);
+    EXPECT_EQ((*own)->RankingText->GetText(), "4");
 }
 
 TEST_F(BettingPage, AbsurdChipCountsAreShownAsTheyCame) {
