@@ -72,16 +72,16 @@ void Landscape::BuildAround(const Track& track) {
 
     // Each style draws from the generator in its turn, and the tiles then hold what reaches farthest first.
     RandomGenerator random;
-    std::vector<std::pair<float, TiledMesh>> scattered;
+    std::vector<std::pair<const ScatterStyle*, TiledMesh>> scattered;
     for (const ScatterStyle& style : scenery) {
-        TiledMesh& pieces = scattered.emplace_back(style.reach, TiledMesh()).second;
+        TiledMesh& pieces = scattered.emplace_back(&style, TiledMesh()).second;
         for (const RoadLine& line : lines) {
             Scatter(style, line, land, pieces, random);
         }
     }
-    std::ranges::stable_sort(scattered, std::greater(), &std::pair<float, TiledMesh>::first);
-    for (auto& [reach, pieces] : scattered) {
-        built.standing.Append(std::move(pieces), reach);
+    std::ranges::stable_sort(scattered, std::greater(), [](const auto& entry) { return entry.first->reach; });
+    for (auto& [style, pieces] : scattered) {
+        (style->castsShadow ? built.standing : built.flat).Append(std::move(pieces), style->reach);
     }
     Install(std::move(built));
     Furnish(track);

@@ -32,7 +32,7 @@ private:
 
 /// All that a landscape is built of, in world space.
 struct LandscapeMeshes {
-    TiledMesh flat;      ///< casts no shadow
+    TiledMesh flat;      ///< casts no shadow: the ground, and pieces too small to need one
     TiledMesh standing;  ///< does
     MeshData groundCollider;
     MeshData wallCollider;

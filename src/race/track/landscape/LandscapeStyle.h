@@ -86,6 +86,7 @@ struct ScatterStyle {
     /// How far away it is still worth drawing. Small pieces in large numbers are a good share of the triangles, and
     /// nobody misses them a few pixels high in the fog.
     float reach = kInfinity;
+    bool castsShadow = true;  ///< a shadow too small to see costs as much as any other
 };
 
 /// Copies of a node on the raced stretch of the road.
