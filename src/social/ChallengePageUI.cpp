@@ -47,8 +47,8 @@ VT_CLASS(ChallengePageUI, MPBehaviour, singleton, RateWidget, SpeedHunterOfferIt
          SoloOfferItem, SoloHeaderItem, DailyStarsOfferItem, DailyStarsHeaderItem, OfferItems, scroll, DevelopmentOnly,
          CancelButton, chatUI, SendingMessageIndicator, InputBarGroup, FriendManagement, Content, TopSpaceWithFriendBar,
          TopSpaceWithoutFriendBar);
-VT_METHODS(ChallengePageUI, Cancel, ScrollToTop, ScrollToChat, ScrollChanged, RateGame, OnNotifications, FriendList,
-           FriendAdd, FriendLeaderboard, ShortenChallenge);
+VT_METHODS(ChallengePageUI, Cancel, UnAssign, ScrollToTop, ScrollToChat, ScrollChanged, RateGame, OnNotifications,
+           FriendList, FriendAdd, FriendLeaderboard, ShortenChallenge);
 
 namespace {
 
