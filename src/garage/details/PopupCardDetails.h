@@ -71,7 +71,8 @@ public:
     Ref<Image> LoadingIndicator;  ///< the car's picture, while its model loads
     Ref<Node> ButtonScreenshot;
 
-    Ref<Node> DbgObject;  ///< the debug controls, shown in debug builds only
+    Ref<Node> DbgObject;           ///< the debug controls, shown in debug builds only
+    OptionalRef<Node> DbgObject2;  ///< more debug controls, hidden whenever a card is drawn
 
     // The pages.
     Ref<HSnapSwiping> Swiping;

@@ -37,7 +37,7 @@ public:
 private:
     VT_DESCRIBED;
 
-    std::vector<Ref<UniAmountUI>> items;
+    std::vector<Ref<UniAmountUI>> Items;  ///< the amounts given back
     std::vector<UniAmount> refundAmounts;
 };
 
