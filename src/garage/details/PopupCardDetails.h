@@ -59,6 +59,8 @@ struct PartSet;
 /// when every popup has closed. A card that the player does not own is only shown: its actions are refused.
 class PopupCardDetails final : public MPBehaviourOf<std::shared_ptr<Card>>, public IPlateHolder {
 public:
+    using PopupCardDetailsPopup = PopupCapability<PopupCardDetails>;
+
     /// A page's value is its place in the pager.
     enum class DetailPage : int32_t { None = -1, Stats, Upgrade, Parts, Rank, Skin, Style };
 
@@ -112,7 +114,7 @@ public:
     Ref<Text> RankupUpgradesUpgrade;
 
     Singleton<PopupCardDetails> singleton;
-    PopupCapability<PopupCardDetails> popup;
+    PopupCardDetailsPopup popup;
 
     // What is shown.
     bool IsUpgradable = false;  ///< the next level can be paid now
