@@ -191,6 +191,7 @@ void PopupScreenshot::Download() {
     if (const Livery saved = LiveryDataOperation::AddOrSaveLivery(player, livery, true, true)) {
         player->SetSkin(skin->ForCar, std::to_string(saved->ID));
     }
+    player->AddActionCounter(1);
     NotifyChange(player);
     Unassign();
     OnClose();
