@@ -759,9 +759,11 @@ bool PopupLiveryEditor::IsPanned(const CarView3D& view) {
 }
 
 void PopupLiveryEditor::RedrawActiveRow() const {
-    const int32_t index = editing.ActiveLayer;
-    if (index >= 0 && index < std::ssize(layers) && layers[index]->IsAssigned()) {
-        layers[index]->ReAssign();
+    const Layer active = editing.Active();
+    const auto row = std::ranges::find_if(
+        layers, [&](const Ref<LayerItemUI>& each) { return each->IsAssigned() && each->AssignedTo() == active; });
+    if (active && row != layers.end()) {
+        (*row)->ReAssign();
     }
 }
 

@@ -299,7 +299,8 @@ void TransformControls::UpdateColor(Vec2 hsdiff, float vdiff) {
         if (OtherScale->ColorPreview) {
             OtherScale->ColorPreview->SetColor(OtherScale->color);
         }
-        ShowColorElsewhere();
+        // The markers sit on the wheel, which holds the colour.
+        OtherScale->ShowColorElsewhere();
         return;
     }
     if (ControlType != Type::COLORHS) {
