@@ -91,6 +91,25 @@ TEST_F(Purchases, ASubscriptionWithoutAReceiptIsActive) {
     EXPECT_TRUE(player->TrophyHuntSubscribed());
 }
 
+TEST_F(ChinaPurchases, AGemPackWrittenInCapitalsIsListedUnderTheChinaEditionsId) {
+    ShopConfig::HC& pack = *Game::settings().ShopConfig->HCs[0];
+    pack.AndroidId = "Invalid.VELOTRAX.Gems1";
+    pack.IosId = "invalid.VELOTRAX.gems1";
+
+    struct Case {
+        Device::Platform platform;
+        std::string id, storeId;
+    };
+    for (const Case& c : {Case{Device::Platform::Android, "invalid.velotraxcn.gems1", "invalid.velotraxcn.gems1"},
+                          Case{Device::Platform::IOS, "invalid.VELOTRAX.gems1", "invalid.VELOTRAX.gems1"}}) {
+        Device::Current().platform = c.platform;
+        const std::vector<Store::Listing> listings = ListProducts();
+        ASSERT_FALSE(listings.empty());
+        EXPECT_EQ(listings[0].id, c.id);
+        EXPECT_EQ(listings[0].storeId, c.storeId);
+    }
+}
+
 TEST_F(ChinaPurchases, PricesAreInYuanWithoutAStore) {
     RunFrames(3);
     EXPECT_FALSE(Game::iap->IAPProcessing());
