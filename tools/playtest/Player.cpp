@@ -27,6 +27,7 @@
 #include "tools/playtest/Monkey.h"
 #include "tools/playtest/ProfileField.h"
 #include "tools/playtest/Target.h"
+#include "tools/playtest/Wording.h"
 
 namespace vt {
 namespace {
@@ -215,7 +216,8 @@ void Player::ExpectText(Arguments arguments) {
     }
 
     const std::vector<std::string> texts = VisibleTexts(*nodes.front());
-    if (std::ranges::count(texts, TextOf(arguments.subspan(1))) == 0) {
+    const auto isExpected = [&](const std::string& text) { return std::ranges::count(texts, text) > 0; };
+    if (std::ranges::none_of(InTheCurrentLanguage(TextOf(arguments.subspan(1))), isExpected)) {
         Fail("{} reads \"{}\"", nodes.front()->Path(), Join(texts, "\", \""));
     }
 }
@@ -283,6 +285,11 @@ void Player::Screenshot(Arguments arguments) {
         SaveJpeg(picture, file);
     } else {
         picture.SavePng(file);
+    }
+
+    // So that pictures taken in many languages need not all be looked at to find the texts that do not fit.
+    for (const std::string& line : Split(DescribeBrokenLabels(), "\n", EmptyPieces::Drop)) {
+        fmt::print("broken label in {}: {}\n", arguments[0].text, line);
     }
 }
 
