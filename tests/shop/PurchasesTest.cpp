@@ -86,6 +86,14 @@ TEST_F(Purchases, AStartedDealRestrictsOnlyItsOwnProduct) {
     EXPECT_TRUE(deals.Monthly.back()->IsBought());
 }
 
+TEST_F(Purchases, APaymentThatArrivesAfterALogoutIsLeftPending) {
+    const std::shared_ptr<GamePlayer> loggedOut = Game::gamePlayer;
+    Game::gamePlayer = nullptr;
+    EXPECT_FALSE(Game::iap->ProcessPurchase({.id = shop.HCs[0]->mainID()}));
+    Game::gamePlayer = loggedOut;
+    EXPECT_TRUE(player->IAPs.empty());
+}
+
 TEST_F(Purchases, ASubscriptionWithoutAReceiptIsActive) {
     Pay(Game::settings().TrophyHunt->SubscriptionIAP.mainID());
     EXPECT_TRUE(player->TrophyHuntSubscribed());
