@@ -116,6 +116,7 @@ const Player::Command& Player::FindCommand(std::string_view name) {
         {"back", "", &Player::Back},
         {"drive", "", &Player::Drive},
         {"drive-into-drift", "", &Player::DriveIntoDrift},
+        {"drive-donuts", "", &Player::DriveDonuts},
         {"expect", "TARGET TEXT", &Player::ExpectText},
         {"expect-profile", "FIELD OP TEXT", &Player::ExpectProfile},
         {"set-profile", "FIELD TEXT", &Player::SetProfile},
@@ -319,8 +320,12 @@ void Player::DriveIntoDrift(Arguments) {
     DriveUntil("drifted", [](const Car& car) { return car.IsRacing() && car.GetSideDrift() > kVisibleDrift; });
 }
 
-void Player::DriveUntil(std::string_view deed, bool (*isDone)(const Car&)) {
-    Driver driver;
+void Player::DriveDonuts(Arguments) {
+    DriveUntil("finished", [](const Car& car) { return car.finished > 0; }, DrivingStyle::DonutHunter());
+}
+
+void Player::DriveUntil(std::string_view deed, bool (*isDone)(const Car&), DrivingStyle style) {
+    Driver driver(style);
     const bool done = RunUntil(kRaceLimitSeconds, [&] {
         driver.Steer();
         return Driver::PlayerCar() != nullptr && isDone(*Driver::PlayerCar());
