@@ -149,6 +149,34 @@ TEST_F(ContentFiles, KeepATemplateAsleepUntilItsLastHolderLetsGo) {
     EXPECT_EQ(copy->Get<Probe>()->count, 7);
 }
 
+TEST_F(ContentFiles, LetAnAssetSpelledOutInPlaceGoWithTheLastCopyOfItsNode) {
+    // The copies of a template outlive it, and keep what it spelled out, down to what that spelled out in turn.
+    const TemplateRequest request = Templates::Request("Probe/Seven");
+    RunFrames();
+    const Ref<Node> copy = Instantiate(request.Result());
+    const Ref<ProbeSettings> own = copy->Get<Probe>()->settings;
+    const Ref<ProbeSettings> nested = own->rival;
+    request.Release();
+    RunFrames();
+    ASSERT_TRUE(own && nested);
+    EXPECT_EQ(own->laps + nested->laps, 15);
+
+    Destroy(copy);
+    RunFrames();
+    EXPECT_FALSE(own || nested);
+
+    // A scene that is loaded again and again keeps only its latest load's, and never a named asset's file.
+    Ref<ProbeSettings> earlier;
+    for (int load = 0; load < 3; ++load) {
+        SceneLoad::Now("Probes/Field");
+        const Ref<ProbeSettings> current = Scene::Find("Resident")->Get<Probe>()->settings;
+        EXPECT_EQ(current->laps, 3);
+        EXPECT_FALSE(earlier) << "load " << load;
+        earlier = current;
+    }
+    EXPECT_EQ(Scene::Find("Visitor")->Get<Probe>()->settings, Assets::Load<ProbeSettings>("ProbeRed"));
+}
+
 TEST_F(ContentFiles, ReplaceTheSceneButForWhatIsKeptAndOnlyWhenTheLoadSucceeds) {
     const Ref<Node> old = Spawn("children: [{name: Kept}]");
     const Ref<Node> kept = old->Find("Kept");
