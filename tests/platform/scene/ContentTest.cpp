@@ -122,6 +122,10 @@ TEST_F(ContentFiles, LoadAssetsOnceThoughTheyReferToEachOther) {
     EXPECT_FLOAT_EQ(red->rival->grip.Evaluate(3), 0.5f);
     EXPECT_FALSE(Assets::Load<ProbeSettings>("ProbeGreen"));
 
+    // Its file is read again when it has to be loaded anew.
+    DestroyNow(red);
+    EXPECT_EQ(Assets::Load<ProbeSettings>("ProbeRed")->rival->Name(), "ProbeBlue");
+
     const Ref<ProbeSettings> inPlace = Spawn("Probe: {settings: {name: Own, laps: 8}}")->Get<Probe>()->settings;
     EXPECT_EQ(inPlace->Name(), "Own");
     EXPECT_EQ(inPlace->laps, 8);

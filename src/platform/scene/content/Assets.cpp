@@ -70,6 +70,8 @@ Ref<Asset> Remember(const std::string& key, Asset& asset, Filler fill) {
 
 Ref<Asset> LoadYaml(const std::string& key) {
     Yaml document = Compose(key);
+    // The asset is loaded once, and some of its files are large.
+    Content::Forget(key);
     Asset& asset = CreateAsset(ClassNamedBy(document), document);
 
     const auto [first, last] = Engine::Use<AssetCache>().overrides.equal_range(key);

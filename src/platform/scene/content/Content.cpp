@@ -90,4 +90,8 @@ const Yaml& Content::ReadYaml(std::string_view key) {
     return *file.parsed;
 }
 
+void Content::Forget(std::string_view key) {
+    FileOf(key).parsed.reset();
+}
+
 }  // namespace vt
