@@ -111,7 +111,11 @@ void Host::ApplyLanguage() {
     }
 
     translatedPlayer = Game::gamePlayer;
-    Game::gamePlayer->Language = *ParseEnum<Lang>(options.language);
+    const Lang language = *ParseEnum<Lang>(options.language);
+    if (Game::gamePlayer->Language == language) {
+        return;
+    }
+    Game::gamePlayer->Language = language;
     Game::RefreshLanguage();
     MPBehaviour::NotifyChange(Game::gamePlayer);
 }

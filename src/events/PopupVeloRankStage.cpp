@@ -1,5 +1,6 @@
 #include "events/PopupVeloRankStage.h"
 
+#include "events/PlaceBadge.h"
 #include "events/PopupVeloRank.h"
 #include "events/VeloRankState.h"
 #include "framework/component/MPBehaviour.h"
@@ -33,7 +34,7 @@ Color Cycled(const std::vector<Color>& colors, int32_t index) {
 }  // namespace
 
 VT_CLASS(VeloRankStageRecordItem, MPBehaviour, Number, NumberBG, BG, RewardsBG, PlateParent, ScoreNumber, YouMarker,
-         TimeDifferenceGroup, TimeDifference, Time, Car, BGs, NumberBGColors, RewardBGs);
+         TimeDifferenceGroup, TimeDifference, Time, Car, BGs, NumberBGs, NumberBGColors, RewardBGs);
 VT_CLASS(PopupVeloRankStage, MPBehaviour, singleton, popup, Scroll, Title, TypeText, DescText, TypeIcon, ZoneIcon,
          TypeIcons);
 VT_METHODS(PopupVeloRankStage, OnRace, OnClose);
@@ -42,7 +43,7 @@ void VeloRankStageRecordItem::Assign(std::shared_ptr<VeloRankDayRecord> record) 
     MPBehaviourOf::Assign(record);
     const int32_t place = std::max(record->Place - 1, 0);
     BG->SetColor(Cycled(BGs, place));
-    NumberBG->SetColor(Cycled(NumberBGColors, place));
+    ShowPlaceBadge(*NumberBG, NumberBGs, NumberBGColors, place);
     if (RewardsBG) {
         RewardsBG->SetColor(Cycled(RewardBGs, place));
     }

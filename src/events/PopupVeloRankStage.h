@@ -14,6 +14,7 @@ namespace vt {
 class Image;
 class ScrollArea;
 class SpriteSet;
+class Sprite;
 class Text;
 class UniCardItem;
 struct VeloRankDay;
@@ -34,7 +35,8 @@ public:
     Ref<Text> Time;
     Ref<UniCardItem> Car;
     std::vector<Color> BGs;
-    std::vector<Color> NumberBGColors;
+    std::vector<Ref<Sprite>> NumberBGs;  ///< the first places' badges
+    std::vector<Color> NumberBGColors;   ///< in turn for the places after them
     std::vector<Color> RewardBGs;
 
     void Assign(std::shared_ptr<VeloRankDayRecord> record) override;

@@ -73,7 +73,7 @@ bool SpeedStakeEventConfig::SpeedStakePageBadged(const GamePlayer& player) {
 }
 
 bool SpeedStakeEventConfig::TasksPageBadged(const GamePlayer& player) {
-    return player.NewEventTasks->HasClaimableRecord(player);
+    return player.NewEventTasks && player.NewEventTasks->HasClaimableRecord(player);
 }
 
 bool SpeedStakeEventConfig::MilestonePageBadged(const GamePlayer& player) const {

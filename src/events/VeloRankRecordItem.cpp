@@ -1,5 +1,6 @@
 #include "events/VeloRankRecordItem.h"
 
+#include "events/PlaceBadge.h"
 #include "events/VeloRankState.h"
 #include "framework/component/MPBehaviour.h"
 #include "framework/utilities/CodeExtensions.h"
@@ -24,7 +25,7 @@ Color Cycled(const std::vector<Color>& colors, int32_t index) {
 }  // namespace
 
 VT_CLASS(VeloRankRecordItem, MPBehaviour, Number, NumberBG, BG, PlateParent, ScoreNumber, RewardsBG, Rewards,
-         RewardsCover, YouMarker, TimeGroup, TimeText, BGs, NumberBGColors, RewardBGs);
+         RewardsCover, YouMarker, TimeGroup, TimeText, BGs, NumberBGs, NumberBGColors, RewardBGs);
 VT_CLASS(VeloRankRecordSection, MPBehaviour, Offset);
 
 void VeloRankRecordItem::Assign(std::shared_ptr<VeloRankRecord> record) {
@@ -34,7 +35,7 @@ void VeloRankRecordItem::Assign(std::shared_ptr<VeloRankRecord> record) {
     if (RewardsBG) {
         RewardsBG->SetColor(Cycled(RewardBGs, place));
     }
-    NumberBG->SetColor(Cycled(NumberBGColors, place));
+    ShowPlaceBadge(*NumberBG, NumberBGs, NumberBGColors, place);
     SetText(Number, std::to_string(record->Place));
 
     if (!record->Name.empty()) {

@@ -10,6 +10,7 @@
 namespace vt {
 
 class Image;
+class Sprite;
 class Text;
 class UniAmountUIGroup;
 struct VeloRankRecord;
@@ -29,7 +30,8 @@ public:
     Ref<Node> TimeGroup;
     Ref<Text> TimeText;
     std::vector<Color> BGs;
-    std::vector<Color> NumberBGColors;
+    std::vector<Ref<Sprite>> NumberBGs;  ///< the first places' badges
+    std::vector<Color> NumberBGColors;   ///< in turn for the places after them
     std::vector<Color> RewardBGs;
 
     void Assign(std::shared_ptr<VeloRankRecord> record) override;

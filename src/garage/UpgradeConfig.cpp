@@ -1,7 +1,6 @@
 #include "garage/UpgradeConfig.h"
 
 #include <algorithm>
-#include <array>
 
 #include "car/stats/CarConfig.h"
 #include "framework/settings/GameSettings.h"
@@ -16,17 +15,6 @@ namespace vt {
 namespace {
 
 using Rank = MetaGame::Rank;
-
-constexpr size_t kRankUps = 5;
-
-/// The blueprints that a rank-up takes: a row for each base rank, a column for each rank that the card stands at.
-constexpr std::array<std::array<int32_t, kRankUps>, kRankUps> kRankupTable{{
-    {2, 4, 8, 16, 32},
-    {0, 2, 3, 4, 6},
-    {0, 0, 2, 3, 4},
-    {0, 0, 0, 1, 2},
-    {0, 0, 0, 0, 1},
-}};
 
 Rank Next(Rank rank) {
     return static_cast<Rank>(static_cast<int32_t>(rank) + 1);
@@ -50,8 +38,11 @@ VT_CLASS(UpgradeConfig, Asset, LevelUpCosts, OwnedCarConversionByRank, OwnedCarC
 
 int32_t UpgradeConfig::GetRankUpBlueprintCount(const CarConfig& car, Rank currentRank) {
     const auto row = static_cast<size_t>(car.BaseRank);
-    const auto column = static_cast<size_t>(currentRank);
-    return row < kRankUps && column < kRankUps ? kRankupTable[row][column] : 0;
+    if (row >= RankupTable.size() || currentRank < car.BaseRank) {
+        return 0;
+    }
+    const size_t column = static_cast<size_t>(currentRank) - row;
+    return column < RankupTable[row].size() ? RankupTable[row][column] : 0;
 }
 
 int32_t UpgradeConfig::GetTotalBlueprints(const CarConfig& car, Rank fromRank, Rank toRank) {

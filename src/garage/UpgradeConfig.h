@@ -30,6 +30,11 @@ public:
     MetaGame::Rank CurrentMaxRank{};
     std::vector<UpgradeCostTier> UpgradeCosts;
 
+    /// The blueprints that a rank-up takes, built into the game: a row for each base rank up to Tier5, and in it an
+    /// entry for each rank from the base rank on. Each row ends with the 0 of Tier6, which has no rank-up.
+    static inline const std::vector<std::vector<int32_t>> RankupTable{
+        {2, 4, 8, 16, 32, 0}, {2, 3, 4, 6, 0}, {2, 3, 4, 0}, {1, 2, 0}, {1, 0}};
+
     // The lookups read the game's settings.
 
     /// 0 when there is no rank-up from `currentRank`.

@@ -21,6 +21,8 @@ namespace vt {
 namespace {
 
 constexpr float kHideSeconds = 2;
+/// A squared distance between two colours below which they draw the same picture.
+constexpr float kSameColor = 1e-10f;
 
 /// The last place of `unit`, unless that is the very first.
 std::optional<size_t> LastInner(const std::u16string& units, char16_t unit) {
@@ -159,7 +161,9 @@ void EmojiedText::SetFallbackText(std::string_view text) {
 }
 
 bool EmojiedText::IsShowing(const std::string& text) const {
-    return text == prevString && color->color == prevColor && systemFontName == prevSystemFontName;
+    const Vec4 colorChange = color->color.ToVec4() - prevColor.ToVec4();
+    return text == prevString && glm::dot(colorChange, colorChange) < kSameColor &&
+           systemFontName == prevSystemFontName;
 }
 
 bool EmojiedText::IsVisible() const {

@@ -135,8 +135,8 @@ SpecialListData SpeedStakeShortcut(const Player& player) {
     return {.OnClick = PopupSpeedStake::Open,
             .Name = "SpeedStakeEvent",
             .EndTime = window ? window->GetFeaturingEndLocal() : DateTime(),
-            .Badge = event->Badged(*player),
-            .Enabled = player->HighestLeague() >= event->UnlocksAt && !player->CloudKitID.empty() &&
+            .Badge = event && event->Badged(*player),
+            .Enabled = event && player->HighestLeague() >= event->UnlocksAt && !player->CloudKitID.empty() &&
                        schedule.IsScheduled(player, event)};
 }
 

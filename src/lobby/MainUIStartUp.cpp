@@ -185,9 +185,6 @@ Routine MainUI::StartUpCo(std::string page) {
     co_await Until(IsSwiperAtRest);
 
     HSnapSwiping::DoOnMain(LetTopBarFollow);
-    if (LoadingUI::Mode == GameMode::DEADLINE) {
-        PopupBigEvent::Open(PopupBigEvent::kStagesPage);
-    }
     Singleton<SceneReadyMarker>::DoIfNotNull([](SceneReadyMarker& marker) { marker.Ready = true; });
     PopupFriendList::CNGeoLocation();
     Console::Info("Time since startup: {}", Time::RealNow());
@@ -215,9 +212,9 @@ void MainUI::BindPages() {
 }
 
 void MainUI::FollowUpRace() {
-    // The big event's entry is on the main page, and its popup opens once the lobby has settled.
-    if (LoadingUI::Mode == GameMode::DEADLINE && startPage.empty()) {
-        startPage = LobbyPages::kMain;
+    // The stage just raced is collected on the big event's own page.
+    if (LoadingUI::Mode == GameMode::DEADLINE) {
+        PopupBigEvent::Open(PopupBigEvent::kStagesPage);
     }
     // A stake's replay goes back to the betting page, where the stake can now be claimed.
     if (LoadingUI::Mode == GameMode::RACEREPLAY) {

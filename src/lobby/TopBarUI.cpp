@@ -214,6 +214,19 @@ void TopBarUI::SpecialCanvasMode(bool enabled) {
     }
 }
 
+void TopBarUI::GiveBackToLobby() {
+    SpecialCanvasMode(false);
+    SetTopCover(true, true);
+    CurrentContext = ContextMainPage;
+    if (!IsAssigned()) {
+        return;
+    }
+    if (const Ref<HSnapSwiping> lobby = HSnapSwiping::MainInstance()) {
+        SnapChangedNotReAssign(lobby->SnappedPageName());
+    }
+    ReAssign();
+}
+
 void TopBarUI::OnSC() {
     LeavePopups();
     HSnapSwiping::DoOnMain([](HSnapSwiping& swiper) { swiper.ScrollTo("ShopPage"); });

@@ -58,6 +58,9 @@ public:
     void SetTopCover(bool isTopCoverDisplay, bool isDisplayDownShadow = false);
     /// Shows the bar above the popups.
     void SpecialCanvasMode(bool enabled);
+    /// A popup that took the bar over hands it back: under the popups again, with its cover, and with the counters of
+    /// the lobby's page.
+    void GiveBackToLobby();
 
     void OnSC();
     void OnHC();

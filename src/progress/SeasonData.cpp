@@ -1,6 +1,7 @@
 #include "progress/SeasonData.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "events/MilestoneConfig.h"
 #include "framework/settings/GameSettings.h"
@@ -60,9 +61,12 @@ void EndSeason(GamePlayer& player) {
 
     Game::settings().Milestones->UnlockSeasonMilestones(player, lowest, player.ActiveSeason->ID);
 
+    // Of two rows for one league, the later one is the league's threshold.
     const League target = std::max(lowest, static_cast<League>(static_cast<int32_t>(reached) - 1));
-    if (const auto row = Game::leagueProgress->GetSet(target)) {
-        player.Trophies = static_cast<int32_t>(row->TrophyReq);
+    const auto& rows = Game::leagueProgress->Leagues;
+    const auto row = std::ranges::find(rows | std::views::reverse, target, &LeagueProgressSet::League);
+    if (row != (rows | std::views::reverse).end()) {
+        player.Trophies = static_cast<int32_t>((*row)->TrophyReq);
     }
 
     player.Inbox.push_back(Game::settings().InboxConfig->SeasonEndMessage.MakeInstance());

@@ -19,16 +19,22 @@ VT_CLASS(TaskSettings, Asset, UnlockLeague, UnlockLeagueFW, Daily, Main, FirstWe
 
 namespace {
 
+/// The order in which the quest's days are visited.
+enum class Days { FirstToLast, LastToFirst };
+
 /// Runs `change(list, series, day)` on every list of the player's, and tells whether any of them changed.
 template <class Change>
-bool ChangeAllLists(const GamePlayer& player, Change change) {
+bool ChangeAllLists(const GamePlayer& player, Days order, Change change) {
     bool changed = false;
     for (const ETaskSeries series : {ETaskSeries::Daily, ETaskSeries::Main, ETaskSeries::Speed}) {
         if (const auto list = TaskSettings::GetTasks(player, series, 0)) {
             changed |= change(*list, series, 0);
         }
     }
-    for (int32_t day = 0; day < std::ssize(player.NewTasksFirstWeek); ++day) {
+
+    const auto days = static_cast<int32_t>(std::ssize(player.NewTasksFirstWeek));
+    for (int32_t i = 0; i < days; ++i) {
+        const int32_t day = order == Days::FirstToLast ? i : days - 1 - i;
         changed |= change(*player.NewTasksFirstWeek[day], ETaskSeries::Week, day);
     }
     return changed;
@@ -41,7 +47,7 @@ TaskSettings& TaskSettings::Current() {
 }
 
 bool TaskSettings::IncreaseStep(const GamePlayer* player, TASK type, int32_t amount) {
-    return player && ChangeAllLists(*player, [&](Tasks& list, ETaskSeries series, int32_t day) {
+    return player && ChangeAllLists(*player, Days::LastToFirst, [&](Tasks& list, ETaskSeries series, int32_t day) {
                return list.IncreaseStep(*player, type, amount, day, series);
            });
 }
@@ -52,13 +58,13 @@ bool TaskSettings::IncreaseStep(const Player& player, EEventType eventType) {
 }
 
 bool TaskSettings::SetStep(const Player& player, TASK type, int32_t step) {
-    return player && ChangeAllLists(*player, [&](Tasks& list, ETaskSeries series, int32_t day) {
+    return player && ChangeAllLists(*player, Days::FirstToLast, [&](Tasks& list, ETaskSeries series, int32_t day) {
                return list.SetStep(*player, type, step, day, series);
            });
 }
 
 bool TaskSettings::InitTasks(const Player& player) const {
-    return player && ChangeAllLists(*player, [&](Tasks& list, ETaskSeries series, int32_t day) {
+    return player && ChangeAllLists(*player, Days::FirstToLast, [&](Tasks& list, ETaskSeries series, int32_t day) {
                // The betting event fills its own list, and only while it runs.
                if (series == ETaskSeries::Speed) {
                    return false;

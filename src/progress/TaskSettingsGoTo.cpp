@@ -93,7 +93,12 @@ void TaskSettings::GoTo_RacerPass() {
 
 void TaskSettings::GoTo_SpeedStake() {
     PopupSystem::HideAll();
-    PopupSpeedStake::Open();
+    if (Game::gamePlayer) {
+        // The stakes page glides into view, so that the player sees where the task led.
+        ShowPopup<PopupSpeedStake>(Game::gamePlayer);
+        Singleton<PopupSpeedStake>::DoIfNotNull(
+            [](PopupSpeedStake& page) { page.GoToSpeedStakePage(HSnapSwiping::kDefaultTime); });
+    }
 }
 
 void TaskSettings::GoTo_ChangeName() {

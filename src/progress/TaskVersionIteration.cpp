@@ -50,6 +50,10 @@ bool ConvertList(GamePlayer& player, Tasks& old, ETaskSeries series, int32_t day
     if (records.empty()) {
         return false;
     }
+    // A list that the settings no longer fill has nothing to carry over, not even its reset time.
+    if (TaskSettings::GetTaskDefinitions(series, player, day).empty()) {
+        return true;
+    }
 
     Tasks& list = *TaskSettings::GetTasks(player, series, day);
     for (const TaskRecord& record : records) {
@@ -97,7 +101,7 @@ bool TaskVersionIteration::TaskConversionStructure_SpeedStake(GamePlayer& player
 void TaskVersionIteration::RemoveTasksNotExistInDefinitions(GamePlayer& player) {
     RemoveStale(player, ETaskSeries::Daily, 0);
     RemoveStale(player, ETaskSeries::Main, 0);
-    for (int32_t day = 0; day < std::ssize(player.NewTasksFirstWeek); ++day) {
+    for (auto day = static_cast<int32_t>(std::ssize(player.NewTasksFirstWeek)) - 1; day >= 0; --day) {
         RemoveStale(player, ETaskSeries::Week, day);
     }
 }

@@ -47,8 +47,8 @@ VT_CLASS(ChallengePageUI, MPBehaviour, singleton, RateWidget, SpeedHunterOfferIt
          SoloOfferItem, SoloHeaderItem, DailyStarsOfferItem, DailyStarsHeaderItem, OfferItems, scroll, DevelopmentOnly,
          CancelButton, chatUI, SendingMessageIndicator, InputBarGroup, FriendManagement, Content, TopSpaceWithFriendBar,
          TopSpaceWithoutFriendBar);
-VT_METHODS(ChallengePageUI, Cancel, ScrollToTop, ScrollToChat, ScrollChanged, RateGame, OnNotifications, FriendList,
-           FriendAdd, FriendLeaderboard, ShortenChallenge);
+VT_METHODS(ChallengePageUI, Cancel, UnAssign, ScrollToTop, ScrollToChat, ScrollChanged, RateGame, OnNotifications,
+           FriendList, FriendAdd, FriendLeaderboard, ShortenChallenge);
 
 namespace {
 
@@ -143,11 +143,12 @@ void ChallengePageUI::ShowOpenChallenge(bool& showInputBar) {
         SetActiveIfNeeded(SpeedHunterHeaderItem, true);
         SpeedHunterHeaderItem->Assign(room->ToData());
         showInputBar = true;
-    } else {
-        if (room && Game::gamePlayer) {
-            // A room that a build of the other kind joined.
-            Game::gamePlayer->SpeedHunters.clear();
+    } else if (room) {
+        // A room that a build of the other kind joined.
+        if (const std::shared_ptr<GamePlayer> player = AssignedTo()) {
+            player->SpeedHunters.clear();
         }
+    } else {
         SetActiveIfNeeded(SpeedHunterHeaderItem, false);
     }
 
@@ -297,15 +298,18 @@ void ChallengePageUI::Cancel() {
     Cancelling = false;
     Current = nullptr;
     SetActiveIfNeeded(CancelButton, false);
-    if (const std::shared_ptr<GamePlayer> player = Game::gamePlayer) {
+    const std::shared_ptr<GamePlayer> player = Game::gamePlayer;
+    if (player) {
         player->SpeedHunters.clear();
         player->DailyStars.clear();
-        NotifyChange(player);
     }
     Singleton<MVNetwork>::DoIfNotNull([](MVNetwork& network) {
         network.ClearMessages();
         network.Restart(true);
     });
+    if (player) {
+        NotifyChange(player);
+    }
     LoadingUI::LoadLevel(LoadingUI::kLobbyScene);
 }
 

@@ -69,6 +69,8 @@ public:
     void RegisterForCancel();
     void UnRegisterForCancel();
     void Cancel();
+    /// An event's way of dropping the open challenge: the same as the cancel button.
+    void UnAssign() { Cancel(); }
     bool ShouldShowCancelButton() const;
     static bool ShouldShowRateWidget() { return true; }
 

@@ -86,8 +86,8 @@ std::optional<std::vector<LeaderboardRow>> PopupLeaderboard::CompleteRows(
 std::vector<LeaderboardRow> PopupLeaderboard::FriendRows(const GamePlayer& player) {
     std::vector<LeaderboardRow> rows{LocalRow(player.Name, player.Plate, player.Trophies, /*isMe=*/true)};
     for (const std::shared_ptr<FriendData>& friendData : player.FriendList) {
+        // Rows built here carry no account: they are ranked and drawn, never reported.
         rows.push_back(LocalRow(friendData->name, friendData->plate, friendData->leagueScore, /*isMe=*/false));
-        rows.back()->userID = friendData->userID;
     }
     std::ranges::stable_sort(rows, std::greater(), [](const LeaderboardRow& row) { return row->score; });
     for (int i = 0; i < std::ssize(rows); ++i) {

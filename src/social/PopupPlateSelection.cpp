@@ -132,7 +132,7 @@ std::vector<std::vector<PlateDef>>& PopupPlateSelection::PlateSortingOrder() {
                "59_League19",    "32_NewHK",        "33_Oasis",          "34_RiverPeak", "47_Hairpin",
                "49_Tiktok",      "15_Vgvtahw",      "89_Factory",        "102_Designer", "105_StartupSpecial"}),
         Group(DescType::SPECIAL,
-              {"36_Halloween1", "37_Halloween2", "40_SNOWFALL", "41_XMAS", "44_Blessings", "45_Auspicious",
+              {"36_Halloween1", "37_Halloween2", "40_Snowfall", "41_Xmas", "44_Blessings", "45_Auspicious",
                "46_GoodFortune", "48_Valentines", "52_Sponsor", "62_Stitches", "72_Spring", "73_Festival", "83_Trick",
                "98_Club", "99_Summer", "100_Surfing", "14_Taptap", "103_Limited"}),
     };

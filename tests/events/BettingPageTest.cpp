@@ -2,14 +2,21 @@
 
 #include <gmock/gmock.h>
 
+#include "events/MilestoneConfig.h"
+#include "events/MilestoneItem.h"
+#include "events/SpeedStakeEventConfig.h"
 #include "events/StakeData.h"
 #include "events/StakeRecord.h"
 #include "events/betting/PopupSpeedStake.h"
 #include "events/betting/PopupStakeLeaderboard.h"
 #include "events/betting/StakeItem.h"
+#include "framework/settings/GameSettings.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
 #include "localserver/game/Wire.h"
+#include "online/network/MVNetwork.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "tests/support/LobbyTest.h"
 
@@ -29,8 +36,13 @@ struct Sent {
     std::string endsUnix;
 };
 
-/// A stakes reply as the server writes it, with one stake and no board.
-Bytes StakesReply(const Sent& stake) {
+struct BoardRow {
+    std::string id;
+    int32_t ranking = 0;
+};
+
+/// A stakes reply as the server writes it, with one stake and the rows of the board that it sends along.
+Bytes StakesReply(const Sent& stake, const std::vector<BoardRow>& board = {}) {
     Reply reply;
     reply.Byte(52).Byte(1).Byte(0).Byte(1);
     reply.Text(stake.id).Byte(stake.tier).Text(stake.endsUnix).Byte(stake.result).Byte(stake.league).Short(stake.race);
@@ -38,7 +50,11 @@ Bytes StakesReply(const Sent& stake) {
     for (const char* side : {"left", "right"}) {
         reply.Text(side).WideText(side).Text("").Short(0).Byte(1).Byte(0).Byte(0).Text("{}").Block({});
     }
-    return reply.Block(Bytes{1, 2, 3}).Byte(0).Done();
+    reply.Block(Bytes{1, 2, 3}).Byte(static_cast<int64_t>(board.size()));
+    for (const auto& [id, ranking] : board) {
+        reply.Text(id).WideText(id).Text("").Int(1000 - ranking).Short(ranking);
+    }
+    return reply.Done();
 }
 
 class BettingPage : public LobbyTest {
@@ -128,6 +144,123 @@ TEST_F(BettingPage, AStakeOfAnUnknownRaceShowsNoTrackAndCannotBeReplayedOrClaime
     }
 }
 
+TEST_F(BettingPage, ABetReplyThatFindsTheRecordGoneLetsTheNextBetBeReported) {
+    ASSERT_TRUE(page);
+    MVNetwork& network = *Singleton<MVNetwork>::Instance();
+    PopupSpeedStake::SpeedStakeMessageHandler(StakesReply({.id = "s1", .endsUnix = InTenMinutes()}));
+    RunSeconds(1);
+    const Ref<StakeItem> card = CardOf("s1");
+    ASSERT_TRUE(card);
+    card->OnLeftButton();
+    RunSeconds(1);
+    ASSERT_TRUE(StakeRecord::Get("s1"));
+    const int32_t sent = StakeRecord::Get("s1")->BetAmount;
+
+    // The record went while the report was on its way, so the reply has nothing to confirm.
+    std::erase_if(player->EventStakes, [](const auto& record) { return record->ID == "s1"; });
+    EXPECT_FALSE(card->TakeBetReply(sent));
+
+    StakeRecord later{.ID = "s1", .BetAmount = sent + 10, .Status = EStakeBettingStatus::Left};
+    const size_t queued = network.MessageCount();
+    card->SendBetMessageIfNeeded(later);
+    EXPECT_EQ(network.MessageCount(), queued + 1);
+}
+
+TEST_F(BettingPage, TheSpecialRewardWaitsUnderTheListUntilNothingIsLeftToCollect) {
+    ASSERT_TRUE(page);
+    const float bottom = page->MilestoneRect->MinOffset().y;
+    const float room = page->SpecialMilestoneParentRect->Height();
+    std::vector<int32_t> everyLoop;
+    for (int32_t medals = 6000; medals <= 20000; medals += 1000) {
+        everyLoop.push_back(medals);
+    }
+    struct Case {
+        std::vector<int32_t> collected;
+        int32_t shown;  ///< 0 for none
+    };
+    // The default event has one special step, of 5000 medals, and its loop starts at 6000. The player has medals
+    // enough for every step.
+    player->Event2 = 100'000;
+    for (auto [collected, shown] : {Case{{}, 5000}, Case{{200, 5000}, 6000}, Case{{5000, 6000}, 7000}}) {
+        player->EventCollectedMilestones = collected;
+        Game::settings().SpeedStakeEvent->IsNeedUpdate = true;
+        page->ReAssign();
+        ASSERT_TRUE(page->SpecialMilestoneParentRect->GetNode().IsActive()) << shown;
+        EXPECT_EQ(page->SpecialMilestone->AssignedTo()->Requirement, shown);
+        EXPECT_EQ(page->MilestoneRect->MinOffset().y, bottom);
+    }
+
+    everyLoop.push_back(5000);
+    player->EventCollectedMilestones = everyLoop;
+    Game::settings().SpeedStakeEvent->IsNeedUpdate = true;
+    page->ReAssign();
+    EXPECT_FALSE(page->SpecialMilestoneParentRect->GetNode().IsActive());
+    EXPECT_EQ(page->MilestoneRect->MinOffset().y, bottom - room) << "the list takes the block's room";
+}
+
+TEST_F(BettingPage, TheOwnRankComesFromALeadingPlaceOrTheLastRowAndIsOtherwiseBeyondTheBoard) {
+    ASSERT_TRUE(page);
+    struct Case {
+        std::vector<BoardRow> board;
+        std::string rank;
+        std::vector<bool> filled;  ///< the leading places that show a bettor
+    };
+    for (const auto& [board, rank, filled] : {
+             Case{{{"a", 1}, {"me", 2}, {"c", 3}}, "2", {true, true, true}},
+             Case{{{"a", 1}, {"b", 2}, {"c", 3}, {"me", 57}}, "57", {true, true, true}},
+             Case{{{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}}, "200+", {true, true, true}},
+             Case{{{"me", 1}}, "1", {true, false, false}},
+             Case{{}, "200+", {false, false, false}},
+         }) {
+        PopupSpeedStake::SpeedStakeMessageHandler(StakesReply({.id = "s1", .endsUnix = InTenMinutes()}, board));
+        RunSeconds(1);
+        EXPECT_EQ(page->SelfRankingText->GetText(), rank);
+        for (size_t place = 0; place < filled.size(); ++place) {
+            EXPECT_EQ(page->PlateParents.at(place)->IsActive(), filled[place]) << rank << " " << place;
+            EXPECT_EQ(page->PlateParentsPlacelholders.at(place)->IsActive(), !filled[place]) << rank << " " << place;
+            if (!filled[place]) {
+                EXPECT_EQ(page->Event2CountTexts.at(place)->GetText(), "-");
+            }
+        }
+    }
+}
+
+TEST_F(BettingPage, TheBoardShowsItsLeadingThreeApartAndThePlayerAmongTheRest) {
+    PopupStakeLeaderboard::Open();
+    RunSeconds(1);
+    const Ref<PopupStakeLeaderboard> board = Singleton<PopupStakeLeaderboard>::Instance();
+    ASSERT_TRUE(board);
+    const auto boardReply = [](const std::vector<BoardRow>& rows) {
+        Reply reply;
+        reply.Byte(57).Byte(1).Byte(0).Byte(static_cast<int64_t>(rows.size()));
+        for (const auto& [id, ranking] : rows) {
+            reply.Text(id).WideText(id).Text("").Int(1000 - ranking).Short(ranking);
+        }
+        return reply.Done();
+    };
+    const auto shownRows = [&] {
+        return std::ranges::count_if(board->mItems, [](const auto& row) { return row && row->GetNode().IsActive(); });
+    };
+
+    PopupStakeLeaderboard::TakeBoard(boardReply({{"a", 1}, {"b", 2}}));
+    RunSeconds(1);
+    EXPECT_FALSE(board->PlateParentsPlacelholders.at(1)->IsActive());
+    EXPECT_TRUE(board->PlateParentsPlacelholders.at(2)->IsActive());
+    EXPECT_EQ(shownRows(), 0);
+    EXPECT_EQ(board->SelfRankingText->GetText(), "200+");
+
+    PopupStakeLeaderboard::TakeBoard(boardReply({{"a", 1}, {"b", 2}, {"c", 3}, {"me", 4}, {"e", 5}}));
+    RunSeconds(1);
+    EXPECT_EQ(board->SelfRankingText->GetText(), "4");
+    EXPECT_EQ(board->Event2CountTexts.at(0)->GetText(), "999") << "a plain number among the leaders";
+    ASSERT_EQ(shownRows(), 2);
+    const auto own = std::ranges::find_if(
+        board->mItems, [](const auto& row) { return row && row->IsAssigned() && row->AssignedTo()->UserId == "me"; });
+    ASSERT_NE(own, board->mItems.end());
+    EXPECT_EQ((*own)->BGImage->GetColor(), (*own)->SelfColor);
+    EXPECT_EQ((*own)->RankingText->GetText(), "4");
+}
+
 TEST_F(BettingPage, AbsurdChipCountsAreShownAsTheyCame) {
     ASSERT_TRUE(page);
     PopupSpeedStake::SpeedStakeMessageHandler(
@@ -143,17 +276,16 @@ TEST_F(BettingPage, AbsurdChipCountsAreShownAsTheyCame) {
 
 namespace vt {
 
-TEST(StakeBoard, EachLeadingRankHasItsColourAndEveryOtherRankTheLast) {
-    const std::vector<Color> colors = {Color::FromText("#111"), Color::FromText("#222"), Color::FromText("#333")};
+TEST(StakeBoard, EachLeadingRankHasItsBackgroundAndEveryOtherRankTheLast) {
     struct Case {
         int32_t ranking;
-        const char* expected;
+        size_t expected;
     };
-    for (const auto [ranking, expected] : {Case{1, "#111111"}, Case{2, "#222222"}, Case{3, "#333333"},
-                                           Case{4, "#333333"}, Case{0, "#333333"}, Case{-7, "#333333"}}) {
-        EXPECT_EQ(RankBackground(colors, ranking), Color::FromText(expected)) << ranking;
+    for (const auto [ranking, expected] : {Case{1, 0}, Case{2, 1}, Case{3, 2}, Case{4, 3}, Case{5, 3}, Case{200, 3},
+                                           Case{0, 3}, Case{-7, 3}, Case{INT32_MAX, 3}}) {
+        EXPECT_EQ(RankBackgroundIndex(4, ranking), expected) << ranking;
     }
-    EXPECT_EQ(RankBackground({}, 1), Color{});
+    EXPECT_EQ(RankBackgroundIndex(0, 1), std::nullopt);
 }
 
 }  // namespace vt

@@ -5,8 +5,12 @@
 
 #include "events/CarDataRecord.h"
 #include "events/SpeedHunterData.h"
+#include "events/TimeTrialRecord.h"
 #include "events/VeloRankStandings.h"
 #include "events/VeloRankState.h"
+#include "framework/utilities/LHelp.h"
+#include "framework/utilities/SpriteSet.h"
+#include "game/controller/Game.h"
 #include "localserver/game/Wire.h"
 #include "online/messages/GameMessage.h"
 #include "platform/storage/Files.h"
@@ -113,6 +117,19 @@ TEST_F(HostileReplies, AWeekWithStrangeIdsAndTimesIsKeptAndScoredWithoutHarm) {
     EXPECT_FALSE(week->GetRelevantReplay(99));
     ExpectOnlyPlainNames();
     EXPECT_THAT(Files::Data().List(), testing::Contains(StartsWith("velorank_..%5C..%5C%2500week")));
+}
+
+}  // namespace vt
+
+namespace vt {
+
+TEST_F(HostileReplies, ARoomIdWhoseHashIsTheLowestStillLaysAZone) {
+    // Found by search: its hash has no positive twin in 32 bits.
+    const std::string id = "room-kgggmnha";
+    ASSERT_EQ(LHelp::StringToHash(id), INT32_MIN);
+    const auto zone = static_cast<int64_t>(ZoneOfChallenge(id));
+    EXPECT_GE(zone, 0);
+    EXPECT_LT(zone, std::ssize(Game::zoneArt->Set));
 }
 
 }  // namespace vt

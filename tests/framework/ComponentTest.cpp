@@ -21,6 +21,17 @@ struct PurseRow : MPBehaviourOf<Purse> {
     }
 };
 
+/// Drawing 13 destroys the row that shows 2 at once, as a screen may do when a value makes another one pointless.
+struct UnluckyRow : MPBehaviourOf<Purse> {
+    void Assign(Purse purse) override {
+        MPBehaviourOf::Assign(purse);
+        GetNode().SetName(std::to_string(*purse));
+        if (*purse == 13) {
+            DestroyNow(GetNode().Parent()->Find("2"));
+        }
+    }
+};
+
 struct TradeView : MPBehaviourOf<MultiAssignment<Purse, Purse>> {
     void Assign(MultiAssignment<Purse, Purse> trade) override {
         MPBehaviourOf::Assign(trade);
@@ -56,6 +67,7 @@ std::string ActiveNames(const Node& parent) {
 }  // namespace
 
 VT_CLASS(PurseRow, MPBehaviour);
+VT_CLASS(UnluckyRow, MPBehaviour);
 VT_CLASS(TradeView, MPBehaviour);
 VT_CLASS(Marshal, MPBehaviour, singleton, multiton);
 VT_CLASS(ChiefMarshal, Marshal);
@@ -157,6 +169,18 @@ TEST_F(Binding, KeepsRowsInStepWithAListAndReusesThem) {
 
     ExpectError("Template TradeView not found.");
     EXPECT_FALSE(screen->SpawnTemplate<TradeView>());
+}
+
+TEST_F(Binding, GivesAValueANewRowWhenTheFreeOneWasDestroyedMeanwhile) {
+    const Ref<Node> list = Spawn("{MPBehaviour: , children: [{name: Model, UnluckyRow: {Template: true}}]}");
+    const Ref<MPBehaviour> screen = list->Get<MPBehaviour>();
+    std::vector<Ref<UnluckyRow>> rows;
+    screen->AssignSubArray(std::vector{Holding(1), Holding(2)}, rows);
+
+    screen->AssignSubArray(std::vector{Holding(13), Holding(5)}, rows);
+    RunFrames();
+    EXPECT_EQ(ActiveNames(*list), "13 5 ");
+    EXPECT_EQ(rows.size(), 2u);
 }
 
 using Resources = EngineTest;

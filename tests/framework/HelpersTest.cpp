@@ -133,7 +133,10 @@ TEST_F(Helpers, OnlyPlaceholdersInSightBorrowRows) {
               - name: List
                 Column: {}
                 children:
-                  - {name: Model, CommingSoonOfferItem: {Template: true}, Rect: {height: 800}}
+                  - name: Model
+                    use: screens/shop/offers/comming_soon_offer
+                    CommingSoonOfferItem: {Template: true}
+                    Rect: {height: 800}
                   - {name: Place, MPPoolPlaceholder: {}, Rect: {height: 800}}
     )");
     std::vector<Ref<CommingSoonOfferItem>> rows;
@@ -149,6 +152,34 @@ TEST_F(Helpers, OnlyPlaceholdersInSightBorrowRows) {
 
     EXPECT_EQ(show({"a", "b", "c", "d"}), "ab");
     EXPECT_EQ(show({}), "");
+}
+
+// While its row stands in for it, a placeholder waits outside the list, and keeps the canvas that it was enabled in.
+TEST_F(Helpers, APlaceholderKeepsItsRowWhileItWaitsOutsideTheCanvas) {
+    const Ref<Node> root = Spawn(R"(
+        children:
+          - {name: Camera, Camera: {}}
+          - {name: Waiting, Rect: {}}
+          - name: Screen
+            Canvas: {camera: Camera}
+            MPBehaviour: {}
+            children:
+              - {name: Model, CommingSoonOfferItem: {Template: true}, Rect: {height: 800}}
+              - {name: Place, MPPoolPlaceholder: {}, Rect: {height: 800}}
+    )");
+    std::vector<Ref<CommingSoonOfferItem>> rows;
+    std::vector<Ref<MPPoolPlaceholder>> places;
+    AssignSubPool(
+        *root->GetInChildren<MPBehaviour>(), std::vector<std::string>{"a"}, rows, places,
+        root->Find("Screen/Place")->Get<MPPoolPlaceholder>(), root->Find("Waiting"),
+        [](CommingSoonOfferItem& row, std::string offer) { row.Assign(offer); }, 1, 0);
+
+    std::string seen;
+    for (int frame = 0; frame < 4; ++frame) {
+        RunFrames();
+        seen += rows[0]->AssignedTo() + ".";
+    }
+    EXPECT_EQ(seen, "a.a.a.a.");
 }
 
 }  // namespace vt

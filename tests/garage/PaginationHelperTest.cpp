@@ -59,7 +59,7 @@ TEST_F(PageTabs, TheCurrentTabTakesTwoAndAHalfSharesAndAllLieEdgeToEdge) {
     EXPECT_FALSE(Piece(1, "Right")->IsActive());
     EXPECT_FALSE(Piece(0, "Arrows/Left")->IsActive());
     EXPECT_FALSE(Piece(2, "Arrows/Right")->IsActive());
-    EXPECT_TRUE(Piece(1, "Plain/Badge")->IsActive());
+    EXPECT_TRUE(Piece(1, "Icon/Badge")->IsActive());
 }
 
 TEST_F(PageTabs, HalfWayTwoTabsShareTheLookAndTheSelectedPiecesArriveLate) {

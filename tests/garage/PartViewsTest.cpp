@@ -105,14 +105,8 @@ TEST_F(PartViews, AFusePreviewShowsTheOldValueOnlyWhereThereIsOneAndSumsReadBySt
     EXPECT_EQ(TextOf(line->Value), "+6");
     EXPECT_EQ(TextOf(line->Name), Game::localization->Get("MOD_MetaDrift"));
 
-    const Ref<PartModifierSection> section = Spawn(R"(
-PartModifierSection: {Offset: 1}
-Column: {}
-children:
-  - {name: Heading, use: widgets/heading, with: {text: Parts}}
-  - {name: Line, use: screens/garage/parts/part_summary_item, PartSummaryItem: {Template: true}}
-)")
-                                                 ->Get<PartModifierSection>();
+    const Ref<PartModifierSection> section =
+        Spawn("{use: screens/garage/parts/part_modifier_section, with: {key: CARPARTS}}")->Get<PartModifierSection>();
     section->Assign({{"TS", 24}, {"HD", 7}});
     RunFrames();
     const auto lines = section->GetNode().GetAllInChildren<PartSummaryItem>();

@@ -1,16 +1,23 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "framework/settings/GameSettings.h"
 #include "livery/LiveryCollection.h"
 #include "livery/LiveryConfig.h"
+#include "livery/LiveryInstance.h"
 #include "livery/LiveryPal.h"
 #include "livery/LiverySetup.h"
+#include "livery/editor/LayerItemUI.h"
 #include "livery/editor/LiveryEditorButton.h"
 #include "livery/editor/LiveryPalItem.h"
 #include "livery/editor/PopupLiveryEditor.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
+#include "platform/core/reflect/Enum.h"
 #include "platform/device/Device.h"
+#include "platform/render/texture/Sprite.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/graphics/Image.h"
 #include "platform/ui/layout/Grid.h"
 #include "tests/support/LobbyTest.h"
 
@@ -69,6 +76,32 @@ TEST_F(LiveryStudioPages, OnlyAStickerWithSchemesOpensTheirGridWhichPaintsItAndM
     RunSeconds(1);
     EXPECT_FALSE(GridShown());
     EXPECT_EQ(studio.HSnapSwiping->SnappedPageName(), "Colors");
+}
+
+TEST_F(LiveryStudioPages, ASpecialColoursRowShowsItsKindInWhiteAndAStickersRowItsStickerInItsColour) {
+    PopupLiveryEditor& studio = Studio();
+    studio.AddLayer();
+    studio.AssignedTo()->layers.front()->c = {1, 0, 0, 1};
+    studio.ReAssign();
+    RunFrames();
+
+    std::set<std::string> specialIcons;
+    for (const Ref<LayerItemUI>& row : studio.layers) {
+        if (!row->GetNode().IsActive()) {
+            continue;
+        }
+        const LiveryInstance& layer = *row->AssignedTo();
+        const Image& icon = *row->Icon;
+        if (layer.isSpecial()) {
+            EXPECT_EQ(icon.GetSprite()->Name(), EnumName(static_cast<LiverySpecialID>(layer.ID)));
+            EXPECT_EQ(icon.GetColor(), kWhite) << "not the colour " << layer.c.r << " " << layer.c.g;
+            specialIcons.insert(icon.GetSprite()->Name());
+        } else {
+            EXPECT_EQ(icon.GetSprite(), Game::settings().LiveryConfig->Get(layer.ID)->sprite);
+            EXPECT_EQ(icon.GetColor(), layer.c);
+        }
+    }
+    EXPECT_GE(specialIcons.size(), 2u) << "each kind has an icon of its own";
 }
 
 TEST_F(LiveryStudioPages, ADebugBuildPaintsTheLiveryAgainStickerByStickerAndOthersCannot) {

@@ -81,10 +81,13 @@ TEST_F(Lobby, OpensOnThePageOfTheRaceJustRunUnlessAnotherWasAskedFor) {
     };
     for (const auto& [mode, asked, shown] :
          {Case{GameMode::NORMAL, "", "MainPage"}, Case{GameMode::VELORANK, "", "SocialPage"},
-          Case{GameMode::SOLOTIME, "", "ChallengePage"}, Case{GameMode::SOLOTIME, "DeckPage", "DeckPage"}}) {
+          Case{GameMode::SOLOTIME, "", "ChallengePage"}, Case{GameMode::DEADLINE, "", "ChallengePage"},
+          Case{GameMode::SOLOTIME, "DeckPage", "DeckPage"}}) {
         LoadingUI::Mode = mode;
         EnterLobby(asked);
         EXPECT_EQ(swiper->SnappedPageName(), shown);
+        // A stage of the big event is collected in the event's own popup.
+        EXPECT_EQ(PopupSystem::ShowingPopup(), mode == GameMode::DEADLINE);
         Destroy(NodeAt("MetaGame"));
         RunFrames();
     }

@@ -13,6 +13,7 @@
 #include "progress/TaskSettings.h"
 #include "progress/TaskVersionIteration.h"
 #include "progress/Tasks.h"
+#include "progress/screens/PopupFirstWeek.h"
 #include "tests/support/ZonedGameTest.h"
 
 namespace vt {
@@ -223,6 +224,15 @@ TEST_F(TaskEngine, ALadderTierPaysOnceItsTokensAreThere) {
     EXPECT_EQ(TaskSettings::ClaimFWTier(*player, 0), AlreadyClaimed);
     EXPECT_EQ(player->GetCurrency(first.Reward.id), before + first.Reward.amount);
     EXPECT_FALSE(TaskSettings::FWHasBadge(player, -1));
+}
+
+TEST(QuestTokens, FlyThickerThanOtherCurrencies) {
+    struct Case {
+        int32_t amount, icons;
+    };
+    for (const auto [amount, icons] : {Case{1, 2}, Case{10, 4}, Case{100, 8}, Case{1000, 15}, Case{0, 1}}) {
+        EXPECT_EQ(PopupFirstWeek::TokenIconCount(amount), icons) << amount << " tokens";
+    }
 }
 
 TEST_F(TaskEngine, TheShippedListsAreSound) {

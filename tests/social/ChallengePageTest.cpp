@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "framework/popups/PopupCapability.h"
 #include "game/profile/GamePlayer.h"
 #include "lobby/navigation/LobbyPages.h"
+#include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/layout/LineLayout.h"
 #include "social/ChallengePageFriendChallenges.h"
 #include "social/ChallengePageUI.h"
@@ -91,21 +93,36 @@ TEST_F(ChallengePage, OneConnectionCheckWaitsForTheServicesHoweverOftenThePageDr
     EXPECT_EQ(page.Content->Padding().top, page.TopSpaceWithFriendBar);
 }
 
-TEST_F(ChallengePage, TheFriendChallengeListSaysWhenItIsEmptyOrLoading) {
-    const Ref<PopupChallengeList> list = Node::Create("List")->Add<PopupChallengeList>();
-    list->Assign({});
-    EXPECT_FALSE(list->IsAssigned()) << "drawn without its parts";
+TEST_F(ChallengePage, TheFriendChallengeListSaysWhenItIsEmptyOrLoadingAndAJoinClosesIt) {
+    EnterLobby();
+    ShowPopup<PopupChallengeList>(Ref<SpeedHunterConfig>());
+    RunSeconds(1);
+    PopupChallengeList& list = *Singleton<PopupChallengeList>::Instance();
+    ASSERT_TRUE(list.GetNode().Get<Canvas>()->IsEnabled());
+    list.loading = true;
+    list.Assign({});
+    EXPECT_TRUE(list.LoadingObject->IsActiveInTree());
+    EXPECT_FALSE(list.NoChallengesYet->IsActive());
 
-    list->NoChallengesYet = Node::Create("None");
-    list->LoadingObject = Node::Create("Loading");
-    list->loading = true;
-    list->Assign({});
-    EXPECT_TRUE(list->LoadingObject->IsActive());
-    EXPECT_FALSE(list->NoChallengesYet->IsActive());
+    list.loading = false;
+    list.Assign({});
+    EXPECT_TRUE(list.NoChallengesYet->IsActive());
 
-    list->loading = false;
-    list->Assign({});
-    EXPECT_TRUE(list->NoChallengesYet->IsActive());
+    for (const char* name : {"Ada", "Bo"}) {
+        list.FriendChallenges.push_back(std::make_shared<FriendChallengeData>(FriendChallengeData{.name = name}));
+    }
+    list.Assign({});
+    RunFrames();
+    EXPECT_FALSE(list.NoChallengesYet->IsActive());
+    const auto rows = list.GetNode().GetAllInChildren<FriendChallengeItem>();
+    ASSERT_EQ(rows.size(), 2u);
+    rows[1]->Join();
+    RunSeconds(1);
+    EXPECT_FALSE(list.GetNode().Get<Canvas>()->IsEnabled());
+
+    const Ref<PopupChallengeList> bare = Node::Create("List")->Add<PopupChallengeList>();
+    bare->Assign({});
+    EXPECT_FALSE(bare->IsAssigned()) << "drawn without its parts";
 }
 
 }  // namespace

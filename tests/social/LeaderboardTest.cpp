@@ -72,12 +72,12 @@ TEST_F(Board, OfFriendsRanksThePlayerAmongThem) {
     player.FriendList = {std::make_shared<FriendData>(FriendData{.userID = "a", .name = "Ann", .leagueScore = 700}),
                          std::make_shared<FriendData>(FriendData{.userID = "b", .name = "Bob", .leagueScore = 300})};
 
-    std::vector<std::tuple<int32_t, std::string, bool>> shown;
+    std::vector<std::tuple<int32_t, std::string, bool, std::string>> shown;
     for (const LeaderboardRow& row : PopupLeaderboard::FriendRows(player)) {
-        shown.emplace_back(row->Id, row->name, row->isMe);
+        shown.emplace_back(row->Id, row->name, row->isMe, row->userID);
     }
-    EXPECT_THAT(shown,
-                ElementsAre(std::tuple(1, "Ann", false), std::tuple(2, "Me", true), std::tuple(3, "Bob", false)));
+    EXPECT_THAT(shown, ElementsAre(std::tuple(1, "Ann", false, ""), std::tuple(2, "Me", true, ""),
+                                   std::tuple(3, "Bob", false, "")));
 }
 
 class ChinaBoard : public ChinaGameTest {};

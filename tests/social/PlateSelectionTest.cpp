@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "framework/component/MappedResource.h"
 #include "social/PopupPlateSelection.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LoggedErrors.h"
@@ -63,6 +64,22 @@ TEST_F(Plates, ListFramesFirstThenOwnedAndSecretOnesOnlyOnceOwned) {
     order = PopupPlateSelection::DisplayOrder(*player);
     // Owned plates come by group, and the secret one is in the group after the skins' plates.
     EXPECT_EQ(std::ranges::find(order, "01_Developer") - order.begin(), 4);
+}
+
+// A name that no design carries is drawn as the default plate.
+TEST_F(Plates, EveryPlateOnOfferHasItsDesign) {
+    std::vector<std::string> names;
+    for (const PopupPlateSelection::PlateDef& frame : PopupPlateSelection::Frames()) {
+        names.push_back(frame.name);
+    }
+    for (const auto& group : PopupPlateSelection::PlateSortingOrder()) {
+        for (const PopupPlateSelection::PlateDef& plate : group) {
+            names.push_back(plate.name);
+        }
+    }
+    for (const std::string& name : names) {
+        EXPECT_TRUE(MappedResourceMap::Exists("NamePlate", name)) << name;
+    }
 }
 
 }  // namespace

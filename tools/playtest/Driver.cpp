@@ -16,6 +16,7 @@
 #include "race/ZoneRace.h"
 #include "race/screens/CoreDrivingUI.h"
 #include "race/track/Track.h"
+#include "race/track/donut/DonutStage.h"
 #include "race/traffic/TrafficCar.h"
 #include "race/traffic/TrafficControl.h"
 
@@ -73,6 +74,12 @@ std::vector<Obstacle> ObstaclesAhead(const Car& car) {
     return obstacles;
 }
 
+// A ring's markers are spokes from 8 to 46 metres out, and all of them must be lit within a few seconds: a tight
+// circle does that at the speed of a drift.
+constexpr float kDonutReachMetres = 32;
+constexpr float kDonutRadiusMetres = 12;
+constexpr float kDonutLeadDegrees = 50;
+
 }  // namespace
 
 DrivingStyle DrivingStyle::Newcomer() {
@@ -81,6 +88,10 @@ DrivingStyle DrivingStyle::Newcomer() {
 
 DrivingStyle DrivingStyle::Skilled() {
     return {.passes = true};
+}
+
+DrivingStyle DrivingStyle::DonutHunter() {
+    return {.circlesDonuts = true};
 }
 
 Car* Driver::PlayerCar() {
@@ -116,6 +127,32 @@ std::optional<float> Driver::PassingLine(const Car& car) {
     return free != lanes.end() ? std::optional(*free) : line;
 }
 
+std::optional<Vec3> Driver::DonutTarget(const Car& car) {
+    if (car.RequiredEventTokens > 0 && car.CollectedEventTokens >= car.RequiredEventTokens) {
+        return std::nullopt;
+    }
+    const Vec3 position = car.GetNode().Position();
+    for (const Ref<DonutStage>& stage : Multiton<DonutStage>::Instance()) {
+        if (!stage || !stage->GetNode().IsActiveInTree() || stage->Rewarded >= stage->ActivationCount) {
+            continue;
+        }
+        const Vec3 centre = stage->GetNode().Position();
+        const Vec3 offset{position.x - centre.x, 0, position.z - centre.z};
+        if (glm::length(offset) > kDonutReachMetres) {
+            continue;
+        }
+
+        // The car keeps turning the way it first turned in.
+        if (std::exchange(circling, stage.Get()) != stage.Get()) {
+            const Vec3 velocity = car.Velocity();
+            circlingSide = SignedAngle(offset, Vec3(velocity.x, 0, velocity.z), kUp) >= 0 ? 1.0f : -1.0f;
+        }
+        const float around = ToRadians(YawOf(offset) + circlingSide * kDonutLeadDegrees);
+        return centre + kDonutRadiusMetres * Vec3(std::sin(around), 0, std::cos(around));
+    }
+    return std::nullopt;
+}
+
 float Driver::WantedHeading(const Car& car) {
     const Vec3 velocity = car.Velocity();
     const float metres = style.lookAheadMetres + style.lookAheadSeconds * glm::length(velocity);
@@ -123,7 +160,8 @@ float Driver::WantedHeading(const Car& car) {
     if (style.passes) {
         line = PassingLine(car);
     }
-    const Vec3 target = road.middle + road.right * line.value_or(0);
+    std::optional<Vec3> donut = style.circlesDonuts ? DonutTarget(car) : std::nullopt;
+    const Vec3 target = donut.value_or(road.middle + road.right * line.value_or(0));
 
     const float heading = YawOf(target - car.GetNode().Position());
     return glm::length(velocity) < 1 ? heading : heading + style.slideAllowance * AngleDelta(YawOf(velocity), heading);

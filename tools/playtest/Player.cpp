@@ -27,6 +27,7 @@
 #include "tools/playtest/Monkey.h"
 #include "tools/playtest/ProfileField.h"
 #include "tools/playtest/Target.h"
+#include "tools/playtest/Wording.h"
 
 namespace vt {
 namespace {
@@ -115,6 +116,7 @@ const Player::Command& Player::FindCommand(std::string_view name) {
         {"back", "", &Player::Back},
         {"drive", "", &Player::Drive},
         {"drive-into-drift", "", &Player::DriveIntoDrift},
+        {"drive-donuts", "", &Player::DriveDonuts},
         {"expect", "TARGET TEXT", &Player::ExpectText},
         {"expect-profile", "FIELD OP TEXT", &Player::ExpectProfile},
         {"set-profile", "FIELD TEXT", &Player::SetProfile},
@@ -215,7 +217,8 @@ void Player::ExpectText(Arguments arguments) {
     }
 
     const std::vector<std::string> texts = VisibleTexts(*nodes.front());
-    if (std::ranges::count(texts, TextOf(arguments.subspan(1))) == 0) {
+    const auto isExpected = [&](const std::string& text) { return std::ranges::count(texts, text) > 0; };
+    if (std::ranges::none_of(InTheCurrentLanguage(TextOf(arguments.subspan(1))), isExpected)) {
         Fail("{} reads \"{}\"", nodes.front()->Path(), Join(texts, "\", \""));
     }
 }
@@ -284,6 +287,11 @@ void Player::Screenshot(Arguments arguments) {
     } else {
         picture.SavePng(file);
     }
+
+    // So that pictures taken in many languages need not all be looked at to find the texts that do not fit.
+    for (const std::string& line : Split(DescribeBrokenLabels(), "\n", EmptyPieces::Drop)) {
+        fmt::print("broken label in {}: {}\n", arguments[0].text, line);
+    }
 }
 
 void Player::PlayMonkey(Arguments arguments) {
@@ -312,8 +320,12 @@ void Player::DriveIntoDrift(Arguments) {
     DriveUntil("drifted", [](const Car& car) { return car.IsRacing() && car.GetSideDrift() > kVisibleDrift; });
 }
 
-void Player::DriveUntil(std::string_view deed, bool (*isDone)(const Car&)) {
-    Driver driver;
+void Player::DriveDonuts(Arguments) {
+    DriveUntil("finished", [](const Car& car) { return car.finished > 0; }, DrivingStyle::DonutHunter());
+}
+
+void Player::DriveUntil(std::string_view deed, bool (*isDone)(const Car&), DrivingStyle style) {
+    Driver driver(style);
     const bool done = RunUntil(kRaceLimitSeconds, [&] {
         driver.Steer();
         return Driver::PlayerCar() != nullptr && isDone(*Driver::PlayerCar());

@@ -6,6 +6,7 @@
 
 #include "desktop/Host.h"
 #include "platform/render/Window.h"
+#include "tools/playtest/Driver.h"
 #include "tools/playtest/ErrorWatch.h"
 #include "tools/playtest/Hand.h"
 #include "tools/playtest/Script.h"
@@ -59,8 +60,9 @@ private:
     void PlayMonkey(Arguments arguments);
     void Drive(Arguments arguments);
     void DriveIntoDrift(Arguments arguments);
+    void DriveDonuts(Arguments arguments);
 
-    void DriveUntil(std::string_view deed, bool (*isDone)(const Car&));
+    void DriveUntil(std::string_view deed, bool (*isDone)(const Car&), DrivingStyle style = {});
     void RunFrame();
     /// Returns whether the condition came true in time.
     bool RunUntil(float limitSeconds, const std::function<bool()>& condition);

@@ -199,4 +199,14 @@ std::string DescribeScreen() {
     return lines;
 }
 
+std::string DescribeBrokenLabels() {
+    std::string lines;
+    for (const Ref<Text>& label : VisibleLabels()) {
+        if (!label->GetText().empty() && (label->Overflows() || label->LacksGlyph())) {
+            lines += Describe(label->GetNode(), label.Get());
+        }
+    }
+    return lines;
+}
+
 }  // namespace vt

@@ -44,5 +44,7 @@ std::vector<Ref<Node>> TappableNodes();
 
 /// A line for each visible label and control: path, text, rectangle, and whatever is wrong with it.
 std::string DescribeScreen();
+/// The same for the visible labels that overflow their boxes or lack a glyph.
+std::string DescribeBrokenLabels();
 
 }  // namespace vt

@@ -4,6 +4,7 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/ui/graphics/Text.h"
+#include "tools/playtest/Wording.h"
 
 namespace vt {
 
@@ -38,10 +39,11 @@ std::string Target::Name() const {
 }
 
 std::vector<Ref<Node>> Target::Matches() const {
+    const std::vector<std::string> texts = word.quoted ? InTheCurrentLanguage(word.text) : std::vector<std::string>{};
     std::vector<Ref<Node>> nodes;
     for (Node* root : Scene::Roots()) {
         root->Walk(Search::All, [&](Node& node) {
-            if (IsMatch(node)) {
+            if (IsMatch(node, texts)) {
                 nodes.emplace_back(node);
             }
         });
@@ -49,10 +51,10 @@ std::vector<Ref<Node>> Target::Matches() const {
     return nodes;
 }
 
-bool Target::IsMatch(const Node& node) const {
+bool Target::IsMatch(const Node& node, std::span<const std::string> texts) const {
     if (word.quoted) {
         const Text* label = node.Peek<Text>();
-        return label != nullptr && PlainText(*label) == word.text;
+        return label != nullptr && std::ranges::count(texts, PlainText(*label)) > 0;
     }
     return word.text.ends_with(node.Name()) && ("/" + node.Path()).ends_with("/" + word.text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,7 @@
 
 namespace vt {
 
-/// What a script points at: the tail of a node's path, or a label's whole text in quotes.
+/// What a script points at: the tail of a node's path, or a label's whole text in quotes, in any language.
 class Target {
 public:
     explicit Target(ScriptWord word) : word(std::move(word)) {}
@@ -25,7 +26,7 @@ public:
 
 private:
     std::vector<Ref<Node>> Matches() const;
-    bool IsMatch(const Node& node) const;
+    bool IsMatch(const Node& node, std::span<const std::string> texts) const;
 
     ScriptWord word;
 };

@@ -109,8 +109,7 @@ void Car::Turn(Step& step, const Walls& walls) {
 
     // Both dampers run all the time, so that neither jerks when it takes over.
     const Quat wanted = controlIndicator->Rotation();
-    const Quat gripping =
-        SmoothDampRotation(gripTurnVelocity, body->Rotation(), wanted, 1 / std::max(gripRate, kSlowestTurnRate));
+    const Quat gripping = SmoothDampRotation(gripTurnVelocity, body->Rotation(), wanted, 1 / gripRate);
     const Quat drifting = SmoothDampRotation(driftTurnVelocity, body->Rotation(), wanted, 1 / driftRate);
     const Quat target = driftRate < gripRate ? gripping : drifting;
 

@@ -58,6 +58,7 @@ void Car::UpdateProgress() {
     bar.SetValue(progress);
 
     if (OtherCar) {
+        // Not before the start: while the cars are set on the grid their bars change places.
         if (IsPlayer() && TimeFromStart() > kOvertakesCountAfterSeconds) {
             CountOvertakes(bar.Value() > otherBar.Value());
         }

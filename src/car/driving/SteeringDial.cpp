@@ -58,6 +58,10 @@ std::optional<Vec2> PlaceUnder(const Rect& dial, Vec2 screenPoint) {
 
 }  // namespace
 
+SteeringDial::Mode SteeringDial::ModeWithoutProfile() {
+    return GamePlayer::IsABGroup(GamePlayer::ABGROUP::GROUP_Small) ? Mode::Static : Mode::Following;
+}
+
 bool SteeringDial::IsHidden() {
     const bool watchesBet =
         LoadingUI::Mode == GameMode::RACEREPLAY && LoadingUI::ContextAs<std::shared_ptr<StakeData>>();
@@ -71,7 +75,7 @@ void SteeringDial::Update(CoreDrivingUI& display) {
         return;
     }
 
-    mode = Game::gamePlayer ? static_cast<Mode>(Game::gamePlayer->ControlMode) : Mode::Following;
+    mode = Game::gamePlayer ? static_cast<Mode>(Game::gamePlayer->ControlMode) : ModeWithoutProfile();
     FollowTouch(display);
     Demonstrate(display);
 

@@ -28,6 +28,9 @@ public:
     static bool IsHidden();
 
 private:
+    /// A design scene has no profile, and its players are split between two dials.
+    static Mode ModeWithoutProfile();
+
     void FollowTouch(CoreDrivingUI& display);
     bool IsTouchForOverdrive(CoreDrivingUI& display) const;
     void PlaceUnderFinger(CoreDrivingUI& display);

@@ -61,8 +61,9 @@ void CarAudio::SetEngine(float speed, bool gears) {
     Passive->pitch = passiveBasePitch + PassivePitchScale * speed;
     normalizedSpeed = speed;
 
-    const float sinceShift = Time::Now() - lastShiftTime;
     const float revs = gears ? Shift(speed) : speed;
+    // The engine goes quiet as the clutch comes down, and swells again over the shift.
+    const float sinceShift = Time::Now() - lastShiftTime;
     const float volume = gears ? engineBaseVolume * Lerp(0.5f, 1.0f, sinceShift / GearShiftTime) : speed;
     if (SilentEngine) {
         Engine->volume = 0;

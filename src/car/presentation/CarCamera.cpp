@@ -110,9 +110,10 @@ void CarCamera::ComputeCamera() {
 }
 
 void CarCamera::ShakeOnNewSurface() {
-    const Ref<CameraEffects> effects = Singleton<CameraEffects>::Instance();
-    if (effects && std::exchange(prevSfx, car.sfx) != car.sfx && car.started) {
-        effects->Shake(kUp, Game::settings().fxChangeEnvironmentShake * kSurfaceShakeUnit * car.normalizedSpeed);
+    if (std::exchange(prevSfx, car.sfx) != car.sfx && car.started) {
+        Singleton<CameraEffects>::DoIfNotNull([this](CameraEffects& effects) {
+            effects.Shake(kUp, Game::settings().fxChangeEnvironmentShake * kSurfaceShakeUnit * car.normalizedSpeed);
+        });
     }
 }
 

@@ -93,7 +93,9 @@ void Car::SetGhostLayer() {
     EditMaterials(*Visuals, IsCarPaint, MakeSeeThrough);
     for (const auto* wheels : {&CarBackWheels, &CarFrontWheels}) {
         for (const Ref<Node>& wheel : *wheels) {
-            EditMaterials(*wheel, IsCarPaint, [](Material& material) { material.queue += kGhostWheelQueueStep; });
+            EditMaterials(
+                *wheel, [](const Material&) { return true; },
+                [](Material& material) { material.queue += kGhostWheelQueueStep; });
         }
     }
 }

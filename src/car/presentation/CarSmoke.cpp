@@ -56,6 +56,9 @@ Routine Car::SetSmokeCo(std::string smoke, bool preview) {
     const auto spawned =
         co_await LastValue<Ref<TireSmoke>>(SpawnResource<TireSmoke>(preview ? smoke + "_preview" : smoke));
     PlaceSmoke(spawned.value_or(nullptr), preview);
+    if (!spawned || !*spawned) {
+        co_return;
+    }
     co_await NextFrame();
 
     for (const Ref<TireSmoke>& emitter : AllSmoke()) {

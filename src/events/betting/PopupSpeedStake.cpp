@@ -1,8 +1,10 @@
 #include "events/betting/PopupSpeedStake.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <ranges>
+#include <utility>
 
 #include "events/MilestoneItem.h"
 #include "events/SpeedStakeEventConfig.h"
@@ -18,11 +20,13 @@
 #include "framework/utilities/CodeExtensions.h"
 #include "framework/utilities/LHelp.h"
 #include "game/amounts/UniAmount.h"
+#include "game/amounts/UniIDs.h"
 #include "game/controller/Game.h"
 #include "game/controller/RemoteSwitches.h"
 #include "game/profile/GamePlayer.h"
 #include "garage/PaginationHelper.h"
 #include "garage/packs/GachaConfig.h"
+#include "lobby/TopBarUI.h"
 #include "lobby/toolkit/ToastSystem.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "online/network/MVNetwork.h"
@@ -30,6 +34,7 @@
 #include "platform/core/text/Format.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/graphics/Text.h"
 #include "progress/ScheduleConfig.h"
 #include "progress/Tasks.h"
@@ -40,15 +45,14 @@
 
 namespace vt {
 
-VT_CLASS(PopupSpeedStake, MPBehaviour, singleton, popup, Chips, Medals, SelfRanking, CountDown, PageHelper, Pages,
-         CarGacha, BigOffers);
+VT_CLASS(PopupSpeedStake, StakeStandings, singleton, popup, CountDown, PageHelper, Pages, SelfGo, OtherGo,
+         SpecialMilestone, MilestoneRect, SpecialMilestoneParentRect, CarGacha, BigOffers);
 VT_METHODS(PopupSpeedStake, OnLeaderBoard, OnLeaderBoardReward, OnRule, OnCollectAllTask, OnClose);
 
 namespace {
 
 constexpr float kPollSeconds = 5;
 constexpr std::string_view kStakesPage = "Stakes";
-constexpr ptrdiff_t kLeadingRows = 3;
 /// The rank of a player whom the server did not send.
 constexpr std::string_view kBeyondTheRows = "200+";
 
@@ -56,7 +60,15 @@ ScheduleConfig::Window CurrentWindow() {
     return Game::settings().ScheduleConfig->GetScheduleItem(Game::settings().SpeedStakeEvent);
 }
 
+void WithTopBar(const std::function<void(TopBarUI&)>& action) {
+    Singleton<TopBarUI>::DoIfNotNull(action);
+}
+
 }  // namespace
+
+const std::vector<UniAmount> PopupSpeedStake::TopBarContext{
+    UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Event1, 0),
+    UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Event3, 0)};
 
 void PopupSpeedStake::Open() {
     if (const std::shared_ptr<GamePlayer> player = Game::gamePlayer) {
@@ -96,32 +108,93 @@ void PopupSpeedStake::Assign(std::shared_ptr<GamePlayer> player) {
 
     const ScheduleConfig::Window window = CurrentWindow();
     SetText(CountDown, window ? LHelp::FormatTimeLeft(window->GetFeaturingEndLocal()) : "");
+    PageBadges(*player);
     popup.ShowDelegate = [this] {
+        isShown = true;
         Game::settings().SpeedStakeEvent->IsNeedUpdate = true;
         PageHelper->Setup();
+        if (IsAssigned()) {
+            PageBadges(*AssignedTo());
+        }
+        Pages->onSnappedChanged = [this](const std::string& page) { SnapChanged(page); };
+        UpdateTop(true, Pages->SnappedPageName());
     };
     popup.HideDelegate = [this] {
+        isShown = false;
+        Pages->onSnappedChanged = nullptr;
+        WithTopBar([](TopBarUI& bar) { bar.GiveBackToLobby(); });
         Unassign();
         refreshing.Stop();
     };
 }
 
+void PopupSpeedStake::UpdateTop(bool special, const std::string& /*page*/) {
+    WithTopBar([&](TopBarUI& bar) {
+        bar.SpecialCanvasMode(special);
+        bar.SetTopCover(false);
+        if (special && !IsAssigned()) {
+            return;
+        }
+        bar.CurrentContext = special ? TopBarContext : TopBarUI::ContextMainPage;
+        bar.ReAssign();
+    });
+}
+
 void PopupSpeedStake::UpdateStakeTop(const GamePlayer& player) {
-    SetText(Chips, FormatNumber(player.Event1));
-    SetText(Medals, FormatNumber(player.Event2));
     const std::vector<std::shared_ptr<StakeRankItemData>>& rows = StakeDataSet->LBRelevant;
-    AssignSubArray(std::vector(rows.begin(), rows.begin() + std::min<ptrdiff_t>(kLeadingRows, std::ssize(rows))),
-                   Leaders);
-    const auto own = std::ranges::find(rows, player.CloudKitID, &StakeRankItemData::UserId);
-    SetText(SelfRanking, own == rows.end() ? std::string(kBeyondTheRows) : "#" + std::to_string((*own)->Ranking));
+    ShowLeaders(rows, /*asCurrency=*/true);
+    SetActiveIfNeeded(SelfGo, true);
+    SetActiveIfNeeded(OtherGo, true);
+
+    // The player is one of the leaders, or the server sends the player's own row last.
+    const auto leaders = std::span(rows).first(std::min(rows.size(), Event2CountTexts.size()));
+    auto own = std::ranges::find(leaders, player.CloudKitID, &StakeRankItemData::UserId);
+    const StakeRankItemData* self = own != leaders.end() ? own->get() : nullptr;
+    if (!self && !rows.empty() && rows.back()->UserId == player.CloudKitID) {
+        self = rows.back().get();
+    }
+    if (self) {
+        ShowSelf(player, self->Ranking, std::to_string(self->Ranking));
+    } else {
+        ShowSelf(player, 0, std::string(kBeyondTheRows));
+    }
 }
 
 void PopupSpeedStake::BindMilestones() {
     SpeedStakeEventConfig& event = *Game::settings().SpeedStakeEvent;
+    const std::vector<std::shared_ptr<MilestoneStep>> folded =
+        event.GetFoldedMilestones(EMilestoneType::SpeedStake, /*force=*/false);
+    UpdateMilestones(event.Milestones, folded);
+
     std::vector<std::shared_ptr<MilestoneStep>> steps = event.Milestones;
-    std::ranges::copy(event.GetFoldedMilestones(EMilestoneType::SpeedStake, /*force=*/false),
-                      std::back_inserter(steps));
+    std::ranges::copy(folded, std::back_inserter(steps));
     AssignSubArray(std::move(steps), Milestones);
+}
+
+void PopupSpeedStake::UpdateMilestones(const std::vector<std::shared_ptr<MilestoneStep>>& regular,
+                                       const std::vector<std::shared_ptr<MilestoneStep>>& folded) {
+    if (MilestoneRectBottom < 0) {
+        MilestoneRectBottom = MilestoneRect->MinOffset().y;
+    }
+    const auto firstToCollect = [](const std::vector<std::shared_ptr<MilestoneStep>>& steps, EMilestoneBGType type) {
+        const auto found = std::ranges::find_if(steps, [type](const std::shared_ptr<MilestoneStep>& step) {
+            return step && step->BgType == type && !step->IsCollected(EMilestoneType::SpeedStake);
+        });
+        return found == steps.end() ? nullptr : *found;
+    };
+    std::shared_ptr<MilestoneStep> candidate = firstToCollect(regular, EMilestoneBGType::Special);
+    if (!candidate) {
+        candidate = firstToCollect(folded, EMilestoneBGType::Loop);
+    }
+
+    SetActiveIfNeeded(SpecialMilestoneParentRect, candidate != nullptr);
+    const Vec2 bottom = MilestoneRect->MinOffset();
+    if (candidate) {
+        MilestoneRect->SetMinOffset({bottom.x, MilestoneRectBottom});
+        SpecialMilestone->Assign(candidate);
+    } else {
+        MilestoneRect->SetMinOffset({bottom.x, MilestoneRectBottom - SpecialMilestoneParentRect->Height()});
+    }
 }
 
 void PopupSpeedStake::BindTasks(GamePlayer& player) {
@@ -143,6 +216,24 @@ void PopupSpeedStake::BindShop(GamePlayer& player) {
     }
 }
 
+void PopupSpeedStake::PageBadges(const GamePlayer& player) {
+    constexpr size_t kTabs = 5;
+    if (PageHelper->Pages.size() < kTabs) {
+        return;
+    }
+    SpeedStakeEventConfig& event = *Game::settings().SpeedStakeEvent;
+    const bool badges[kTabs] = {SpeedStakeEventConfig::SpeedStakePageBadged(player),
+                                SpeedStakeEventConfig::TasksPageBadged(player), event.MilestonePageBadged(player),
+                                event.DealPageBadged(player), SpeedStakeEventConfig::ShopPageBadged(player)};
+    bool changed = false;
+    for (size_t i = 0; i < kTabs; ++i) {
+        changed |= std::exchange(PageHelper->Pages[i].Badged, badges[i]) != badges[i];
+    }
+    if (changed && isShown) {
+        PageHelper->Setup();
+    }
+}
+
 void PopupSpeedStake::BlockUI(bool blocked) {
     BlockedUI = blocked;
     if (!blocked && IsAssigned()) {
@@ -151,9 +242,18 @@ void PopupSpeedStake::BlockUI(bool blocked) {
 }
 
 void PopupSpeedStake::OnRule() {
+    // The message comes over the page, and the bar under it.
+    UpdateTop(false, "");
+    const Ref<PopupSpeedStake> self(this);
     ShowMessage({.title = Game::localization->Get(Localization::EKey::SPEEDSTAKERULESTITLE),
                  .message = Game::localization->Get(Localization::EKey::SPEEDSTAKERULES),
                  .button = Game::localization->Get(Localization::EKey::POPUP_OK),
+                 .onClose =
+                     [self](bool /*confirmed*/) {
+                         if (self) {
+                             self->UpdateTop(true, self->Pages->SnappedPageName());
+                         }
+                     },
                  .anchor = TextAlign::TopLeft});
 }
 
@@ -257,6 +357,7 @@ void PopupSpeedStake::OnLeaderBoard() {
 }
 
 void PopupSpeedStake::OnLeaderBoardReward() {
+    UpdateTop(false, "");
     PopupStakeReward::Open();
 }
 

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/component/MPBehaviourOf.h"
+#include "events/betting/StakeStandings.h"
 #include "framework/component/Singleton.h"
 #include "framework/popups/PopupCapability.h"
+#include "game/amounts/UniAmount.h"
 #include "online/messages/GameMessage.h"
 #include "platform/scene/Routine.h"
 #include "progress/screens/BlockablePopup.h"
@@ -21,28 +22,33 @@ class SnippetShopItem;
 class HSnapSwiping;
 class PaginationHelper;
 class StakeItem;
-class StakeLeaderboardItem;
 class TaskItemUI;
+class Rect;
 class Text;
+struct MilestoneStep;
 struct StakeDataSet;
 
-/// The betting event's page: over the chips and medals of the player, the own rank among the bettors and the time
-/// left, swiped pages: the leading bettors and a card for each stake, the event's tasks, the medal milestones, the
-/// event's deals, and its shop. While it is open it asks the server for the stakes every few seconds.
-class PopupSpeedStake : public MPBehaviourOf<std::shared_ptr<GamePlayer>>, public BlockablePopup {
+/// The betting event's page: below the time left, swiped pages: the leading bettors, the player's own rank and a
+/// card for each stake, the event's tasks, the medal milestones, the event's deals, and its shop. The top bar stays
+/// above it with the event's chips and rewards. While it is open it asks the server for the stakes every few seconds.
+class PopupSpeedStake : public StakeStandings, public BlockablePopup {
 public:
+    /// The top bar's counters while the page is shown.
+    static const std::vector<UniAmount> TopBarContext;
+
     Singleton<PopupSpeedStake> singleton;
     PopupCapability<PopupSpeedStake> popup;
-    Ref<Text> Chips;
-    Ref<Text> Medals;
-    Ref<Text> SelfRanking;
     Ref<Text> CountDown;
     Ref<PaginationHelper> PageHelper;
     Ref<HSnapSwiping> Pages;
-    std::vector<Ref<StakeLeaderboardItem>> Leaders;  ///< the leading three bettors
+    Ref<Node> SelfGo;   ///< the player's own place
+    Ref<Node> OtherGo;  ///< the leading places
     std::vector<Ref<StakeItem>> Cards;
     std::vector<Ref<TaskItemUI>> Tasks;
     std::vector<Ref<MilestoneItem>> Milestones;  ///< the regular ones, then one row for each loop
+    Ref<MilestoneItem> SpecialMilestone;         ///< the next special reward, under the list
+    Ref<Rect> MilestoneRect;                     ///< the list, which takes the special block's room without one
+    Ref<Rect> SpecialMilestoneParentRect;
     std::vector<Ref<DealItemGroup>> DealGroups;  ///< the event's daily deals, then its own
     Ref<GachaItem> CarGacha;
     std::vector<Ref<SnippetShopItem>> BigOffers;  ///< fixed, one for each of the event's big offers
@@ -68,6 +74,10 @@ public:
     /// A task row holds the page still while its claim plays.
     void BlockUI(bool blocked) override;
 
+    /// Puts the top bar above the page with the event's counters, or gives it back to the lobby.
+    void UpdateTop(bool special, const std::string& page);
+    void SnapChanged(const std::string& page) { UpdateTop(true, page); }
+
     void OnLeaderBoard();
     void OnLeaderBoardReward();
     void OnRule();
@@ -80,12 +90,19 @@ private:
     void CloseResolvedStakes();
     void UpdateStakeTop(const GamePlayer& player);
     void BindMilestones();
+    /// Shows the first special step still to collect, or else the first such loop step, apart from the list.
+    void UpdateMilestones(const std::vector<std::shared_ptr<MilestoneStep>>& regular,
+                          const std::vector<std::shared_ptr<MilestoneStep>>& folded);
     void BindTasks(GamePlayer& player);
     void BindShop(GamePlayer& player);
+    /// Marks the tabs whose pages have something to collect.
+    void PageBadges(const GamePlayer& player);
 
     std::vector<std::string> mCurrentIDs;
     RoutineHandle refreshing;
     bool BlockedUI = false;
+    float MilestoneRectBottom = -1;  ///< the list's bottom offset as laid out, once read
+    bool isShown = false;
 };
 
 }  // namespace vt

@@ -6,13 +6,16 @@
 #include "events/betting/PopupSpeedStake.h"
 #include "framework/popups/PopupSystem.h"
 #include "framework/utilities/CodeExtensions.h"
+#include "framework/utilities/LHelp.h"
+#include "game/amounts/UniIDs.h"
 #include "game/controller/Game.h"
 #include "game/controller/RemoteSwitches.h"
 #include "game/profile/GamePlayer.h"
+#include "lobby/NamePlate.h"
+#include "lobby/TopBarUI.h"
 #include "online/messages/GameMessage.h"
 #include "online/network/MVNetwork.h"
 #include "platform/core/reflect/Describe.h"
-#include "platform/core/text/Format.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/graphics/Image.h"
@@ -20,27 +23,30 @@
 
 namespace vt {
 
-VT_CLASS(StakeLeaderboardItem, MPBehaviour, RankingText, NameText, ScoreText, BGImage, RankBGColors, SelfColor);
-VT_CLASS(PopupStakeLeaderboard, MPBehaviour, singleton, popup, SelfRankingText, SelfEvent2CountText, LoadingGo);
+VT_CLASS(StakeLeaderboardItem, MPBehaviour, RankingText, ScoreText, NamePlateParent, BGImage, SelfColor, OtherColor);
+VT_CLASS(PopupStakeLeaderboard, StakeStandings, singleton, popup, LoadingGo);
 VT_METHODS(PopupStakeLeaderboard, OnClose);
 
-Color RankBackground(const std::vector<Color>& colors, int32_t ranking) {
-    if (colors.empty()) {
-        return {};
-    }
-    const auto last = std::ssize(colors) - 1;
-    return colors[ranking < 1 ? last : std::min<int64_t>(ranking - 1, last)];
-}
+namespace {
+
+constexpr size_t kLeadingRows = 3;
+/// The rank of a player whom the board does not hold.
+constexpr std::string_view kBeyondTheRows = "200+";
+
+}  // namespace
+
+const std::vector<UniAmount> PopupStakeLeaderboard::TopBarContext{
+    UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Event1, 0),
+    UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Event3, 0)};
 
 void StakeLeaderboardItem::Assign(std::shared_ptr<StakeRankItemData> row) {
     MPBehaviourOf::Assign(row);
     const bool isSelf = Game::gamePlayer && row->UserId == Game::gamePlayer->CloudKitID;
+    BGImage->SetColor(isSelf ? SelfColor : OtherColor);
+    SetText(ScoreText, LHelp::FormatCurrency(row->Event2Count));
     SetText(RankingText, std::to_string(row->Ranking));
-    SetText(NameText, row->Name);
-    SetText(ScoreText, FormatNumber(row->Event2Count));
-    if (BGImage) {
-        BGImage->SetColor(isSelf ? SelfColor : RankBackground(RankBGColors, row->Ranking));
-    }
+    NamePlate::SpawnInto(this, *this, NamePlateParent,
+                         {.plateName = row->Plate, .userID = row->UserId, .text = row->Name, .onlyWhenVisible = true});
 }
 
 void PopupStakeLeaderboard::Open() {
@@ -52,16 +58,39 @@ void PopupStakeLeaderboard::Open() {
     board->popup.popupSystem->HideAllPopups();
     board->Assign(player);
     board->popup.Show();
+    board->UpdateTopBarUI();
     board->GetLeaderboardData();
 }
 
 void PopupStakeLeaderboard::Assign(std::shared_ptr<GamePlayer> player) {
     MPBehaviourOf::Assign(player);
-    const auto own = std::ranges::find(mItemDatas, player->CloudKitID, &StakeRankItemData::UserId);
-    SetText(SelfRankingText, selfRanking > 0 ? "#" + std::to_string(selfRanking) : "-");
-    SetText(SelfEvent2CountText, FormatNumber(own != mItemDatas.end() ? (*own)->Event2Count : player->Event2));
+    ShowLeaders(mTop3ItemDatas, /*asCurrency=*/false);
+    UpdateSelf(*player);
     AssignSubArray(mItemDatas, mItems);
-    popup.HideDelegate = [this] { Unassign(); };
+    popup.HideDelegate = [this] {
+        // Back leads to the lobby; the event page takes the bar again when it opens.
+        Singleton<TopBarUI>::DoIfNotNull([](TopBarUI& bar) { bar.GiveBackToLobby(); });
+        Unassign();
+    };
+}
+
+void PopupStakeLeaderboard::UpdateTopBarUI() const {
+    Singleton<TopBarUI>::DoIfNotNull([](TopBarUI& bar) {
+        bar.SpecialCanvasMode(true);
+        bar.SetTopCover(false);
+        bar.CurrentContext = TopBarContext;
+        bar.ReAssign();
+    });
+}
+
+void PopupStakeLeaderboard::UpdateSelf(const GamePlayer& player) {
+    std::string rankText;
+    if (selfRanking == -1) {
+        rankText = kBeyondTheRows;
+    } else if (selfRanking > 0) {
+        rankText = std::to_string(selfRanking);
+    }
+    ShowSelf(player, selfRanking, rankText);
 }
 
 void PopupStakeLeaderboard::GetLeaderboardData() {
@@ -79,10 +108,14 @@ bool PopupStakeLeaderboard::TakeBoard(ByteView reply) {
     }
     auto rows = GameMessage::SpeedStakeLeaderboard(reply);
     std::erase(rows, nullptr);
+
     const std::string& own = board->AssignedTo()->CloudKitID;
     const auto self = std::ranges::find(rows, own, &StakeRankItemData::UserId);
     board->selfRanking = self == rows.end() ? -1 : (*self)->Ranking;
-    board->mItemDatas = std::move(rows);
+    const auto split = rows.begin() + static_cast<ptrdiff_t>(std::min(rows.size(), kLeadingRows));
+    board->mTop3ItemDatas.assign(rows.begin(), split);
+    board->mItemDatas.assign(split, rows.end());
+
     board->ReAssign();
     SetActiveIfNeeded(board->LoadingGo, false);
     return true;

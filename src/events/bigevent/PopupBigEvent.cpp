@@ -227,12 +227,7 @@ void PopupBigEvent::Hidden() {
     isShown = false;
     Swiping->onSnappedChanged = nullptr;
     HoldMedalCounter(false);
-    WithTopBar([](TopBarUI& bar) {
-        bar.SpecialCanvasMode(false);
-        const Ref<HSnapSwiping> lobby = HSnapSwiping::MainInstance();
-        bar.SnapChanged(lobby && !lobby->SnappedPageName().empty() ? lobby->SnappedPageName() : "MainPage");
-        bar.ReAssign();
-    });
+    WithTopBar([](TopBarUI& bar) { bar.GiveBackToLobby(); });
     CleanAssignment();
 }
 

@@ -1,5 +1,6 @@
 #include "events/rooms/SpeedHunterItem.h"
 
+#include "events/PlaceBadge.h"
 #include "events/SpeedHunterConfig.h"
 #include "events/SpeedHunterData.h"
 #include "framework/component/MPBehaviour.h"
@@ -55,13 +56,7 @@ void SpeedHunterItem::Assign(std::shared_ptr<SpeedHunterRecord> record) {
 
 void SpeedHunterItem::ShowPlace(int32_t index, int32_t place) const {
     BG->SetColor(InTurn(BGs, index));
-    if (index < std::ssize(NumberBGs)) {
-        NumberBG->SetSprite(NumberBGs[index]);
-        NumberBG->SetColor(kWhite);
-    } else {
-        NumberBG->SetSprite({});
-        NumberBG->SetColor(InTurn(NumberBGColors, index));
-    }
+    ShowPlaceBadge(*NumberBG, NumberBGs, NumberBGColors, index);
     SetText(Number, std::to_string(place));
 
     RewardsBG->SetColor(InTurn(RewardBGs, index));

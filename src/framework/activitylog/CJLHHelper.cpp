@@ -6,6 +6,7 @@
 #include "framework/utilities/LHelp.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "platform/core/log/Console.h"
 #include "platform/core/math/Scalar.h"
 #include "platform/core/text/ParseNumber.h"
 
@@ -31,17 +32,24 @@ std::string Repeated(std::string_view log) {
 }  // namespace
 
 void CJLHHelper::Log(GamePlayer& player, char letter, int value) {
-    const std::string entry = value == kNoValue ? std::string(1, letter) : fmt::format("{}({})", letter, value);
-    const std::string& log = player.cjlh;
-    const DateTime now = GamePlayer::Now();
+    try {
+        const std::string entry = value == kNoValue ? std::string(1, letter) : fmt::format("{}({})", letter, value);
+        const std::string& log = player.cjlh;
+        const DateTime now = GamePlayer::Now();
 
-    if (DateTime::FromTicks(player.LastCJLHTime).Midnight() != now.Midnight()) {
-        player.LastCJLHTime = now.Ticks();
-        SetCJLH(player, entry + DayMark(now) + log);
-    } else if (value == kNoValue && log.starts_with(letter) && !log.starts_with(entry + "(")) {
-        SetCJLH(player, Repeated(log));
-    } else {
-        SetCJLH(player, entry + log);
+        if (DateTime::FromTicks(player.LastCJLHTime).Midnight() != now.Midnight()) {
+            Console::Info("{}", now.Year() % 100);
+            const std::string marked = entry + DayMark(now) + log;
+            player.LastCJLHTime = now.Ticks();
+            SetCJLH(player, marked);
+        } else if (value == kNoValue && log.starts_with(letter) && !log.starts_with(entry + "(")) {
+            SetCJLH(player, Repeated(log));
+        } else {
+            SetCJLH(player, entry + log);
+        }
+    } catch (const std::exception& error) {
+        // The activity goes on whether or not it could be logged.
+        LHelp::ThrowExceptionLater(error);
     }
 }
 

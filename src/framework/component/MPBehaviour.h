@@ -136,6 +136,10 @@ void MPBehaviour::AssignSubArray(std::vector<Data> values, std::vector<Ref<Row>>
             continue;
         }
 
+        // Drawing a row may have destroyed one that was free.
+        while (nextFree != freeRows.end() && !*nextFree) {
+            ++nextFree;
+        }
         Ref<Row> taken = nextFree != freeRows.end() ? *nextFree++ : Ref<Row>();
         if (!taken && (taken = SpawnTemplate<Row>())) {
             rows.push_back(taken);
@@ -153,6 +157,7 @@ void MPBehaviour::AssignSubArray(std::vector<Data> values, std::vector<Ref<Row>>
             Destroy(surplus->GetNode());
         }
     }
+    std::erase_if(rows, [](const Ref<Row>& row) { return !row; });
 }
 
 template <class Data, class Rows>

@@ -33,8 +33,11 @@ void MPPoolPlaceholder::Resize(std::vector<Ref<MPPoolPlaceholder>>& placeholders
     }
 }
 
+void MPPoolPlaceholder::OnEnable() {
+    canvas = GetNode().GetInParents<Canvas>();
+}
+
 void MPPoolPlaceholder::OnFrame() {
-    const Ref<Canvas> canvas = GetNode().GetInParents<Canvas>();
     if (!canvas || !canvas->IsEnabled() || !IsVisibleFrom(*GetNode().Get<Rect>(), canvas->GetCamera())) {
         CleanUp();
     } else if (!applied && assignAction) {

@@ -7,6 +7,7 @@
 
 namespace vt {
 
+class Canvas;
 class Rect;
 
 /// Keeps a value's place in a long list, and borrows a row from a small pool only while that place is in sight.
@@ -26,9 +27,12 @@ public:
     static void Resize(std::vector<Ref<MPPoolPlaceholder>>& placeholders, size_t count, Ref<MPPoolPlaceholder> model);
 
 private:
+    void OnEnable() override;
     void OnFrame() override;
     void Borrow();
 
+    /// Taken when it is enabled, since the placeholder leaves for its holder while a row stands in for it.
+    Ref<Canvas> canvas;
     Ref<MPBehaviour> applied;
 };
 

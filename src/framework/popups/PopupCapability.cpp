@@ -51,8 +51,13 @@ void PopupCapabilityBase::Show() {
     }
 
     popupSystem->ShowOverlay(coversFullScreen, isFullScreen);
-    for (const Ref<CanvasSafeAreas>& area : master->GetNode().GetAllInChildren<CanvasSafeAreas>(Search::All)) {
-        area->Apply();
+    if (!safeAreas) {
+        safeAreas = master->GetNode().GetAllInChildren<CanvasSafeAreas>(Search::All);
+    }
+    for (const Ref<CanvasSafeAreas>& area : *safeAreas) {
+        if (area) {
+            area->Apply();
+        }
     }
     popupSystem->NoEscape |= noEscape;
 }

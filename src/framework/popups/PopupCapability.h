@@ -1,12 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <typeinfo>
+#include <vector>
 
 #include "framework/component/Capability.h"
 #include "framework/popups/PopupSystem.h"
 
 namespace vt {
+
+class CanvasSafeAreas;
 
 /// All of a PopupCapability that does not depend on the popup's class.
 class PopupCapabilityBase : public Capability {
@@ -43,6 +47,7 @@ private:
     const std::type_info& popupClass;
     Ref<MPBehaviour> master;
     RoutineHandle appearing;
+    std::optional<std::vector<Ref<CanvasSafeAreas>>> safeAreas;  ///< found at the first show
 };
 
 /// What makes a view a popup. The view holds it as `popup`, and stands below a PopupSystem on a node with a Canvas.

@@ -99,6 +99,9 @@ Routine PopupSimpleMessage::Tick() {
     TimeIcon->StartCounting();
     do {
         co_await Seconds(1);
+        if (!AssignedTo()) {
+            co_return;
+        }
         if (ticking) {
             ShowWait(*AssignedTo());
         }

@@ -19,8 +19,6 @@
 namespace vt {
 namespace {
 
-// There is no capital I and no L, which are easily taken for a 1.
-constexpr std::string_view kRandomCodeChars = "0123456789ABCDEFGHiJKMNOPQRSTUVWXYZ";
 constexpr float kPointerJumpScreenWidths = 0.2f;
 
 Vec3 prevTouchPosition;
@@ -73,7 +71,7 @@ std::string LHelp::DiscountedPrice(const StoreProduct& product, float factor) {
 std::string LHelp::GetRandomCode(int length) {
     std::string code;
     for (int i = 0; i < length; ++i) {
-        code += kRandomCodeChars[Random::Int(0, static_cast<int>(kRandomCodeChars.size()))];
+        code += RandomCodeChars[Random::Int(0, static_cast<int>(RandomCodeChars.size()))];
     }
     return code;
 }

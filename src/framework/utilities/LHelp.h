@@ -70,6 +70,8 @@ public:
     static constexpr char CurrencyFormat[] = "{0:#,###,###.##}";  ///< writes nothing for zero
     static std::string FormatCurrency(int64_t amount);
     static std::string DiscountedPrice(const StoreProduct& product, float factor);
+    /// There is no capital I and no L, which are easily taken for a 1.
+    static constexpr std::string_view RandomCodeChars = "0123456789ABCDEFGHiJKMNOPQRSTUVWXYZ";
     static std::string GetRandomCode(int length);
     /// The same on every machine and in every version: ids become seeds through it.
     static int32_t StringToHash(std::string_view text);

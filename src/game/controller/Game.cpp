@@ -14,6 +14,7 @@
 #include "game/profile/GamePlayer.h"
 #include "garage/EmojiData.h"
 #include "lobby/toolkit/ColorSet.h"
+#include "lobby/toolkit/UIAnim.h"
 #include "online/AWSServer.h"
 #include "online/CloudKit.h"
 #include "platform/core/log/Console.h"
@@ -39,6 +40,7 @@ namespace {
 constexpr int kLowEndMegabytes = 1024;
 constexpr int kLowEndGraphicsVersion = 2;
 constexpr double kCommunityFreshSeconds = 600;
+constexpr float kTrackingPromptDelaySeconds = 4;
 
 Ref<GameSettings> settingsCopy;
 
@@ -75,9 +77,14 @@ void ForEachInScene(Action action) {
     }
 }
 
-Routine FetchRemoteSettings() {
+/// The remote settings are fetched on a routine of their own, since their reply may take long.
+Routine GreetThePhone(Ref<Game> game) {
     co_await Until([] { return static_cast<bool>(CloudKit::Instance); });
-    co_await RemoteSettings::GetAndProcess();
+    game->StartRoutine(RemoteSettings::GetAndProcess());
+    CloudKit::SetSystemLanguage();
+
+    co_await Seconds(kTrackingPromptDelaySeconds);
+    CloudKit::AppTrackingTransparencyManualPopup();
 }
 
 }  // namespace
@@ -104,17 +111,23 @@ void Game::OnWake() {
 }
 
 void Game::OnStart() {
-    StartRoutine(FetchRemoteSettings());
+    StartRoutine(GreetThePhone(Ref<Game>(this)));
 }
 
 void Game::StartUp() {
-    GetNode().SetName("Game");
+    if (IsLowEnd()) {
+        Console::Info("Low End Pipeline used");
+    }
+
     TempABGroup = Random::Fraction();
     Console::Info("Game Version: {}", CloudKit::GetVersionDescription());
+    Console::Info("Graphic Device: OpenGL ES {}", Device::Current().graphicsVersion);
     if (Device::IsAndroid() && !settings().CNVersion) {
         Console::Info("Android API level: {}", CloudKit::GetAndroidAPILevel());
     }
+    GetNode().SetName("Game");
     GroundBounceLight::CleanUp();
+    CloudKit::GetPointScreenSize();
 
     lowImportantData = LowImportantData::Load();
     if (!isDebugBuild()) {
@@ -130,6 +143,7 @@ void Game::StartUp() {
 
 void Game::LoadSharedData() {
     CancelNotifications();
+    UIAnim::Init();
     for (const Ref<Node>& original : SpawnAtWake) {
         Instantiate(original);
     }
@@ -187,6 +201,7 @@ void Game::RefreshLanguage() {
     ForEachInScene<MPBehaviour>(&MPBehaviour::ReAssign);
 
     gamePlayer->ReScheduleNotifications();
+    CloudKit::SetSystemLanguage();
 }
 
 void Game::RefreshCommunity() {

@@ -10,6 +10,7 @@
 #include "lobby/league/PopupZoneList.h"
 #include "online/CloudKit.h"
 #include "online/network/MVNetwork.h"
+#include "platform/core/date/DateText.h"
 #include "platform/core/date/WallClock.h"
 #include "platform/core/log/Console.h"
 #include "platform/device/Device.h"
@@ -106,6 +107,7 @@ void Game::SetServerTimeCorrection(DateTime serverTime) {
         return;
     }
 
+    Console::Info("Server time: {}", FormatDate(serverTime));
     const auto secondsAhead = static_cast<int64_t>((SystemNow() - serverTime).TotalSeconds());
     ServerTimeCorrection = std::abs(secondsAhead) > settings().CheatingSaveTime ? secondsAhead : 0;
 }

@@ -43,6 +43,7 @@ std::string After(std::string_view link, std::string_view mark) {
 
 /// The invited player is fetched while the popup shows; the key marks the invitation as used once it is accepted.
 void OfferFriendship(const FriendInvitation& invitation) {
+    MPBehaviour::NotifyChange(Game::gamePlayer);
     std::shared_ptr<FriendData> invited = FriendData::Fetch(invitation.userID);
     invited->AddFriendCode = invitation.Key();
     ShowPopup<PopupBecomeFriends>(std::move(invited));

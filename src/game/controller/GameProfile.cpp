@@ -46,6 +46,7 @@ void Game::SetGamePlayer(std::shared_ptr<GamePlayer> player) {
         LiveryDataOperation::LoadAllLivery(gamePlayer, !hasMovedLiveries);
     } catch (const std::exception& error) {
         LHelp::ThrowExceptionLater(error);
+        Console::Info("gamePlayer = null e = {}", error.what());
     }
 }
 

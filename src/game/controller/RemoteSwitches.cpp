@@ -96,9 +96,10 @@ const std::vector<Reader> kPlainSwitches{
     VT_SWITCH(MaxCJLH),
 };
 
-std::vector<int> ReadNumbers(std::string_view key) {
+/// Pieces that are empty or no whole number are skipped.
+std::vector<int> ReadNumbers(std::string_view text) {
     std::vector<int> numbers;
-    for (const std::string& piece : Split(RemoteSettings::GetString(key), ",")) {
+    for (const std::string& piece : Split(text, ",")) {
         if (const auto number = ParseNumber<int>(piece)) {
             numbers.push_back(*number);
         }
@@ -138,7 +139,9 @@ void RemoteSwitches::ReadRemoteSwitches() {
     }
 
     ShareFriendUrl = RemoteSettings::GetString("ShareFriendUrl", "velotrax://");
-    LeagueGainDiffsN = ReadNumbers("LeagueGainDiffsN");
+    const std::string gains = RemoteSettings::GetString("LeagueGainDiffsN");
+    Console::Info("Remote lgains: {}", gains);
+    LeagueGainDiffsN = ReadNumbers(gains);
     AdditionalLeaderboards = ReadRecord<std::optional<StringList>>("AdditionalLeaderboards");
     AdditionalProfanities = ReadRecord<std::optional<StringList>>("AdditionalProfanities");
     ProfileRequests = ReadRecord<std::optional<StringIntList>>("ProfileRequests");

@@ -1,6 +1,7 @@
 #include "game/loading/LoadingUI.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "framework/settings/GameSettings.h"
 #include "framework/utilities/CodeExtensions.h"
@@ -10,7 +11,9 @@
 #include "game/loading/TipSystem.h"
 #include "game/profile/Card.h"
 #include "game/profile/GamePlayer.h"
+#include "lobby/PopupDebugs.h"
 #include "lobby/toolkit/UIAnim.h"
+#include "lobby/widgets/CanvasSafeAreas.h"
 #include "online/CloudKit.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/async/MainThread.h"
@@ -48,6 +51,11 @@ struct SettlingFrames {
 
 SettlingFrames Settling() {
     return Device::IsAndroid() ? SettlingFrames{17, 9} : SettlingFrames{2, 3};
+}
+
+/// The phone's page leaves the status bar where the game's own screens keep it.
+bool ShowsStatusBar() {
+    return CanvasSafeAreas::HasSafeAreas() && PopupDebugs::DrivingUIShown;
 }
 
 void LogStage(int stage) {
@@ -249,7 +257,7 @@ Routine LoadingUI::Reveal() {
     }
 
     LogStage(13);
-    CloudKit::ShowLoadingScreen(kLoadEnded, false, currentTip);
+    CloudKit::ShowLoadingScreen(kLoadEnded, ShowsStatusBar(), currentTip);
     RestoreCamera();
     CleanUp();
     Time::SetScale(1);
@@ -258,7 +266,7 @@ Routine LoadingUI::Reveal() {
 
 void LoadingUI::ShowProgress(float value) {
     LoadingIndicator->SetValue(value);
-    CloudKit::ShowLoadingScreen(value, false, currentTip);
+    CloudKit::ShowLoadingScreen(value, ShowsStatusBar(), currentTip);
 }
 
 void LoadingUI::ShowTip(const std::string& tip) {
@@ -290,16 +298,23 @@ void LoadingUI::RestoreCamera() {
 }
 
 void LoadingUI::WarmupShaders() {
+    const auto start = std::chrono::steady_clock::now();
     const std::vector<std::string> lighting = SceneKeywords();
     std::vector<std::string> shadowed = lighting;
     shadowed.emplace_back(Shader::kShadows);
 
-    for (const Ref<Shader>& shader : Shader::Loaded()) {
+    const std::vector<Ref<Shader>> shaders = Shader::Loaded();
+    int variants = 0;
+    for (const Ref<Shader>& shader : shaders) {
         for (std::vector<std::string> keywords : {lighting, shadowed}) {
             std::erase_if(keywords, [&](const std::string& keyword) { return shader->BitOf(keyword) == 0; });
             shader->WarmUp(keywords);
+            ++variants;
         }
     }
+
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    Console::Info("Shader Warmup: {:.3f}s {} {}", taken.count(), shaders.size(), variants);
 }
 
 }  // namespace vt

@@ -25,6 +25,7 @@
 #include "platform/device/Device.h"
 #include "platform/storage/SettingsStore.h"
 #include "shop/EnergyConfig.h"
+#include "social/InboxMessage.h"
 
 namespace vt {
 namespace {
@@ -153,6 +154,10 @@ std::shared_ptr<GamePlayer> GamePlayer::CreateNew() {
 
     BringUpToDate(*player);
     player->SetSystemLanguage();
+    if (Game::isDebugBuild()) {
+        // A message that expires and pays, so that the inbox can be tried at once.
+        player->Inbox.push_back(settings.InboxConfig->DebugTemplate.MakeInstance());
+    }
 
     player->Name = GetDefaultName();
     if (const auto plates = MappedResourceMap::GetInstances(kPlateTemplates); !plates.empty()) {

@@ -62,7 +62,8 @@ void TurnWeek(GamePlayer& player, const SeasonData& season) {
     const auto& ladders = Game::settings().TrophyHunt->Weeks;
     JoinWeek(player, season);
     ClearProgress(player);
-    player.TrophyHuntConfigIdx = static_cast<int32_t>(std::ranges::find(ladders, ladder) - ladders.begin());
+    const auto listed = std::ranges::find(ladders, ladder);
+    player.TrophyHuntConfigIdx = listed != ladders.end() ? static_cast<int32_t>(listed - ladders.begin()) : 0;
     player.TrophyHuntTokens = 0;
     player.SponsorRewardsEarned = 0;
 }

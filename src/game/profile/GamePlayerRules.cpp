@@ -6,6 +6,7 @@
 #include "framework/utilities/ClaimedTypes.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "online/CloudKit.h"
 #include "platform/core/Lists.h"
 #include "platform/core/text/Strings.h"
 #include "platform/device/Device.h"
@@ -125,6 +126,7 @@ Lang GamePlayer::GetSystemLanguage() {
 
 void GamePlayer::SetSystemLanguage() {
     Language = GetSystemLanguage();
+    CloudKit::SetSystemLanguage();
 }
 
 void GamePlayer::ClearBigEventData() {

@@ -42,7 +42,8 @@ bool RefuseIfFromNewerApp(const GamePlayer& player) {
     const std::string appVersion = CloudKit::GetVersionDescription();
     const bool hasNewerFormat = player.ProcessedVersion > GamePlayer::Version;
     const bool hadNewerApp = player.LastAppVersion > appVersion;
-    if (!hasNewerFormat && !hadNewerApp) {
+    // A build run from the editor has to open whatever a device has saved.
+    if ((!hasNewerFormat && !hadNewerApp) || Contains(appVersion, "editor")) {
         return false;
     }
 

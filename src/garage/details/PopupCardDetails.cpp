@@ -94,13 +94,13 @@ void Fade(CanvasGroup& group, float alpha) {
 VT_ENUM(PopupCardDetails::DetailPage, None, Stats, Upgrade, Parts, Rank, Skin, Style);
 
 VT_CLASS(PopupCardDetails, MPBehaviour, NameText, RarityText, LevelText, TypeText, RarityIcon, TypeIcon, Image3D,
-         LoadingIndicator, ButtonScreenshot, DbgObject, Swiping, PagesMask, ScrollsToFix, PageHelper, ActionGroup,
-         ButtonLevelUp, ButtonLevelMax, ButtonUpgrade, ButtonRankUp, ButtonBuy, ButtonCardBuySpecialDeal, ButtonApply,
-         ButtonApplyToAll, ButtonGoToShop, CostGroup, Costs, PartWidget, PartSetWidget, PartSlotsGroup, PartSlotGroup,
-         PartsAvaiable, NoPartsGroup, PartAddFree, AddNewPart, PartSetAddButton, PartTabsParts, PartTabsPartSets,
-         PartSectionParent, PartSetsSectionParent, FavoriteGroup, FavoriteDisabled, SkinLayout, PlateGroup, LimitedSkin,
-         PlateParent, NormalSkins, MainCardDetails, SecondaryCardDetails, RankupBefore, RankupAfter, RankupBeforeCard,
-         RankupAfterCard, RankupUpgradesUpgrade, singleton, popup);
+         LoadingIndicator, ButtonScreenshot, DbgObject, DbgObject2, Swiping, PagesMask, ScrollsToFix, PageHelper,
+         ActionGroup, ButtonLevelUp, ButtonLevelMax, ButtonUpgrade, ButtonRankUp, ButtonBuy, ButtonCardBuySpecialDeal,
+         ButtonApply, ButtonApplyToAll, ButtonGoToShop, CostGroup, Costs, PartWidget, PartSetWidget, PartSlotsGroup,
+         PartSlotGroup, PartsAvaiable, NoPartsGroup, PartAddFree, AddNewPart, PartSetAddButton, PartTabsParts,
+         PartTabsPartSets, PartSectionParent, PartSetsSectionParent, FavoriteGroup, FavoriteDisabled, SkinLayout,
+         PlateGroup, LimitedSkin, PlateParent, NormalSkins, MainCardDetails, SecondaryCardDetails, RankupBefore,
+         RankupAfter, RankupBeforeCard, RankupAfterCard, RankupUpgradesUpgrade, singleton, popup);
 VT_METHODS(PopupCardDetails, OnDrag, HoldChanged, ScrollChanged, OnFavorite, OnGoToShop, OnRefund, OnLevelUp,
            OnLevelMax, OnUpgrade, OnRankUp, OnPartsSection, OnPartSetsSection, OnPartsAction, OnAddPartSet, OnAdd,
            OnBuy, OnApply, ApplyToAll, GoToSpecialDeal, OnScreenshot, DEBUG_Reset, BuilDEBUG, DEBUG_AddBlueprint);
@@ -114,6 +114,7 @@ void PopupCardDetails::Assign(std::shared_ptr<Card> card) {
     MPBehaviourOf::Assign(card);
     card->CleanupParts();
     IsUpgradable = card->IsUpgradable();
+    SetActiveIfNeeded(DbgObject2, false);
 
     IsOwnedCar = player.BuiltCard(card->type);
     const Ref<ShopUI> shop = Singleton<ShopUI>::Instance();

@@ -59,6 +59,8 @@ struct PartSet;
 /// when every popup has closed. A card that the player does not own is only shown: its actions are refused.
 class PopupCardDetails final : public MPBehaviourOf<std::shared_ptr<Card>>, public IPlateHolder {
 public:
+    using PopupCardDetailsPopup = PopupCapability<PopupCardDetails>;
+
     /// A page's value is its place in the pager.
     enum class DetailPage : int32_t { None = -1, Stats, Upgrade, Parts, Rank, Skin, Style };
 
@@ -71,7 +73,8 @@ public:
     Ref<Image> LoadingIndicator;  ///< the car's picture, while its model loads
     Ref<Node> ButtonScreenshot;
 
-    Ref<Node> DbgObject;  ///< the debug controls, shown in debug builds only
+    Ref<Node> DbgObject;           ///< the debug controls, shown in debug builds only
+    OptionalRef<Node> DbgObject2;  ///< more debug controls, hidden whenever a card is drawn
 
     // The pages.
     Ref<HSnapSwiping> Swiping;
@@ -111,7 +114,7 @@ public:
     Ref<Text> RankupUpgradesUpgrade;
 
     Singleton<PopupCardDetails> singleton;
-    PopupCapability<PopupCardDetails> popup;
+    PopupCardDetailsPopup popup;
 
     // What is shown.
     bool IsUpgradable = false;  ///< the next level can be paid now

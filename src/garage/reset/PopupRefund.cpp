@@ -69,7 +69,7 @@ void PopupRefund::Assign(std::shared_ptr<Card> card) {
     Price->Assign(TokenPrice());
 
     refundAmounts = RefundFor(*card);
-    AssignSubArray(refundAmounts, items);
+    AssignSubArray(refundAmounts, Items);
 
     popup.HideDelegate = [self = Ref<PopupRefund>(this)] {
         if (self) {

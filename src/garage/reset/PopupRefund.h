@@ -18,11 +18,13 @@ struct Card;
 /// upgrades and rank-ups cost by the current price tables.
 class PopupRefund final : public MPBehaviourOf<std::shared_ptr<Card>> {
 public:
+    using PopupRefundPopup = PopupCapability<PopupRefund>;
+
     Ref<OwnedCardItem> BeforeCard, AfterCard;
     Ref<UniAmountUI> Price;
 
     Singleton<PopupRefund> singleton;
-    PopupCapability<PopupRefund> popup;
+    PopupRefundPopup popup;
 
     static void OpenPopup(std::shared_ptr<Card> card);
     /// What a reset gives back for the card, merged by currency in the order of first appearance.
@@ -37,7 +39,7 @@ public:
 private:
     VT_DESCRIBED;
 
-    std::vector<Ref<UniAmountUI>> items;
+    std::vector<Ref<UniAmountUI>> Items;  ///< the amounts given back
     std::vector<UniAmount> refundAmounts;
 };
 

@@ -4,6 +4,7 @@
 
 #include "framework/component/Singleton.h"
 #include "framework/settings/GameSettings.h"
+#include "framework/utilities/SpriteSet.h"
 #include "game/controller/Game.h"
 #include "livery/LiveryCollection.h"
 #include "livery/LiveryConfig.h"
@@ -11,6 +12,7 @@
 #include "livery/LiverySetup.h"
 #include "livery/editor/PopupLiveryEditor.h"
 #include "platform/core/reflect/Describe.h"
+#include "platform/core/reflect/Enum.h"
 #include "platform/render/material/Material.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Node.h"
@@ -18,21 +20,23 @@
 
 namespace vt {
 
-VT_CLASS(LayerItemUI, MPBehaviour, Icon, BG, HiddenIcon, CurrentBG, NormalBG, SpecialBG, SpecialIcon, PaletteMaterial);
+VT_CLASS(LayerItemUI, MPBehaviour, Icon, BG, HiddenIcon, CurrentBG, NormalBG, SpecialBG, SpecialIcons, PaletteMaterial);
 VT_METHODS(LayerItemUI, OnClick);
 
 void LayerItemUI::Assign(std::shared_ptr<LiveryInstance> layer) {
     MPBehaviourOf::Assign(layer);
-    if (layer->isSpecial()) {
-        Icon->SetSprite(SpecialIcon);
+    // A sticker's id names no special colour, so it finds no icon here.
+    const Ref<Sprite> specialIcon = SpecialIcons->Get(EnumName(static_cast<LiverySpecialID>(layer->ID)));
+    if (specialIcon) {
+        Icon->SetSprite(specialIcon);
         Icon->material = {};
-        Icon->SetColor(layer->c.WithAlpha(1));
+        Icon->SetColor(kWhite);
     } else if (const auto type = Game::settings().LiveryConfig->Get(layer->ID)) {
         Icon->SetSprite(type->sprite);
         icon.palette = PaletteMaterial;
         icon.Show(*Icon, *type, layer->t, layer->c);
     }
-    BG->SetColor(layer->isActive ? CurrentBG : layer->isSpecial() ? SpecialBG : NormalBG);
+    BG->SetColor(layer->isActive ? CurrentBG : specialIcon ? SpecialBG : NormalBG);
     HiddenIcon->SetActive(layer->h);
 }
 

@@ -9,7 +9,7 @@
 namespace vt {
 
 class Image;
-class Sprite;
+class SpriteSet;
 struct LiveryInstance;
 
 /// A row of the livery editor's layer list, which picks the layer that the editor works on.
@@ -21,7 +21,7 @@ public:
     Color CurrentBG;
     Color NormalBG;
     Color SpecialBG;
-    Ref<Sprite> SpecialIcon;  ///< a special colour shows as a swatch of itself
+    Ref<SpriteSet> SpecialIcons;  ///< a white icon for each kind of special colour, by its name
     Ref<Material> PaletteMaterial;
 
     void Assign(std::shared_ptr<LiveryInstance> layer) override;

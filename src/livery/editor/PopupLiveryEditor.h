@@ -75,7 +75,7 @@ public:
 
     // Run-time state.
     std::vector<Ref<LiverySection>> liverySections;  ///< one for each category of stickers
-    std::vector<Ref<LayerItemUI>> layers;            ///< row i shows layer i
+    std::vector<Ref<LayerItemUI>> layers;            ///< one row for each layer, ordered on screen as the layers are
     std::vector<Ref<LiveryPalItem>> palettes;
     bool showingStyles = false;  ///< the palette grid is open
 

@@ -24,6 +24,7 @@
 #include "online/messages/GameMessage.h"
 #include "online/messages/MultiResponseMessage.h"
 #include "online/network/MVNetwork.h"
+#include "online/network/NetworkMode.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/reflect/Enum.h"
 #include "platform/core/text/Format.h"
@@ -231,8 +232,13 @@ void DailyStarsHeaderItem::FetchStandings(const std::shared_ptr<DailyStarsData>&
     WithPage([](ChallengePageUI& page) { page.RegisterForCancel(); });
 
     const Ref<DailyStarsHeaderItem> self = this;
+    // A request for missing parts keeps to HTTP while the settings force it, as the first one does.
     const auto ask = [](GameMessage& message, const GameMessage::PartIds& missing) {
-        return message.DailyStars(missing);
+        GameMessage::Ptr request = message.DailyStars(missing);
+        if (Game::ForceChallengeHTTP) {
+            request->Mode = NetworkMode::HTTP;
+        }
+        return request;
     };
     const auto part = [challenge](ByteView reply) {
         const WrappedPart wrapped = GameMessage::MultiResponseWrapper(reply);
@@ -285,17 +291,20 @@ bool DailyStarsHeaderItem::Collect(int32_t idx, bool isShowToast, std::vector<Un
         }
     };
 
+    if (!IsClosed(*challenge)) {
+        const auto own = challenge->MyRecord();
+        const bool raced = own && own->Raced();
+        if (raced && challenge->TotalStars < config.StarReqs[idx]) {
+            toast(EKey::CHALLENGENOTENOUGHSTARS);
+            return false;
+        }
+        if (!raced) {
+            toast(EKey::DAILYSTARRACETOAST);
+            return false;
+        }
+    }
     if (IsClosed(*challenge) || GamePlayer::IsBit(challenge->Claimed, idx)) {
         toast(EKey::ALREADYCOLLECTEDHUNT);
-        return false;
-    }
-    const auto own = challenge->MyRecord();
-    if (!own || !own->Raced()) {
-        toast(EKey::DAILYSTARRACETOAST);
-        return false;
-    }
-    if (challenge->TotalStars < config.StarReqs[idx]) {
-        toast(EKey::CHALLENGENOTENOUGHSTARS);
         return false;
     }
 

@@ -1,6 +1,7 @@
 #include "progress/screens/PopupFirstWeek.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/component/MPBehaviour.h"
 #include "framework/localization/Localization.h"
@@ -16,6 +17,7 @@
 #include "lobby/toolkit/UIAnim.h"
 #include "lobby/toolkit/UIAnimSettings.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/math/Scalar.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Node.h"
@@ -38,6 +40,9 @@ VT_CLASS(PopupFirstWeek_Event, PopupFirstWeek, eventSingleton);
 namespace {
 
 constexpr float kSecondsBeforeCount = 0.75f;
+constexpr float kTokenIconsPerUnit = 2;
+constexpr float kTokenIconExponent = 0.3f;
+constexpr int32_t kMostTokenIcons = 15;
 
 const QuestSettings& QuestOf(const GamePlayer& player) {
     return *TaskSettings::Current().GetCurrentQuestSettings(player);
@@ -205,7 +210,7 @@ void PopupFirstWeek::FlyTokens(Ref<Node> source, int32_t amount) {
         .Block(UIAnim::BlockingType::THToken)
         .Action([source, target, amount](UIAnim&) {
             Audio::Play("Ring");
-            for (int i = 0; source && i < UniAmount::FlyingItemCount(amount); ++i) {
+            for (int i = 0; source && i < TokenIconCount(amount); ++i) {
                 UIAnim().FlyItem(source, target, UIAnim::Config().FWTokenAnim);
             }
             if (source) {
@@ -228,6 +233,11 @@ void PopupFirstWeek::FlyTokens(Ref<Node> source, int32_t amount) {
                 NotifyChange(Game::gamePlayer);
             }
         });
+}
+
+int32_t PopupFirstWeek::TokenIconCount(int32_t amount) {
+    const float icons = kTokenIconsPerUnit * std::pow(static_cast<float>(amount), kTokenIconExponent);
+    return std::isfinite(icons) ? std::clamp(RoundToInt(icons), 1, kMostTokenIcons) : 1;
 }
 
 void PopupFirstWeek::BlockUI(bool blocked) {

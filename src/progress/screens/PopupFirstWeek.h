@@ -58,6 +58,8 @@ public:
     void CollectReward(int32_t tier);
     /// Flies granted tokens from the source into the counter, and counts the ladder up.
     void FlyTokens(Ref<Node> source, int32_t amount);
+    /// Tokens fly thicker than other currencies: 2 for one token, 15 at most.
+    static int32_t TokenIconCount(int32_t amount);
     void SetSliders();
     void SetSlidersProgress(float tokens) const;
     void BlockUI(bool blocked) override;

@@ -29,8 +29,12 @@ void DDSelectCar::OnTap() const {
     ZoneRace& race = *Singleton<ZoneRace>::Instance();
     race.DebugCar = AssignedTo()->type;
     race.DebugCarLevel = AssignedTo()->level;
-    race.Props->CountDown->Rebind();
     race.Restart();
+
+    // The tuner wants to drive at once, so the display comes back and the countdown starts over.
+    race.ShowDrivingUI(true, true);
+    race.Props->CountDown->Rebind();
+    race.Props->CountDown->Trigger("Start");
 }
 
 void DDCarSelection::Show() {

@@ -142,6 +142,9 @@ void CountRaceLocally(GamePlayer& player, MetaGame::ECard car) {
 void BookLeagueStart(GamePlayer& player, MetaGame::ECard car) {
     Game::lowImportantData->RegisterCarUsage(car);
 
+    if (!player.RaceCollection) {
+        player.RaceCollection = std::make_shared<RaceCollection>();
+    }
     RaceCollection& rewards = *player.RaceCollection;
     rewards.state = RaceCollectionState::Lost;
     rewards.Magnet = player.GetSpecialEffectEnd(SpecialEffect::Type::MAGNET) > GamePlayer::Now();

@@ -217,7 +217,7 @@ void ZoneRace::SetUpAI() {
         car.SetAdditionalData(GetNode().Get<TutorialSettings>()->OpponentUAD);
     } else {
         car.SetAdditionalData(nullptr);
-        IsAgainstOfflineJoe = Game::gamePlayer && !Game::isDebugBuild();
+        IsAgainstOfflineJoe = Game::gamePlayer && Game::gamePlayer->RaceCollection && !Game::isDebugBuild();
     }
 }
 

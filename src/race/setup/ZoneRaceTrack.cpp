@@ -1,6 +1,7 @@
 // Laying the road. Stored runs depend on every draw made here and on their order, even where a value is not used.
 
 #include <algorithm>
+#include <ranges>
 
 #include "events/BEStageData.h"
 #include "events/BigEventConfig.h"
@@ -96,8 +97,10 @@ void ZoneRace::LayRoad() {
     const std::shared_ptr<RaceDefinition> definition = FindDefinition();
     if (definition) {
         UseDefinition(*definition);
-        if (const auto named = std::ranges::find(Tracks, definition->alternative); named != Tracks.end()) {
-            trackIndex = static_cast<int32_t>(named - Tracks.begin());
+        // A road listed twice is raced under its last index, which the rings are laid for.
+        if (const auto named = std::ranges::find(Tracks | std::views::reverse, definition->alternative);
+            named != Tracks.rend()) {
+            trackIndex = static_cast<int32_t>(Tracks.rend() - named) - 1;
         }
     }
 

@@ -188,6 +188,13 @@ std::vector<Vec2> Track::SplitAreas() const {
     for (const Route& branch : std::span(routes).subspan(1)) {
         areas.push_back(Vec2(indexOf(branch.front()), indexOf(branch.back())) / sections);
     }
+
+    // The road's path and the camera's each bring their own copy of every area, and a chain of overlapping areas is
+    // followed that much further within the passes. Stored runs depend on where the gates stand.
+    const size_t fromOnePath = areas.size();
+    for (size_t i = 0; i < fromOnePath; ++i) {
+        areas.push_back(areas[i]);
+    }
     return areas;
 }
 

@@ -27,6 +27,7 @@ VT_METHODS(ChatItem, OnClick);
 namespace {
 
 constexpr size_t kInvitationPlace = 2;
+constexpr float kBubbleAlpha = 0.5f;
 
 }  // namespace
 
@@ -52,6 +53,9 @@ void ChatItem::Assign(std::shared_ptr<ChatData> message) {
     SetActiveIfNeeded(Right, side == 1);
     SetActiveIfNeeded(FirstBG[side], message->IsFirst);
     SetActiveIfNeeded(OtherBG[side], !message->IsFirst);
+    // Bubbles let the page show through.
+    FirstBG[side]->SetAlpha(kBubbleAlpha);
+    OtherBG[side]->SetAlpha(kBubbleAlpha);
 
     ShowText(*ChatText[side], Game::ProfanityFilter(message->Message));
 

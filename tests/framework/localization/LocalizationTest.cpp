@@ -67,6 +67,18 @@ TEST_F(TextLookup, EveryTextOfEveryLanguageHasItsGlyphs) {
     EXPECT_THAT(lacking, testing::IsEmpty());
 }
 
+// A key's number is its row, so a key put in among the others would shift every later text.
+TEST_F(TextLookup, KeysKeepTheirNumbers) {
+    struct Case {
+        Key key;
+        int value;
+    };
+    for (const auto [key, value] : {Case{Key::CLOSE, 1}, Case{Key::RESERVED_104, 104}, Case{Key::Mod_MetaMainAll, 842},
+                                    Case{Key::CARDDEAL, 1220}, Case{Key::PLATE_111_Elixeer, 1307}}) {
+        EXPECT_EQ(static_cast<int>(key), value) << EnumName(key);
+    }
+}
+
 TEST_F(TextLookup, ExportsKeepEveryText) {
     TextOf(Key::CODE, Lang::German) = "\"zwei\"\nZeilen";
 

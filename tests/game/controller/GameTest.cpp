@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "desktop/phone/SimulatedPhone.h"
 #include "events/MetaEvent.h"
 #include "framework/localization/Localization.h"
 #include "framework/settings/GameSettings.h"
@@ -9,13 +10,16 @@
 #include "game/controller/RemoteSettings.h"
 #include "game/localdata/LowImportantData.h"
 #include "livery/LiverySetup.h"
+#include "lobby/NamePlate.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/random/Random.h"
 #include "platform/core/text/Strings.h"
 #include "platform/device/Device.h"
+#include "platform/input/Input.h"
 #include "platform/render/scene/Camera.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/SettingsStore.h"
+#include "tools/playtest/Sight.h"
 
 namespace vt {
 namespace {
@@ -192,6 +196,37 @@ TEST_F(Controller, TellsListenersOfANewMainCameraButNotOfTheStandIn) {
     }
     EXPECT_THAT(listener.seen, ElementsAre(main));
     Game::UnregisterForMainCameraChange(listener);
+}
+
+TEST_F(Controller, APressHeldStillOnANamePlateOffersToReportItOnce) {
+    const PhoneDialogs& dialogs = SimulatedPhone::Install().dialogs;
+    const Ref<NamePlate> plate = Spawn("{Canvas: {}, children: [{name: Plate, use: templates/NamePlate/00_Default}]}")
+                                     ->GetInChildren<NamePlate>();
+    plate->Assign("Rude Rudi");
+    RunFrames();
+    const Vec2 at = VisiblePart(plate->GetNode()).Center();
+
+    struct Case {
+        float wanderPixels;
+        bool offers;
+    };
+    for (auto [wanderPixels, offers] : {Case{9, false}, Case{5, true}}) {
+        Input::PressFinger(at);
+        RunSeconds(1);
+        Input::MoveFinger(at + Vec2(wanderPixels, 0));
+        RunSeconds(1.5f);
+        ASSERT_EQ(dialogs.Front() != nullptr, offers) << wanderPixels;
+        if (!offers) {
+            Input::LiftFinger();
+            RunFrames();
+        }
+    }
+    EXPECT_EQ(dialogs.Front()->title, Game::localization->Get("REPORTNAME"));
+
+    SimulatedPhone::Install().dialogs.Answer(Game::localization->Get("POPUP_CANCEL"));
+    RunSeconds(3);
+    EXPECT_EQ(dialogs.Front(), nullptr);
+    Input::LiftFinger();
 }
 
 }  // namespace

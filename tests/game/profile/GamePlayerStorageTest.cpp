@@ -5,6 +5,7 @@
 #include "framework/compression/Compression.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/settings/LeagueProgress.h"
+#include "game/inbox/InboxConfig.h"
 #include "game/loading/LoadingUI.h"
 #include "game/profile/Card.h"
 #include "game/profile/RaceCollection.h"
@@ -52,6 +53,15 @@ TEST_F(ProfileStorage, ANewProfileStartsWithACarAndTheTutorialsRewards) {
     EXPECT_GE(fresh->HardCurrency, table->StartingHC);
     EXPECT_LT(fresh->HardCurrency, 2 * table->StartingHC);
     EXPECT_EQ(fresh->ProcessedVersion, "1.02");
+
+    // Only a debug build finds a message to try the inbox with.
+    const auto testMessages = [](const GamePlayer& profile) {
+        const std::string& text = Game::settings().InboxConfig->DebugTemplate.Message;
+        return std::ranges::count(profile.Inbox, text, &InboxMessage::Message);
+    };
+    EXPECT_EQ(testMessages(*fresh), 0);
+    Device::Current().isDebugBuild = true;
+    EXPECT_EQ(testMessages(*GamePlayer::CreateNew()), 1);
 }
 
 TEST_F(ProfileStorage, ASavedProfileComesBackWholeAsTheLastOne) {
@@ -143,6 +153,13 @@ TEST_F(ProfileStorage, AProfileOfANewerAppIsNeverOverwritten) {
 
     EXPECT_FALSE(SettingsStore::Has("GamePlayera"));
     EXPECT_FALSE(SettingsStore::Has("GamePlayerb"));
+
+    // A build run from the editor opens and saves whatever a device holds.
+    CloudKit::GetVersionDescriptionCallback("2.3.17(17) editor");
+    newerFormat->Save(true);
+    newerApp->Save(true);
+    EXPECT_TRUE(SettingsStore::Has("GamePlayera"));
+    EXPECT_TRUE(SettingsStore::Has("GamePlayerb"));
 }
 
 TEST_F(ProfileStorage, ADamagedDocumentIsKeptAndPlayStartsAfresh) {

@@ -88,9 +88,7 @@ TEST_F(CarDetails, LevelsUpOnceAndThenAsFarAsTheMoneyGoesAndTheCarDrivesFaster) 
     const int64_t actions = player->ActionCounter;
 
     PopupCardDetails& details = Open(card);
-    const auto levelBadge = [&] {
-        return details.PageHelper->items.at(0)->GetNode().Find("Plain/Upgrade")->IsActive();
-    };
+    const auto levelBadge = [&] { return details.PageHelper->items.at(0)->GetNode().Find("Icon/Upgrade")->IsActive(); };
     EXPECT_TRUE(levelBadge());
     const std::string launch = MainStat(0);
     Press(details.ButtonLevelUp);

@@ -397,6 +397,31 @@ TEST_F(Drawing, PreparedMeshesLeaveTheirVerticesAtOnceAndKeepColoursBrighterThan
     EXPECT_TRUE(Shows(picture, 75, 50, "#ffffff"));
 }
 
+TEST_F(Drawing, FromAfarAMeshDrawsOnlyTheFirstIndicesThatItsDetailNames) {
+    MeshData data;
+    const auto square = [&](float left, float bottom, size_t part) {
+        data.AddFace({{left, bottom, 0}, {left, bottom + 20, 0}, {left + 20, bottom + 20, 0}, {left + 20, bottom, 0}},
+                     kWhite, part);
+    };
+    square(10, 40, 0);
+    square(70, 40, 0);
+    square(40, 10, 1);
+
+    const Ref<MeshRenderer> renderer = Spawn("{MeshRenderer: {materials: [unlit, unlit]}}")->Get<MeshRenderer>();
+    renderer->mesh = Assets::Create<Mesh>(std::move(data));
+    // The camera stands 50 from the mesh, and 250 once the mesh has moved away.
+    renderer->distantDetail = {{.beyond = 100, .partSizes = {6}}};
+
+    for (const float z : {0.f, 200.f}) {
+        renderer->GetNode().SetPosition({0, 0, z});
+        const Picture picture = Screenshot();
+        const std::string_view farOnesColor = z == 0 ? "#ffffff" : "#000000";
+        EXPECT_TRUE(Shows(picture, 20, 50, "#ffffff")) << z;
+        EXPECT_TRUE(Shows(picture, 80, 50, farOnesColor)) << z;
+        EXPECT_TRUE(Shows(picture, 50, 20, farOnesColor)) << "a part that the detail leaves out is not drawn, " << z;
+    }
+}
+
 TEST_F(Drawing, WorldSpritesFlipAndFollowTheirSortOrderAndLinesKeepTheirWidth) {
     Spawn(R"(
 children:

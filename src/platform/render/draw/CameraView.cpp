@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/math/Scalar.h"
 #include "platform/core/math/Vector.h"
 #include "platform/render/draw/Stage.h"
 #include "platform/render/material/Material.h"
@@ -27,16 +28,21 @@ struct Sphere {
     float radius = 0;
 };
 
-/// Unlike a box, a sphere keeps its size as the camera turns, so the edges of shadows do not crawl.
-Sphere SphereAround(const Camera& camera, ShadowRange range) {
+/// The corners of the part of the view that shows shadows.
+std::vector<Vec3> CornersOf(const Camera& camera, ShadowRange range) {
     std::vector<Vec3> corners;
-    Sphere sphere;
     for (const float distance : {range.from, range.to}) {
         for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
             corners.push_back(camera.ViewportToWorld({corner, distance}));
         }
     }
+    return corners;
+}
 
+/// Unlike a box, a sphere keeps its size as the camera turns, so the edges of shadows do not crawl.
+Sphere SphereAround(const Camera& camera, ShadowRange range) {
+    const std::vector<Vec3> corners = CornersOf(camera, range);
+    Sphere sphere;
     sphere.center = camera.ViewportToWorld({0.5f, 0.5f, Lerp(range.from, range.to, kSphereCenterShare)});
     for (const Vec3& corner : corners) {
         sphere.radius = std::max(sphere.radius, glm::distance(corner, sphere.center));
@@ -52,6 +58,19 @@ Mat4 SunProjection(Quat sunRotation, Sphere sphere, float texelSize) {
     const Vec3 center = glm::round(worldToSun * sphere.center / texelSize) * texelSize;
     const Vec3 min = center - sphere.radius;
     const Vec3 max = center + sphere.radius;
+    return glm::ortho(min.x, max.x, min.y, max.y, min.z - kCasterReach, max.z) * glm::mat4_cast(worldToSun);
+}
+
+/// Only what stands between the sun and the part of the view that shows shadows throws them into it. Seen from the sun,
+/// that part is narrower than the map, which stays square so that its texels keep their size.
+Mat4 CasterVolume(Quat sunRotation, const std::vector<Vec3>& corners) {
+    const Quat worldToSun = glm::conjugate(sunRotation);
+    Vec3 min(kInfinity);
+    Vec3 max(-kInfinity);
+    for (const Vec3& corner : corners) {
+        min = glm::min(min, worldToSun * corner);
+        max = glm::max(max, worldToSun * corner);
+    }
     return glm::ortho(min.x, max.x, min.y, max.y, min.z - kCasterReach, max.z) * glm::mat4_cast(worldToSun);
 }
 
@@ -146,7 +165,7 @@ void CameraView::DrawShadowMap() {
     const float texelSize = 2 * sphere.radius / camera.shadowResolution;
     const Mat4 worldToClip = SunProjection(sun->GetNode().Rotation(), sphere, texelSize);
 
-    DrawList list(&camera, worldToClip);
+    DrawList list(&camera, CasterVolume(sun->GetNode().Rotation(), CornersOf(camera, range)));
     for (Drawable* drawable : stage.drawables) {
         drawable->DrawShadow(list);
     }

@@ -22,10 +22,25 @@ bool DrawList::Sees(int layer) const {
     return camera == nullptr || camera->layers.Has(layer);
 }
 
-void DrawList::Add(const Mesh& mesh, size_t part, const Material& material, const Placement& placement) {
+float DrawList::DistanceTo(const Bounds& worldBounds) const {
+    if (camera == nullptr) {
+        return 0;
+    }
+    const Vec3 eye = camera->GetNode().Position();
+    return glm::distance(eye, worldBounds.NearestPoint(eye));
+}
+
+void DrawList::Add(const Mesh& mesh, size_t part, const Material& material, const Placement& placement,
+                   size_t indexCount) {
     const auto& parts = mesh.Data().parts;
-    if (part < parts.size() && !parts[part].empty()) {
-        items.push_back({placement, &mesh, part, &material, nullptr, material.queue, DepthOf(placement)});
+    if (part < parts.size() && !parts[part].empty() && indexCount > 0) {
+        items.push_back({.placement = placement,
+                         .mesh = &mesh,
+                         .part = part,
+                         .indexCount = indexCount,
+                         .material = &material,
+                         .queue = material.queue,
+                         .depth = DepthOf(placement)});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "platform/core/math/Color.h"
@@ -39,11 +40,14 @@ struct Placement {
 /// What one camera, shadow map or overlay is about to draw. It points to what it is given, and does not copy it.
 class DrawList {
 public:
+    static constexpr size_t kWholePart = std::numeric_limits<size_t>::max();
+
     /// Either a part of a mesh with its material, or batches.
     struct Item {
         Placement placement;
         const Mesh* mesh = nullptr;
         size_t part = 0;
+        size_t indexCount = kWholePart;  ///< how many of the part's indices are drawn, from its first
         const Material* material = nullptr;
         const Batches* batches = nullptr;
         int queue = 0;
@@ -59,8 +63,11 @@ public:
     /// Whether the camera shows the layer.
     bool Sees(int layer) const;
     bool Sees(const Bounds& worldBounds) const { return frustum.Overlaps(worldBounds); }
+    /// From the camera to the nearest point of the box, in scene units; 0 in the overlay.
+    float DistanceTo(const Bounds& worldBounds) const;
 
-    void Add(const Mesh& mesh, size_t part, const Material& material, const Placement& placement);
+    void Add(const Mesh& mesh, size_t part, const Material& material, const Placement& placement,
+             size_t indexCount = kWholePart);
     /// The batches stay together and in order, in the queue of their first material but never among opaque things.
     void Add(const Batches& batches, const Placement& placement);
 

@@ -107,9 +107,9 @@ void GlGeometry::Upload(const Batches& batches) {
     }
 }
 
-void GlGeometry::Draw(size_t run) const {
+void GlGeometry::Draw(size_t run, size_t indexCount) const {
     glBindVertexArray(layout);
-    glDrawElements(GL_TRIANGLES, runs[run].indexCount, GL_UNSIGNED_INT,
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(std::min(indexCount, runs[run].indexCount)), GL_UNSIGNED_INT,
                    AtOffset(runs[run].firstIndex * sizeof(uint32_t)));
 }
 

@@ -174,7 +174,7 @@ void GlGpu::DrawMesh(const DrawList::Item& item, const Material& material) {
     const MeshCopy& copy = CopyOf(*item.mesh);
     if (copy.isSound) {
         const Look look{.material = &material, .receivesShadows = item.placement.receivesShadows};
-        DrawRun(copy.geometry, item.part, look, item.placement.toWorld);
+        DrawRun(copy.geometry, item.part, look, item.placement.toWorld, item.indexCount);
     }
 }
 
@@ -195,7 +195,7 @@ void GlGpu::DrawBatches(const Batches& batches, const Mat4& toWorld) {
     LiftLimits();
 }
 
-void GlGpu::DrawRun(const GlGeometry& geometry, size_t run, const Look& look, const Mat4& toWorld) {
+void GlGpu::DrawRun(const GlGeometry& geometry, size_t run, const Look& look, const Mat4& toWorld, size_t indexCount) {
     if (look != wornLook) {
         wornProgram = Wear(look);
         wornLook = look;
@@ -207,7 +207,7 @@ void GlGpu::DrawRun(const GlGeometry& geometry, size_t run, const Look& look, co
     const bool isMirrored = glm::determinant(glm::mat3(toWorld)) < 0;
     glFrontFace(isMirrored ? GL_CCW : GL_CW);
     wornProgram->SetObjectToWorld(toWorld);
-    geometry.Draw(run);
+    geometry.Draw(run, indexCount);
     ++drawCalls;
 }
 

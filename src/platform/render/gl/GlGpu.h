@@ -51,7 +51,8 @@ private:
     const MeshCopy& CopyOf(const Mesh& mesh);
     void DrawMesh(const DrawList::Item& item, const Material& material);
     void DrawBatches(const Batches& batches, const Mat4& toWorld);
-    void DrawRun(const GlGeometry& geometry, size_t run, const Look& look, const Mat4& toWorld);
+    void DrawRun(const GlGeometry& geometry, size_t run, const Look& look, const Mat4& toWorld,
+                 size_t indexCount = SIZE_MAX);
     void ClipTo(const std::optional<Box2>& clip, const Mat4& toWorld) const;
 
     /// Null when the look's shader is missing or broken.

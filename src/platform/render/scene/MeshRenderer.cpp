@@ -8,7 +8,17 @@
 
 namespace vt {
 
-VT_CLASS(MeshRenderer, Renderer, mesh);
+VT_RECORD(DistantDetail, beyond, partSizes);
+VT_CLASS(MeshRenderer, Renderer, mesh, distantDetail);
+
+namespace {
+
+/// A part that the detail does not name was not there yet when the cut was made.
+size_t IndicesOf(const DistantDetail& detail, size_t part) {
+    return part < detail.partSizes.size() ? detail.partSizes[part] : 0;
+}
+
+}  // namespace
 
 Bounds MeshRenderer::WorldBounds() const {
     return (mesh ? mesh->LocalBounds() : Bounds()).Transformed(GetNode().LocalToWorld());
@@ -19,10 +29,22 @@ void MeshRenderer::Draw(DrawList& list, Placement placement) {
         return;
     }
 
+    const DistantDetail* detail = nullptr;
+    if (!distantDetail.empty()) {
+        const float distance = list.DistanceTo(WorldBounds());
+        for (const DistantDetail& step : distantDetail) {
+            if (distance >= step.beyond) {
+                detail = &step;
+            }
+        }
+    }
+
     const size_t lastPart = mesh->Data().parts.size() - 1;
     for (size_t slot = 0; slot < materials.size(); ++slot) {
         if (const Ref<Material> material = MaterialAt(slot)) {
-            list.Add(*mesh, std::min(slot, lastPart), *material, placement);
+            const size_t part = std::min(slot, lastPart);
+            list.Add(*mesh, part, *material, placement,
+                     detail != nullptr ? IndicesOf(*detail, part) : DrawList::kWholePart);
         }
     }
 }

@@ -25,6 +25,39 @@ Cluster::Kind KindOf(char32_t codePoint) {
     }
 }
 
+bool HasKana(std::string_view text) {
+    return std::ranges::any_of(ToCodePoints(text), [](char32_t codePoint) {
+        const UBlockCode block = ublock_getCode(static_cast<UChar32>(codePoint));
+        return block == UBLOCK_HIRAGANA || block == UBLOCK_KATAKANA;
+    });
+}
+
+bool IsHangul(FriBidiChar codePoint) {
+    switch (u_getIntPropertyValue(static_cast<UChar32>(codePoint), UCHAR_LINE_BREAK)) {
+        case U_LB_H2:
+        case U_LB_H3:
+        case U_LB_JL:
+        case U_LB_JV:
+        case U_LB_JT:
+            return true;
+        default:
+            return false;
+    }
+}
+
+/// Korean is written with spaces between its words and wraps only there, but Unicode's rules let a line break
+/// between any two syllables, as in Chinese. A word that mixes in Latin letters or digits stays whole too.
+void KeepKoreanWordsWhole(std::span<Cluster> clusters, std::span<const FriBidiChar> leads) {
+    const auto isLetter = [](FriBidiChar codePoint) { return u_isalnum(static_cast<UChar32>(codePoint)) != 0; };
+    for (size_t i = 1; i < clusters.size(); ++i) {
+        const FriBidiChar before = leads[i - 1];
+        const FriBidiChar after = leads[i];
+        if ((IsHangul(before) || IsHangul(after)) && isLetter(before) && isLetter(after)) {
+            clusters[i].mayStartLine = false;
+        }
+    }
+}
+
 /// A paragraph reads in the direction of its first letter. `leads` has the first code point of each cluster.
 void FindParagraphDirections(std::span<Cluster> clusters, std::span<const FriBidiChar> leads) {
     const int count = static_cast<int>(leads.size());
@@ -62,12 +95,16 @@ void FindDirections(std::span<Cluster> clusters, std::span<const FriBidiChar> le
 struct Segmenter::Rules {
     std::unique_ptr<icu::BreakIterator> graphemes;
     std::unique_ptr<icu::BreakIterator> lines;
+    /// Japanese may break between almost any two characters, but a line reads best when it breaks between phrases,
+    /// which ICU finds by a model of the language. Only Japanese has kana, so the text itself tells when to use it.
+    std::unique_ptr<icu::BreakIterator> japaneseLines;
 };
 
 Segmenter::Segmenter() : rules(std::make_unique<Rules>()) {
     IcuStatus status;
     rules->graphemes.reset(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
     rules->lines.reset(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+    rules->japaneseLines.reset(icu::BreakIterator::createLineInstance(icu::Locale("ja@lw=phrase"), status));
     status.assertSuccess();
 }
 
@@ -77,8 +114,9 @@ std::vector<Cluster> Segmenter::Segment(const RichText& rich) {
     const std::string_view text = rich.text;
     IcuStatus status;
     const icu::LocalUTextPointer source(utext_openUTF8(nullptr, text.data(), std::ssize(text), status));
+    icu::BreakIterator& lines = HasKana(text) ? *rules->japaneseLines : *rules->lines;
     rules->graphemes->setText(source.getAlias(), status);
-    rules->lines->setText(source.getAlias(), status);
+    lines.setText(source.getAlias(), status);
     status.assertSuccess();
 
     std::vector<Cluster> clusters;
@@ -87,14 +125,14 @@ std::vector<Cluster> Segmenter::Segment(const RichText& rich) {
     leads.reserve(text.size() + 1);
 
     uint32_t span = 0;
-    int lineBreak = rules->lines->first();
+    int lineBreak = lines.first();
     for (int start = rules->graphemes->first(); start != icu::BreakIterator::DONE; start = rules->graphemes->next()) {
         size_t position = start;
         while (span + 1 < rich.spans.size() && rich.spans[span + 1].start <= position) {
             ++span;
         }
         while (lineBreak != icu::BreakIterator::DONE && lineBreak < start) {
-            lineBreak = rules->lines->next();
+            lineBreak = lines.next();
         }
 
         leads.push_back(position < text.size() ? NextCodePoint(text, position) : U'\n');
@@ -104,6 +142,7 @@ std::vector<Cluster> Segmenter::Segment(const RichText& rich) {
                             .mayStartLine = lineBreak == start});
     }
 
+    KeepKoreanWordsWhole(clusters, leads);
     FindDirections(clusters, leads);
     return clusters;
 }

@@ -1,6 +1,7 @@
 #include "race/track/landscape/Landscape.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -69,11 +70,18 @@ void Landscape::BuildAround(const Track& track) {
     const Terrain land(lines, terrain);
     land.AddTo(built.flat);
 
+    // Each style draws from the generator in its turn, and the tiles then hold what reaches farthest first.
     RandomGenerator random;
+    std::vector<std::pair<const ScatterStyle*, TiledMesh>> scattered;
     for (const ScatterStyle& style : scenery) {
+        TiledMesh& pieces = scattered.emplace_back(&style, TiledMesh()).second;
         for (const RoadLine& line : lines) {
-            Scatter(style, line, land, built.standing, random);
+            Scatter(style, line, land, pieces, random);
         }
+    }
+    std::ranges::stable_sort(scattered, std::greater(), [](const auto& entry) { return entry.first->reach; });
+    for (auto& [style, pieces] : scattered) {
+        (style->castsShadow ? built.standing : built.flat).Append(std::move(pieces), style->reach);
     }
     Install(std::move(built));
     Furnish(track);
@@ -143,6 +151,7 @@ void Landscape::Install(LandscapeMeshes built) {
 void Landscape::Show(TiledMesh tiled, bool castsShadows, std::vector<Ref<Mesh>>& tiles) {
     for (auto& [place, data] : tiled.tiles) {
         const Ref<MeshRenderer> renderer = Node::Create("Tile", world)->Add<MeshRenderer>();
+        renderer->distantDetail = std::move(tiled.details[place]);
         renderer->materials = materials;
         renderer->materials.resize(data.parts.size());
         renderer->castShadows = castsShadows ? CastShadows::On : CastShadows::Off;

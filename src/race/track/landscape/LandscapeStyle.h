@@ -6,6 +6,7 @@
 
 #include "game/loading/GameMode.h"
 #include "platform/core/math/Color.h"
+#include "platform/core/math/Scalar.h"
 #include "platform/render/particles/ParticleStyle.h"
 #include "platform/scene/Ref.h"
 
@@ -82,6 +83,10 @@ struct ScatterStyle {
     Side side = Side::Both;
     bool inRow = false;   ///< evenly spaced and with its +z towards the road, rather than at random
     bool afloat = false;  ///< on the water, rather than on dry land
+    /// How far away it is still worth drawing. Small pieces in large numbers are a good share of the triangles, and
+    /// nobody misses them a few pixels high in the fog.
+    float reach = kInfinity;
+    bool castsShadow = true;  ///< a shadow too small to see costs as much as any other
 };
 
 /// Copies of a node on the raced stretch of the road.

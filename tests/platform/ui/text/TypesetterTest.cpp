@@ -106,6 +106,13 @@ TEST_F(Typesetting, WrapsWhereEachScriptAllows) {
              Case{"极速漂移比赛", "极速漂移", "极速漂移\n比赛"},
              Case{"极速漂移。赛", "极速漂移", "极速漂\n移。赛"},
              Case{"سلام عالم", "سلام ع", "سلام\nعالم"},
+             // Korean wraps between words only, also where a word mixes in Latin letters.
+             Case{"경기를 시작합니다", "경기를 시작", "경기를\n시작합니다"},
+             Case{"보상을 VIP카드로", "보상을 VIP", "보상을\nVIP카드로"},
+             // Japanese wraps between phrases, and never before a closing mark.
+             Case{"レースを始める", "レースを始", "レースを\n始める"},
+             Case{"ストリートカーをレベル3にする", "ストリートカーをレベ", "ストリートカーを\nレベル3にする"},
+             Case{"タスクが登場。", "タスクが登場", "タスクが\n登場。"},
          }) {
         const TextLayout wrapped = LayOut(text, {WidthOf(widest), 1000});
         EXPECT_EQ(LinesOf(wrapped), LinesOf(LayOut(lines))) << text;
