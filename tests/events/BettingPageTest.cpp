@@ -12,6 +12,7 @@
 #include "events/betting/StakeItem.h"
 #include "framework/settings/GameSettings.h"
 #include "game/controller/Game.h"
+#include "game/loading/LoadingUI.h"
 #include "game/profile/GamePlayer.h"
 #include "localserver/game/Wire.h"
 #include "online/network/MVNetwork.h"
@@ -110,13 +111,14 @@ TEST_F(BettingPage, AnAccountIdThatLeadsOutOfTheDataFolderStaysInIt) {
     EXPECT_FALSE(fs::exists(outside.parent_path() / "escape.data"));
 }
 
-TEST_F(BettingPage, AStakeOfAnUnknownRaceShowsNoTrackAndCannotBeReplayedOrClaimed) {
+TEST_F(BettingPage, AStakeOfAnUnknownRaceShowsNoTrackAndIsPaidWithoutItsReplay) {
     ASSERT_TRUE(page);
     struct Case {
         int64_t tier;
         int64_t league;
         int64_t race;
     };
+    int64_t paid = 0;
     // Each in a tier of its own, since the older stake of a tier stays until it is paid.
     for (const auto [tier, league, race] : {Case{0, 250, 0}, Case{1, 1, 60'000}}) {
         const std::string id = "odd" + std::to_string(tier);
@@ -134,13 +136,16 @@ TEST_F(BettingPage, AStakeOfAnUnknownRaceShowsNoTrackAndCannotBeReplayedOrClaime
         PopupSpeedStake::SpeedStakeMessageHandler(StakesReply(sent));
         RunSeconds(1);
         ASSERT_TRUE(CardOf(id)) << id;
-        CardOf(id)->OnWatchReplay();
-        CardOf(id)->OnCompensation();
-
         const auto record = StakeRecord::Get(id);
         ASSERT_TRUE(record) << id;
-        EXPECT_FALSE(record->IsWatchReplay) << id;
-        EXPECT_EQ(player->Event2, 0) << id;
+        CardOf(id)->OnWatchReplay();
+        EXPECT_TRUE(record->IsWatchReplay) << id;
+        CardOf(id)->OnCompensation();
+
+        EXPECT_TRUE(record->IsToClaim) << id;
+        EXPECT_EQ(LoadingUI::Mode, GameMode::NORMAL) << "no race scene is loaded";
+        EXPECT_GT(player->Event2, paid) << id;
+        paid = player->Event2;
     }
 }
 
