@@ -143,9 +143,12 @@ private:
             return nullptr;
         }
         if (copy.starts_with('{')) {
-            return FromJson(copy);
+            if (const Store::Livery livery = FromJson(copy)) {
+                return livery;
+            }
         }
 
+        // A copy in no form that can be read gives none here, and the profile's text is read instead.
         const Store::Livery livery = FromLegacyForm(copy, "local");
         Store::SaveLiveryToLocal(player, livery, convertedText);
         return livery;

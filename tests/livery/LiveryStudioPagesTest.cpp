@@ -12,6 +12,7 @@
 #include "livery/editor/LiveryEditorButton.h"
 #include "livery/editor/LiveryPalItem.h"
 #include "livery/editor/PopupLiveryEditor.h"
+#include "livery/editor/TransformControls.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "platform/core/reflect/Enum.h"
 #include "platform/device/Device.h"
@@ -102,6 +103,32 @@ TEST_F(LiveryStudioPages, ASpecialColoursRowShowsItsKindInWhiteAndAStickersRowIt
         }
     }
     EXPECT_GE(specialIcons.size(), 2u) << "each kind has an icon of its own";
+}
+
+TEST_F(LiveryStudioPages, TheActiveRowFollowsTheColourWheelAStepBehind) {
+    PopupLiveryEditor& studio = Studio();
+    studio.AddLayer();
+    const auto& layer = studio.AssignedTo()->layers.front();
+    layer->c = {1, 0, 0, 1};
+    studio.ReAssign();
+    RunFrames();
+    const auto wheel = std::ranges::find(studio.Controls, TransformControls::Type::COLORHS,
+                                         [](const Ref<TransformControls>& c) { return c->ControlType; });
+    ASSERT_NE(wheel, studio.Controls.end());
+    const auto row = std::ranges::find_if(studio.layers, [&](const Ref<LayerItemUI>& each) {
+        return each->GetNode().IsActive() && each->IsAssigned() && each->AssignedTo() == layer;
+    });
+    ASSERT_NE(row, studio.layers.end());
+    const Image& icon = *(*row)->Icon;
+    ASSERT_EQ(icon.GetColor(), layer->c);
+
+    // The row draws before the handle writes the layer.
+    (*wheel)->OnStepMovement(90);
+    const Color afterOneStep = layer->c;
+    EXPECT_NE(afterOneStep, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(icon.GetColor(), (Color{1, 0, 0, 1}));
+    (*wheel)->OnStepMovement(90);
+    EXPECT_EQ(icon.GetColor(), afterOneStep);
 }
 
 TEST_F(LiveryStudioPages, ADebugBuildPaintsTheLiveryAgainStickerByStickerAndOthersCannot) {

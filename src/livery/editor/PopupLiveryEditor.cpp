@@ -35,6 +35,7 @@
 #include "platform/core/math/Scalar.h"
 #include "platform/core/random/Random.h"
 #include "platform/core/reflect/Describe.h"
+#include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/render/texture/RenderTexture.h"
 #include "platform/scene/Method.h"
@@ -73,6 +74,7 @@ constexpr float kViewSeconds = 0.5f;
 constexpr float kBlinkStepSeconds = 0.3f;
 constexpr int32_t kNoSticker = std::numeric_limits<int32_t>::max();
 constexpr float kDegenerate = 1e-15f;
+constexpr float kPannedSquaredLength = 1e-10f;
 constexpr int32_t kMapCodes = 2047;
 constexpr std::string_view kStickerPage = "PatternsScroll";
 // The playback of a livery: its pauses, in seconds, and how fast each change goes, in its own units a second.
@@ -110,12 +112,11 @@ float AngleBetween(Vec3 a, Vec3 b) {
 }
 
 int32_t ClosestViewIndex(float yaw, float pitch) {
-    const Vec3 direction = CameraDirection(yaw, pitch);
     int32_t best = -1;
     float bestAngle = 0;
     const auto& views = PopupLiveryEditor::Views();
     for (int32_t i = 0; i < std::ssize(views); ++i) {
-        const float angle = AngleBetween(CameraDirection(views[i].yaw, views[i].pitch), direction);
+        const float angle = PopupLiveryEditor::AngleBetweenViews(views[i].yaw, views[i].pitch, yaw, pitch);
         if (best < 0 || angle < bestAngle) {
             best = i;
             bestAngle = angle;
@@ -722,7 +723,7 @@ void PopupLiveryEditor::FocusCameraOn(bool cycle) {
         active ? Vec2{static_cast<float>(active->p.x), static_cast<float>(active->p.y)} / 2048.0f : Vec2{0.5f, 0.5f};
     View target = NearestView(at);
     Singleton<CarView3D>::DoIfNotNull([&](CarView3D& preview) {
-        if (cycle) {
+        if (cycle && !IsPanned(preview)) {
             const float yaw = preview.RotationParent->LocalEuler().y;
             const float pitch = preview.camParent->LocalEuler().x;
             const int32_t closest = ClosestViewIndex(yaw, pitch);
@@ -730,20 +731,49 @@ void PopupLiveryEditor::FocusCameraOn(bool cycle) {
                 target = views[(closest + 1) % views.size()];
             }
         }
-        float pitch = target.pitch;
-        while (pitch > 180) {
-            pitch -= 360;
-        }
-        while (pitch < -180) {
-            pitch += 360;
-        }
-        preview.AnimateView(target.yaw, pitch, target.zoom, !cycle, kViewSeconds);
+        preview.AnimateView(target.yaw, SignedDegrees(target.pitch), target.zoom, !cycle, kViewSeconds);
     });
+}
+
+float PopupLiveryEditor::AngleBetweenViews(float yaw, float pitch, float otherYaw, float otherPitch) {
+    return AngleBetween(CameraDirection(yaw, pitch), CameraDirection(otherYaw, otherPitch));
+}
+
+float PopupLiveryEditor::SignedDegrees(float degrees) {
+    while (degrees > 180) {
+        degrees -= 360;
+    }
+    while (degrees < -180) {
+        degrees += 360;
+    }
+    return degrees;
+}
+
+bool PopupLiveryEditor::IsZoomGesture() {
+    const size_t touches = Input::Touches().size();
+    return touches > 1 || (touches == 1 && (Input::IsHeld(Key::Shift) || Input::IsHeld(Key::Control)));
+}
+
+bool PopupLiveryEditor::IsPanned(const CarView3D& view) {
+    return glm::dot(view.offset, view.offset) >= kPannedSquaredLength;
+}
+
+void PopupLiveryEditor::RedrawActiveRow() const {
+    const Layer active = editing.Active();
+    const auto row = std::ranges::find_if(
+        layers, [&](const Ref<LayerItemUI>& each) { return each->IsAssigned() && each->AssignedTo() == active; });
+    if (active && row != layers.end()) {
+        (*row)->ReAssign();
+    }
 }
 
 void PopupLiveryEditor::OnDrag(const PointerEvent& event) {
     Singleton<CarView3D>::DoIfNotNull([&](CarView3D& view) {
+        // The preview zooms and pans by itself.
         view.ZoomPanning = true;
+        if (IsZoomGesture()) {
+            return;
+        }
         view.Rotate(event.delta.x * kDragYawDegrees / static_cast<float>(Screen::Width()),
                     event.delta.y * kDragPitchDegrees / static_cast<float>(Screen::Height()));
     });

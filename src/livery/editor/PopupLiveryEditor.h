@@ -13,6 +13,7 @@
 
 namespace vt {
 
+class CarView3D;
 class Grid;
 class HSnapSwiping;
 class LayerItemUI;
@@ -86,6 +87,15 @@ public:
     static View NearestView(Vec2 at);
     /// Position codes and a rotation code for a sticker added while the camera looks from there.
     static LiveryInstance ClosestViewPosition(float yaw, float pitch);
+    /// Whether the fingers on the preview zoom and pan rather than turn the car: two of them, or the mouse with Shift
+    /// or Control held.
+    static bool IsZoomGesture();
+    /// Whether the preview's pivot has been moved away from the car.
+    static bool IsPanned(const CarView3D& view);
+    /// The angle in degrees between the directions that the camera looks in from two views.
+    static float AngleBetweenViews(float yaw, float pitch, float otherYaw, float otherPitch);
+    /// An angle brought into -180 to 180 degrees, the form in which the preview takes a pitch.
+    static float SignedDegrees(float degrees);
 
     void Assign(std::shared_ptr<LiverySetup> livery) override;
     const LiveryEditing& Editing() const { return editing; }
@@ -121,6 +131,8 @@ public:
     void HoldChanged(bool held);
     /// Shows the ground lights in the colour of their layer while it is the active one.
     void ShowGroundLight();
+    /// Draws the active layer's row again, as a colour handle changes it.
+    void RedrawActiveRow() const;
 
 private:
     void Redraw();

@@ -299,6 +299,8 @@ void TransformControls::UpdateColor(Vec2 hsdiff, float vdiff) {
         if (OtherScale->ColorPreview) {
             OtherScale->ColorPreview->SetColor(OtherScale->color);
         }
+        // The markers sit on the wheel, which holds the colour.
+        OtherScale->ShowColorElsewhere();
         return;
     }
     if (ControlType != Type::COLORHS) {
@@ -328,9 +330,15 @@ void TransformControls::UpdateColor(Vec2 hsdiff, float vdiff) {
     if (ColorPreview) {
         ColorPreview->SetColor(color);
     }
+    ShowColorElsewhere();
+}
+
+void TransformControls::ShowColorElsewhere() {
+    // These run before the handle writes the layer, so they show the colour of the step before.
     PlaceColorMarkers();
     if (Editor) {
         Editor->ShowGroundLight();
+        Editor->RedrawActiveRow();
     }
 }
 

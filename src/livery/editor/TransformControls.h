@@ -87,6 +87,8 @@ private:
     void ExtractIntoActive() const;
     void QueueRender() const;
     void PlaceColorMarkers();
+    /// The colour markers, the ground lights and the active layer's row.
+    void ShowColorElsewhere();
     void CentreKnob() const;
 };
 

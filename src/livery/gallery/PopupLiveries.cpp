@@ -12,20 +12,24 @@
 #include "livery/gallery/LiverySkinItem.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/text/Collation.h"
+#include "platform/ui/controls/ScrollArea.h"
 #include "shop/SkinData.h"
+#include "shop/page/ShopUI.h"
 
 namespace vt {
 
-VT_CLASS(PopupLiveries, MPBehaviour, singleton, popup);
+VT_CLASS(PopupLiveries, MPBehaviour, singleton, popup, Scroll);
 
 namespace {
 
 using Livery = std::shared_ptr<LiverySetup>;
 
-/// The base skin's order: its car's owner first, then the car's rank and the skin's tier and name.
+/// The base skin's order: its car's owner first, then the car's rank, whether the shop's draws give the car, and the
+/// skin's tier and name.
 struct SortKey {
     bool owned = false;
     int rank = 0;
+    bool inShop = false;
     int tier = 0;
     std::string name;
 };
@@ -36,8 +40,10 @@ SortKey KeyOf(const GamePlayer& player, const LiverySetup& livery) {
         return {.name = livery.skin};
     }
     const Ref<CarConfig> car = CarConfig::GetCardSafe(skin->ForCar);
+    const Ref<ShopUI> shop = Singleton<ShopUI>::Instance();
     return {.owned = player.GetOwnedCard(skin->ForCar) != nullptr,
             .rank = car ? static_cast<int>(car->BaseRank) : 0,
+            .inShop = shop && shop->IsCarInGacha(skin->ForCar),
             .tier = static_cast<int>(skin->Tier),
             .name = skin->SkinName};
 }
@@ -52,6 +58,9 @@ bool PopupLiveries::ComesFirst(const GamePlayer& player, const LiverySetup& a, c
     }
     if (left.rank != right.rank) {
         return left.rank < right.rank;
+    }
+    if (left.inShop != right.inShop) {
+        return left.inShop;
     }
     if (left.tier != right.tier) {
         return left.tier < right.tier;
@@ -69,7 +78,10 @@ void PopupLiveries::Assign(std::shared_ptr<GamePlayer> player) {
     std::ranges::stable_sort(liveries, [&](const Livery& a, const Livery& b) { return ComesFirst(*player, *a, *b); });
     AssignSubArray(liveries, items, 1);
 
-    popup.ShowDelegate = [] {
+    popup.ShowDelegate = [self = Ref<PopupLiveries>(*this)] {
+        if (self && self->Scroll) {
+            self->Scroll->SetVerticalPosition(1);
+        }
         const auto& data = Game::lowImportantData;
         if (data && data->LiveryBadge) {
             data->LiveryBadge = false;

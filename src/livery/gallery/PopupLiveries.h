@@ -13,6 +13,7 @@ namespace vt {
 
 class GamePlayer;
 class LiverySkinItem;
+class ScrollArea;
 struct LiverySetup;
 struct SkinData;
 
@@ -21,6 +22,7 @@ class PopupLiveries final : public MPBehaviourOf<std::shared_ptr<GamePlayer>> {
 public:
     Singleton<PopupLiveries> singleton;
     PopupCapability<PopupLiveries> popup;
+    OptionalRef<ScrollArea> Scroll;  ///< back at its top whenever the gallery opens
 
     // Run-time state.
     std::vector<Ref<LiverySkinItem>> items;

@@ -14,9 +14,13 @@
 #include "livery/LiveryConfig.h"
 #include "livery/LiveryDataOperation.h"
 #include "livery/LiverySetup.h"
+#include "livery/editor/PopupLiveryEditor.h"
 #include "livery/gallery/PopupLiveries.h"
 #include "lobby/NamePlate.h"
+#include "lobby/PopupDebugs.h"
 #include "lobby/toolkit/ToastSystem.h"
+#include "lobby/widgets/CanvasSafeAreas.h"
+#include "online/CloudKit.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/text/Format.h"
 #include "platform/render/Screen.h"
@@ -30,7 +34,7 @@
 namespace vt {
 
 VT_CLASS(PopupScreenshot, MPBehaviour, singleton, popup, Image3D, LoadingIndicator, PlateParent, DownloadLivery);
-VT_METHODS(PopupScreenshot, Download, OnClose, OnDrag, HoldChanged);
+VT_METHODS(PopupScreenshot, Download, OnClose, FocusCameraOn, OnDrag, HoldChanged);
 
 namespace {
 
@@ -39,6 +43,8 @@ using Livery = std::shared_ptr<LiverySetup>;
 
 constexpr float kDragYawDegrees = 360;
 constexpr float kDragPitchDegrees = 60;
+constexpr float kViewSeconds = 0.5f;
+constexpr float kHidesLoadingPage = -1;
 
 std::string CarName(MetaGame::ECard car) {
     return Game::localization->Get("Car_" + EnumName(car));
@@ -51,7 +57,33 @@ Livery OwnLivery(std::string_view idText) {
     return found == own.end() ? nullptr : *found;
 }
 
+int32_t ClosestViewIndex(float yaw, float pitch) {
+    int32_t best = -1;
+    float bestAngle = 0;
+    const auto& views = PopupScreenshot::Views();
+    for (int32_t i = 0; i < std::ssize(views); ++i) {
+        const float angle = PopupLiveryEditor::AngleBetweenViews(views[i].yaw, views[i].pitch, yaw, pitch);
+        if (best < 0 || angle < bestAngle) {
+            best = i;
+            bestAngle = angle;
+        }
+    }
+    return best;
+}
+
 }  // namespace
+
+const std::vector<PopupScreenshot::View>& PopupScreenshot::Views() {
+    static const std::vector<View> views{
+        {90, 350, -1}, {270, 350, -1}, {180, 325, 2.5f}, {45, 350, 0}, {0, 350, 0},
+    };
+    return views;
+}
+
+PopupScreenshot::View PopupScreenshot::ClosestView(float yaw, float pitch) {
+    const int32_t index = ClosestViewIndex(yaw, pitch);
+    return index < 0 ? View{} : Views()[index];
+}
 
 void PopupScreenshot::Assign(std::shared_ptr<SkinData> conf) {
     MPBehaviourOf::Assign(conf);
@@ -59,6 +91,15 @@ void PopupScreenshot::Assign(std::shared_ptr<SkinData> conf) {
     DownloadLivery->SetActive(false);
     SpawnPlate(*conf, livery.get());
     StartRoutine(SetUp(conf));
+
+    popup.ShowDelegate = [] {
+        CloudKit::ShowLoadingScreen(kHidesLoadingPage, false, "");
+        Singleton<CarView3D>::DoIfNotNull([](CarView3D& view) { view.ResetView(); });
+    };
+    popup.HideDelegate = [] {
+        CloudKit::ShowLoadingScreen(kHidesLoadingPage, CanvasSafeAreas::HasSafeAreas() && PopupDebugs::DrivingUIShown,
+                                    "");
+    };
 }
 
 void PopupScreenshot::SpawnPlate(const SkinData& conf, const LiverySetup* livery) {
@@ -150,6 +191,7 @@ void PopupScreenshot::Download() {
     if (const Livery saved = LiveryDataOperation::AddOrSaveLivery(player, livery, true, true)) {
         player->SetSkin(skin->ForCar, std::to_string(saved->ID));
     }
+    player->AddActionCounter(1);
     NotifyChange(player);
     Unassign();
     OnClose();
@@ -169,9 +211,30 @@ void PopupScreenshot::OnClose() {
     }
 }
 
+void PopupScreenshot::FocusCameraOn() {
+    Singleton<CarView3D>::DoIfNotNull([](CarView3D& preview) {
+        const auto& views = Views();
+        View target = views.back();
+        if (!PopupLiveryEditor::IsPanned(preview)) {
+            const float yaw = preview.RotationParent->LocalEuler().y;
+            const float pitch = preview.camParent->LocalEuler().x;
+            const int32_t closest = ClosestViewIndex(yaw, pitch);
+            if (closest >= 0 && views[closest].yaw == yaw && views[closest].pitch == pitch) {
+                target = views[(closest + 1) % views.size()];
+            }
+        }
+        preview.AnimateView(target.yaw, PopupLiveryEditor::SignedDegrees(target.pitch), target.zoom, false,
+                            kViewSeconds);
+    });
+}
+
 void PopupScreenshot::OnDrag(const PointerEvent& event) {
     Singleton<CarView3D>::DoIfNotNull([&](CarView3D& view) {
+        // The preview zooms and pans by itself.
         view.ZoomPanning = true;
+        if (PopupLiveryEditor::IsZoomGesture()) {
+            return;
+        }
         view.Rotate(event.delta.x * kDragYawDegrees / static_cast<float>(Screen::Width()),
                     event.delta.y * kDragPitchDegrees / static_cast<float>(Screen::Height()));
     });

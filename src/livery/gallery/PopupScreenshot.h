@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "framework/component/MPBehaviourOf.h"
 #include "framework/component/Singleton.h"
@@ -30,9 +31,22 @@ public:
     std::shared_ptr<Card> ReopenTo;
     bool ReopenToLiveries = false;
 
+    /// A fixed camera view: the car's yaw and the camera's pitch in degrees, and the zoom.
+    struct View {
+        float yaw = 0;
+        float pitch = 0;
+        float zoom = 0;
+    };
+
+    static const std::vector<View>& Views();
+    /// The view whose camera direction is nearest to that of this yaw and pitch; ties go to the earlier one.
+    static View ClosestView(float yaw, float pitch);
+
     void Assign(std::shared_ptr<SkinData> conf) override;
     void Download();
     void OnClose();
+    /// Brings the camera to the next fixed view once it rests on one, and otherwise to the last.
+    void FocusCameraOn();
     void OnDrag(const PointerEvent& event);
     void HoldChanged(bool held);
 
