@@ -1,5 +1,8 @@
 #include "rendering/DynamicTargetFPS.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "game/loading/SceneReadyMarker.h"
 #include "online/CloudKit.h"
 #include "platform/core/reflect/Describe.h"
@@ -11,7 +14,9 @@ namespace vt {
 VT_CLASS(DynamicTargetFPS, Component);
 
 void DynamicTargetFPS::OnFrame() {
-    if (std::exchange(boostRequested, false) || !Input::Touches().empty()) {
+    // A finger that lifts in this frame is no longer on the screen.
+    const bool isTouched = std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return !touch.IsLifted(); });
+    if (std::exchange(boostRequested, false) || isTouched) {
         targetFramerate = CloudKit::IsLowPowerMode(true) ? kRestingRate : kFullRate;
     } else if (targetFramerate > kRestingRate) {
         --targetFramerate;

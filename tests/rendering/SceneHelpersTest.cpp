@@ -1,14 +1,23 @@
+#include <array>
+
+#include "desktop/phone/SimulatedPhone.h"
+#include "online/CloudKit.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/math/Rotation.h"
+#include "platform/device/Device.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Body.h"
+#include "platform/physics/ConvexColliders.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/render/material/Material.h"
 #include "platform/render/particles/ParticleEmitter.h"
 #include "platform/render/scene/Camera.h"
+#include "platform/render/scene/Renderer.h"
 #include "platform/render/texture/RenderTexture.h"
 #include "platform/ui/canvas/Canvas.h"
+#include "rendering/DynamicTargetFPS.h"
 #include "tests/support/GameTest.h"
 
 namespace vt {
@@ -123,6 +132,54 @@ TEST_F(SceneHelpers, TheInterfaceGetsItsCameraTextureAndShader) {
     RunFrames();
     EXPECT_FALSE(later);
     EXPECT_EQ(Assets::Load<Material>("canvas")->shader, Assets::Load<Shader>("unlit"));
+}
+
+TEST_F(SceneHelpers, TheMenusRunFastOnlyWhileSomethingMovesOrIsTouched) {
+    Spawn("DynamicTargetFPS: {}");
+    const auto framesAtFullRate = [this] {
+        int frames = 0;
+        for (RunFrames(); Device::Current().targetFrameRate == 60 && frames < 1000; RunFrames()) {
+            ++frames;
+        }
+        return frames;
+    };
+    RunFrames();
+    EXPECT_EQ(Device::Current().targetFrameRate, 30);
+
+    // The frame that asks and 29 more.
+    DynamicTargetFPS::SetFPSBoost();
+    EXPECT_EQ(framesAtFullRate(), 30);
+
+    Input::PressFinger({100, 100});
+    RunFrames(100);
+    EXPECT_EQ(Device::Current().targetFrameRate, 60);
+    Input::LiftFinger();
+    EXPECT_EQ(framesAtFullRate(), 29);
+
+    SimulatedPhone::Install().native.isSavingPower = true;
+    CloudKit::IsLowPowerMode(false);
+    DynamicTargetFPS::SetFPSBoost();
+    EXPECT_EQ(framesAtFullRate(), 0);
+}
+
+TEST_F(SceneHelpers, ACarIsDrawnOntoTheRoadInTwoPassesDeeperOnATallerScreen) {
+    Screen::SetSize(1334, 2668);
+    const Ref<Node> car = Spawn(R"(
+        BoxCollider: {center: [0, 1, 0], size: [2, 2, 4]}
+        MeshRenderer: {mesh: box, materials: [unlit]}
+        CarToRoadEffects: {DisabledAddition: true}
+    )");
+    RunFrames();
+
+    const Renderer& renderer = *car->Get<Renderer>();
+    ASSERT_EQ(renderer.materials.size(), 2u);
+    const std::array passes{renderer.MaterialAt(0), renderer.MaterialAt(1)};
+    EXPECT_NEAR(passes[0]->depthOffset, -12.728f, 0.001f);
+    EXPECT_NEAR(passes[1]->depthOffset, -25.456f, 0.001f);
+    EXPECT_EQ(passes[1]->queue, passes[0]->queue + 1);
+    EXPECT_EQ(passes[1]->vectors.at("_BBoxMin"), Vec4(-1, 0, -2, 0));
+    EXPECT_EQ(passes[1]->vectors.at("_BBoxMax"), Vec4(1, 2, 2, 0));
+    EXPECT_EQ(passes[1]->colors.at("_AdditiveColor"), kBlack);
 }
 
 }  // namespace vt
