@@ -54,7 +54,7 @@ Routine RewardedAdsManager::StartNetwork() {
     co_await Until([] { return Game::gamePlayer != nullptr; });
     const Adverts::Options options{OwnAccount().AppId, "Velotrax", true, Game::CNAdsDebugMode};
     Device::GetPhone().adverts.Start(options, [self = Ref(this)](bool started, const std::string& message) {
-        Console::Info("Advert network: {}", message);
+        Console::Info("Advert network started: {} {}", started, message);
         if (self && started) {
             self->StartRoutine(self->InitializeRewardedAdsAfterTimeCo(0));
         }

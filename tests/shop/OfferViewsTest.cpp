@@ -1,8 +1,10 @@
 #include <optional>
 
 #include "desktop/phone/SimulatedPhone.h"
+#include "events/SpeedStakeEventConfig.h"
 #include "framework/popups/PopupSystem.h"
 #include "framework/settings/GameSettings.h"
+#include "framework/utilities/CountdownUI.h"
 #include "game/amounts/UniAmount.h"
 #include "game/amounts/UniAmountUI.h"
 #include "game/amounts/UniIDs.h"
@@ -10,8 +12,11 @@
 #include "game/profile/GamePlayer.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Window.h"
+#include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "progress/SeasonData.h"
+#include "shop/DailyDealTiers.h"
+#include "shop/DailyDealsConfig.h"
 #include "shop/DealCardConfig.h"
 #include "shop/DealCardData.h"
 #include "shop/EnergyConfig.h"
@@ -24,6 +29,8 @@
 #include "shop/SnippetOfferState.h"
 #include "shop/StarterDealConfig.h"
 #include "shop/offers/DealCardUI.h"
+#include "shop/offers/DealItemGroup.h"
+#include "shop/offers/PopupDeals.h"
 #include "shop/offers/PopupIdleSpeedup.h"
 #include "shop/offers/PopupRechargeCard.h"
 #include "shop/offers/PopupSnippetShop.h"
@@ -198,6 +205,26 @@ TEST_F(OfferViews, APassIsNotBoughtAgainWhileAPaymentRuns) {
     Game::iap->ProcessPurchase({.id = monthly.IAP.mainID()});
     EXPECT_FLOAT_EQ(player->SpendingRMB, 30);
     EXPECT_EQ(DealCardData::Get(player.get(), monthly.Name())->Count, 59);
+}
+
+TEST_F(OfferViews, ADealGroupCountsDownOnlyForAPeriodItKnows) {
+    EnterLobby();
+    PopupDeals::OpenPopup();
+    RunSeconds(1);
+    DealItemGroup& group = *Singleton<PopupDeals>::Instance()->items.at(0);
+    const auto countdownShows = [&] { return group.CountDown->GetNode().IsActive(); };
+    ASSERT_TRUE(countdownShows());
+
+    // The betting event's own deals last as long as the event, with no countdown of their own; a list that is none
+    // of the known groups keeps that choice, and a known group counts down again.
+    const DealList eventDeals = Game::settings().SpeedStakeEvent->EventDeals;
+    ASSERT_FALSE(eventDeals.empty());
+    group.Assign(eventDeals);
+    EXPECT_FALSE(countdownShows());
+    group.Assign({std::make_shared<DailyDealTiers>(*eventDeals.front())});
+    EXPECT_FALSE(countdownShows());
+    group.Assign(Game::settings().DailyDealsConfig->Daily);
+    EXPECT_TRUE(countdownShows());
 }
 
 }  // namespace vt

@@ -86,9 +86,36 @@ TEST_F(Purchases, AStartedDealRestrictsOnlyItsOwnProduct) {
     EXPECT_TRUE(deals.Monthly.back()->IsBought());
 }
 
+TEST_F(Purchases, APaymentThatArrivesAfterALogoutIsLeftPending) {
+    const std::shared_ptr<GamePlayer> loggedOut = Game::gamePlayer;
+    Game::gamePlayer = nullptr;
+    EXPECT_FALSE(Game::iap->ProcessPurchase({.id = shop.HCs[0]->mainID()}));
+    Game::gamePlayer = loggedOut;
+    EXPECT_TRUE(player->IAPs.empty());
+}
+
 TEST_F(Purchases, ASubscriptionWithoutAReceiptIsActive) {
     Pay(Game::settings().TrophyHunt->SubscriptionIAP.mainID());
     EXPECT_TRUE(player->TrophyHuntSubscribed());
+}
+
+TEST_F(ChinaPurchases, AGemPackWrittenInCapitalsIsListedUnderTheChinaEditionsId) {
+    ShopConfig::HC& pack = *Game::settings().ShopConfig->HCs[0];
+    pack.AndroidId = "Invalid.VELOTRAX.Gems1";
+    pack.IosId = "invalid.VELOTRAX.gems1";
+
+    struct Case {
+        Device::Platform platform;
+        std::string id, storeId;
+    };
+    for (const Case& c : {Case{Device::Platform::Android, "invalid.velotraxcn.gems1", "invalid.velotraxcn.gems1"},
+                          Case{Device::Platform::IOS, "invalid.VELOTRAX.gems1", "invalid.VELOTRAX.gems1"}}) {
+        Device::Current().platform = c.platform;
+        const std::vector<Store::Listing> listings = ListProducts();
+        ASSERT_FALSE(listings.empty());
+        EXPECT_EQ(listings[0].id, c.id);
+        EXPECT_EQ(listings[0].storeId, c.storeId);
+    }
 }
 
 TEST_F(ChinaPurchases, PricesAreInYuanWithoutAStore) {

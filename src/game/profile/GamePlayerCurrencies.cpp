@@ -9,6 +9,7 @@
 #include "platform/core/log/Console.h"
 #include "platform/core/math/Scalar.h"
 #include "progress/TaskSettings.h"
+#include "shop/purchases/IAPImplementation.h"
 
 namespace vt {
 namespace {
@@ -117,8 +118,8 @@ int32_t GamePlayer::GetAproxIAPValue() const {
     const auto deals = std::ranges::count_if(BoughtSpecialDeals, &SpecialDealState::processed);
     int32_t dollars = static_cast<int32_t>(deals) * kDollarsPerSpecialDeal;
     for (const HCTier tier : IAPs) {
-        if (const auto index = static_cast<size_t>(tier); index < kGemPackDollars.size()) {
-            dollars += kGemPackDollars[index];
+        if (const auto price = IAPImplementation::dollars.find(tier); price != IAPImplementation::dollars.end()) {
+            dollars += price->second;
         } else {
             Console::Error("The gem pack {} has no price", static_cast<int32_t>(tier));
         }

@@ -62,34 +62,38 @@ DateTime DealItemGroup::FindEnd(const DealList& deals) {
     const DateTime now = GamePlayer::Now();
     const auto title = [&](Localization::EKey key) { SetText(TitleText, Game::localization->Get(key)); };
 
-    // By the deals themselves, which no two groups share.
-    IsHideCountDown = false;
+    // By the deals themselves, which no two groups share. A known group shows its countdown, save the one that never
+    // ends; a list that is none of them keeps its title and whether its countdown shows.
+    const auto shown = [&](Localization::EKey key) {
+        title(key);
+        IsHideCountDown = false;
+    };
     if (deals == config.Daily) {
-        title(DEAL_DAILY);
+        shown(DEAL_DAILY);
         return NextDay(now);
     }
     if (deals == config.Weekly) {
-        title(DEAL_WEEKLY);
+        shown(DEAL_WEEKLY);
         return NextWeek(now);
     }
     if (deals == config.Monthly) {
-        title(DEAL_MONTHLY);
+        shown(DEAL_MONTHLY);
         return NextMonth(now);
     }
     if (const Ref<BigEventConfig> event = settings.BigEvent) {
         if (deals == event->DailyDeals) {
-            title(DEAL_DAILY);
+            shown(DEAL_DAILY);
             return NextDay(now);
         }
         if (deals == event->EventDeals) {
-            title(DEAL_EVENT);
+            shown(DEAL_EVENT);
             const ScheduleConfig::Window window = settings.ScheduleConfig->GetScheduleItem(event);
             return window ? window->GetFeaturingEnd() : now;
         }
     }
     if (const Ref<SpeedStakeEventConfig> event = settings.SpeedStakeEvent) {
         if (deals == event->DailyDeals) {
-            title(DEAL_DAILY);
+            shown(DEAL_DAILY);
             return NextDay(now);
         }
         if (deals == event->EventDeals) {

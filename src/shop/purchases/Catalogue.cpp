@@ -1,6 +1,7 @@
 #include "shop/purchases/Catalogue.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "events/BigEventConfig.h"
 #include "events/SpeedStakeEventConfig.h"
@@ -24,9 +25,19 @@ struct Listings {
     std::vector<Store::Listing> all;
 
     void Add(const SpecialDealIAP& record, bool isSubscription = false) {
+        Add(record, Device::IsAndroid() ? ToLower(record.GetAndroid()) : record.GetIOS(), isSubscription);
+    }
+
+    /// A gem pack's Android id is lower-cased before the China edition's id is put in, so that an id written in
+    /// capitals still becomes the China edition's.
+    void Add(const ShopConfig::HC& pack) {
+        Add(pack.ToSpecialDealIAP(), Device::IsAndroid() ? pack.AndroidIdCorrected() : pack.GetIOS(), false);
+    }
+
+    void Add(const SpecialDealIAP& record, std::string storeId, bool isSubscription) {
         if (std::ranges::find(all, record.mainID(), &Store::Listing::id) == all.end()) {
             all.push_back({.id = record.mainID(),
-                           .storeId = Device::IsAndroid() ? ToLower(record.GetAndroid()) : record.GetIOS(),
+                           .storeId = std::move(storeId),
                            .isSubscription = isSubscription,
                            .title = record.RMBTitle,
                            .yuan = record.RMBPrice});
@@ -55,7 +66,7 @@ std::vector<Store::Listing> ListProducts() {
     Listings listings;
 
     for (const auto& pack : settings.ShopConfig->HCs) {
-        listings.Add(pack->ToSpecialDealIAP());
+        listings.Add(*pack);
     }
     for (const SpecialDealIAP& deal : settings.specialDealIAPs) {
         listings.Add(deal);

@@ -94,6 +94,10 @@ Routine IAPImplementation::RetryOpeningStore() {
 }
 
 void IAPImplementation::OnStoreReady(const std::vector<StoreProduct>& described) {
+    if (!Game::settings().IAPEnabled) {
+        return;
+    }
+
     products.clear();
     Console::Info("Available items:");
     for (const StoreProduct& product : described) {
@@ -110,6 +114,10 @@ void IAPImplementation::OnStoreReady(const std::vector<StoreProduct>& described)
 }
 
 void IAPImplementation::OnStoreUnavailable(Store::Failure reason) {
+    if (!Game::settings().IAPEnabled) {
+        return;
+    }
+
     Console::Info("Billing failed to initialize!");
     switch (reason) {
         case Store::Failure::PurchasingUnavailable:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +23,10 @@ public:
     using Product = std::shared_ptr<StoreProduct>;
 
     static inline std::string LastPaymentMethod = "Native";  ///< sent with each payment's report
+    /// Roughly what each gem pack costs in US dollars.
+    static inline const std::map<HCTier, int32_t> dollars = {{HCTier::Tier1, 1},  {HCTier::Tier2, 5},
+                                                             {HCTier::Tier3, 10}, {HCTier::Tier4, 20},
+                                                             {HCTier::Tier5, 50}, {HCTier::Tier6, 100}};
 
     // The catalogue (IAPImplementation.cpp). There is no product until the store has described it.
     Product GetProduct(const SpecialDealIAP& record) const;

@@ -115,6 +115,11 @@ bool IAPImplementation::ProcessPurchase(const StoreProduct& product) {
 
     Console::Info("Purchase OK: {}", product.id);
     m_PurchaseInProgress = false;
+    // After a logout there is nobody to grant it to; the store keeps a pending purchase and delivers it again.
+    if (!Game::gamePlayer) {
+        Console::Warning("Purchase of {} left pending: no profile is loaded", product.id);
+        return false;
+    }
     GrantProduct(product);
 
     // The store may deliver another product than the one that was started last.
