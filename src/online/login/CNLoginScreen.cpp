@@ -164,17 +164,17 @@ Routine CNLoginScreen::ConfirmSignIn() {
     }
 
     Trace(9, "15");
-    if (*co_await IsSignedInToTapTap()) {
+    bool isSignedIn = *co_await IsSignedInToTapTap();
+    if (isSignedIn) {
         Trace(10, "16");
     } else {
         Trace(11, "17");
         co_await CloudKit::Instance->OnLoginTapTap(nullptr);
-    }
-
-    const bool isSignedIn = *co_await IsSignedInToTapTap();
-    if (!isSignedIn) {
-        Trace(12, "18");
-        OnLogout();
+        isSignedIn = *co_await IsSignedInToTapTap();
+        if (!isSignedIn) {
+            Trace(12, "18");
+            OnLogout();
+        }
     }
     Note("19");
     co_yield isSignedIn;
@@ -402,7 +402,7 @@ CNLoginScreen::DoneAction CNLoginScreen::Completion(void (CNLoginScreen::*handle
 }
 
 void CNLoginScreen::Dbg(int num) {
-    if (num < std::numeric_limits<uint32_t>::digits) {
+    if (num >= 0 && num < std::numeric_limits<uint32_t>::digits) {
         currentDbg |= 1U << num;
     }
     if (versionCache.empty()) {
