@@ -14,6 +14,7 @@
 #include "platform/render/Window.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/canvas/Canvas.h"
 #include "progress/SeasonData.h"
 #include "shop/DailyDealTiers.h"
 #include "shop/DailyDealsConfig.h"
@@ -35,6 +36,7 @@
 #include "shop/offers/PopupRechargeCard.h"
 #include "shop/offers/PopupSnippetShop.h"
 #include "shop/offers/ShopDealUI.h"
+#include "shop/offers/SnippetShopItem.h"
 #include "shop/offers/StarterDealUI.h"
 #include "shop/purchases/IAPImplementation.h"
 #include "tests/support/GraphicsTest.h"
@@ -304,6 +306,27 @@ TEST_F(OfferViews, TheQuickRewardPopupTakesOnePressAShowingAndReturnsToTheIdlePo
     PopupSystem::HideAll();
     RunSeconds(1);
     EXPECT_TRUE(IsShown("PopupIdle/Card/Body/Earned"));
+}
+
+TEST_F(OfferViews, TheBlueprintShopWaitsForTheOpenPopupsToCloseBeforeItOpens) {
+    EnterLobby();
+    const Ref<SnippetShopItem> row =
+        Spawn("{use: screens/shop/offers/snippet_item, with: {template: false}}")->Get<SnippetShopItem>();
+    const auto isOpen = [](const PopupCapabilityBase& popup) { return popup.canvas->IsEnabled(); };
+    const Ref<PopupSnippetShop> shop = Singleton<PopupSnippetShop>::Instance();
+    const Ref<PopupRechargeCard> card = Singleton<PopupRechargeCard>::Instance();
+    OpenRefill();
+
+    const RoutineHandle opening = row->StartRoutine(row->OpenSnippetShop());
+    RunSeconds(1);
+    EXPECT_FALSE(opening.IsDone());
+    EXPECT_FALSE(isOpen(shop->popup));
+
+    Tap("PopupRechargeCard/Card/Header/Close");
+    RunSeconds(1);
+    EXPECT_TRUE(opening.IsDone());
+    EXPECT_FALSE(isOpen(card->popup));
+    EXPECT_TRUE(isOpen(shop->popup));
 }
 
 }  // namespace vt
