@@ -2,6 +2,7 @@
 
 #include "desktop/phone/SimulatedPhone.h"
 #include "events/SpeedStakeEventConfig.h"
+#include "framework/localization/Localization.h"
 #include "framework/popups/PopupSystem.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/utilities/CountdownUI.h"
@@ -33,6 +34,7 @@
 #include "shop/offers/DealItemGroup.h"
 #include "shop/offers/PopupDeals.h"
 #include "shop/offers/PopupIdleSpeedup.h"
+#include "shop/offers/PopupRecharge.h"
 #include "shop/offers/PopupRechargeCard.h"
 #include "shop/offers/PopupSnippetShop.h"
 #include "shop/offers/ShopDealUI.h"
@@ -327,6 +329,53 @@ TEST_F(OfferViews, TheBlueprintShopWaitsForTheOpenPopupsToCloseBeforeItOpens) {
     EXPECT_TRUE(opening.IsDone());
     EXPECT_FALSE(isOpen(card->popup));
     EXPECT_TRUE(isOpen(shop->popup));
+}
+
+TEST_F(OfferViews, ThePlainRefillPopupSellsTheDaysRefillsOfItsResource) {
+    player->HardCurrency = 200;
+    player->Energy = 0;
+    EnterLobby();
+    const auto open = [this] {
+        PopupRecharge::Open(UniIDs::Energy);
+        RunSeconds(1);
+    };
+    const auto tap = [this](std::string_view button) {
+        Tap(std::string("PopupRecharge/Card/Body/Refill/") + std::string(button));
+        RunSeconds(1);
+    };
+
+    open();
+    SaveShot(Graphics::Screenshot(), "recharge");
+    EXPECT_EQ(TextAt("PopupRecharge/Card/Header/Title"), Game::localization->Get(Localization::EKey::ENERGYTITLE));
+    EXPECT_EQ(TextAt("PopupRecharge/Card/Body/Refill/ByGems/Buy/Label"), "20");
+    EXPECT_FALSE(IsShown("PopupRecharge/Card/Body/Describe/Text"));
+    tap("ByGems/Buy");
+    EXPECT_EQ(player->HardCurrency, 180);
+    EXPECT_EQ(player->Energy, 15);
+
+    // This edition has no advert ready, so the advert button grants nothing.
+    open();
+    EXPECT_EQ(TextAt("PopupRecharge/Card/Body/Refill/ByGems/Buy/Label"), "40");
+    tap("ByAd/Watch");
+    EXPECT_EQ(player->Energy, 15);
+
+    // With an ad-skip pass the advert's refill comes back to this popup, not to the refill card.
+    DealCardData::Get(player.get(), "AdfreeCard")->Buy();
+    open();
+    tap("ByAd/Watch");
+    EXPECT_EQ(player->Energy, 20);
+    EXPECT_EQ(RechargeRecord::Get(UniIDs::Energy)->CBuyEByAds, 1);
+
+    // At the limit neither button sells.
+    player->Energy = Game::settings().EnergyCurrenciesLimit;
+    const int64_t gems = player->HardCurrency;
+    open();
+    EXPECT_TRUE(IsShown("PopupRecharge/Card/Body/Limit"));
+    tap("ByGems/Buy");
+    tap("ByAd/Watch");
+    EXPECT_EQ(player->HardCurrency, gems);
+    EXPECT_EQ(player->Energy, Game::settings().EnergyCurrenciesLimit);
+    EXPECT_EQ(RechargeRecord::Get(UniIDs::Energy)->CBuyEByAds, 1);
 }
 
 }  // namespace vt
