@@ -23,15 +23,17 @@
 #include "lobby/toolkit/UIHighlightable.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/reflect/Enum.h"
+#include "platform/core/text/Format.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/controls/Slider.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 
 namespace vt {
 
 VT_CLASS(MilestoneItem, MPBehaviour, MilestoneType, BG, Glow, RequirementText, Rewards, Badge, Locked, Collected, Line,
-         Highlight, NormalBGColor, CollectedBGColor);
+         Highlight, NormalBGColor, CollectedBGColor, Title, Progress, BGSprites);
 VT_METHODS(MilestoneItem, OnClick);
 
 void MilestoneItem::Assign(std::shared_ptr<MilestoneStep> step) {
@@ -68,6 +70,37 @@ void MilestoneItem::ShowMedals(const MilestoneStep& step) {
     const int64_t shown = std::max<int64_t>(0, OwnRequirement - base);
     SetText(RequirementText, LHelp::FormatCurrency(shown) + "/" + LHelp::FormatCurrency(span));
     Glow->SetColor(kWhite);
+    if (Progress) {
+        Progress->SetMin(0);
+        Progress->SetMax(static_cast<float>(span));
+        Progress->SetValue(static_cast<float>(shown));
+    }
+
+    const auto& word = [](Localization::EKey key) { return Game::localization->Get(key); };
+    std::string title;
+    size_t picture = 0;
+    switch (step.BgType) {
+        case EMilestoneBGType::Loop: {
+            const SpeedStakeEventConfig& event = *Game::settings().SpeedStakeEvent;
+            title = Format(word(Localization::EKey::LOOPREWARDSITEM), LHelp::FormatCurrency(event.LoopValue),
+                           event.GetMilestoneStep(step));
+            picture = 2;
+            break;
+        }
+        case EMilestoneBGType::Special:
+            title = word(Localization::EKey::SPECIALREWARDS) + " " + LHelp::FormatCurrency(step.Requirement);
+            picture = 1;
+            break;
+        case EMilestoneBGType::Normal:
+            title = Format(word(Localization::EKey::REACHMEDALS), step.Requirement);
+            break;
+    }
+    if (Title) {
+        SetText(Title, title);
+    }
+    // Normal steps take the first picture only when the row has pictures for the other kinds too.
+    const bool hasPicture = picture < BGSprites.size() && (picture > 0 || BGSprites.size() > 1);
+    BG->SetSprite(hasPicture ? BGSprites[picture] : Ref<Sprite>());
 }
 
 void MilestoneItem::ShowState(const MilestoneStep& step) const {

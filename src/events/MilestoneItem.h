@@ -10,6 +10,8 @@
 namespace vt {
 
 class Image;
+class Slider;
+class Sprite;
 class Text;
 class UIHighlightable;
 class UniAmountUIGroup;
@@ -29,6 +31,10 @@ public:
     Ref<UIHighlightable> Highlight;
     Color NormalBGColor;
     Color CollectedBGColor;
+    // The medal rows' own parts.
+    OptionalRef<Text> Title;
+    OptionalRef<Slider> Progress;
+    std::vector<Ref<Sprite>> BGSprites;  ///< normal, special and repeating steps
 
     void Assign(std::shared_ptr<MilestoneStep> step) override;
 

@@ -26,6 +26,7 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/controls/ScrollArea.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
@@ -63,8 +64,8 @@ float Ease(float t) {
 
 VT_CLASS(PopupTrophyHunt, MPBehaviour, singleton, popup, Timeplan, SubscribeGroup, SubscribedGroup,
          SubscriptionInfoGroup, PurchasedGroup, IAPLessInfoGroup, Loading, Scroll, Separator, SeparatorAnimator,
-         SlotParents, FilledSlots, CompletedGroup, CounterGroup, Stage, StageText, StartingScrollPos, AnimScrollMinTime,
-         AnimScrollTimePerItem);
+         AdditionalCanvases, SlotParents, FilledSlots, CompletedGroup, CounterGroup, Stage, StageText,
+         StartingScrollPos, AnimScrollMinTime, AnimScrollTimePerItem);
 VT_METHODS(PopupTrophyHunt, Subscibe, Subscribed, SubscriptionInfo, SkipByGems, OnCollectAll, OnPurchased,
            SeparatorAnimTrigger, OnClose);
 
@@ -171,11 +172,16 @@ int32_t PopupTrophyHunt::PreviousTokens() {
 }
 
 void PopupTrophyHunt::ScrollToCurrent() {
+    for (const Ref<Canvas>& canvas : AdditionalCanvases) {
+        canvas->SetEnabled(true);
+    }
     StartRoutine(ScrollToCurrentCo());
     for (const Ref<TrophyHuntItem>& item : items) {
         item->Animator->SetEnabled(true);
         item->Animator->Rebind();
+        // Rebinding forgets the row's flags, so it is drawn again before it unlocks.
         item->ReAssign();
+        item->Animator->SetBool("Unlock", true);
     }
 }
 

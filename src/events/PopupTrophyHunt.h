@@ -10,6 +10,7 @@
 namespace vt {
 
 class Animator;
+class Canvas;
 class GamePlayer;
 class Image;
 class ScrollArea;
@@ -34,6 +35,7 @@ public:
     Ref<ScrollArea> Scroll;
     Ref<Node> Separator;
     Ref<Animator> SeparatorAnimator;
+    std::vector<Ref<Canvas>> AdditionalCanvases;  ///< enabled when the popup shows
     std::vector<Ref<Node>> SlotParents;
     std::vector<Ref<Node>> FilledSlots;
     Ref<Node> CompletedGroup;

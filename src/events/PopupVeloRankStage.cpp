@@ -4,6 +4,7 @@
 #include "events/PopupVeloRank.h"
 #include "events/VeloRankState.h"
 #include "framework/component/MPBehaviour.h"
+#include "framework/component/Singleton.h"
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupSystem.h"
 #include "framework/utilities/CodeExtensions.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/controls/ScrollArea.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
+#include "social/ChallengePageUI.h"
 
 namespace vt {
 namespace {
@@ -51,8 +53,11 @@ void VeloRankStageRecordItem::Assign(std::shared_ptr<VeloRankDayRecord> record) 
 
     const auto& member = record->Player;
     if (member && !member->Name.empty()) {
+        // The page outlives the popup's rows, so the plate is spawned there when it exists.
+        Component* controller = this;
+        Singleton<ChallengePageUI>::DoIfNotNull([&](ChallengePageUI& page) { controller = &page; });
         NamePlate::SpawnInto(
-            this, *this, PlateParent,
+            this, *controller, PlateParent,
             {.plateName = member->Plate, .userID = record->UserID, .text = member->Name, .onlyWhenVisible = true});
     } else if (plate) {
         Destroy(std::exchange(plate, nullptr)->GetNode());

@@ -7,6 +7,7 @@
 #include "platform/core/reflect/Describe.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/controls/ScrollArea.h"
 #include "rendering/DynamicTargetFPS.h"
 
@@ -44,6 +45,17 @@ void SocialPageUI::ScrollChanged(Vec2 position) const {
     constexpr float kStillSquared = 0.001f;
     if (position.x * position.x + position.y * position.y > kStillSquared) {
         DynamicTargetFPS::SetFPSBoost();
+    }
+}
+
+float SocialPageUI::ContentHeight() const {
+    return Scroll && Scroll->content ? Scroll->content->Height() : 0;
+}
+
+void SocialPageUI::ScrollToTop() const {
+    if (Scroll) {
+        Scroll->Stop();
+        Scroll->SetVerticalPosition(1);
     }
 }
 

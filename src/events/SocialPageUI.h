@@ -21,6 +21,9 @@ public:
 
     void Assign(std::shared_ptr<GamePlayer> player) override;
     void ScrollChanged(Vec2 position) const;
+    /// The height of the scrolled content; 0 without one.
+    float ContentHeight() const;
+    void ScrollToTop() const;
 
 private:
     void OnStart() override;

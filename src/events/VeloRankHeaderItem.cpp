@@ -89,6 +89,9 @@ void VeloRankHeaderItem::Assign(std::shared_ptr<VeloRankState> state) {
         WaitingToBeVisible = true;
         return;
     }
+    if (YSizeBeforeRefresh < 0) {
+        Singleton<SocialPageUI>::DoIfNotNull([&](SocialPageUI& page) { YSizeBeforeRefresh = page.ContentHeight(); });
+    }
     if (Game::HasSuggestedUpdate()) {
         SetActiveIfNeeded(GetNode(), false);
         return;
@@ -108,6 +111,9 @@ void VeloRankHeaderItem::Assign(std::shared_ptr<VeloRankState> state) {
             return;
         }
         DrawWeek(*state);
+        if (GetNode().IsActiveInTree()) {
+            StartRoutine(FixLayout());
+        }
     } else if (Config().CanStartNewWeek()) {
         DrawPlaceholder();
         if (GetNode().IsActiveInTree()) {
@@ -269,6 +275,25 @@ Routine VeloRankHeaderItem::Poll() {
         AssignFromGP();
         for (const float since = Time::RealNow(); Time::RealNow() - since < RefreshTime();) {
             co_await NextFrame();
+        }
+    }
+}
+
+Routine VeloRankHeaderItem::FixLayout() {
+    // Rows that grow or shrink above the finger would move what the player looks at: the page starts at its top
+    // again. Only the height taken before this redraw counts, so that a redraw that changes nothing keeps the place.
+    constexpr int32_t kLayoutFrames = 4;
+    constexpr float kHeightSlack = 1;
+    const float before = std::exchange(YSizeBeforeRefresh, -1.0f);
+    if (before < 0) {
+        co_return;
+    }
+    for (int32_t frame = 0; frame < kLayoutFrames; ++frame) {
+        co_await NextFrame();
+        const Ref<SocialPageUI> page = Singleton<SocialPageUI>::Instance();
+        if (page && std::abs(page->ContentHeight() - before) > kHeightSlack) {
+            page->ScrollToTop();
+            co_return;
         }
     }
 }

@@ -64,7 +64,8 @@ public:
     std::vector<std::shared_ptr<VeloRankRecord>> DummyRecords;
     VeloRankStandings Standings;
     bool WaitingToBeVisible = false;
-    bool Updating = false;  ///< a refresh is on its way
+    bool Updating = false;          ///< a refresh is on its way
+    float YSizeBeforeRefresh = -1;  ///< the page's content height before a redraw; -1 while not taken
 
     void StartUp() { Assign(Dummy()); }
     void Assign(std::shared_ptr<VeloRankState> state) override;
@@ -94,6 +95,8 @@ private:
     void CloseWeek();
     void StartPolling();
     Routine Poll();
+    /// Takes the page back to its top when a redraw has changed its height.
+    Routine FixLayout();
 
     std::shared_ptr<GamePlayer> BoundTo;
     RoutineHandle process;

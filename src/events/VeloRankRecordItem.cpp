@@ -1,8 +1,10 @@
 #include "events/VeloRankRecordItem.h"
 
 #include "events/PlaceBadge.h"
+#include "events/SocialPageUI.h"
 #include "events/VeloRankState.h"
 #include "framework/component/MPBehaviour.h"
+#include "framework/component/Singleton.h"
 #include "framework/utilities/CodeExtensions.h"
 #include "framework/utilities/LHelp.h"
 #include "game/amounts/UniAmountUIGroup.h"
@@ -39,8 +41,11 @@ void VeloRankRecordItem::Assign(std::shared_ptr<VeloRankRecord> record) {
     SetText(Number, std::to_string(record->Place));
 
     if (!record->Name.empty()) {
+        // The page outlives its rows' redraws, so the plate is spawned there when it exists.
+        Component* controller = this;
+        Singleton<SocialPageUI>::DoIfNotNull([&](SocialPageUI& page) { controller = &page; });
         NamePlate::SpawnInto(
-            this, *this, PlateParent,
+            this, *controller, PlateParent,
             {.plateName = record->Plate, .userID = record->UserID, .text = record->Name, .onlyWhenVisible = true});
     } else if (plate) {
         Destroy(std::exchange(plate, nullptr)->GetNode());

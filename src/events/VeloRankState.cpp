@@ -143,7 +143,9 @@ void VeloRankState::Upload(int32_t day, const std::function<void(std::shared_ptr
     const auto onReply = [endCallback = std::move(endCallback)](ByteView reply) {
         const std::shared_ptr<VeloRankState> week = GameMessage::VeloRank(reply);
         week->UpdatedAfterTimeup = week->IsTimedOut();
-        if (Game::gamePlayer && FindBy(Game::gamePlayer->VeloRanks, &VeloRankStateBase::ID, week->ID)) {
+        // Only the week that the profile holds now is kept; a reply for an older one is left to the caller.
+        const auto& player = Game::gamePlayer;
+        if (player && !player->VeloRanks.empty() && player->VeloRanks.front()->ID == week->ID) {
             week->Save();
         }
         if (endCallback) {

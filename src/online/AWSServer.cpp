@@ -14,6 +14,7 @@
 #include "platform/core/text/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/net/Reachability.h"
 
 namespace vt {
 namespace {
@@ -82,6 +83,14 @@ std::optional<CloudSaveResult> ReadProfileReply(const std::string& reply, const 
     return result;
 }
 
+/// A phone without a network cannot reach the gateway, which is the player's situation rather than a fault of the game
+/// or the gateway, and it is logged as such. The caller's way of coping is the same either way.
+template <class... Args>
+void ReportFailure(fmt::format_string<Args...> format, Args&&... args) {
+    const Console::Level level = Reachability::IsReachable() ? Console::Level::Error : Console::Level::Info;
+    Console::Write(level, fmt::format(format, std::forward<Args>(args)...));
+}
+
 Routine ExchangeCode(std::string url, std::string code, AWSServer::TextAction finished) {
     const auto request = HttpRequest::Post(url, {}, {{"code", code}, {"verification", Verification(code)}});
     co_await request;
@@ -136,7 +145,7 @@ Routine AWSServer::SaveProfile(std::string profileID, int64_t actionCounter, Byt
     co_yield isStored;
     finished(isStored);
     if (!isStored) {
-        Console::Error("AWS Save profile: {}", request.Text());
+        ReportFailure("AWS Save profile: {}", request.Text());
     }
 }
 
@@ -152,7 +161,7 @@ Routine AWSServer::LoadProfile(std::string profileID, std::string googleID, bool
     co_await request;
 
     if (!request.Succeeded()) {
-        Console::Error("AWS LoadProfile break: {}\n{}\n{}", NameOf(request.Result()), request.Text(), request.Error());
+        ReportFailure("AWS LoadProfile break: {}\n{}\n{}", NameOf(request.Result()), request.Text(), request.Error());
     } else if (std::optional<CloudSaveResult> result = ReadProfileReply(request.Text(), id)) {
         co_yield std::move(*result);
     }

@@ -24,14 +24,30 @@ namespace {
 
 using League = MetaGame::League;
 
+/// Whether a request waits for a profile, as it does all through the tutorial. It will ask for the season with
+/// whatever the profile holds then, so a second one would only bring the same answer again and redraw every view of
+/// the profile once more.
+bool isRequestWaiting = false;
+
+/// Marks the wait, and ends it also when the routine is stopped with its owner.
+struct RequestWait {
+    RequestWait() { isRequestWaiting = true; }
+    ~RequestWait() { isRequestWaiting = false; }
+    RequestWait(const RequestWait&) = delete;
+    RequestWait& operator=(const RequestWait&) = delete;
+};
+
 Routine RequestSeason() {
-    if (Time::RealNow() - SeasonData::LastUpdateSeason < SeasonData::kSecondsBetweenRequests) {
+    if (isRequestWaiting || Time::RealNow() - SeasonData::LastUpdateSeason < SeasonData::kSecondsBetweenRequests) {
         co_return;
     }
     SeasonData::LastUpdateSeason = Time::RealNow();
 
-    while (!Game::gamePlayer || !CloudKit::Instance) {
-        co_await Seconds(1);
+    {
+        const RequestWait waiting;
+        while (!Game::gamePlayer || !CloudKit::Instance) {
+            co_await Seconds(1);
+        }
     }
 
     Singleton<MVNetwork>::DoIfNotNull([](MVNetwork& network) {

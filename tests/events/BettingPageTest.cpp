@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -10,12 +12,17 @@
 #include "events/betting/PopupSpeedStake.h"
 #include "events/betting/PopupStakeLeaderboard.h"
 #include "events/betting/StakeItem.h"
+#include "framework/localization/Localization.h"
 #include "framework/settings/GameSettings.h"
+#include "framework/utilities/LHelp.h"
 #include "game/controller/Game.h"
+#include "game/loading/LoadingUI.h"
 #include "game/profile/GamePlayer.h"
 #include "localserver/game/Wire.h"
 #include "online/network/MVNetwork.h"
+#include "platform/core/text/Format.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/controls/Slider.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "tests/support/LobbyTest.h"
@@ -110,13 +117,14 @@ TEST_F(BettingPage, AnAccountIdThatLeadsOutOfTheDataFolderStaysInIt) {
     EXPECT_FALSE(fs::exists(outside.parent_path() / "escape.data"));
 }
 
-TEST_F(BettingPage, AStakeOfAnUnknownRaceShowsNoTrackAndCannotBeReplayedOrClaimed) {
+TEST_F(BettingPage, AStakeOfAnUnknownRaceShowsNoTrackAndIsPaidWithoutItsReplay) {
     ASSERT_TRUE(page);
     struct Case {
         int64_t tier;
         int64_t league;
         int64_t race;
     };
+    int64_t paid = 0;
     // Each in a tier of its own, since the older stake of a tier stays until it is paid.
     for (const auto [tier, league, race] : {Case{0, 250, 0}, Case{1, 1, 60'000}}) {
         const std::string id = "odd" + std::to_string(tier);
@@ -134,13 +142,16 @@ TEST_F(BettingPage, AStakeOfAnUnknownRaceShowsNoTrackAndCannotBeReplayedOrClaime
         PopupSpeedStake::SpeedStakeMessageHandler(StakesReply(sent));
         RunSeconds(1);
         ASSERT_TRUE(CardOf(id)) << id;
-        CardOf(id)->OnWatchReplay();
-        CardOf(id)->OnCompensation();
-
         const auto record = StakeRecord::Get(id);
         ASSERT_TRUE(record) << id;
-        EXPECT_FALSE(record->IsWatchReplay) << id;
-        EXPECT_EQ(player->Event2, 0) << id;
+        CardOf(id)->OnWatchReplay();
+        EXPECT_TRUE(record->IsWatchReplay) << id;
+        CardOf(id)->OnCompensation();
+
+        EXPECT_TRUE(record->IsToClaim) << id;
+        EXPECT_EQ(LoadingUI::Mode, GameMode::NORMAL) << "no race scene is loaded";
+        EXPECT_GT(player->Event2, paid) << id;
+        paid = player->Event2;
     }
 }
 
@@ -269,6 +280,45 @@ TEST_F(BettingPage, AbsurdChipCountsAreShownAsTheyCame) {
     const Ref<StakeItem> card = CardOf("big");
     ASSERT_TRUE(card);
     EXPECT_EQ(card->LeftChips->GetText(), "X2147483647");
+}
+
+TEST_F(BettingPage, MedalRowsAreTitledByTheirKindAndCountFromTheStepBefore) {
+    ASSERT_TRUE(page);
+    const SpeedStakeEventConfig& event = *Game::settings().SpeedStakeEvent;
+    const auto word = [](Localization::EKey key) { return Game::localization->Get(key); };
+    // The default event has one special step, of 5000 medals, where its loop of 1000 medals a round starts.
+    player->Event2 = 6400;
+    page->ReAssign();
+
+    std::set<EMilestoneBGType> seen;
+    for (const Ref<MilestoneItem>& row : page->Milestones) {
+        if (!row->GetNode().IsActive() || !row->IsAssigned()) {
+            continue;
+        }
+        const MilestoneStep& step = *row->AssignedTo();
+        seen.insert(step.BgType);
+        std::string title;
+        float base = 0;
+        switch (step.BgType) {
+            case EMilestoneBGType::Normal:
+                title = Format(word(Localization::EKey::REACHMEDALS), step.Requirement);
+                break;
+            case EMilestoneBGType::Special:
+                title = word(Localization::EKey::SPECIALREWARDS) + " " + LHelp::FormatCurrency(step.Requirement);
+                break;
+            case EMilestoneBGType::Loop: {
+                const auto before = event.GetPreMilestoneStep(step);
+                base = static_cast<float>(before ? before->Requirement : event.LoopStartPoint());
+                title = Format(word(Localization::EKey::LOOPREWARDSITEM), LHelp::FormatCurrency(event.LoopValue),
+                               event.GetMilestoneStep(step));
+                break;
+            }
+        }
+        EXPECT_EQ(row->Title->GetText(), title) << step.Requirement;
+        EXPECT_EQ(row->Progress->Max(), static_cast<float>(step.Requirement) - base) << step.Requirement;
+        EXPECT_EQ(row->Progress->Value(), std::clamp(6400 - base, 0.0f, row->Progress->Max())) << step.Requirement;
+    }
+    EXPECT_EQ(seen.size(), 3U) << "every kind of step is listed";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "online/Backup_GamePlayer.h"
 #include "online/login/AccountPopup.h"
 #include "platform/core/json/Json.h"
+#include "platform/net/Reachability.h"
 #include "platform/storage/SettingsStore.h"
 #include "tests/support/CloudTest.h"
 
@@ -125,6 +126,27 @@ TEST_F(CloudSave, OnlyTheGlobalEditionRepeatsAFailedFetch) {
         EXPECT_EQ(cloud->status, CloudKit::Status::LOGGEDIN);
         EXPECT_EQ(player->CheckedCloudKit, !isChina);
     }
+}
+
+TEST_F(CloudSave, APhoneWithoutANetworkFailsItsCallsWithoutAnError) {
+    Reachability::Set(false);
+    server.gateway.isRefusing = true;
+    PlayAs("ann");
+    RunOnline(3.9f);
+    EXPECT_EQ(cloud->status, CloudKit::Status::ERROR) << "the fetch has failed";
+
+    RunOnline(1);
+    ASSERT_EQ(cloud->status, CloudKit::Status::LOGGEDIN);
+    cloud->SavePlayerProfile(Copy("ann", "Offline", 2), "ann", 2);
+    RunOnline();
+    EXPECT_EQ(cloud->status, CloudKit::Status::ERROR) << "the upload has failed";
+
+    Reachability::Set(true);
+    server.gateway.isRefusing = false;
+    RunOnline(4);
+    cloud->SavePlayerProfile(Copy("ann", "Online", 3), "ann", 3);
+    RunOnline();
+    EXPECT_EQ(Stored("ann")->Name, "Online");
 }
 
 TEST_F(CloudSave, AnUploadWithoutAnIdFailsAndBlocksNothing) {

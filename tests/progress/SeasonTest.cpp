@@ -1,4 +1,5 @@
 #include "framework/settings/LeagueProgress.h"
+#include "online/network/MVNetwork.h"
 #include "platform/core/codec/ByteWriter.h"
 #include "progress/SeasonData.h"
 #include "tests/support/ZonedGameTest.h"
@@ -34,7 +35,33 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Zones, Season, kWestAndEast);
 
+class SeasonRequests : public UnstartedGameTest {};
+
 }  // namespace
+
+// The tutorial is raced before there is a profile, and every return from the background asks for the season. Each
+// request sent after the first would only bring the same answer again, and redraw the new lobby once more.
+TEST_F(SeasonRequests, ThoseAskedForBeforeThereIsAProfileGoOutOnce) {
+    StartGame();
+    Spawn("CloudKit: {}");
+    for (int pause = 0; pause < 3; ++pause) {
+        PauseFor(60);
+        RunSeconds(10.5f);
+    }
+
+    UseNewPlayer();
+    MVNetwork& network = *Singleton<MVNetwork>::Instance();
+    const auto isAsking = [&] { return network.HasMessageOfType(GameMessage::Type::SeasonInfo2); };
+    for (int frame = 0; frame < 120 && !isAsking(); ++frame) {
+        RunFrames();
+    }
+    ASSERT_TRUE(isAsking());
+
+    // The server answers, and the other occasions have nothing left to ask.
+    network.ClearMessages();
+    RunSeconds(2);
+    EXPECT_FALSE(isAsking());
+}
 
 TEST_P(Season, TurnsOverOnlyOnTheServersWord) {
     const DateTime end = Universal({2027, 1, 18});

@@ -35,8 +35,8 @@ protected:
     }
 
     /// Drives the coming race as somebody else, and leaves it to a new player.
-    CarRecordSave RunOfRival() {
-        Start();
+    CarRecordSave RunOfRival(const RaceOrder& order = {}) {
+        Start(order);
         Destroy(Opponent().GetNode());
         Drive();
         AwaitBooking();
@@ -143,6 +143,20 @@ TEST_F(LeagueRaceTest, AStoredRunDrivesAGhostToItsRecordedTime) {
 
     Opponent().recorder->InitPosition();
     EXPECT_LT(glm::distance(Opponent().CarNose->Position(), Race().Props->TrackStartPosition[0]->Position()), 0.5f);
+}
+
+TEST_F(LeagueRaceTest, ARunDrivenOnAnotherRoadIsNeverTheGhost) {
+    // The eleventh race of the first league starts within four metres of the same place on these two zones' roads.
+    constexpr int32_t kRace = 10;
+    player->SetRace(kRace);
+    CarRecordSave run = RunOfRival({.zone = MetaGame::Zone::Zone5});
+    player->SetRace(kRace);
+    run.Save();
+
+    ExpectError("leaves the road");
+    Start({.zone = MetaGame::Zone::Zone9});
+    EXPECT_FALSE(Race().OpponentRecordSave);
+    EXPECT_TRUE(Opponent().AI);
 }
 
 TEST_F(LeagueRaceTest, AGhostThatIsHitFallsBehindWithItsTrafficAndCatchesUp) {

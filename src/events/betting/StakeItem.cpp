@@ -325,15 +325,15 @@ void StakeItem::OnWatchReplay() {
     if (!stake || !mTierConfig || !mStakeRecord || stake->Result == StakeResult::ONGOING) {
         return;
     }
-    // Without a race that the game knows, there is nothing to watch, and so nothing to claim yet.
+    mStakeRecord->WatchReplay();
+    NotifyChange(Game::gamePlayer);
+    // A race that the game does not know cannot be shown, but the payout must not wait on it for ever.
     const std::optional<MetaGame::Zone> zone = ZoneOf(*stake);
     if (!zone || stake->RaceRecording.empty()) {
         Console::Warning("Stake {} names no race that can be shown", stake->ID);
-        ToastSystem::Show(Say(Key::LEADERBOARDPROCESSING));
+        ReAssign();
         return;
     }
-    mStakeRecord->WatchReplay();
-    NotifyChange(Game::gamePlayer);
     LoadingUI::Mode = GameMode::RACEREPLAY;
     LoadingUI::Context = stake;
     LoadingUI::LoadLevel(LoadingUI::SceneOf(*zone), *zone);

@@ -10,6 +10,8 @@ namespace vt {
 namespace {
 
 constexpr size_t kMaxShortCount = std::numeric_limits<uint16_t>::max();
+/// The server reads a long block's count as a signed number, whose largest value it takes for an error.
+constexpr size_t kMaxLongBytes = std::numeric_limits<int32_t>::max() - 1;
 constexpr size_t kLongestSequenceBytes = 4;
 
 void ReportTooLong() {
@@ -32,8 +34,8 @@ size_t SequenceBytes(uint8_t first) {
 }  // namespace
 
 template <class Count>
-bool MessageWriter::WriteCount(size_t count) {
-    if (count > std::numeric_limits<Count>::max()) {
+bool MessageWriter::WriteCount(size_t count, size_t limit) {
+    if (count > limit) {
         ReportTooLong();
         spoilt = true;
         return false;
@@ -75,7 +77,7 @@ void MessageWriter::WriteShortBytes(ByteView block) {
 }
 
 void MessageWriter::WriteLongBytes(ByteView block) {
-    if (WriteCount<int32_t>(block.size())) {
+    if (WriteCount<uint32_t>(block.size(), kMaxLongBytes)) {
         WriteBytes(block);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -39,7 +40,7 @@ public:
 
 private:
     template <class Count>
-    bool WriteCount(size_t count);
+    bool WriteCount(size_t count, size_t limit = std::numeric_limits<Count>::max());
     template <class Count>
     void WriteString(std::string_view text);
 

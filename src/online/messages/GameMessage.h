@@ -134,7 +134,6 @@ public:
     /// A message that has gone unanswered more often than this makes the client look for its servers again.
     static constexpr int32_t ResendTimeout = 3;
     static constexpr float HTTPTimeout = 12;         ///< seconds
-    static constexpr size_t kMaxChatLength = 128;    ///< 16-bit units
     static constexpr size_t kSplitHeaderBytes = 12;  ///< what a split part adds to its chunk
 
     /// Takes the next weak id.

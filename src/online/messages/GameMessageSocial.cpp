@@ -12,6 +12,7 @@
 #include "platform/core/text/Unicode.h"
 #include "progress/DailyRewards.h"
 #include "race/record/CarRecordSave.h"
+#include "social/chat/ChallengeChatUI.h"
 
 namespace vt {
 
@@ -74,7 +75,7 @@ std::string VariousJson(const GamePlayer& player) {
 
 GameMessage::Ptr GameMessage::SendChatMessage(std::string_view message, std::string_view room,
                                               std::string_view recordID) {
-    const std::string line = Utf16Substring(message, 0, kMaxChatLength);
+    const std::string line = Utf16Substring(message, 0, ChallengeChatUI::MaxMessageLenght);
     MessageWriter writer = Begin(Type::SendChatMessage, MessageSize(8, room, recordID, ucstring{line}));
 
     // The line's id and the room's range are the server's to fill in.

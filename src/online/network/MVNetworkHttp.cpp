@@ -91,6 +91,8 @@ void MVNetwork::HTTPRequest(const GameMessage::Ptr& gm, const Host& host) {
 }
 
 Routine MVNetwork::RunHTTPRequest(GameMessage::Ptr gm, std::string url) {
+    // In flight from here, so that the next message of the same walk waits.
+    lastHTTPFrameCount = Time::Frame();
     IsHTTPSendingValue = true;
     LastHTTPSending = Time::RealNow();
 

@@ -8,6 +8,7 @@
 #include "platform/core/reflect/Describe.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Layers.h"
+#include "platform/scene/content/Assets.h"
 
 namespace vt {
 
@@ -49,8 +50,18 @@ void Node::CopySettings(const Node& source) {
     tag = source.tag;
     layer = source.layer;
     local = source.local;
+    for (const Ref<Asset>& asset : source.heldAssets) {
+        if (asset) {
+            HoldAsset(*asset);
+        }
+    }
     MarkMoved();
     SetActive(source.active);
+}
+
+void Node::HoldAsset(Asset& asset) {
+    asset.Hold();
+    heldAssets.emplace_back(asset);
 }
 
 void Node::SetActive(bool value) {
@@ -230,6 +241,13 @@ void Node::Dispose() {
             Node* child = children.back();
             ObjectTable::Dispose(*child);
             child->Unlink();
+        }
+    }
+
+    // Last, since the components' farewells may still use them.
+    for (const Ref<Asset>& asset : std::exchange(heldAssets, {})) {
+        if (asset) {
+            asset->LetGo();
         }
     }
 

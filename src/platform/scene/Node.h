@@ -12,6 +12,7 @@
 
 namespace vt {
 
+class Asset;
 class Component;
 
 /// Which pose a node keeps when it gets a new parent.
@@ -152,8 +153,11 @@ public:
     Vec3 DirectionToWorld(Vec3 localDirection) const { return Rotation() * localDirection; }
     Vec3 DirectionToLocal(Vec3 worldDirection) const { return glm::conjugate(Rotation()) * worldDirection; }
 
-    /// Takes the name, tag, layer, switch and local pose of another node.
+    /// Takes the name, tag, layer, switch and local pose of another node, and shares the assets that it holds.
     void CopySettings(const Node& source);
+
+    /// Keeps an asset that the node's content spelled out in place, for as long as the node lives.
+    void HoldAsset(Asset& asset);
 
 private:
     friend class Component;
@@ -211,6 +215,7 @@ private:
     Node* parent = nullptr;
     std::vector<Node*> children;
     std::vector<Component*> components;
+    std::vector<Ref<Asset>> heldAssets;
 
     LocalPose local;
     mutable WorldPose world;

@@ -14,6 +14,7 @@
 namespace vt {
 
 struct LiverySetup;
+class Track;
 struct RecentResultData;
 struct UserAdditionalData;
 
@@ -75,10 +76,11 @@ struct CarRecordSave {
     static std::string GetFilePath(MetaGame::League league, int32_t race, int32_t slot);
     /// Fastest first, without their `data`.
     static List LoadAllLocal(MetaGame::League league, int32_t race);
-    /// A playable run that starts near `verifyStartPosition`, or none. A `targetOpponent` of 0 asks for the fastest and
-    /// 1 for the slowest; an `underpowered` player gets the fastest, whatever the target.
+    /// A playable run that starts near `verifyStartPosition` and, when a road is given, keeps to it; or none. A
+    /// `targetOpponent` of 0 asks for the fastest and 1 for the slowest; an `underpowered` player gets the fastest,
+    /// whatever the target.
     static std::shared_ptr<CarRecordSave> LoadLocal(MetaGame::League league, int32_t race, float targetOpponent,
-                                                    Vec3 verifyStartPosition, bool underpowered);
+                                                    Vec3 verifyStartPosition, bool underpowered, Track* road = nullptr);
     /// The best run of every other player, fastest first.
     static std::vector<std::shared_ptr<RecentResultData>> GetRecentResults(MetaGame::League league, int32_t race);
     /// Deletes all but the best run of a race that the player has left behind.

@@ -11,6 +11,7 @@
 #include "race/record/CarRecord.h"
 #include "race/record/CarRecordSave.h"
 #include "race/record/RecentResultData.h"
+#include "race/track/Track.h"
 
 namespace vt {
 namespace {
@@ -78,10 +79,31 @@ bool StartsNear(const CarRecordSave& run, Vec3 expected) {
     return false;
 }
 
+/// Roads of different zones may start at much the same place, but they soon part. TryToPrepare has found the run
+/// whole, so it decodes here without fail.
+bool KeepsTo(const CarRecordSave& run, Track& road) {
+    constexpr size_t kCheckedPlaces = 32;
+    const std::vector<Vec3> places = CarRecord(run.data).pos;
+    const ZPathPoint raced = road.lastEstimation;
+
+    bool keeps = true;
+    for (size_t place = 0; place < kCheckedPlaces && keeps; ++place) {
+        const Vec3 position = places[place * (places.size() - 1) / (kCheckedPlaces - 1)];
+        const Vec3 nearest = road.GetPathPoint(road.EstimatePoint(position));
+        if (glm::distance(position, nearest) > Game::ReplayVerifyDistance) {
+            Console::Error("The run in slot {} leaves the road at ({}, {}, {})", run.slot, position.x, position.y,
+                           position.z);
+            keeps = false;
+        }
+    }
+    road.lastEstimation = raced;
+    return keeps;
+}
+
 }  // namespace
 
 std::shared_ptr<CarRecordSave> CarRecordSave::LoadLocal(MetaGame::League league, int32_t race, float targetOpponent,
-                                                        Vec3 verifyStartPosition, bool underpowered) {
+                                                        Vec3 verifyStartPosition, bool underpowered, Track* road) {
     List runs = LoadAllLocal(league, race);
     const auto storedCount = static_cast<int32_t>(runs.size());
     const Window window = WindowAround(targetOpponent, storedCount);
@@ -96,7 +118,7 @@ std::shared_ptr<CarRecordSave> CarRecordSave::LoadLocal(MetaGame::League league,
         const std::shared_ptr<CarRecordSave> candidate = runs[place];
         if (!TryToPrepare(*candidate)) {
             runs.erase(runs.begin() + place);
-        } else if (StartsNear(*candidate, verifyStartPosition)) {
+        } else if (StartsNear(*candidate, verifyStartPosition) && (road == nullptr || KeepsTo(*candidate, *road))) {
             candidate->uploadInfo = UploadInfoOf(runs, storedCount);
             RenameIfIdentical(*candidate);
             return candidate;

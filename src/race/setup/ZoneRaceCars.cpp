@@ -138,7 +138,7 @@ Routine ZoneRace::SwapOpponentCar(std::shared_ptr<CarRecordSave> run) {
         const TargetOpponent target = GetTargetOpponent(false);
         const bool underpowered = CoreCarSelectionUI::Underpowered;
         run = CarRecordSave::LoadLocal(Game::gamePlayer->League(), Game::gamePlayer->Race(), target.value,
-                                       Props->TrackStart->Position(), underpowered);
+                                       Props->TrackStart->Position(), underpowered, CurrentTrack.Get());
         extraSeconds = DifficultyControl && !underpowered ? target.extraSeconds : 0;
     }
 

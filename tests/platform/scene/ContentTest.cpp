@@ -122,6 +122,10 @@ TEST_F(ContentFiles, LoadAssetsOnceThoughTheyReferToEachOther) {
     EXPECT_FLOAT_EQ(red->rival->grip.Evaluate(3), 0.5f);
     EXPECT_FALSE(Assets::Load<ProbeSettings>("ProbeGreen"));
 
+    // Its file is read again when it has to be loaded anew.
+    DestroyNow(red);
+    EXPECT_EQ(Assets::Load<ProbeSettings>("ProbeRed")->rival->Name(), "ProbeBlue");
+
     const Ref<ProbeSettings> inPlace = Spawn("Probe: {settings: {name: Own, laps: 8}}")->Get<Probe>()->settings;
     EXPECT_EQ(inPlace->Name(), "Own");
     EXPECT_EQ(inPlace->laps, 8);
@@ -147,6 +151,34 @@ TEST_F(ContentFiles, KeepATemplateAsleepUntilItsLastHolderLetsGo) {
     RunFrames();
     EXPECT_FALSE(second.Result());
     EXPECT_EQ(copy->Get<Probe>()->count, 7);
+}
+
+TEST_F(ContentFiles, LetAnAssetSpelledOutInPlaceGoWithTheLastCopyOfItsNode) {
+    // The copies of a template outlive it, and keep what it spelled out, down to what that spelled out in turn.
+    const TemplateRequest request = Templates::Request("Probe/Seven");
+    RunFrames();
+    const Ref<Node> copy = Instantiate(request.Result());
+    const Ref<ProbeSettings> own = copy->Get<Probe>()->settings;
+    const Ref<ProbeSettings> nested = own->rival;
+    request.Release();
+    RunFrames();
+    ASSERT_TRUE(own && nested);
+    EXPECT_EQ(own->laps + nested->laps, 15);
+
+    Destroy(copy);
+    RunFrames();
+    EXPECT_FALSE(own || nested);
+
+    // A scene that is loaded again and again keeps only its latest load's, and never a named asset's file.
+    Ref<ProbeSettings> earlier;
+    for (int load = 0; load < 3; ++load) {
+        SceneLoad::Now("Probes/Field");
+        const Ref<ProbeSettings> current = Scene::Find("Resident")->Get<Probe>()->settings;
+        EXPECT_EQ(current->laps, 3);
+        EXPECT_FALSE(earlier) << "load " << load;
+        earlier = current;
+    }
+    EXPECT_EQ(Scene::Find("Visitor")->Get<Probe>()->settings, Assets::Load<ProbeSettings>("ProbeRed"));
 }
 
 TEST_F(ContentFiles, ReplaceTheSceneButForWhatIsKeptAndOnlyWhenTheLoadSucceeds) {

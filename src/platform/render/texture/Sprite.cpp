@@ -78,7 +78,7 @@ void Sprite::ReadFile(std::string_view key) {
 
 void Sprite::ReadPng(std::string_view key) {
     // Sets of hundreds are loaded to show a few, so only the header is read for now.
-    const std::filesystem::path& file = Content::PathOf(key);
+    const std::filesystem::path file = Content::PathOf(key);
     size = Picture::SizeOfPng(file);
     largestSidePixels = std::max(size.x, size.y);
     paint = [file](int width, int height) { return Picture::LoadPng(file).Shrunk(width, height); };

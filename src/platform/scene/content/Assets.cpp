@@ -29,10 +29,10 @@ Asset& CreateAsset(const ClassType& type, const Yaml& place) {
     return ObjectTable::Adopt(std::unique_ptr<Asset>(static_cast<Asset*>(type.Upcast(type.create(), base))));
 }
 
-void Fill(Asset& asset, const std::vector<Yaml>& layers) {
+void Fill(Asset& asset, const std::vector<Yaml>& layers, Node* holder = nullptr) {
     const ClassType& type = reflect::GetClass(typeid(asset));
     for (const Yaml& layer : layers) {
-        FieldReader().Read(layer, type, dynamic_cast<void*>(&asset));
+        FieldReader::HeldBy(holder).Read(layer, type, dynamic_cast<void*>(&asset));
     }
     FieldReader::CheckFilled(layers.front(), type, dynamic_cast<void*>(&asset));
 }
@@ -70,6 +70,8 @@ Ref<Asset> Remember(const std::string& key, Asset& asset, Filler fill) {
 
 Ref<Asset> LoadYaml(const std::string& key) {
     Yaml document = Compose(key);
+    // The asset is loaded once, and some of its files are large.
+    Content::Forget(key);
     Asset& asset = CreateAsset(ClassNamedBy(document), document);
 
     const auto [first, last] = Engine::Use<AssetCache>().overrides.equal_range(key);
@@ -82,6 +84,12 @@ Ref<Asset> LoadYaml(const std::string& key) {
 }  // namespace
 
 VT_CLASS(Asset, Object);
+
+void Asset::LetGo() {
+    if (--holders == 0) {
+        ObjectTable::Dispose(*this);
+    }
+}
 
 void Asset::ReadFile(std::string_view key) {
     throw ContentError(fmt::format("{}:0: a {} is written in YAML", Content::PathOf(key).string(), TypeName()));
@@ -105,7 +113,7 @@ Ref<Asset> Assets::Load(const ClassType& type, std::string_view name) {
     return Remember(key, asset, [&] { asset.ReadFile(key); });
 }
 
-Ref<Asset> Assets::Read(const Yaml& source, const ClassType& type) {
+Ref<Asset> Assets::Read(const Yaml& source, const ClassType& type, Node* holder) {
     if (source.IsScalar()) {
         Asset* named = Load(type, source.text).Get();
         if (named == nullptr || !reflect::GetClass(typeid(*named)).IsA(type)) {
@@ -115,10 +123,13 @@ Ref<Asset> Assets::Read(const Yaml& source, const ClassType& type) {
     }
 
     if (const ClassType* subclass = SubclassNamedBy(source, type)) {
-        return Read(source.items.front(), *subclass);
+        return Read(source.items.front(), *subclass, holder);
     }
 
     Asset& asset = CreateAsset(type, source);
+    if (holder != nullptr) {
+        holder->HoldAsset(asset);
+    }
     Yaml fields = source;
     if (const Yaml* name = source.Find("name")) {
         asset.SetName(name->Scalar());
@@ -127,8 +138,13 @@ Ref<Asset> Assets::Read(const Yaml& source, const ClassType& type) {
         }
     }
 
-    Fill(asset, {std::move(fields)});
-    asset.OnLoaded();
+    try {
+        Fill(asset, {std::move(fields)}, holder);
+        asset.OnLoaded();
+    } catch (...) {
+        DestroyNow(asset);
+        throw;
+    }
     return asset;
 }
 

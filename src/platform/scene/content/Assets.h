@@ -10,8 +10,11 @@
 
 namespace vt {
 
+class Node;
+
 /// Data that nodes share: settings, a sprite, a mesh. Loaded assets live as long as the engine; whoever creates one at
-/// run time destroys it.
+/// run time destroys it. One that a scene or template spells out in place belongs to the node whose field spelled it
+/// out and to that node's copies, and goes with the last of them.
 class Asset : public Object {
 public:
     /// Where files of the class lie below content/. Subclasses may declare another.
@@ -26,8 +29,13 @@ public:
     /// Content has filled in the fields.
     virtual void OnLoaded() {}
 
+    /// Holders share the asset, and the last to let go destroys it. Nodes hold those that their content spells out.
+    void Hold() { ++holders; }
+    void LetGo();
+
 private:
     std::string name;
+    int holders = 0;
 };
 
 /// Loads assets by name. A YAML asset file holds one entry, the class with its fields: `GameSettings: {...}`.
@@ -58,8 +66,9 @@ public:
 
     static Ref<Asset> Load(const reflect::ClassType& type, std::string_view name);
 
-    /// The asset that a field names, or a new one that it spells out in place, with an optional "name".
-    static Ref<Asset> Read(const Yaml& source, const reflect::ClassType& type);
+    /// The asset that a field names, or a new one that it spells out in place, with an optional "name". A new one, and
+    /// any that its own fields spell out, is held by `holder`; without one it lives as long as the engine.
+    static Ref<Asset> Read(const Yaml& source, const reflect::ClassType& type, Node* holder = nullptr);
 
 private:
     static void CopyFields(const Asset& original, Asset& copy);

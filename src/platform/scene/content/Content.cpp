@@ -11,8 +11,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A path is kept as text: a filesystem path holds each of its parts apart as well, which for a couple of thousand files
+// comes to a megabyte.
 struct File {
-    fs::path path;
+    std::string path;
     std::optional<Yaml> parsed;
 };
 
@@ -25,7 +27,7 @@ fs::path ProgramFolder() {
 void AddFolder(const fs::path& folder) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         if (entry.is_regular_file()) {
-            files[entry.path().lexically_relative(folder).replace_extension()] = {entry.path()};
+            files[entry.path().lexically_relative(folder).replace_extension()] = {entry.path().string()};
         }
     }
 }
@@ -69,15 +71,15 @@ std::vector<std::string> Content::Keys(std::string_view prefix) {
     return keys;
 }
 
-const fs::path& Content::PathOf(std::string_view key) {
+fs::path Content::PathOf(std::string_view key) {
     return FileOf(key).path;
 }
 
 std::string Content::ReadBytes(std::string_view key) {
-    const fs::path& path = PathOf(key);
+    const std::string& path = FileOf(key).path;
     std::string bytes(fs::file_size(path), '\0');
     if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
-        throw ContentError(fmt::format("{}:0: cannot be read", path.string()));
+        throw ContentError(fmt::format("{}:0: cannot be read", path));
     }
     return bytes;
 }
@@ -88,6 +90,10 @@ const Yaml& Content::ReadYaml(std::string_view key) {
         file.parsed = Yaml::Load(file.path);
     }
     return *file.parsed;
+}
+
+void Content::Forget(std::string_view key) {
+    FileOf(key).parsed.reset();
 }
 
 }  // namespace vt

@@ -25,10 +25,12 @@ public:
     static std::vector<std::string> Keys(std::string_view prefix = {});
 
     // These throw a ContentError for an unknown key.
-    static const std::filesystem::path& PathOf(std::string_view key);
+    static std::filesystem::path PathOf(std::string_view key);
     static std::string ReadBytes(std::string_view key);
-    /// The file as written. It is parsed once.
+    /// The file as written. It is parsed once, and kept until it is forgotten.
     static const Yaml& ReadYaml(std::string_view key);
+    /// Lets the parsed file go, for one that is read once, such as an asset's. A later read parses it again.
+    static void Forget(std::string_view key);
 };
 
 }  // namespace vt

@@ -235,7 +235,7 @@ AnyRef FieldReader::ReadHandle(const Yaml& source, const ClassType& target) cons
         return {};
     }
     if (target.IsA(ClassOf<Asset>())) {
-        return Assets::Read(source, target);
+        return Assets::Read(source, target, holder);
     }
     return source.IsMap() ? ReadTemplate(source, target) : FollowPath(source, source.Scalar(), target);
 }

@@ -14,8 +14,17 @@ public:
     /// A fragment is a file that is meant to be used by others, so its references may lead outside it.
     enum class Scope { Whole, Fragment };
 
-    /// Paths start from `owner`. Without one, a handle can only name an asset or a template.
-    explicit FieldReader(Node* owner = nullptr, Scope scope = Scope::Whole) : owner(owner), scope(scope) {}
+    /// Paths start from `owner`, which also holds the assets that the fields spell out in place. Without one, a handle
+    /// can only name an asset or a template.
+    explicit FieldReader(Node* owner = nullptr, Scope scope = Scope::Whole)
+        : owner(owner), holder(owner), scope(scope) {}
+
+    /// Reads fields that lead to no node, such as an asset's, for a node that holds what they spell out.
+    static FieldReader HeldBy(Node* holder) {
+        FieldReader reader;
+        reader.holder = holder;
+        return reader;
+    }
 
     template <class T>
     void Read(const Yaml& source, T& value) const {
@@ -40,6 +49,7 @@ private:
     AnyEvent::Binding ReadBinding(const Yaml& source, const EventType& type) const;
 
     Node* owner;
+    Node* holder;
     Scope scope;
 };
 
