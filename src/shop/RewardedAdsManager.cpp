@@ -14,6 +14,7 @@
 #include "shop/DealCardData.h"
 #include "shop/offers/DealItem.h"
 #include "shop/offers/PopupIdle.h"
+#include "shop/offers/PopupRecharge.h"
 #include "shop/offers/PopupRechargeCard.h"
 
 namespace vt {
@@ -156,7 +157,12 @@ void RewardedAdsManager::HandleShowResult() {
             }
         }
         if (type == RewardType::RechargeCurrency) {
-            Singleton<PopupRechargeCard>::DoIfNotNull([](PopupRechargeCard& card) { card.AdComplete(); });
+            // The plain refill popup starts its adverts from itself; every other refill is the card's.
+            if (const Ref<PopupRecharge> recharge = flySource ? flySource->Get<PopupRecharge>() : nullptr) {
+                recharge->AdComplete();
+            } else {
+                Singleton<PopupRechargeCard>::DoIfNotNull([](PopupRechargeCard& card) { card.AdComplete(); });
+            }
         }
         if (type == RewardType::IdleQuickRewards) {
             Singleton<PopupIdle>::DoIfNotNull([](PopupIdle& idle) { idle.BoughtByAd(); });

@@ -2,6 +2,7 @@
 
 #include "desktop/phone/SimulatedPhone.h"
 #include "events/SpeedStakeEventConfig.h"
+#include "framework/localization/Localization.h"
 #include "framework/popups/PopupSystem.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/utilities/CountdownUI.h"
@@ -14,6 +15,7 @@
 #include "platform/render/Window.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/canvas/Canvas.h"
 #include "progress/SeasonData.h"
 #include "shop/DailyDealTiers.h"
 #include "shop/DailyDealsConfig.h"
@@ -32,9 +34,11 @@
 #include "shop/offers/DealItemGroup.h"
 #include "shop/offers/PopupDeals.h"
 #include "shop/offers/PopupIdleSpeedup.h"
+#include "shop/offers/PopupRecharge.h"
 #include "shop/offers/PopupRechargeCard.h"
 #include "shop/offers/PopupSnippetShop.h"
 #include "shop/offers/ShopDealUI.h"
+#include "shop/offers/SnippetShopItem.h"
 #include "shop/offers/StarterDealUI.h"
 #include "shop/purchases/IAPImplementation.h"
 #include "tests/support/GraphicsTest.h"
@@ -304,6 +308,74 @@ TEST_F(OfferViews, TheQuickRewardPopupTakesOnePressAShowingAndReturnsToTheIdlePo
     PopupSystem::HideAll();
     RunSeconds(1);
     EXPECT_TRUE(IsShown("PopupIdle/Card/Body/Earned"));
+}
+
+TEST_F(OfferViews, TheBlueprintShopWaitsForTheOpenPopupsToCloseBeforeItOpens) {
+    EnterLobby();
+    const Ref<SnippetShopItem> row =
+        Spawn("{use: screens/shop/offers/snippet_item, with: {template: false}}")->Get<SnippetShopItem>();
+    const auto isOpen = [](const PopupCapabilityBase& popup) { return popup.canvas->IsEnabled(); };
+    const Ref<PopupSnippetShop> shop = Singleton<PopupSnippetShop>::Instance();
+    const Ref<PopupRechargeCard> card = Singleton<PopupRechargeCard>::Instance();
+    OpenRefill();
+
+    const RoutineHandle opening = row->StartRoutine(row->OpenSnippetShop());
+    RunSeconds(1);
+    EXPECT_FALSE(opening.IsDone());
+    EXPECT_FALSE(isOpen(shop->popup));
+
+    Tap("PopupRechargeCard/Card/Header/Close");
+    RunSeconds(1);
+    EXPECT_TRUE(opening.IsDone());
+    EXPECT_FALSE(isOpen(card->popup));
+    EXPECT_TRUE(isOpen(shop->popup));
+}
+
+TEST_F(OfferViews, ThePlainRefillPopupSellsTheDaysRefillsOfItsResource) {
+    player->HardCurrency = 200;
+    player->Energy = 0;
+    EnterLobby();
+    const auto open = [this] {
+        PopupRecharge::Open(UniIDs::Energy);
+        RunSeconds(1);
+    };
+    const auto tap = [this](std::string_view button) {
+        Tap(std::string("PopupRecharge/Card/Body/Refill/") + std::string(button));
+        RunSeconds(1);
+    };
+
+    open();
+    SaveShot(Graphics::Screenshot(), "recharge");
+    EXPECT_EQ(TextAt("PopupRecharge/Card/Header/Title"), Game::localization->Get(Localization::EKey::ENERGYTITLE));
+    EXPECT_EQ(TextAt("PopupRecharge/Card/Body/Refill/ByGems/Buy/Label"), "20");
+    EXPECT_FALSE(IsShown("PopupRecharge/Card/Body/Describe/Text"));
+    tap("ByGems/Buy");
+    EXPECT_EQ(player->HardCurrency, 180);
+    EXPECT_EQ(player->Energy, 15);
+
+    // This edition has no advert ready, so the advert button grants nothing.
+    open();
+    EXPECT_EQ(TextAt("PopupRecharge/Card/Body/Refill/ByGems/Buy/Label"), "40");
+    tap("ByAd/Watch");
+    EXPECT_EQ(player->Energy, 15);
+
+    // With an ad-skip pass the advert's refill comes back to this popup, not to the refill card.
+    DealCardData::Get(player.get(), "AdfreeCard")->Buy();
+    open();
+    tap("ByAd/Watch");
+    EXPECT_EQ(player->Energy, 20);
+    EXPECT_EQ(RechargeRecord::Get(UniIDs::Energy)->CBuyEByAds, 1);
+
+    // At the limit neither button sells.
+    player->Energy = Game::settings().EnergyCurrenciesLimit;
+    const int64_t gems = player->HardCurrency;
+    open();
+    EXPECT_TRUE(IsShown("PopupRecharge/Card/Body/Limit"));
+    tap("ByGems/Buy");
+    tap("ByAd/Watch");
+    EXPECT_EQ(player->HardCurrency, gems);
+    EXPECT_EQ(player->Energy, Game::settings().EnergyCurrenciesLimit);
+    EXPECT_EQ(RechargeRecord::Get(UniIDs::Energy)->CBuyEByAds, 1);
 }
 
 }  // namespace vt

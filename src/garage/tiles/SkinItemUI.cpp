@@ -22,6 +22,7 @@
 #include "lobby/toolkit/ButtonEffect.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/reflect/Enum.h"
+#include "platform/render/material/Material.h"
 #include "platform/render/texture/Sprite.h"
 #include "platform/scene/Method.h"
 #include "platform/ui/controls/Button.h"
@@ -30,9 +31,15 @@
 #include "shop/SkinData.h"
 
 namespace vt {
+namespace {
+
+constexpr int kLiveryIconPixels = 256;
+
+}  // namespace
 
 VT_CLASS(SkinItemUI, MPBehaviour, Button, ButtonEffect, Icon, BG, SkinName, SelectedFrame, OwnedBadge, InUseBadge,
-         LimitedSkin, ModifierUI, PlateParent, LiverySection, LiveryShadow, TierSprites, Liveries);
+         NormalColor, CommingSoonColor, IconMaterial, LimitedSkin, ModifierUI, PlateParent, LiverySection, LiveryShadow,
+         TierSprites, Liveries);
 VT_METHODS(SkinItemUI, OnSelect);
 VT_CLASS(SkinItemSection, MPBehaviour, Offset);
 
@@ -49,16 +56,20 @@ void SkinItemUI::Assign(std::shared_ptr<SkinData> skin) {
     if (Button) {
         Button->SetInteractable(!comingSoon);
     }
+    if (ButtonEffect) {
+        ButtonEffect->SetEnabled(!comingSoon);
+    }
     if (BG && TierSprites) {
         BG->SetSprite(TierSprites->Get(skin->Tier == SkinTier::Tier1 ? 0 : 1));
     }
     if (SkinName) {
-        SetText(SkinName, skin->IsOriginal() ? Game::localization->Get(Localization::EKey::SKINORIGINAL)
-                                             : Game::localization->Get("SKINNAME_" + skin->SkinName));
+        // A skin still to come has no name of its own yet.
+        const Localization& words = *Game::localization;
+        SetText(SkinName, skin->IsOriginal() ? words.Get(Localization::EKey::SKINORIGINAL)
+                          : comingSoon       ? words.Get(Localization::EKey::COMMINGSOON)
+                                             : words.Get("SKINNAME_" + skin->SkinName));
     }
-    if (Game::cardArt) {
-        SafeSetSprite(Icon, Game::cardArt->Get(comingSoon ? std::string(EnumName(skin->ForCar)) : skin->SkinName));
-    }
+    ShowIcon(*skin);
 
     bool selected = false;
     bool inUse = false;
@@ -77,6 +88,27 @@ void SkinItemUI::Assign(std::shared_ptr<SkinData> skin) {
     ShowModifier(*skin);
     ShowPlate(*skin);
     ShowLiveries(*skin);
+}
+
+void SkinItemUI::ShowIcon(const SkinData& skin) {
+    if (skin.Livery) {
+        // A livery that is not found, not even among the community's kept here, leaves the icon as it was.
+        const std::shared_ptr<LiverySetup> livery = skin.setup ? skin.setup : LiverySetup::Get(skin.SkinName, false);
+        if (livery) {
+            Icon->SetColor(NormalColor);
+            const UserAdditionalData paint{.skin = livery->skin, .livery = livery};
+            LiveryConfig::ApplyLivery(Icon, kLiveryIconPixels, skin.ForCar, &paint, false);
+        }
+        return;
+    }
+
+    const bool comingSoon = skin.SkinName.empty();
+    if (Game::cardArt) {
+        SafeSetSprite(Icon, Game::cardArt->Get(comingSoon ? std::string(EnumName(skin.ForCar)) : skin.SkinName));
+    }
+    Icon->SetColor(comingSoon ? CommingSoonColor : NormalColor);
+    Icon->material = IconMaterial;
+    Icon->OnFieldsChanged();
 }
 
 void SkinItemUI::ShowModifier(const SkinData& skin) {

@@ -5,6 +5,7 @@
 
 #include "framework/component/MPBehaviourOf.h"
 #include "lobby/IPlateHolder.h"
+#include "platform/core/math/Color.h"
 
 namespace vt {
 
@@ -12,6 +13,7 @@ class Button;
 class ButtonEffect;
 class Image;
 class LiverySkinItem;
+class Material;
 class NamePlate;
 class PartModifierUI;
 class SpriteSet;
@@ -32,6 +34,9 @@ public:
     OptionalRef<Node> SelectedFrame;
     OptionalRef<Node> OwnedBadge;
     OptionalRef<Node> InUseBadge;
+    Color NormalColor = kWhite;
+    Color CommingSoonColor = kWhite;     ///< the car's own art, dimmed, stands for a skin still to come
+    OptionalRef<Material> IconMaterial;  ///< for the art; a painted livery brings its own
     OptionalRef<Node> LimitedSkin;
     OptionalRef<PartModifierUI> ModifierUI;
     OptionalRef<Node> PlateParent;  ///< shows the plate that comes with the skin
@@ -51,6 +56,7 @@ public:
     Ref<NamePlate> GetPlate(Ref<Node> /*target*/) const override { return plate; }
 
 private:
+    void ShowIcon(const SkinData& skin);
     void ShowModifier(const SkinData& skin);
     void ShowPlate(const SkinData& skin);
     /// The player's liveries of the bundled skin, then its free slots, up to the slots that a skin has.

@@ -13,8 +13,6 @@
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
 #include "lobby/toolkit/ToastSystem.h"
-#include "platform/audio/Audio.h"
-#include "platform/core/math/Scalar.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/text/Format.h"
 #include "platform/scene/Method.h"
@@ -22,12 +20,12 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/layout/Layout.h"
-#include "progress/TaskSettings.h"
 #include "shop/DealCardConfig.h"
 #include "shop/DealCardData.h"
 #include "shop/EnergyConfig.h"
 #include "shop/exchange/PopupCurrencyConversion.h"
 #include "shop/offers/DealCardUI.h"
+#include "shop/offers/Refills.h"
 
 namespace vt {
 namespace {
@@ -179,17 +177,7 @@ void PopupRechargeCard::UpdateRechargeData(const std::string& id) {
 }
 
 void PopupRechargeCard::SetReward() {
-    RewardByGems->Assign(CurrentRC.ForGems);
-    RewardByAd->Assign(CurrentRC.ForAd);
-
-    const std::vector<int32_t>& costs = CurrentRC.GemsCosts;
-    const auto refills = static_cast<int32_t>(costs.size());
-    // Refills past the listed ones would cost the last price; with no prices the gem button refuses anyway.
-    price = costs.empty() ? 0 : costs[static_cast<size_t>(Clamp(CurrentRR->CBuyEByGems, 0, refills - 1))];
-    SetText(GemPrice, std::to_string(price));
-
-    SetText(LeftByGems, Format(Word(REMAININGTODAY), std::max(0, refills - CurrentRR->CBuyEByGems)));
-    SetText(LeftByAds, Format(Word(REMAININGTODAY), std::max(0, CurrentRC.Recharges - CurrentRR->CBuyEByAds)));
+    price = Refills::Draw(CurrentRC, *CurrentRR, *RewardByGems, *RewardByAd, *LeftByGems, *LeftByAds, *GemPrice);
 }
 
 void PopupRechargeCard::BuyByGems() {
@@ -207,28 +195,7 @@ void PopupRechargeCard::BuyByGems() {
 }
 
 void PopupRechargeCard::RefillByGems(GamePlayer& player) {
-    if (overLimit) {
-        ToastSystem::Show(overLimitToast);
-    } else if (CurrentRR->CBuyEByGems < static_cast<int32_t>(CurrentRC.GemsCosts.size())) {
-        PopupSystem::HideAll();
-        if (player.HardCurrencyGetter() < price) {
-            PopupNotEnoughHC::Open();
-            CompleteAction(false);
-            return;
-        }
-
-        Audio::Play("SpendGem");
-        player.SetHardCurrency(player.HardCurrencyGetter() - price);
-        ++CurrentRR->CBuyEByGems;
-        CurrentRR->LBuyEByGems = GamePlayer::Now().ToBinary();
-        UniAmount::ExpandAndCollect({CurrentRC.ForGems});
-        NotifyChange(Game::gamePlayer);
-        CompleteAction(true);
-        return;
-    } else {
-        ToastSystem::Show(Word(NOMORELEFT));
-    }
-    CompleteAction(false);
+    CompleteAction(Refills::BuyForGems(player, *CurrentRR, CurrentRC, price, overLimit, overLimitToast));
 }
 
 void PopupRechargeCard::CoverByGems(const RechargeCardData& request) const {
@@ -304,14 +271,9 @@ bool PopupRechargeCard::ShowAd(RewardedAdsManager::RewardType rewardType, Ref<No
 }
 
 void PopupRechargeCard::AdComplete() {
-    if (!CurrentRR || !Game::gamePlayer) {
-        return;
+    if (CurrentRR && Game::gamePlayer) {
+        Refills::GrantForAdvert(*CurrentRR, CurrentRC);
     }
-    ++CurrentRR->CBuyEByAds;
-    CurrentRR->LBuyEByAds = GamePlayer::Now().ToBinary();
-    UniAmount::ExpandAndCollect({CurrentRC.ForAd});
-    TaskSettings::IncreaseStep(Game::gamePlayer.get(), TASK::RECHARGEENERGY, 1);
-    NotifyChange(Game::gamePlayer);
 }
 
 void PopupRechargeCard::CompleteAction(bool success) const {

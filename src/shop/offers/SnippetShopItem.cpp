@@ -25,6 +25,7 @@
 #include "shop/SkinData.h"
 #include "shop/SnippetOfferState.h"
 #include "shop/exchange/PopupCurrencyConversion.h"
+#include "shop/offers/PopupSnippetShop.h"
 
 namespace vt {
 namespace {
@@ -35,7 +36,7 @@ using enum Localization::EKey;
 
 VT_CLASS(SnippetShopItem, MPBehaviour, Reward, RewardDesc, Cost, Remaining, RemainingText, CheckMark, Discount,
          DiscountText, EEventType, ButtonSprite);
-VT_METHODS(SnippetShopItem, OnClick, PreviewSkin);
+VT_METHODS(SnippetShopItem, OnClick, PreviewSkin, OpenSnippetShop);
 
 void SnippetShopItem::Assign(std::shared_ptr<SnippetOfferState> state) {
     MPBehaviourOf::Assign(state);
@@ -125,6 +126,14 @@ void SnippetShopItem::PreviewSkin() {
         Singleton<PopupCardDetails>::DoIfNotNull(
             [](PopupCardDetails& details) { details.ComeBackAction = PopupSpeedStake::Open; });
     }
+}
+
+Routine SnippetShopItem::OpenSnippetShop() {
+    co_await NextFrame();
+    while (PopupSystem::ShowingPopup()) {
+        co_await NextFrame();
+    }
+    PopupSnippetShop::OpenPopup();
 }
 
 }  // namespace vt

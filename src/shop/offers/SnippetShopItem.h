@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/component/MPBehaviourOf.h"
+#include "platform/scene/Routine.h"
 #include "shop/offers/DealItem.h"
 
 namespace vt {
@@ -31,6 +32,8 @@ public:
 
     void OnClick();
     void PreviewSkin();
+    /// Opens the blueprint shop as the shop page does, once no popup is open any more.
+    Routine OpenSnippetShop();
 
 private:
     void OnDestroy() override;

@@ -3,6 +3,8 @@
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupSimpleMessage.h"
 #include "framework/settings/GameSettings.h"
+#include "framework/utilities/SpriteSet.h"
+#include "game/controller/Game.h"
 #include "game/localdata/LowImportantData.h"
 #include "game/profile/CarSkinAsignment.h"
 #include "game/profile/Card.h"
@@ -17,9 +19,14 @@
 #include "livery/gallery/LiverySkinItem.h"
 #include "livery/gallery/PopupScreenshot.h"
 #include "lobby/NamePlate.h"
+#include "lobby/toolkit/ButtonEffect.h"
 #include "platform/core/json/Json.h"
+#include "platform/core/reflect/Enum.h"
+#include "platform/render/material/Material.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "shop/SkinData.h"
 #include "tests/support/LobbyTest.h"
@@ -240,6 +247,28 @@ TEST_F(SkinLiveries, ACommunityLiveryTakenOverIsKeptThroughAReload) {
     EXPECT_EQ(player->NewLiveries.front()->ID, shared->ID);
     EXPECT_TRUE(player->OwnLivery(shared->ID));
     EXPECT_EQ(player->GetSkinAssignment(card->type)->skin, id);
+}
+
+TEST_F(SkinLiveries, AComingSoonSkinCannotBePressedAndShowsTheCarsOwnArtDimmed) {
+    SkinItemUI& row = Paintable(Open());
+    const Color normal = row.Icon->GetColor();
+    ASSERT_NE(row.CommingSoonColor, normal);
+
+    auto comingSoon = std::make_shared<SkinData>();
+    comingSoon->ForCar = card->type;
+    row.Assign(comingSoon);
+    EXPECT_FALSE(row.Button->IsInteractable());
+    EXPECT_EQ(row.SkinName->GetText(), Game::localization->Get(Localization::EKey::COMMINGSOON));
+    EXPECT_FALSE(row.ButtonEffect->IsEnabled());
+    EXPECT_EQ(row.Icon->GetColor(), row.CommingSoonColor);
+    EXPECT_EQ(row.Icon->GetSprite(), Game::cardArt->Get(std::string(EnumName(card->type))));
+
+    // The row is used again for a skin on sale.
+    row.Assign(Game::settings().GetSkin(kPaintable));
+    EXPECT_TRUE(row.Button->IsInteractable());
+    EXPECT_TRUE(row.ButtonEffect->IsEnabled());
+    EXPECT_EQ(row.Icon->GetColor(), row.NormalColor);
+    EXPECT_EQ(row.Icon->material.Get(), row.IconMaterial.Get());
 }
 
 }  // namespace vt
