@@ -111,20 +111,6 @@ float AngleBetween(Vec3 a, Vec3 b) {
     return std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)) * 180 / std::numbers::pi_v<float>;
 }
 
-int32_t ClosestViewIndex(float yaw, float pitch) {
-    int32_t best = -1;
-    float bestAngle = 0;
-    const auto& views = PopupLiveryEditor::Views();
-    for (int32_t i = 0; i < std::ssize(views); ++i) {
-        const float angle = PopupLiveryEditor::AngleBetweenViews(views[i].yaw, views[i].pitch, yaw, pitch);
-        if (best < 0 || angle < bestAngle) {
-            best = i;
-            bestAngle = angle;
-        }
-    }
-    return best;
-}
-
 void ClearDrafts() {
     const auto& data = Game::lowImportantData;
     if (data && !data->LiveryDraft.empty()) {
@@ -154,7 +140,7 @@ const std::vector<PopupLiveryEditor::View>& PopupLiveryEditor::Views() {
 }
 
 PopupLiveryEditor::View PopupLiveryEditor::ClosestView(float yaw, float pitch) {
-    const int32_t index = ClosestViewIndex(yaw, pitch);
+    const int32_t index = ClosestViewIndex(Views(), yaw, pitch);
     return index < 0 ? View{} : Views()[index];
 }
 
@@ -726,7 +712,7 @@ void PopupLiveryEditor::FocusCameraOn(bool cycle) {
         if (cycle && !IsPanned(preview)) {
             const float yaw = preview.RotationParent->LocalEuler().y;
             const float pitch = preview.camParent->LocalEuler().x;
-            const int32_t closest = ClosestViewIndex(yaw, pitch);
+            const int32_t closest = ClosestViewIndex(Views(), yaw, pitch);
             if (closest >= 0 && views[closest].yaw == yaw && views[closest].pitch == pitch) {
                 target = views[(closest + 1) % views.size()];
             }

@@ -94,6 +94,21 @@ public:
     static bool IsPanned(const CarView3D& view);
     /// The angle in degrees between the directions that the camera looks in from two views.
     static float AngleBetweenViews(float yaw, float pitch, float otherYaw, float otherPitch);
+    /// The index of the view among `views` (anything with a yaw and a pitch) whose camera direction is nearest to that
+    /// of this yaw and pitch, or -1 for none; ties go to the earlier one.
+    template <typename ViewList>
+    static int32_t ClosestViewIndex(const ViewList& views, float yaw, float pitch) {
+        int32_t best = -1;
+        float bestAngle = 0;
+        for (int32_t i = 0; i < static_cast<int32_t>(std::size(views)); ++i) {
+            const float angle = AngleBetweenViews(views[i].yaw, views[i].pitch, yaw, pitch);
+            if (best < 0 || angle < bestAngle) {
+                best = i;
+                bestAngle = angle;
+            }
+        }
+        return best;
+    }
     /// An angle brought into -180 to 180 degrees, the form in which the preview takes a pitch.
     static float SignedDegrees(float degrees);
 

@@ -57,20 +57,6 @@ Livery OwnLivery(std::string_view idText) {
     return found == own.end() ? nullptr : *found;
 }
 
-int32_t ClosestViewIndex(float yaw, float pitch) {
-    int32_t best = -1;
-    float bestAngle = 0;
-    const auto& views = PopupScreenshot::Views();
-    for (int32_t i = 0; i < std::ssize(views); ++i) {
-        const float angle = PopupLiveryEditor::AngleBetweenViews(views[i].yaw, views[i].pitch, yaw, pitch);
-        if (best < 0 || angle < bestAngle) {
-            best = i;
-            bestAngle = angle;
-        }
-    }
-    return best;
-}
-
 }  // namespace
 
 const std::vector<PopupScreenshot::View>& PopupScreenshot::Views() {
@@ -81,7 +67,7 @@ const std::vector<PopupScreenshot::View>& PopupScreenshot::Views() {
 }
 
 PopupScreenshot::View PopupScreenshot::ClosestView(float yaw, float pitch) {
-    const int32_t index = ClosestViewIndex(yaw, pitch);
+    const int32_t index = PopupLiveryEditor::ClosestViewIndex(Views(), yaw, pitch);
     return index < 0 ? View{} : Views()[index];
 }
 
@@ -218,7 +204,7 @@ void PopupScreenshot::FocusCameraOn() {
         if (!PopupLiveryEditor::IsPanned(preview)) {
             const float yaw = preview.RotationParent->LocalEuler().y;
             const float pitch = preview.camParent->LocalEuler().x;
-            const int32_t closest = ClosestViewIndex(yaw, pitch);
+            const int32_t closest = PopupLiveryEditor::ClosestViewIndex(Views(), yaw, pitch);
             if (closest >= 0 && views[closest].yaw == yaw && views[closest].pitch == pitch) {
                 target = views[(closest + 1) % views.size()];
             }
