@@ -43,6 +43,7 @@
 #include "progress/DailyStarsConfig.h"
 #include "progress/DailyStarsData.h"
 #include "progress/screens/DailyStarsItemUI.h"
+#include "progress/screens/MilestoneBar.h"
 #include "social/ChallengePageUI.h"
 
 namespace vt {
@@ -134,24 +135,22 @@ void DailyStarsHeaderItem::SetSliders() {
     const std::shared_ptr<DailyStarsData> challenge = AssignedTo();
     const DailyStarsConfig& config = Config();
     const bool closed = IsClosed(*challenge);
-    const auto shown =
-        std::min({config.StarReqs.size(), config.StarRewards.size(), Rewards.size(), RewardSliders.size(),
-                  RewardMilestones.size(), RewardLocks.size(), RewardClaimed.size(), RewardBadges.size()});
+    const MilestoneBar bar{Rewards, RewardSliders, RewardMilestones, RewardLocks, RewardClaimed, RewardBadges};
+    const auto shown = std::min({config.StarReqs.size(), config.StarRewards.size(), bar.Steps()});
     int32_t previous = 0;
     for (size_t i = 0; i < shown; ++i) {
         const int32_t requirement = config.StarReqs[i];
-        RewardSliders[i]->SetMin(static_cast<float>(previous));
-        RewardSliders[i]->SetMax(static_cast<float>(std::max(requirement, previous + 1)));
-        RewardSliders[i]->SetValue(static_cast<float>(challenge->TotalStars));
-        previous = requirement;
-        SetText(RewardMilestones[i], std::to_string(requirement));
-        Rewards[i]->Assign(config.StarRewards[i]);
-
         const bool claimed = GamePlayer::IsBit(challenge->Claimed, static_cast<int32_t>(i)) || closed;
         const bool locked = !claimed && challenge->TotalStars < requirement;
-        SetActiveIfNeeded(RewardLocks[i], locked);
-        SetActiveIfNeeded(RewardClaimed[i], claimed);
-        SetActiveIfNeeded(RewardBadges[i], !claimed && !locked);
+        bar.Show(i, {.from = static_cast<float>(previous),
+                     .to = static_cast<float>(std::max(requirement, previous + 1)),
+                     .value = static_cast<float>(challenge->TotalStars),
+                     .milestone = requirement,
+                     .reward = &config.StarRewards[i],
+                     .locked = locked,
+                     .claimed = claimed,
+                     .badged = !claimed && !locked});
+        previous = requirement;
     }
 }
 
