@@ -111,7 +111,9 @@ float AngleBetween(Vec3 a, Vec3 b) {
     return std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)) * 180 / std::numbers::pi_v<float>;
 }
 
-void ClearDrafts() {
+}  // namespace
+
+void PopupLiveryEditor::ClearDrafts() {
     const auto& data = Game::lowImportantData;
     if (data && !data->LiveryDraft.empty()) {
         data->LiveryDraft.clear();
@@ -119,7 +121,7 @@ void ClearDrafts() {
     }
 }
 
-void BackToCarDetails() {
+void PopupLiveryEditor::BackToCarDetails() {
     Singleton<PopupCardDetails>::DoIfNotNull([](PopupCardDetails& details) {
         if (details.IsAssigned()) {
             details.ReAssign();
@@ -128,8 +130,6 @@ void BackToCarDetails() {
         }
     });
 }
-
-}  // namespace
 
 const std::vector<PopupLiveryEditor::View>& PopupLiveryEditor::Views() {
     static const std::vector<View> views{
