@@ -25,10 +25,6 @@ namespace {
 using EKey = Localization::EKey;
 using GachaType = GachaConfig::GachaType;
 
-bool IsSameCurrency(const UniAmount& a, const UniAmount& b) {
-    return a.type == b.type && a.id == b.id;
-}
-
 }  // namespace
 
 bool GachaItem::HasRoomForParts() const {
@@ -78,7 +74,7 @@ void GachaItem::BuyByCoupons() {
         BuyDirectly(pack.AltPrice, false);
         return;
     }
-    if (IsSameCurrency(pack.AltPrice, pack.MainPrice)) {
+    if (pack.AltPrice.IsSameType(pack.MainPrice)) {
         pack.AltPrice.NotEnoughToast();
         return;
     }
@@ -100,7 +96,7 @@ void GachaItem::BuyByCouponsMulti() {
         BuyDirectly(coupons, true);
         return;
     }
-    if (IsSameCurrency(coupons, pack.MultiMainPrice)) {
+    if (coupons.IsSameType(pack.MultiMainPrice)) {
         coupons.NotEnoughToast();
         return;
     }
