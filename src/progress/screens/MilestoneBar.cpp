@@ -15,7 +15,7 @@ size_t MilestoneBar::Steps() const {
     return std::min({rewards.size(), sliders.size(), milestones.size(), locks.size(), claimed.size(), badges.size()});
 }
 
-void MilestoneBar::Show(size_t step, const MilestoneStep& shown) const {
+void MilestoneBar::Show(size_t step, const Step& shown) const {
     sliders[step]->SetMin(shown.from);
     sliders[step]->SetMax(shown.to);
     sliders[step]->SetValue(shown.value);
