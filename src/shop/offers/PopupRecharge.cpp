@@ -80,15 +80,7 @@ void PopupRecharge::Assign(std::shared_ptr<GamePlayer> player) {
 }
 
 void PopupRecharge::UpdateRechargeData() {
-    if (CurrentRR->LEUpdate == 0) {
-        SetActiveIfNeeded(CountDown->GetNode(), false);
-        return;
-    }
-    const DateTime start = DateTime::FromBinary(CurrentRR->LEUpdate);
-    const DateTime end = CurrentRR->ID == UniIDs::Energy ? Game::settings().EnergyConfig->NextTime(start)
-                                                         : Game::settings().SpeedHunterConfig->NextTime(start);
-    SetActiveIfNeeded(CountDown->GetNode(), true);
-    CountDown->Assign(end, Ref<MPBehaviour>(*this));
+    Refills::ShowNextRefill(*CountDown, CurrentRR.get(), CurrentRR ? CurrentRR->ID : "", Ref<MPBehaviour>(*this));
 }
 
 void PopupRecharge::SetReward() {

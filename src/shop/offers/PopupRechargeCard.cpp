@@ -165,15 +165,7 @@ void PopupRechargeCard::SetRechargeType(ERechargeType type) {
 }
 
 void PopupRechargeCard::UpdateRechargeData(const std::string& id) {
-    if (!CurrentRR || CurrentRR->LEUpdate == 0) {
-        SetActiveIfNeeded(CountDown->GetNode(), false);
-        return;
-    }
-    const DateTime start = DateTime::FromBinary(CurrentRR->LEUpdate);
-    const DateTime end = id == UniIDs::Energy ? Game::settings().EnergyConfig->NextTime(start)
-                                              : Game::settings().SpeedHunterConfig->NextTime(start);
-    SetActiveIfNeeded(CountDown->GetNode(), true);
-    CountDown->Assign(end, Ref<MPBehaviour>(*this));
+    Refills::ShowNextRefill(*CountDown, CurrentRR.get(), id, Ref<MPBehaviour>(*this));
 }
 
 void PopupRechargeCard::SetReward() {
