@@ -51,9 +51,6 @@ using EKey = Localization::EKey;
 using Rank = MetaGame::Rank;
 using ECard = MetaGame::ECard;
 
-/// Layouts whose rows size one another settle after this many passes.
-constexpr int kLayoutPasses = 3;
-
 std::string Percent(float share) {
     return Format("{0:0.##}", share * 100);
 }
@@ -74,14 +71,6 @@ ECard FeaturedSCar(const GachaConfig& pack) {
     return group && !group->Cars.empty() ? group->Cars.front() : ECard::COMINGSOON;
 }
 
-void LayOut(ScrollArea& scroll) {
-    scroll.SetVerticalPosition(1);
-    for (int pass = 0; pass < kLayoutPasses; ++pass) {
-        Layout::RebuildNow(*scroll.content);
-    }
-    scroll.SetVerticalPosition(1);
-}
-
 }  // namespace
 
 std::array<std::string, 4> PackOdds::Texts(const GachaConfig& pack) {
@@ -95,10 +84,10 @@ std::array<std::string, 4> PackOdds::Texts(const GachaConfig& pack) {
 }
 
 Routine PackOdds::FixLayout(Ref<ScrollArea> scroll) {
-    LayOut(*scroll);
+    ScrollToTopSettled(*scroll);
     co_await NextFrame();
     if (scroll) {
-        LayOut(*scroll);
+        ScrollToTopSettled(*scroll);
     }
 }
 
