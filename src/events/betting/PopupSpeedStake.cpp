@@ -27,7 +27,6 @@
 #include "garage/PaginationHelper.h"
 #include "garage/packs/GachaConfig.h"
 #include "lobby/TopBarUI.h"
-#include "lobby/toolkit/ToastSystem.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "online/network/MVNetwork.h"
 #include "platform/core/reflect/Describe.h"
@@ -260,11 +259,7 @@ void PopupSpeedStake::OnCollectAllTask() {
         return;
     }
     const std::vector<UniAmount> rewards = player->NewEventTasks->AllClaim(*player);
-    if (rewards.empty()) {
-        ToastSystem::Show(Game::localization->Get(Localization::EKey::COLLECTALLTOAST));
-    } else {
-        UniAmount::ExpandAndCollect(rewards);
-    }
+    UniAmount::CollectAll(rewards);
     ReAssign();
     player->AddActionCounter(1);
     NotifyChange(player);
