@@ -91,11 +91,12 @@ TEST_F(CameraViews, ThePhotoLiesOnItsSideOverTheWholeAreaAtTheScreensResolution)
     EXPECT_EQ(drawn->Width(), Screen::Height());
     EXPECT_NEAR(drawn->Height(), Screen::Width(), 1);
 
-    // Closing lets the picture go, and the preview draws into its own texture again.
+    // Closing lets the picture go, and the preview draws upright into its own texture again.
     photo->OnClose();
     RunFrames();
     EXPECT_FALSE(drawn);
     EXPECT_NE(preview->cam->target, drawn);
+    EXPECT_FALSE(preview->Flipped);
 }
 
 TEST_F(CameraViews, InThePhotoADragDownTheScreenTurnsTheCarAndOneAcrossItTiltsTheCamera) {

@@ -101,8 +101,10 @@ void PopupScreenshot::ReleasePicture() {
     if (!rt) {
         return;
     }
-    // A camera whose texture is gone would draw onto the screen.
     Singleton<CarView3D>::DoIfNotNull([&](CarView3D& view) {
+        // Only the photo shows the preview on its side, and the next screen turns no touches.
+        view.Flipped = false;
+        // A camera whose texture is gone would draw onto the screen.
         if (view.ReplacementTexture == rt) {
             view.ReplacementTexture = nullptr;
             view.cam->target = view.Target();
