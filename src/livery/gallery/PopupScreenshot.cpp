@@ -91,6 +91,9 @@ void PopupScreenshot::Assign(std::shared_ptr<SkinData> conf) {
         Singleton<CarView3D>::DoIfNotNull([](CarView3D& view) { view.ResetView(); });
     };
     popup.HideDelegate = [this] {
+        // Closed by the back key it leads nowhere, and leaves no way back to an opener that names none.
+        ReopenTo = nullptr;
+        ReopenToLiveries = false;
         ReleasePicture();
         CloudKit::ShowLoadingScreen(kHidesLoadingPage, CanvasSafeAreas::HasSafeAreas() && PopupDebugs::DrivingUIShown,
                                     "");
@@ -230,14 +233,16 @@ void PopupScreenshot::Download() {
 }
 
 void PopupScreenshot::OnClose() {
+    const std::shared_ptr<Card> card = std::exchange(ReopenTo, nullptr);
+    const bool reopenLiveries = std::exchange(ReopenToLiveries, false);
     PopupSystem::HideAll();
-    if (const std::shared_ptr<Card> card = std::exchange(ReopenTo, nullptr)) {
+    if (card) {
         Singleton<PopupCardDetails>::DoIfNotNull([&](PopupCardDetails& details) {
             details.Assign(card);
             details.popup.Show();
             details.DetailSkin();
         });
-    } else if (std::exchange(ReopenToLiveries, false) && Game::gamePlayer) {
+    } else if (reopenLiveries && Game::gamePlayer) {
         ShowPopup<PopupLiveries>(Game::gamePlayer);
     }
 }
