@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <functional>
-#include <iterator>
 #include <ranges>
 #include <utility>
 
 #include "events/MilestoneItem.h"
+#include "events/MilestoneItemGroup.h"
 #include "events/SpeedStakeEventConfig.h"
 #include "events/StakeData.h"
 #include "events/StakeRecord.h"
@@ -165,10 +165,7 @@ void PopupSpeedStake::BindMilestones() {
     const std::vector<std::shared_ptr<MilestoneStep>> folded =
         event.GetFoldedMilestones(EMilestoneType::SpeedStake, /*force=*/false);
     UpdateMilestones(event.Milestones, folded);
-
-    std::vector<std::shared_ptr<MilestoneStep>> steps = event.Milestones;
-    std::ranges::copy(folded, std::back_inserter(steps));
-    AssignSubArray(std::move(steps), Milestones);
+    AssignSubArray(std::vector<MilestoneSteps>{event.Milestones, folded}, MilestoneGroups);
 }
 
 void PopupSpeedStake::UpdateMilestones(const std::vector<std::shared_ptr<MilestoneStep>>& regular,
