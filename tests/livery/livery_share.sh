@@ -11,29 +11,23 @@ work=$(mktemp -d)
 server=
 trap '[[ -z $server ]] || kill "$server" 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
-# The standard ports may be held for a while by another run of a test like this one.
-start_server() {
-    "$server_program" --data-dir "$work/server" >"$work/server.log" 2>&1 &
-    server=$!
-    local deadline=$((SECONDS + 30))
-    until grep -q Serving "$work/server.log"; do
-        kill -0 "$server" 2>/dev/null || { wait "$server" || true; server=; return 1; }
-        ((SECONDS < deadline)) || { echo "The server did not start"; cat "$work/server.log"; exit 1; }
-        sleep 0.1
-    done
-}
-tries=0
-until start_server; do
-    ((++tries < 60)) || { echo "The server's ports stayed taken"; cat "$work/server.log"; exit 1; }
-    sleep 5
+# The server takes free ports, so that other copies of this test may run beside it, and names them as it starts.
+"$server_program" --data-dir "$work/server" --free-ports >"$work/server.log" 2>&1 &
+server=$!
+deadline=$((SECONDS + 30))
+until grep -q Serving "$work/server.log"; do
+    ((SECONDS < deadline)) || { echo "The server did not start"; cat "$work/server.log"; exit 1; }
+    sleep 0.1
 done
+ports=$(sed -n 's/^Serving on .*, ports \([0-9,]*\)\..*/\1/p' "$work/server.log")
 
 # play PLAYER SCRIPT [OPTIONS]
 play() {
     local player=$1 script=$2
     shift 2
     echo "$player: $script"
-    "$playtest" --data-dir "$work/$player" "$@" "$scripts/livery_share/$script.play" >"$work/$player.log" 2>&1 ||
+    "$playtest" --data-dir "$work/$player" --server-ports "$ports" "$@" "$scripts/livery_share/$script.play" \
+        >"$work/$player.log" 2>&1 ||
         { cp "$work/$player.log" "failed_$script.log"; tail -n 60 "$work/$player.log"; exit 1; }
 }
 

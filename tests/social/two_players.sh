@@ -8,16 +8,19 @@ server_program=$2
 scripts=$(cd "$(dirname "$0")/../play" && pwd)
 work=$(mktemp -d)
 server=
+ports=
 trap '[[ -z $server ]] || kill "$server" 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
+# The server takes free ports, so that other copies of this test may run beside it, and names them as it starts.
 start_server() {
-    "$server_program" --data-dir "$work/server" "$@" >"$work/server.log" 2>&1 &
+    "$server_program" --data-dir "$work/server" --free-ports "$@" >"$work/server.log" 2>&1 &
     server=$!
     local deadline=$((SECONDS + 30))
     until grep -q Serving "$work/server.log"; do
         ((SECONDS < deadline)) || { echo "The server did not start"; cat "$work/server.log"; exit 1; }
         sleep 0.1
     done
+    ports=$(sed -n 's/^Serving on .*, ports \([0-9,]*\)\..*/\1/p' "$work/server.log")
 }
 
 stop_server() {
@@ -39,7 +42,8 @@ play() {
     local player=$1 script=$2
     shift 2
     echo "$player: $script"
-    "$playtest" --data-dir "$work/$player" "$@" "$work/scripts/social/$script.play" >"$work/$player.log" 2>&1 ||
+    "$playtest" --data-dir "$work/$player" --server-ports "$ports" "$@" "$work/scripts/social/$script.play" \
+        >"$work/$player.log" 2>&1 ||
         { cp "$work/$player.log" "failed_$script.log"; tail -n 60 "$work/$player.log"; exit 1; }
 }
 
