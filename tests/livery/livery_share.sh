@@ -15,11 +15,10 @@ trap '[[ -z $server ]] || kill "$server" 2>/dev/null || true; wait; rm -rf "$wor
 "$server_program" --data-dir "$work/server" --free-ports >"$work/server.log" 2>&1 &
 server=$!
 deadline=$((SECONDS + 30))
-until grep -q Serving "$work/server.log"; do
+until ports=$(sed -n 's/^Serving on .*, ports \([0-9,]*\)\..*/\1/p' "$work/server.log") && [[ -n $ports ]]; do
     ((SECONDS < deadline)) || { echo "The server did not start"; cat "$work/server.log"; exit 1; }
     sleep 0.1
 done
-ports=$(sed -n 's/^Serving on .*, ports \([0-9,]*\)\..*/\1/p' "$work/server.log")
 
 # play PLAYER SCRIPT [OPTIONS]
 play() {

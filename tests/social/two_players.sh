@@ -11,16 +11,22 @@ server=
 ports=
 trap '[[ -z $server ]] || kill "$server" 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
-# The server takes free ports, so that other copies of this test may run beside it, and names them as it starts.
+# The ports that the server names in its first line. It takes free ones, so that other copies of this test may run
+# beside it.
+bound_ports() {
+    sed -n 's/^Serving on .*, ports \([0-9,]*\)\..*/\1/p' "$work/server.log" 2>/dev/null
+}
+
+# The log of the server before is gone first, so that its line is not taken for the new one's.
 start_server() {
+    rm -f "$work/server.log"
     "$server_program" --data-dir "$work/server" --free-ports "$@" >"$work/server.log" 2>&1 &
     server=$!
     local deadline=$((SECONDS + 30))
-    until grep -q Serving "$work/server.log"; do
+    until ports=$(bound_ports) && [[ -n $ports ]]; do
         ((SECONDS < deadline)) || { echo "The server did not start"; cat "$work/server.log"; exit 1; }
         sleep 0.1
     done
-    ports=$(sed -n 's/^Serving on .*, ports \([0-9,]*\)\..*/\1/p' "$work/server.log")
 }
 
 stop_server() {
