@@ -8,32 +8,10 @@ server_program=$2
 scripts=$(cd "$(dirname "$0")/../play" && pwd)
 work=$(mktemp -d)
 server=
-ports=
 trap '[[ -z $server ]] || kill "$server" 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
-# The ports that the server names in its first line. It takes free ones, so that other copies of this test may run
-# beside it.
-bound_ports() {
-    sed -n 's/^Serving on .*, ports \([0-9,]*\)\..*/\1/p' "$work/server.log" 2>/dev/null
-}
-
-# The log of the server before is gone first, so that its line is not taken for the new one's.
-start_server() {
-    rm -f "$work/server.log"
-    "$server_program" --data-dir "$work/server" --free-ports "$@" >"$work/server.log" 2>&1 &
-    server=$!
-    local deadline=$((SECONDS + 30))
-    until ports=$(bound_ports) && [[ -n $ports ]]; do
-        ((SECONDS < deadline)) || { echo "The server did not start"; cat "$work/server.log"; exit 1; }
-        sleep 0.1
-    done
-}
-
-stop_server() {
-    kill "$server"
-    wait "$server" || true
-    server=
-}
+play_scripts=$work/scripts/social
+source "$(dirname "$0")/../support/one_server.sh"
 
 # The frame must outlast the first steps by the server's clock, which is the real one.
 expiry=$(date -u -d '+2 days' +%Y-%m-%dT%H:%M:%SZ)
@@ -42,16 +20,6 @@ ln -s "$scripts/common" "$work/scripts/common"
 for script in "$scripts"/social/*.play; do
     sed "s/@EXPIRY@/$expiry/" "$script" >"$work/scripts/social/$(basename "$script")"
 done
-
-# play PLAYER SCRIPT [OPTIONS]
-play() {
-    local player=$1 script=$2
-    shift 2
-    echo "$player: $script"
-    "$playtest" --data-dir "$work/$player" --server-ports "$ports" "$@" "$work/scripts/social/$script.play" \
-        >"$work/$player.log" 2>&1 ||
-        { cp "$work/$player.log" "failed_$script.log"; tail -n 60 "$work/$player.log"; exit 1; }
-}
 
 start_server
 play first social_first_player
