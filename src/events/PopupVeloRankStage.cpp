@@ -1,6 +1,6 @@
 #include "events/PopupVeloRankStage.h"
 
-#include "events/PlaceBadge.h"
+#include "events/BoardRow.h"
 #include "events/PopupVeloRank.h"
 #include "events/VeloRankState.h"
 #include "framework/component/MPBehaviour.h"
@@ -27,14 +27,6 @@
 #include "social/ChallengePageUI.h"
 
 namespace vt {
-namespace {
-
-Color Cycled(const std::vector<Color>& colors, int32_t index) {
-    return colors.empty() ? kWhite : colors[static_cast<size_t>(index) % colors.size()];
-}
-
-}  // namespace
-
 VT_CLASS(VeloRankStageRecordItem, MPBehaviour, Number, NumberBG, BG, RewardsBG, PlateParent, ScoreNumber, YouMarker,
          TimeDifferenceGroup, TimeDifference, Time, Car, BGs, NumberBGs, NumberBGColors, RewardBGs);
 VT_CLASS(PopupVeloRankStage, MPBehaviour, singleton, popup, Scroll, Title, TypeText, DescText, TypeIcon, ZoneIcon,
@@ -43,13 +35,7 @@ VT_METHODS(PopupVeloRankStage, OnRace, OnClose);
 
 void VeloRankStageRecordItem::Assign(std::shared_ptr<VeloRankDayRecord> record) {
     MPBehaviourOf::Assign(record);
-    const int32_t place = std::max(record->Place - 1, 0);
-    BG->SetColor(Cycled(BGs, place));
-    ShowPlaceBadge(*NumberBG, NumberBGs, NumberBGColors, place);
-    if (RewardsBG) {
-        RewardsBG->SetColor(Cycled(RewardBGs, place));
-    }
-    SetText(Number, std::to_string(record->Place));
+    ShowBoardPlace(*this, record->Place);
 
     const auto& member = record->Player;
     if (member && !member->Name.empty()) {
@@ -63,13 +49,8 @@ void VeloRankStageRecordItem::Assign(std::shared_ptr<VeloRankDayRecord> record) 
         Destroy(std::exchange(plate, nullptr)->GetNode());
     }
 
-    const bool hasResult = record->ResultTime != 0;
-    SetActiveIfNeeded(Time->GetNode().Parent(), hasResult);
-    SetActiveIfNeeded(TimeDifferenceGroup, hasResult && record->ResultTime != record->ReferenceResult);
-    if (hasResult) {
-        SetText(Time, LHelp::FormatRaceTime(record->ResultTime));
-        SetText(TimeDifference, "+" + LHelp::FormatRaceTime(record->ResultTime - record->ReferenceResult));
-    }
+    RaceTimes{Time->GetNode().Parent(), Time, TimeDifferenceGroup, TimeDifference}.Show(
+        record->ResultTime != 0, record->ResultTime, record->ReferenceResult);
 
     SetActiveIfNeeded(YouMarker, Game::gamePlayer && record->UserID == Game::gamePlayer->CloudKitID);
     SetActiveIfNeeded(Car, !record->Car.empty());

@@ -1,6 +1,6 @@
 #include "events/VeloRankRecordItem.h"
 
-#include "events/PlaceBadge.h"
+#include "events/BoardRow.h"
 #include "events/SocialPageUI.h"
 #include "events/VeloRankState.h"
 #include "framework/component/MPBehaviour.h"
@@ -18,27 +18,13 @@
 #include "platform/ui/graphics/Text.h"
 
 namespace vt {
-namespace {
-
-Color Cycled(const std::vector<Color>& colors, int32_t index) {
-    return colors.empty() ? kWhite : colors[static_cast<size_t>(index) % colors.size()];
-}
-
-}  // namespace
-
 VT_CLASS(VeloRankRecordItem, MPBehaviour, Number, NumberBG, BG, PlateParent, ScoreNumber, RewardsBG, Rewards,
          RewardsCover, YouMarker, TimeGroup, TimeText, BGs, NumberBGs, NumberBGColors, RewardBGs);
 VT_CLASS(VeloRankRecordSection, MPBehaviour, Offset);
 
 void VeloRankRecordItem::Assign(std::shared_ptr<VeloRankRecord> record) {
     MPBehaviourOf::Assign(record);
-    const int32_t place = std::max(record->Place - 1, 0);
-    BG->SetColor(Cycled(BGs, place));
-    if (RewardsBG) {
-        RewardsBG->SetColor(Cycled(RewardBGs, place));
-    }
-    ShowPlaceBadge(*NumberBG, NumberBGs, NumberBGColors, place);
-    SetText(Number, std::to_string(record->Place));
+    ShowBoardPlace(*this, record->Place);
 
     if (!record->Name.empty()) {
         // The page outlives its rows' redraws, so the plate is spawned there when it exists.

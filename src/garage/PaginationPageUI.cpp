@@ -5,6 +5,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/utilities/CodeExtensions.h"
 #include "game/controller/Game.h"
+#include "lobby/toolkit/TabEnds.h"
 #include "lobby/toolkit/UIHighlightable.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "platform/core/reflect/Describe.h"
@@ -57,14 +58,8 @@ void PaginationPageUI::ShowEnds(int32_t idx) const {
     const bool isFirst = idx == 0;
     const bool isLast = !isFirst && siblings == idx + 2;
 
-    SetActiveIfNeeded(BGLeft, isFirst);
-    SetActiveIfNeeded(BGLeftSelected, isFirst);
-    SetActiveIfNeeded(BGMiddle, !isFirst && !isLast);
-    SetActiveIfNeeded(BGMiddleSelected, !isFirst && !isLast);
-    SetActiveIfNeeded(BGRight, isLast);
-    SetActiveIfNeeded(BGRightSelected, isLast);
-    SetActiveIfNeeded(ArrowLeft, !isFirst);
-    SetActiveIfNeeded(ArrowRight, !isLast);
+    TabEnds{BGLeft, BGMiddle, BGRight, BGLeftSelected, BGMiddleSelected, BGRightSelected, ArrowLeft, ArrowRight}.Show(
+        isFirst, isLast);
 }
 
 float PaginationPageUI::SetSelected(float amount, int count) const {

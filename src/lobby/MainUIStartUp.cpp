@@ -228,7 +228,9 @@ void MainUI::FollowUpRace() {
 void MainUI::BindTopBar() {
     Guarded<TopBarUI>([this](TopBarUI& bar) {
         bar.SetTopCover(true, true);
-        if (!startPage.empty()) {
+        // A popup opened on the way back, such as the big event after one of its stages, has put its own counters on
+        // the bar; it hands the bar back with those of the page when it closes.
+        if (!startPage.empty() && !bar.SpecialCanvasModeEnabled) {
             bar.SnapChangedNotReAssign(startPage);
         }
         bar.Assign(Game::gamePlayer);

@@ -6,11 +6,16 @@
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
 #include "platform/core/reflect/Describe.h"
+#include "platform/core/reflect/Enum.h"
 
 namespace vt {
 
 VT_RECORD(GrowthFundStep, League, OtherRequirement, Level0, Level1, Level2);
 VT_CLASS(GrowthFundSettings, Asset, UnlockLeague, Rewards, Level1IAP, Level2IAP);
+
+std::string GrowthFundStep::ToString() const {
+    return EnumName(League);
+}
 
 bool GrowthFundSettings::HasBadge(GamePlayer& player) {
     const MetaGame::League highest = player.HighestLeague();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/settings/MetaGame.h"
@@ -25,6 +26,9 @@ struct GrowthFundStep {
     bool IsFirst = false;
     bool IsEvent = false;
     int32_t Idx = 0;  ///< the claim bit of an event's step
+
+    /// Its league's name.
+    std::string ToString() const;
 };
 
 /// A ladder of rewards with one free track and two that are bought.

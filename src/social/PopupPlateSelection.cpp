@@ -12,6 +12,7 @@
 #include "lobby/PlateSelectionItem.h"
 #include "lobby/toolkit/ToastSystem.h"
 #include "online/CloudKit.h"
+#include "platform/core/Lists.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/reflect/Enum.h"
 #include "platform/core/text/Format.h"
@@ -33,10 +34,6 @@ using PlateDef = PopupPlateSelection::PlateDef;
 
 /// The list's own children before its rows: the row template and the frames' banner.
 constexpr int kFirstRowPosition = 2;
-
-bool Holds(const std::vector<std::string>& list, std::string_view name) {
-    return std::ranges::find(list, name) != list.end();
-}
 
 std::vector<PlateDef> Group(DescType type, std::initializer_list<const char*> names) {
     std::vector<PlateDef> group;

@@ -6,6 +6,7 @@
 
 #include "events/MilestoneConfig.h"
 #include "events/MilestoneItem.h"
+#include "events/MilestoneItemGroup.h"
 #include "events/SpeedStakeEventConfig.h"
 #include "events/StakeData.h"
 #include "events/StakeRecord.h"
@@ -97,6 +98,19 @@ protected:
             found.push_back(entry.path());
         }
         return found;
+    }
+
+    /// The medal milestone rows on show, group by group.
+    std::vector<Ref<MilestoneItem>> ShownRows() const {
+        std::vector<Ref<MilestoneItem>> shown;
+        for (const Ref<MilestoneItemGroup>& group : page->MilestoneGroups) {
+            for (const Ref<MilestoneItem>& row : group->Items) {
+                if (row->GetNode().IsActive() && row->IsAssigned()) {
+                    shown.push_back(row);
+                }
+            }
+        }
+        return shown;
     }
 
     Ref<PopupSpeedStake> page;
@@ -291,10 +305,7 @@ TEST_F(BettingPage, MedalRowsAreTitledByTheirKindAndCountFromTheStepBefore) {
     page->ReAssign();
 
     std::set<EMilestoneBGType> seen;
-    for (const Ref<MilestoneItem>& row : page->Milestones) {
-        if (!row->GetNode().IsActive() || !row->IsAssigned()) {
-            continue;
-        }
+    for (const Ref<MilestoneItem>& row : ShownRows()) {
         const MilestoneStep& step = *row->AssignedTo();
         seen.insert(step.BgType);
         std::string title;
@@ -319,6 +330,56 @@ TEST_F(BettingPage, MedalRowsAreTitledByTheirKindAndCountFromTheStepBefore) {
         EXPECT_EQ(row->Progress->Value(), std::clamp(6400 - base, 0.0f, row->Progress->Max())) << step.Requirement;
     }
     EXPECT_EQ(seen.size(), 3U) << "every kind of step is listed";
+}
+
+TEST_F(BettingPage, TheRepeatingMedalStepsAreAGroupOfTheirOwnBelowTheirTitle) {
+    ASSERT_TRUE(page);
+    page->Pages->ScrollTo("MilestonesPage", 0, /*scrollToTop=*/true);
+    RunSeconds(1);
+    ASSERT_EQ(page->MilestoneGroups.size(), 2U);
+    const MilestoneItemGroup& regular = *page->MilestoneGroups[0];
+    const MilestoneItemGroup& repeating = *page->MilestoneGroups[1];
+    // The rows as they stand from the top, with where each group's title and panel end.
+    const auto rows = [](const MilestoneItemGroup& group) {
+        std::vector<std::pair<float, int32_t>> placed;
+        for (const Ref<MilestoneItem>& row : group.Items) {
+            if (row->GetNode().IsActive()) {
+                placed.emplace_back(-row->GetNode().Get<Rect>()->BoxIn(group.GetNode()).max.y,
+                                    row->AssignedTo()->Requirement);
+            }
+        }
+        std::ranges::sort(placed);
+        std::vector<int32_t> requirements;
+        for (const auto& [top, requirement] : placed) {
+            requirements.push_back(requirement);
+        }
+        return requirements;
+    };
+    const auto topOf = [](const Rect& rect, const MilestoneItemGroup& group) {
+        return rect.BoxIn(group.GetNode()).max.y;
+    };
+
+    // The shipped event's regular steps end at 5000 medals, where its loop of a step each 1000 medals starts.
+    EXPECT_EQ(rows(regular), (std::vector{200, 600, 1200, 2000, 3000, 5000}));
+    EXPECT_FALSE(regular.TitleBlock->GetNode().IsActive());
+    EXPECT_FALSE(regular.ExtraText->GetNode().IsActive());
+    EXPECT_EQ(topOf(*regular.BG, regular), topOf(*regular.GetNode().Get<Rect>(), regular))
+        << "the panel holds the whole group";
+
+    EXPECT_EQ(rows(repeating), (std::vector{6000})) << "one row stands for the loop";
+    ASSERT_TRUE(repeating.TitleBlock->GetNode().IsActive());
+    EXPECT_EQ(repeating.TitleText->GetText(), Game::localization->Get(Localization::EKey::LOOPREWARDS));
+    EXPECT_EQ(repeating.ExtraText->GetText(), "5,000+");
+    const float titleBottom = repeating.TitleBlock->BoxIn(repeating.GetNode()).min.y;
+    EXPECT_EQ(topOf(*repeating.BG, repeating), titleBottom) << "the title stands above the panel";
+    const Ref<MilestoneItem> loopRow = repeating.Items.front();
+    EXPECT_LE(topOf(*loopRow->GetNode().Get<Rect>(), repeating), titleBottom) << "the rows come after the title";
+
+    // Drawn again, as every change of the profile does, the groups keep their place.
+    page->ReAssign();
+    RunSeconds(1);
+    EXPECT_EQ(topOf(*repeating.BG, repeating), titleBottom);
+    EXPECT_EQ(topOf(*regular.BG, regular), topOf(*regular.GetNode().Get<Rect>(), regular));
 }
 
 }  // namespace

@@ -1,10 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "framework/settings/GameSettings.h"
+#include "game/controller/Game.h"
 #include "garage/preview/CarView3D.h"
 #include "livery/editor/PopupLiveryEditor.h"
 #include "livery/gallery/PopupScreenshot.h"
 #include "platform/core/math/Rotation.h"
+#include "platform/render/Screen.h"
+#include "platform/render/scene/Camera.h"
+#include "platform/render/texture/RenderTexture.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/graphics/RawImage.h"
+#include "shop/SkinData.h"
 #include "tests/support/LobbyTest.h"
 
 namespace vt {
@@ -33,6 +41,15 @@ protected:
         EXPECT_NEAR(preview->zoom, zoom, 0.01f);
     }
 
+    void OpenPhoto() {
+        photo->Assign(Game::settings().Skins().front());
+        photo->popup.Show();
+        RunSeconds(1);
+    }
+
+    float Yaw() const { return preview->RotationParent->LocalEuler().y; }
+    float Pitch() const { return preview->camParent->LocalEuler().x; }
+
     Ref<CarView3D> preview;
     Ref<PopupScreenshot> photo;
 };
@@ -49,6 +66,59 @@ TEST(PhotoViews, TheNearestViewIsTheOneTheCameraLooksAlong) {
          {Case{0, 350, 0}, Case{85, 0, 90}, Case{280, 340, 270}, Case{175, 320, 180}, Case{50, 350, 45}}) {
         EXPECT_EQ(PopupScreenshot::ClosestView(yaw, pitch).yaw, expectedYaw) << yaw << " " << pitch;
     }
+}
+
+TEST_F(CameraViews, ThePhotoLiesOnItsSideOverTheWholeAreaAtTheScreensResolution) {
+    ASSERT_TRUE(preview && photo);
+    OpenPhoto();
+
+    const Rect& area = *photo->SourceRect;
+    const Rect& picture = photo->Image3D->GetRect();
+    EXPECT_NEAR(picture.Width(), area.Height(), 0.01f);
+    EXPECT_NEAR(picture.Height(), area.Width(), 0.01f);
+    // Turned a quarter clockwise: the picture's top left corner is the area's top right one.
+    const auto pictureCorners = picture.WorldCorners();
+    const auto areaCorners = area.WorldCorners();
+    for (const auto [corner, expected] : {std::pair{0, 1}, {1, 2}, {2, 3}, {3, 0}}) {
+        EXPECT_LT(glm::distance(pictureCorners[corner], areaCorners[expected]), 0.5f) << corner;
+    }
+
+    const Ref<RenderTexture> drawn = preview->ReplacementTexture;
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(preview->Flipped);
+    EXPECT_EQ(preview->cam->target, drawn);
+    EXPECT_EQ(photo->Image3D->GetTexture(), drawn);
+    EXPECT_EQ(drawn->Width(), Screen::Height());
+    EXPECT_NEAR(drawn->Height(), Screen::Width(), 1);
+
+    // Closing lets the picture go, and the preview draws upright into its own texture again.
+    photo->OnClose();
+    RunFrames();
+    EXPECT_FALSE(drawn);
+    EXPECT_NE(preview->cam->target, drawn);
+    EXPECT_FALSE(preview->Flipped);
+}
+
+TEST_F(CameraViews, InThePhotoADragDownTheScreenTurnsTheCarAndOneAcrossItTiltsTheCamera) {
+    ASSERT_TRUE(preview && photo);
+    OpenPhoto();
+    const Vec2 middle = Screen::Size() / 2.f;
+
+    // Down the upright screen is to the right across the photo, which turns the car as a drag to the right does in
+    // the garage.
+    float yaw = Yaw();
+    float pitch = Pitch();
+    hand.Drag(middle, {0, -300});
+    EXPECT_LT(AngleDelta(yaw, Yaw()), -5);
+    EXPECT_NEAR(AngleDelta(pitch, Pitch()), 0, 0.01f);
+
+    // Across the upright screen is along the photo's height: a drag to the left is one down the photo.
+    RunSeconds(1);
+    yaw = Yaw();
+    pitch = Pitch();
+    hand.Drag(middle, {-300, 0});
+    EXPECT_LT(AngleDelta(pitch, Pitch()), -5);
+    EXPECT_NEAR(AngleDelta(yaw, Yaw()), 0, 0.5f);
 }
 
 TEST_F(CameraViews, ThePhotoViewStepsThroughItsViewsOnceTheCameraRestsOnOne) {

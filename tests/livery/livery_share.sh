@@ -11,31 +11,9 @@ work=$(mktemp -d)
 server=
 trap '[[ -z $server ]] || kill "$server" 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
-# The standard ports may be held for a while by another run of a test like this one.
-start_server() {
-    "$server_program" --data-dir "$work/server" >"$work/server.log" 2>&1 &
-    server=$!
-    local deadline=$((SECONDS + 30))
-    until grep -q Serving "$work/server.log"; do
-        kill -0 "$server" 2>/dev/null || { wait "$server" || true; server=; return 1; }
-        ((SECONDS < deadline)) || { echo "The server did not start"; cat "$work/server.log"; exit 1; }
-        sleep 0.1
-    done
-}
-tries=0
-until start_server; do
-    ((++tries < 60)) || { echo "The server's ports stayed taken"; cat "$work/server.log"; exit 1; }
-    sleep 5
-done
-
-# play PLAYER SCRIPT [OPTIONS]
-play() {
-    local player=$1 script=$2
-    shift 2
-    echo "$player: $script"
-    "$playtest" --data-dir "$work/$player" "$@" "$scripts/livery_share/$script.play" >"$work/$player.log" 2>&1 ||
-        { cp "$work/$player.log" "failed_$script.log"; tail -n 60 "$work/$player.log"; exit 1; }
-}
+play_scripts=$scripts/livery_share
+source "$(dirname "$0")/../support/one_server.sh"
+start_server
 
 play first livery_first_paints
 link=$(sed -n 's|^Phone/PhoneDialog/Sheet/Message  "\(velotrax://livery=[^ "]*\)"  \[.*|\1|p' "$work/first.log" | head -n 1)
@@ -43,7 +21,5 @@ link=$(sed -n 's|^Phone/PhoneDialog/Sheet/Message  "\(velotrax://livery=[^ "]*\)
 
 play second livery_second_races
 play second livery_second_opens_link --open "$link"
-kill "$server"
-wait "$server" || true
-server=
+stop_server
 echo "The livery went from one player to the other."

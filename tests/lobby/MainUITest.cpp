@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "events/MilestoneConfig.h"
 #include "events/MilestoneItem.h"
 #include "framework/component/Singleton.h"
@@ -12,6 +14,7 @@
 #include "game/profile/GamePlayer.h"
 #include "game/profile/SpecialEffect.h"
 #include "garage/EffectItem.h"
+#include "lobby/TopBarUI.h"
 #include "lobby/league/PopupZoneList.h"
 #include "lobby/league/ZoneItem.h"
 #include "lobby/navigation/BottomBarItem.h"
@@ -86,8 +89,12 @@ TEST_F(Lobby, OpensOnThePageOfTheRaceJustRunUnlessAnotherWasAskedFor) {
         LoadingUI::Mode = mode;
         EnterLobby(asked);
         EXPECT_EQ(swiper->SnappedPageName(), shown);
-        // A stage of the big event is collected in the event's own popup.
+        // A stage of the big event is collected in the event's own popup, which keeps the event's counters on the
+        // bar that the lobby's page would have chosen.
         EXPECT_EQ(PopupSystem::ShowingPopup(), mode == GameMode::DEADLINE);
+        const TopBarUI::Context& counters = Singleton<TopBarUI>::Instance()->CurrentContext;
+        const bool eventCounters = std::ranges::find(counters, UniIDs::Event1, &UniAmount::id) != counters.end();
+        EXPECT_EQ(eventCounters, mode == GameMode::DEADLINE);
         Destroy(NodeAt("MetaGame"));
         RunFrames();
     }

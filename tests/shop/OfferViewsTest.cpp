@@ -15,6 +15,7 @@
 #include "platform/render/Window.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "progress/SeasonData.h"
 #include "shop/DailyDealTiers.h"
@@ -32,6 +33,7 @@
 #include "shop/StarterDealConfig.h"
 #include "shop/offers/DealCardUI.h"
 #include "shop/offers/DealItemGroup.h"
+#include "shop/offers/GrowthFundStepItem.h"
 #include "shop/offers/PopupDeals.h"
 #include "shop/offers/PopupIdleSpeedup.h"
 #include "shop/offers/PopupRecharge.h"
@@ -129,6 +131,55 @@ TEST_F(OfferViews, ABoughtFundTrackOpensItsRewardsOnce) {
     Tap("PopupGrowthFund/Card/Body/CollectAll");
     Tap("PopupGrowthFund/Card/Body/CollectAll");
     EXPECT_EQ(player->HardCurrency, 515);
+}
+
+TEST_F(OfferViews, AClaimedPassRewardIsMarkedOverItsPictureOrPlateAndOtherwiseOverItsWholeCell) {
+    // A pass row whose free reward can show a plate across the top of its tile.
+    const Ref<Node> row = Spawn(R"({Canvas: {}, children: [{name: Row, use: screens/events/bigevent/pass_step,
+        GrowthFundStepItem: {Template: false},
+        children: [{name: Free/Reward, UniAmountUI: {PlateParent: Plate},
+                    children: [{name: Plate, Rect: {anchor: TopEdge, size: [120, 40], at: [0, -8]}}]}]}]})");
+    GrowthFundStepItem& item = *row->GetInChildren<GrowthFundStepItem>();
+    const Ref<Node> cell = item.Level0Claimed->Parent();
+    const Ref<Node> reward = item.Level0Reward->GetNode();
+    // Pressed, the tile shrinks for a moment; the mark is laid out as if it had not.
+    reward->SetLocalScale(Vec3(0.9f));
+    player->Event1 = 5;
+    player->EventPassClaim0 = GamePlayer::SetBit(0, 0);
+
+    struct Case {
+        const char* reward;
+        UniAmount amount;
+        bool isEvent;
+        Vec2 center;  ///< from the middle of the 150-unit cell
+        Vec2 size;
+    };
+    // The tile is 128 across, and its picture 90 across, 8 above its middle; the plate 120 by 40, 8 below its top.
+    for (const auto& [name, amount, isEvent, center, size] : {
+             Case{"materials", UniAmount::Make(UniAmount::Type::EXPANDTO, "Materials", 20), true, {0, 8}, {90, 90}},
+             Case{"gems", Gems(30), true, {0, 0}, {150, 150}},
+             Case{"a plate", UniAmount::Make(UniAmount::Type::PLATE, "47_Hairpin", 1), true, {0, 36}, {120, 40}},
+             Case{"the fund's materials",
+                  UniAmount::Make(UniAmount::Type::EXPANDTO, "Materials", 20),
+                  false,
+                  {0, 0},
+                  {150, 150}},
+         }) {
+        auto step = std::make_shared<GrowthFundStep>();
+        step->IsEvent = isEvent;
+        step->OtherRequirement = 1;
+        step->Level0 = amount;
+        step->Level1 = Gems(60);
+        player->GFClaimed_L0 = GamePlayer::SetBit(0, static_cast<int32_t>(step->League));
+        item.Assign(step);
+        RunFrames();
+
+        const Rect& mark = *item.Level0Claimed->Get<Rect>();
+        const Vec2 at = Vec2(mark.GetNode().LocalPosition()) + mark.Box().Center() - cell->Get<Rect>()->Box().Center();
+        EXPECT_TRUE(item.Level0Claimed->IsActive()) << name;
+        EXPECT_NEAR(glm::distance(at, center), 0, 0.01f) << name;
+        EXPECT_NEAR(glm::distance(mark.Size(), size), 0, 0.01f) << name;
+    }
 }
 
 TEST_F(OfferViews, AFullPiggyBankIsSoldOnceAndTheNextTierOpens) {

@@ -3,6 +3,7 @@
 #include "events/SpeedHunterData.h"
 #include "game/controller/PublisherSettings.h"
 #include "game/profile/GamePlayer.h"
+#include "lobby/NamePlate.h"
 #include "lobby/navigation/LobbyPages.h"
 #include "localserver/game/Wire.h"
 #include "online/network/MVNetwork.h"
@@ -116,7 +117,7 @@ TEST_F(ChallengeChat, TheOldestLineGoesPastFiftyAndWhatWasLetGoIsNeverAskedForAg
     EXPECT_THAT(chat->MissingIds(), ElementsAre(52, 54));
 }
 
-TEST_F(ChallengeChat, ADebugBuildShowsTheNetworksTroublesAmongTheLines) {
+TEST_F(ChallengeChat, ADebugBuildShowsTheNetworksTroublesAmongTheLinesUnderItsOwnPlate) {
     Receive(1, "ann", "hi");
     MVNetwork::HandleError("Restarting network");
     EXPECT_EQ(chat->allMessages.size(), 1U) << "not in a release build";
@@ -124,11 +125,25 @@ TEST_F(ChallengeChat, ADebugBuildShowsTheNetworksTroublesAmongTheLines) {
     Device::Current().isDebugBuild = true;
     MVNetwork::HandleError("Restarting network");
     MVNetwork::HandleError("Restarting network");
-    Receive(2, "ann", "still there?");
-    ASSERT_EQ(chat->allMessages.size(), 4U) << "a debug line is never a repeat";
-    EXPECT_TRUE(chat->allMessages[1]->Debug && chat->allMessages[2]->Debug);
+    EXPECT_THAT(Ids(), ElementsAre(1, 2, 3)) << "each after the newest line, and never a repeat";
+    const ChatData& debug = *chat->allMessages[1];
+    EXPECT_TRUE(debug.Debug);
+    EXPECT_EQ(std::tie(debug.NamePlate.Name, debug.NamePlate.Plate), std::tuple("Debug", "00_Default"));
+    EXPECT_THAT(Firsts(), ElementsAre(true, true, false)) << "the two share one plate";
+
+    // The room has lines up to 3, of which 2 never came: the diagnostic line that took its id does not stand for it.
+    Receive(3, "ann", "still there?", 3);
+    ASSERT_THAT(Ids(), ElementsAre(1, 2, 3, 3));
     EXPECT_EQ(chat->allMessages[3]->Message, "still there?");
-    EXPECT_THAT(chat->MissingIds(), IsEmpty());
+    EXPECT_THAT(chat->MissingIds(), ElementsAre(2));
+
+    RunFrames(5);
+    const auto row = std::ranges::find_if(
+        chat->items, [&](const Ref<ChatItem>& item) { return item->AssignedTo() == chat->allMessages[1]; });
+    ASSERT_NE(row, chat->items.end());
+    const Ref<NamePlate> plate = (*row)->GetPlate((*row)->NamePlateParent[0]);
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(plate->AssignedTo(), "Debug");
 }
 
 TEST_F(ChallengeChat, ALineOfSomeoneWhoJoinedSinceIsAskedForOnceTheRoomKnowsThem) {

@@ -10,21 +10,8 @@ work=$(mktemp -d)
 server=
 trap '[[ -z $server ]] || kill "$server" 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
-start_server() {
-    "$server_program" --data-dir "$work/server" "$@" >"$work/server.log" 2>&1 &
-    server=$!
-    local deadline=$((SECONDS + 30))
-    until grep -q Serving "$work/server.log"; do
-        ((SECONDS < deadline)) || { echo "The server did not start"; cat "$work/server.log"; exit 1; }
-        sleep 0.1
-    done
-}
-
-stop_server() {
-    kill "$server"
-    wait "$server" || true
-    server=
-}
+play_scripts=$work/scripts/social
+source "$(dirname "$0")/../support/one_server.sh"
 
 # The frame must outlast the first steps by the server's clock, which is the real one.
 expiry=$(date -u -d '+2 days' +%Y-%m-%dT%H:%M:%SZ)
@@ -33,15 +20,6 @@ ln -s "$scripts/common" "$work/scripts/common"
 for script in "$scripts"/social/*.play; do
     sed "s/@EXPIRY@/$expiry/" "$script" >"$work/scripts/social/$(basename "$script")"
 done
-
-# play PLAYER SCRIPT [OPTIONS]
-play() {
-    local player=$1 script=$2
-    shift 2
-    echo "$player: $script"
-    "$playtest" --data-dir "$work/$player" "$@" "$work/scripts/social/$script.play" >"$work/$player.log" 2>&1 ||
-        { cp "$work/$player.log" "failed_$script.log"; tail -n 60 "$work/$player.log"; exit 1; }
-}
 
 start_server
 play first social_first_player

@@ -46,8 +46,14 @@ std::string LobbyTest::TextAt(std::string_view path) {
 }
 
 void LobbyTest::Tap(std::string_view path) {
-    const Aim aim = Aim::ToTap(*NodeAt(path));
-    ASSERT_TRUE(aim) << path << " " << aim.obstacle;
+    const Ref<Node> node = NodeAt(path);
+    ASSERT_TRUE(node) << path;
+    Tap(node);
+}
+
+void LobbyTest::Tap(Ref<Node> node) {
+    const Aim aim = Aim::ToTap(*node);
+    ASSERT_TRUE(aim) << node->Path() << " " << aim.obstacle;
     hand.Tap(aim.point);
     RunFrames();
 }

@@ -24,6 +24,7 @@ protected:
     static bool IsShown(std::string_view path);
     static std::string TextAt(std::string_view path);
     void Tap(std::string_view path);
+    void Tap(Ref<Node> node);
 
     Ref<MainUI> lobby;
     Ref<HSnapSwiping> swiper;

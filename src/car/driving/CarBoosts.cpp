@@ -7,6 +7,7 @@
 #include "game/controller/Game.h"
 #include "game/profile/Card.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Lists.h"
 #include "platform/core/math/Vector.h"
 #include "platform/scene/Time.h"
 #include "race/record/CarRecorder.h"
@@ -21,10 +22,6 @@ using Condition = MetaModifierConditioned::Condition;
 
 constexpr float kBoostZoneRechargeRate = 4;
 constexpr float kNoticeableBoostSeconds = 0.01f;
-
-bool Holds(const std::vector<ConditionState>& conditions, const ConditionState& condition) {
-    return std::ranges::find(conditions, condition) != conditions.end();
-}
 
 /// These come with a boost, whose flames say enough.
 bool FollowsBoostState(Condition limit) {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <functional>
-#include <iterator>
 #include <ranges>
 #include <utility>
 
 #include "events/MilestoneItem.h"
+#include "events/MilestoneItemGroup.h"
 #include "events/SpeedStakeEventConfig.h"
 #include "events/StakeData.h"
 #include "events/StakeRecord.h"
@@ -27,7 +27,6 @@
 #include "garage/PaginationHelper.h"
 #include "garage/packs/GachaConfig.h"
 #include "lobby/TopBarUI.h"
-#include "lobby/toolkit/ToastSystem.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "online/network/MVNetwork.h"
 #include "platform/core/reflect/Describe.h"
@@ -165,10 +164,7 @@ void PopupSpeedStake::BindMilestones() {
     const std::vector<std::shared_ptr<MilestoneStep>> folded =
         event.GetFoldedMilestones(EMilestoneType::SpeedStake, /*force=*/false);
     UpdateMilestones(event.Milestones, folded);
-
-    std::vector<std::shared_ptr<MilestoneStep>> steps = event.Milestones;
-    std::ranges::copy(folded, std::back_inserter(steps));
-    AssignSubArray(std::move(steps), Milestones);
+    AssignSubArray(std::vector<MilestoneSteps>{event.Milestones, folded}, MilestoneGroups);
 }
 
 void PopupSpeedStake::UpdateMilestones(const std::vector<std::shared_ptr<MilestoneStep>>& regular,
@@ -263,11 +259,7 @@ void PopupSpeedStake::OnCollectAllTask() {
         return;
     }
     const std::vector<UniAmount> rewards = player->NewEventTasks->AllClaim(*player);
-    if (rewards.empty()) {
-        ToastSystem::Show(Game::localization->Get(Localization::EKey::COLLECTALLTOAST));
-    } else {
-        UniAmount::ExpandAndCollect(rewards);
-    }
+    UniAmount::CollectAll(rewards);
     ReAssign();
     player->AddActionCounter(1);
     NotifyChange(player);

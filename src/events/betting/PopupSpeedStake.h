@@ -16,6 +16,7 @@ namespace vt {
 
 class GamePlayer;
 class MilestoneItem;
+class MilestoneItemGroup;
 class DealItemGroup;
 class GachaItem;
 class SnippetShopItem;
@@ -45,9 +46,9 @@ public:
     Ref<Node> OtherGo;  ///< the leading places
     std::vector<Ref<StakeItem>> Cards;
     std::vector<Ref<TaskItemUI>> Tasks;
-    std::vector<Ref<MilestoneItem>> Milestones;  ///< the regular ones, then one row for each loop
-    Ref<MilestoneItem> SpecialMilestone;         ///< the next special reward, under the list
-    Ref<Rect> MilestoneRect;                     ///< the list, which takes the special block's room without one
+    std::vector<Ref<MilestoneItemGroup>> MilestoneGroups;  ///< the regular steps, then one row for each loop
+    Ref<MilestoneItem> SpecialMilestone;                   ///< the next special reward, under the list
+    Ref<Rect> MilestoneRect;  ///< the list, which takes the special block's room without one
     Ref<Rect> SpecialMilestoneParentRect;
     std::vector<Ref<DealItemGroup>> DealGroups;  ///< the event's daily deals, then its own
     Ref<GachaItem> CarGacha;

@@ -1,13 +1,12 @@
 #include "events/rooms/SpeedHunterItem.h"
 
-#include "events/PlaceBadge.h"
+#include "events/BoardRow.h"
 #include "events/SpeedHunterConfig.h"
 #include "events/SpeedHunterData.h"
 #include "framework/component/MPBehaviour.h"
 #include "framework/component/Singleton.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/utilities/CodeExtensions.h"
-#include "framework/utilities/LHelp.h"
 #include "game/amounts/UniAmountUI.h"
 #include "game/amounts/UniCardItem.h"
 #include "game/controller/Game.h"
@@ -24,15 +23,6 @@ namespace vt {
 
 VT_CLASS(SpeedHunterItem, MPBehaviour, BG, NumberBG, Number, YouMarker, Rewards, RewardsBG, NamePlateParent,
          TimeDifferenceGroup, TimeDifference, Time, Car, BGs, NumberBGs, NumberBGColors, RewardBGs);
-
-namespace {
-
-template <class Element>
-const Element& InTurn(const std::vector<Element>& list, int32_t index) {
-    return list.at(static_cast<size_t>(index) % list.size());
-}
-
-}  // namespace
 
 void SpeedHunterItem::Assign(std::shared_ptr<SpeedHunterRecord> record) {
     MPBehaviourOf::Assign(record);
@@ -55,11 +45,7 @@ void SpeedHunterItem::Assign(std::shared_ptr<SpeedHunterRecord> record) {
 }
 
 void SpeedHunterItem::ShowPlace(int32_t index, int32_t place) const {
-    BG->SetColor(InTurn(BGs, index));
-    ShowPlaceBadge(*NumberBG, NumberBGs, NumberBGColors, index);
-    SetText(Number, std::to_string(place));
-
-    RewardsBG->SetColor(InTurn(RewardBGs, index));
+    ShowBoardPlace(*this, place);
     const auto& rewards = Game::settings().SpeedHunterConfig->Rewards;
     AssignSubArrayStatic(rewards.empty() ? std::vector<UniAmount>() : NearestAt(rewards, index).Items, Rewards,
                          /*ignoreOverflow=*/true);
@@ -86,16 +72,8 @@ void SpeedHunterItem::ShowPlate(const SpeedHunterRecord& record) {
 }
 
 void SpeedHunterItem::ShowTimes(const SpeedHunterRecord& record) const {
-    const bool raced = record.Raced();
-    const bool behind = raced && record.Result != record.ReferenceResult;
-    SetActiveIfNeeded(Time, raced);
-    SetActiveIfNeeded(TimeDifferenceGroup, behind);
-    if (raced) {
-        SetText(Time, LHelp::FormatRaceTime(record.Result));
-    }
-    if (behind) {
-        SetText(TimeDifference, "+" + LHelp::FormatRaceTime(record.Result - record.ReferenceResult));
-    }
+    RaceTimes{Time->GetNode(), Time, TimeDifferenceGroup, TimeDifference}.Show(record.Raced(), record.Result,
+                                                                               record.ReferenceResult);
 }
 
 }  // namespace vt

@@ -61,6 +61,9 @@ struct UniAmount {
     void Collect() const;
     /// Grants a list of rewards and shows their summary.
     static void ExpandAndCollect(const std::vector<UniAmount>& all);
+    /// What a "collect all" button does with the rewards it gathered: grants them and shows their summary, or says
+    /// that there was nothing to collect.
+    static void CollectAll(const std::vector<UniAmount>& gathered);
     /// Whether the amount is a currency that can be paid; with `apply` it is paid too. The views are not told.
     bool Spend(bool apply = true) const;
     void NotEnoughToast() const;

@@ -3,6 +3,7 @@
 #include "framework/activitylog/CJLHHelper.h"
 #include "framework/component/MPBehaviour.h"
 #include "framework/component/NotificationBatch.h"
+#include "framework/localization/Localization.h"
 #include "framework/settings/GameSettings.h"
 #include "game/amounts/UniAmount.h"
 #include "game/amounts/UniIDs.h"
@@ -12,6 +13,7 @@
 #include "garage/BlueprintData.h"
 #include "garage/parts/PartDefinition.h"
 #include "garage/reveal/PopupRevealSummary.h"
+#include "lobby/toolkit/ToastSystem.h"
 #include "lobby/toolkit/UIAnim.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Lists.h"
@@ -194,6 +196,14 @@ void UniAmount::ExpandAndCollect(const std::vector<UniAmount>& all) {
         CJLHHelper::Log_CollectUni(*Game::gamePlayer);
     }
     ShowPopup<PopupRevealSummary>(RevealedItems{{}, {}, std::move(expanded)});
+}
+
+void UniAmount::CollectAll(const std::vector<UniAmount>& gathered) {
+    if (gathered.empty()) {
+        ToastSystem::Show(Game::localization->Get(Localization::EKey::COLLECTALLTOAST));
+    } else {
+        ExpandAndCollect(gathered);
+    }
 }
 
 bool UniAmount::Spend(bool apply) const {

@@ -163,7 +163,7 @@ public:
     void OnGoToShop();
     void OnRefund();
 
-    // The skin and style pages (PopupCardDetailsStyle.cpp).
+    // The skin and style pages (PopupCardDetailsStyle.cpp; buying and applying in PopupCardDetailsStyleActions.cpp).
     /// Opens the popup on the skin's car, owned or not, at its skin page with that skin viewed.
     static void ShowSkin(const SkinData& skin);
     void SetViewingSkin(std::string skin);

@@ -115,6 +115,9 @@ public:
 private:
     VT_DESCRIBED;
 
+    static constexpr int kCameraCorrections = 10;  ///< steps that the camera may take back out of the car
+    static constexpr float kReplacementZoom = 2;   ///< how far back a picture shown in the car's place is seen from
+
     void OnWake() override;
     void OnDestroy() override;
     void OnFrame() override;
@@ -127,6 +130,7 @@ private:
     void MeasureCar(Car& spawned);
     void MirrorOnFloor(Car& spawned) const;
     void ApplyLivery() const;
+    /// Puts the camera at its distance and lift, and moves it back out of the car up to `corrections` times.
     void PlaceCamera(int corrections);
     void ZoomAndPan();
     void Capture() const;

@@ -1,8 +1,7 @@
 #include "livery/editor/PopupLiveryEditor.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -33,10 +32,7 @@
 #include "platform/core/json/Json.h"
 #include "platform/core/log/Console.h"
 #include "platform/core/math/Scalar.h"
-#include "platform/core/random/Random.h"
 #include "platform/core/reflect/Describe.h"
-#include "platform/input/Input.h"
-#include "platform/render/Screen.h"
 #include "platform/render/texture/RenderTexture.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Node.h"
@@ -68,23 +64,9 @@ namespace {
 using Livery = std::shared_ptr<LiverySetup>;
 using Layer = std::shared_ptr<LiveryInstance>;
 
-constexpr float kDragYawDegrees = 360;
-constexpr float kDragPitchDegrees = 60;
-constexpr float kViewSeconds = 0.5f;
 constexpr float kBlinkStepSeconds = 0.3f;
 constexpr int32_t kNoSticker = std::numeric_limits<int32_t>::max();
-constexpr float kDegenerate = 1e-15f;
-constexpr float kPannedSquaredLength = 1e-10f;
-constexpr int32_t kMapCodes = 2047;
 constexpr std::string_view kStickerPage = "PatternsScroll";
-// The playback of a livery: its pauses, in seconds, and how fast each change goes, in its own units a second.
-constexpr float kPlaybackSettleSeconds = 0.1f;
-constexpr float kPlaybackPauseSeconds = 0.2f;
-constexpr int kPlaybackShuffles = 10;
-constexpr float kPlaybackPositionRate = 2048;
-constexpr float kPlaybackColourRate = 6;
-constexpr float kPlaybackRotationRate = 1024;
-constexpr float kPlaybackSizeRate = 384;
 constexpr std::string_view kColorPage = "Colors";
 constexpr float kPickerScrollSeconds = 0.5f;
 /// How far below the top of the picker a sticker that it scrolls to comes to rest.
@@ -94,24 +76,9 @@ bool HasPalettes(const LiveryType* type) {
     return type && type->palettes && !type->palettes->palettes.empty();
 }
 
-Vec3 CameraDirection(float yaw, float pitch) {
-    const float p = pitch * std::numbers::pi_v<float> / 180;
-    const float y = yaw * std::numbers::pi_v<float> / 180;
-    // The backward vector, turned by the pitch about x and then by the yaw about y.
-    const Vec3 pitched{0, std::sin(p), -std::cos(p)};
-    return {pitched.x * std::cos(y) + pitched.z * std::sin(y), pitched.y,
-            -pitched.x * std::sin(y) + pitched.z * std::cos(y)};
-}
+}  // namespace
 
-float AngleBetween(Vec3 a, Vec3 b) {
-    const float lengths = glm::length(a) * glm::length(b);
-    if (lengths < kDegenerate) {
-        return 0;
-    }
-    return std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)) * 180 / std::numbers::pi_v<float>;
-}
-
-void ClearDrafts() {
+void PopupLiveryEditor::ClearDrafts() {
     const auto& data = Game::lowImportantData;
     if (data && !data->LiveryDraft.empty()) {
         data->LiveryDraft.clear();
@@ -119,7 +86,7 @@ void ClearDrafts() {
     }
 }
 
-void BackToCarDetails() {
+void PopupLiveryEditor::BackToCarDetails() {
     Singleton<PopupCardDetails>::DoIfNotNull([](PopupCardDetails& details) {
         if (details.IsAssigned()) {
             details.ReAssign();
@@ -127,29 +94,6 @@ void BackToCarDetails() {
             details.DetailSkin();
         }
     });
-}
-
-}  // namespace
-
-const std::vector<PopupLiveryEditor::View>& PopupLiveryEditor::Views() {
-    static const std::vector<View> views{
-        {{0.5f, 0.55f}, 0, 270, 1.2f, 0},    {{0.31f, 0.5f}, 270, 350, 3, -90}, {{0.69f, 0.5f}, 90, 350, 3, 90},
-        {{0.5f, 0.9f}, 180, 350, 1.8f, 180}, {{0.5f, 0.2f}, 0, 350, 1.8f, 0},
-    };
-    return views;
-}
-
-PopupLiveryEditor::View PopupLiveryEditor::ClosestView(float yaw, float pitch) {
-    const int32_t index = ClosestViewIndex(Views(), yaw, pitch);
-    return index < 0 ? View{} : Views()[index];
-}
-
-LiveryInstance PopupLiveryEditor::ClosestViewPosition(float yaw, float pitch) {
-    const View view = ClosestView(yaw, pitch);
-    LiveryInstance placed;
-    placed.p = {RoundToInt(view.mapPoint.x * kMapCodes), RoundToInt(view.mapPoint.y * kMapCodes)};
-    placed.r = RoundToInt(view.stickerRotation * TransformControls::kRotationCodesPerTurn / 360);
-    return placed;
 }
 
 void PopupLiveryEditor::Assign(std::shared_ptr<LiverySetup> livery) {
@@ -569,208 +513,12 @@ Routine PopupLiveryEditor::SetUpPreview() {
     view->ResetView();
 }
 
-void PopupLiveryEditor::OnPlayback() {
-    if (!Game::isDebugBuild() || !IsAssigned()) {
-        return;
-    }
-    playback.Stop();
-    playback = StartRoutine(Playback(AssignedTo()));
-}
-
-Routine PopupLiveryEditor::Playback(std::shared_ptr<LiverySetup> original) {
-    // The working copy starts with the special colours alone and takes the stickers from the bottom up.
-    const Livery copy = Json::Read<Livery>(Json::Write(*original));
-    std::vector<LiveryInstance> stickers;
-    for (const Layer& layer : copy->layers) {
-        if (!layer->isSpecial()) {
-            stickers.push_back(*layer);
-        }
-    }
-    std::erase_if(copy->layers, [](const Layer& layer) { return !layer->isSpecial(); });
-    Assign(copy);
-
-    for (auto sticker = stickers.rbegin(); sticker != stickers.rend(); ++sticker) {
-        const Layer active = editing.Active();
-        Vec2 at{0.5f, 0.5f};
-        if (active) {
-            at = Vec2{static_cast<float>(active->p.x), static_cast<float>(active->p.y)} / 2048.0f;
-        }
-        const View view = NearestView(at);
-        auto layer = std::make_shared<LiveryInstance>();
-        layer->ID = sticker->ID;
-        layer->t = sticker->t;
-        layer->p = {RoundToInt(view.mapPoint.x * 2048), RoundToInt(view.mapPoint.y * 2048)};
-        copy->layers.insert(copy->layers.begin(), layer);
-        editing.ActiveLayer = 0;
-        ReAssign();
-
-        FocusCameraOn(false);
-        co_await NextFrame();
-        while (Singleton<CarView3D>::Instance() && Singleton<CarView3D>::Instance()->IsAnimating) {
-            co_await NextFrame();
-        }
-        co_await Seconds(kPlaybackSettleSeconds);
-        co_await PlayBackSticker(layer, *sticker);
-        co_await Seconds(kPlaybackPauseSeconds);
-    }
-}
-
-Routine PopupLiveryEditor::PlayBackSticker(std::shared_ptr<LiveryInstance> layer, LiveryInstance target) {
-    enum class Step { Position, Colour, Rotation, Size };
-    std::vector<Step> steps{Step::Position, Step::Colour, Step::Rotation, Step::Size};
-    for (int move = 0; move < kPlaybackShuffles; ++move) {
-        const auto picked = steps.begin() + Random::Int(0, static_cast<int32_t>(steps.size()));
-        std::rotate(steps.begin(), picked, picked + 1);
-    }
-
-    const LiveryInstance start = *layer;
-    // Turning the short way round.
-    int32_t turn = (target.r - start.r) % TransformControls::kRotationCodesPerTurn;
-    if (turn > TransformControls::kRotationCodesPerTurn / 2) {
-        turn -= TransformControls::kRotationCodesPerTurn;
-    } else if (turn < -TransformControls::kRotationCodesPerTurn / 2) {
-        turn += TransformControls::kRotationCodesPerTurn;
-    }
-    const Vec2 fromSize{static_cast<float>(start.s.x), static_cast<float>(start.s.y)};
-    const Vec2 toSize{static_cast<float>(target.s.x), static_cast<float>(target.s.y)};
-    const Vec2 fromPlace{static_cast<float>(start.p.x), static_cast<float>(start.p.y)};
-    const Vec2 toPlace{static_cast<float>(target.p.x), static_cast<float>(target.p.y)};
-
-    for (const Step step : steps) {
-        float seconds = 0;
-        switch (step) {
-            case Step::Position:
-                seconds = glm::length(toPlace - fromPlace) / kPlaybackPositionRate;
-                break;
-            case Step::Colour:
-                seconds = (std::abs(target.c.r - start.c.r) + std::abs(target.c.g - start.c.g) +
-                           std::abs(target.c.b - start.c.b)) /
-                          kPlaybackColourRate;
-                break;
-            case Step::Rotation:
-                seconds = static_cast<float>(std::abs(turn)) / kPlaybackRotationRate;
-                break;
-            case Step::Size:
-                seconds = glm::length(toSize - fromSize) / kPlaybackSizeRate;
-                break;
-        }
-        for (float elapsed = 0;; elapsed += Time::Delta()) {
-            const float share = seconds > 0 ? std::min(elapsed / seconds, 1.0f) : 1.0f;
-            switch (step) {
-                case Step::Position: {
-                    const Vec2 place = glm::mix(fromPlace, toPlace, share);
-                    layer->p = {RoundToInt(place.x), RoundToInt(place.y)};
-                    break;
-                }
-                case Step::Colour:
-                    layer->c = Lerp(start.c, target.c, share);
-                    break;
-                case Step::Rotation:
-                    layer->r = start.r + RoundToInt(static_cast<float>(turn) * share);
-                    break;
-                case Step::Size: {
-                    const Vec2 size = glm::mix(fromSize, toSize, share);
-                    layer->s = {RoundToInt(size.x), RoundToInt(size.y)};
-                    break;
-                }
-            }
-            ReAssign();
-            if (share >= 1) {
-                break;
-            }
-            co_await NextFrame();
-        }
-    }
-    *layer = target;
-    ReAssign();
-}
-
-void PopupLiveryEditor::OnView() {
-    FocusCameraOn(true);
-}
-
-PopupLiveryEditor::View PopupLiveryEditor::NearestView(Vec2 at) {
-    View target{};
-    float best = std::numeric_limits<float>::max();
-    for (const View& view : Views()) {
-        const Vec2 d = view.mapPoint - at;
-        if (const float distance = glm::dot(d, d); distance < best) {
-            best = distance;
-            target = view;
-        }
-    }
-    return target;
-}
-
-void PopupLiveryEditor::FocusCameraOn(bool cycle) {
-    const Layer active = editing.Active();
-    const auto& views = Views();
-    const Vec2 at =
-        active ? Vec2{static_cast<float>(active->p.x), static_cast<float>(active->p.y)} / 2048.0f : Vec2{0.5f, 0.5f};
-    View target = NearestView(at);
-    Singleton<CarView3D>::DoIfNotNull([&](CarView3D& preview) {
-        if (cycle && !IsPanned(preview)) {
-            const float yaw = preview.RotationParent->LocalEuler().y;
-            const float pitch = preview.camParent->LocalEuler().x;
-            const int32_t closest = ClosestViewIndex(Views(), yaw, pitch);
-            if (closest >= 0 && views[closest].yaw == yaw && views[closest].pitch == pitch) {
-                target = views[(closest + 1) % views.size()];
-            }
-        }
-        preview.AnimateView(target.yaw, SignedDegrees(target.pitch), target.zoom, !cycle, kViewSeconds);
-    });
-}
-
-float PopupLiveryEditor::AngleBetweenViews(float yaw, float pitch, float otherYaw, float otherPitch) {
-    return AngleBetween(CameraDirection(yaw, pitch), CameraDirection(otherYaw, otherPitch));
-}
-
-float PopupLiveryEditor::SignedDegrees(float degrees) {
-    while (degrees > 180) {
-        degrees -= 360;
-    }
-    while (degrees < -180) {
-        degrees += 360;
-    }
-    return degrees;
-}
-
-bool PopupLiveryEditor::IsZoomGesture() {
-    const size_t touches = Input::Touches().size();
-    return touches > 1 || (touches == 1 && (Input::IsHeld(Key::Shift) || Input::IsHeld(Key::Control)));
-}
-
-bool PopupLiveryEditor::IsPanned(const CarView3D& view) {
-    return glm::dot(view.offset, view.offset) >= kPannedSquaredLength;
-}
-
 void PopupLiveryEditor::RedrawActiveRow() const {
     const Layer active = editing.Active();
     const auto row = std::ranges::find_if(
         layers, [&](const Ref<LayerItemUI>& each) { return each->IsAssigned() && each->AssignedTo() == active; });
     if (active && row != layers.end()) {
         (*row)->ReAssign();
-    }
-}
-
-void PopupLiveryEditor::OnDrag(const PointerEvent& event) {
-    Singleton<CarView3D>::DoIfNotNull([&](CarView3D& view) {
-        // The preview zooms and pans by itself.
-        view.ZoomPanning = true;
-        if (IsZoomGesture()) {
-            return;
-        }
-        view.Rotate(event.delta.x * kDragYawDegrees / static_cast<float>(Screen::Width()),
-                    event.delta.y * kDragPitchDegrees / static_cast<float>(Screen::Height()));
-    });
-}
-
-void PopupLiveryEditor::HoldChanged(bool held) {
-    if (!held) {
-        Singleton<CarView3D>::DoIfNotNull([](CarView3D& view) {
-            view.Hold();
-            view.ZoomPanning = false;
-        });
     }
 }
 

@@ -80,6 +80,11 @@ public:
     std::vector<Ref<LiveryPalItem>> palettes;
     bool showingStyles = false;  ///< the palette grid is open
 
+    /// Forgets the draft of the livery being edited, so that the next start does not offer it again.
+    static void ClearDrafts();
+    /// Brings back the car's details on its skins, where the studio was opened from.
+    static void BackToCarDetails();
+
     static const std::vector<View>& Views();
     /// The view whose camera direction is nearest to that of this yaw and pitch; ties go to the earlier one.
     static View ClosestView(float yaw, float pitch);

@@ -7,9 +7,7 @@
 #include "framework/settings/GameSettings.h"
 #include "framework/utilities/LHelp.h"
 #include "game/controller/Game.h"
-#include "game/localdata/LowImportantData.h"
 #include "game/profile/GamePlayer.h"
-#include "garage/details/PopupCardDetails.h"
 #include "livery/LiveryConfig.h"
 #include "livery/LiveryDataOperation.h"
 #include "livery/LiverySetup.h"
@@ -41,28 +39,10 @@ std::string CarName(MetaGame::ECard car) {
     return Game::localization->Get("Car_" + EnumName(car));
 }
 
-void ClearDrafts() {
-    const auto& data = Game::lowImportantData;
-    if (data && !data->LiveryDraft.empty()) {
-        data->LiveryDraft.clear();
-        data->Save();
-    }
-}
-
 void HideEditor() {
     Singleton<PopupLiveryEditor>::DoIfNotNull([](PopupLiveryEditor& editor) {
         if (editor.popup.popupSystem) {
             editor.popup.popupSystem->HideAllPopups();
-        }
-    });
-}
-
-void BackToCarDetails() {
-    Singleton<PopupCardDetails>::DoIfNotNull([](PopupCardDetails& details) {
-        if (details.IsAssigned()) {
-            details.ReAssign();
-            details.popup.Show();
-            details.DetailSkin();
         }
     });
 }
@@ -131,12 +111,12 @@ void PopupSaveLivery::Buy() {
 
     const auto saved = LiveryDataOperation::AddOrSaveLivery(player, LHelp::DeepClone(livery), true, true);
     livery->Adding = false;
-    ClearDrafts();
+    PopupLiveryEditor::ClearDrafts();
     if (saved) {
         player->SetSkin(base->ForCar, std::to_string(saved->ID));
     }
     if (fromClose) {
-        BackToCarDetails();
+        PopupLiveryEditor::BackToCarDetails();
     }
     NotifyChange(player);
 }
@@ -146,8 +126,8 @@ void PopupSaveLivery::Discord() {
     if (popup.popupSystem) {
         popup.popupSystem->HideAllPopups();
     }
-    ClearDrafts();
-    BackToCarDetails();
+    PopupLiveryEditor::ClearDrafts();
+    PopupLiveryEditor::BackToCarDetails();
 }
 
 }  // namespace vt

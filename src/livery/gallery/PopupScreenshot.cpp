@@ -1,6 +1,7 @@
 #include "livery/gallery/PopupScreenshot.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupSystem.h"
@@ -24,16 +25,20 @@
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/text/Format.h"
 #include "platform/render/Screen.h"
+#include "platform/render/scene/Camera.h"
 #include "platform/render/texture/RenderTexture.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Routine.h"
+#include "platform/scene/content/Assets.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/graphics/RawImage.h"
 #include "shop/SkinData.h"
 
 namespace vt {
 
-VT_CLASS(PopupScreenshot, MPBehaviour, singleton, popup, Image3D, LoadingIndicator, PlateParent, DownloadLivery);
+VT_CLASS(PopupScreenshot, MPBehaviour, singleton, popup, SourceRect, TargetRect, Image3D, LoadingIndicator, PlateParent,
+         DownloadLivery);
 VT_METHODS(PopupScreenshot, Download, OnClose, FocusCameraOn, OnDrag, HoldChanged);
 
 namespace {
@@ -41,7 +46,8 @@ namespace {
 using EKey = Localization::EKey;
 using Livery = std::shared_ptr<LiverySetup>;
 
-constexpr float kDragYawDegrees = 360;
+// A drag the length of the screen's height turns the car round once; one across its width tilts the camera by 60.
+constexpr float kDragYawDegrees = -360;
 constexpr float kDragPitchDegrees = 60;
 constexpr float kViewSeconds = 0.5f;
 constexpr float kHidesLoadingPage = -1;
@@ -75,6 +81,8 @@ void PopupScreenshot::Assign(std::shared_ptr<SkinData> conf) {
     MPBehaviourOf::Assign(conf);
     const Livery livery = LiverySetup::Get(conf->SkinName, false);
     DownloadLivery->SetActive(false);
+    // The last photo's texture is gone; this one's is not made yet.
+    Image3D->SetEnabled(false);
     SpawnPlate(*conf, livery.get());
     StartRoutine(SetUp(conf));
 
@@ -82,10 +90,30 @@ void PopupScreenshot::Assign(std::shared_ptr<SkinData> conf) {
         CloudKit::ShowLoadingScreen(kHidesLoadingPage, false, "");
         Singleton<CarView3D>::DoIfNotNull([](CarView3D& view) { view.ResetView(); });
     };
-    popup.HideDelegate = [] {
+    popup.HideDelegate = [this] {
+        // Closed by the back key it leads nowhere, and leaves no way back to an opener that names none.
+        ReopenTo = nullptr;
+        ReopenToLiveries = false;
+        ReleasePicture();
         CloudKit::ShowLoadingScreen(kHidesLoadingPage, CanvasSafeAreas::HasSafeAreas() && PopupDebugs::DrivingUIShown,
                                     "");
     };
+}
+
+void PopupScreenshot::ReleasePicture() {
+    if (!rt) {
+        return;
+    }
+    Singleton<CarView3D>::DoIfNotNull([&](CarView3D& view) {
+        // Only the photo shows the preview on its side, and the next screen turns no touches.
+        view.Flipped = false;
+        // A camera whose texture is gone would draw onto the screen.
+        if (view.ReplacementTexture == rt) {
+            view.ReplacementTexture = nullptr;
+            view.cam->target = view.Target();
+        }
+    });
+    Destroy(std::exchange(rt, nullptr));
 }
 
 void PopupScreenshot::SpawnPlate(const SkinData& conf, const LiverySetup* livery) {
@@ -105,6 +133,7 @@ void PopupScreenshot::SpawnPlate(const SkinData& conf, const LiverySetup* livery
 
 Routine PopupScreenshot::SetUp(std::shared_ptr<SkinData> conf) {
     co_await NextFrame();
+    TargetRect->SetSize({SourceRect->Height(), SourceRect->Width()});
 
     Livery livery = LiverySetup::Get(conf->SkinName, false);
     std::string skin = livery ? livery->skin : conf->SkinName;
@@ -116,6 +145,12 @@ Routine PopupScreenshot::SetUp(std::shared_ptr<SkinData> conf) {
         DownloadLivery->SetActive(true);
     }
 
+    const Rect& frame = Image3D->GetRect();
+    while (frame.Width() <= 1) {
+        co_await NextFrame();
+    }
+    MakePicture(frame.Size());
+
     const Ref<CarView3D> view = Singleton<CarView3D>::Instance();
     if (!view) {
         co_return;
@@ -125,13 +160,26 @@ Routine PopupScreenshot::SetUp(std::shared_ptr<SkinData> conf) {
     if (livery) {
         view->SetLivery(livery, true);
     }
+    view->ReplacementTexture = rt;
+    view->cam->target = rt;
     view->Assign(skin);
-    view->SetRendering(true);
-    Image3D->SetTexture(view->Target());
+    view->Flipped = true;
+    Image3D->SetTexture(view->cam->target);
     Image3D->SetEnabled(true);
+    view->SetRendering(true);
     if (another) {
         view->ResetView();
     }
+}
+
+// As many pixels along the photo as the screen has along its height. A software renderer would pay twice the pixels
+// for anti-aliasing, so the texture has none, as the preview's own.
+void PopupScreenshot::MakePicture(Vec2 frameSize) {
+    const int width = Screen::Height();
+    const auto height = static_cast<int>(std::floor(frameSize.y * static_cast<float>(width) / frameSize.x));
+    ReleasePicture();
+    rt = Assets::Create<RenderTexture>(width, std::max(height, 1));
+    rt->filter = Texture::Filter::Smooth;
 }
 
 void PopupScreenshot::Download() {
@@ -185,14 +233,16 @@ void PopupScreenshot::Download() {
 }
 
 void PopupScreenshot::OnClose() {
+    const std::shared_ptr<Card> card = std::exchange(ReopenTo, nullptr);
+    const bool reopenLiveries = std::exchange(ReopenToLiveries, false);
     PopupSystem::HideAll();
-    if (const std::shared_ptr<Card> card = std::exchange(ReopenTo, nullptr)) {
+    if (card) {
         Singleton<PopupCardDetails>::DoIfNotNull([&](PopupCardDetails& details) {
             details.Assign(card);
             details.popup.Show();
             details.DetailSkin();
         });
-    } else if (std::exchange(ReopenToLiveries, false) && Game::gamePlayer) {
+    } else if (reopenLiveries && Game::gamePlayer) {
         ShowPopup<PopupLiveries>(Game::gamePlayer);
     }
 }
@@ -221,8 +271,9 @@ void PopupScreenshot::OnDrag(const PointerEvent& event) {
         if (PopupLiveryEditor::IsZoomGesture()) {
             return;
         }
-        view.Rotate(event.delta.x * kDragYawDegrees / static_cast<float>(Screen::Width()),
-                    event.delta.y * kDragPitchDegrees / static_cast<float>(Screen::Height()));
+        // The photo lies on its side, so the player's horizontal is the screen's height.
+        view.Rotate(event.delta.y * kDragYawDegrees / static_cast<float>(Screen::Height()),
+                    event.delta.x * kDragPitchDegrees / static_cast<float>(Screen::Width()));
     });
 }
 

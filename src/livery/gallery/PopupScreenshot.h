@@ -13,15 +13,22 @@ namespace vt {
 
 struct Card;
 class RawImage;
+class Rect;
+class RenderTexture;
 struct LiverySetup;
 struct SkinData;
 
 /// The photo of a skin or a livery on the 3D car, with the plate of its owner or author. A shared livery can be
 /// downloaded from here into the player's own slots, and put on the car.
+///
+/// The photo is landscape: its frame is turned a quarter clockwise to fill the upright screen, with the plate and the
+/// buttons on it, for a player who turns the phone. The preview draws into a texture of the frame's own proportions.
 class PopupScreenshot final : public MPBehaviourOf<std::shared_ptr<SkinData>>, public IPlateHolder {
 public:
     Singleton<PopupScreenshot> singleton;
     PopupCapability<PopupScreenshot> popup;
+    Ref<Rect> SourceRect;  ///< the area that the photo fills
+    Ref<Rect> TargetRect;  ///< the photo's frame, turned, which takes the area's size with its sides exchanged
     Ref<RawImage> Image3D;
     OptionalRef<Node> LoadingIndicator;
     Ref<Node> PlateParent;
@@ -47,6 +54,7 @@ public:
     void OnClose();
     /// Brings the camera to the next fixed view once it rests on one, and otherwise to the last.
     void FocusCameraOn();
+    /// Along the upright screen's height, the drag turns the car; across it, it tilts the camera.
     void OnDrag(const PointerEvent& event);
     void HoldChanged(bool held);
 
@@ -56,7 +64,11 @@ public:
 private:
     Routine SetUp(std::shared_ptr<SkinData> conf);
     void SpawnPlate(const SkinData& conf, const LiverySetup* livery);
+    void MakePicture(Vec2 frameSize);
+    /// Hands the preview back its own texture, and lets the photo's go.
+    void ReleasePicture();
 
+    Ref<RenderTexture> rt;
     Ref<NamePlate> plate;
 };
 

@@ -21,6 +21,7 @@
 #include "game/profile/GamePlayer.h"
 #include "lobby/MainUI.h"
 #include "lobby/navigation/BottomBarUI.h"
+#include "lobby/toolkit/TabEnds.h"
 #include "lobby/toolkit/UIHighlightable.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "platform/core/date/DateTime.h"
@@ -149,14 +150,8 @@ void BottomBarItem::ShowEnds(int32_t idx) const {
     const bool isFirst = idx == 1;
     const bool isLast = !isFirst && idx == Shares() - 1;
 
-    SetActiveIfNeeded(BGLeft, isFirst);
-    SetActiveIfNeeded(BGLeftSelected, isFirst);
-    SetActiveIfNeeded(BGMiddle, !isFirst && !isLast);
-    SetActiveIfNeeded(BGMiddleSelected, !isFirst && !isLast);
-    SetActiveIfNeeded(BGRight, isLast);
-    SetActiveIfNeeded(BGRightSelected, isLast);
-    SetActiveIfNeeded(ArrowLeft, !isFirst);
-    SetActiveIfNeeded(ArrowRight, !isLast);
+    TabEnds{BGLeft, BGMiddle, BGRight, BGLeftSelected, BGMiddleSelected, BGRightSelected, ArrowLeft, ArrowRight}.Show(
+        isFirst, isLast);
 }
 
 int32_t BottomBarItem::Shares() const {

@@ -21,10 +21,6 @@
 #include "game/profile/GamePlayer.h"
 #include "lobby/toolkit/ToastSystem.h"
 #include "online/ServiceSettings.h"
-#include "online/messages/GameMessage.h"
-#include "online/messages/MultiResponseMessage.h"
-#include "online/network/MVNetwork.h"
-#include "online/network/NetworkMode.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/reflect/Enum.h"
 #include "platform/core/text/Format.h"
@@ -43,6 +39,7 @@
 #include "progress/DailyStarsConfig.h"
 #include "progress/DailyStarsData.h"
 #include "progress/screens/DailyStarsItemUI.h"
+#include "progress/screens/MilestoneBar.h"
 #include "social/ChallengePageUI.h"
 
 namespace vt {
@@ -134,147 +131,23 @@ void DailyStarsHeaderItem::SetSliders() {
     const std::shared_ptr<DailyStarsData> challenge = AssignedTo();
     const DailyStarsConfig& config = Config();
     const bool closed = IsClosed(*challenge);
-    const auto shown =
-        std::min({config.StarReqs.size(), config.StarRewards.size(), Rewards.size(), RewardSliders.size(),
-                  RewardMilestones.size(), RewardLocks.size(), RewardClaimed.size(), RewardBadges.size()});
+    const MilestoneBar bar{Rewards, RewardSliders, RewardMilestones, RewardLocks, RewardClaimed, RewardBadges};
+    const auto shown = std::min({config.StarReqs.size(), config.StarRewards.size(), bar.Steps()});
     int32_t previous = 0;
     for (size_t i = 0; i < shown; ++i) {
         const int32_t requirement = config.StarReqs[i];
-        RewardSliders[i]->SetMin(static_cast<float>(previous));
-        RewardSliders[i]->SetMax(static_cast<float>(std::max(requirement, previous + 1)));
-        RewardSliders[i]->SetValue(static_cast<float>(challenge->TotalStars));
-        previous = requirement;
-        SetText(RewardMilestones[i], std::to_string(requirement));
-        Rewards[i]->Assign(config.StarRewards[i]);
-
         const bool claimed = GamePlayer::IsBit(challenge->Claimed, static_cast<int32_t>(i)) || closed;
         const bool locked = !claimed && challenge->TotalStars < requirement;
-        SetActiveIfNeeded(RewardLocks[i], locked);
-        SetActiveIfNeeded(RewardClaimed[i], claimed);
-        SetActiveIfNeeded(RewardBadges[i], !claimed && !locked);
+        bar.Show(i, {.from = static_cast<float>(previous),
+                     .to = static_cast<float>(std::max(requirement, previous + 1)),
+                     .value = static_cast<float>(challenge->TotalStars),
+                     .milestone = requirement,
+                     .reward = &config.StarRewards[i],
+                     .locked = locked,
+                     .claimed = claimed,
+                     .badged = !claimed && !locked});
+        previous = requirement;
     }
-}
-
-Routine DailyStarsHeaderItem::Refresh() {
-    for (;;) {
-        const float start = Time::RealNow();
-        while (Time::RealNow() - start < kUpdateSeconds) {
-            co_await NextFrame();
-        }
-        while (mrm) {
-            co_await NextFrame();
-        }
-        ReAssign();
-    }
-}
-
-Routine DailyStarsHeaderItem::RefreshIn(float seconds) {
-    co_await RealSeconds(seconds);
-    WithPage([](ChallengePageUI& page) {
-        if (page.DailyStarsHeaderItem->IsAssigned()) {
-            page.DailyStarsHeaderItem->ReAssign();
-        } else {
-            page.ReAssign();
-        }
-    });
-}
-
-void DailyStarsHeaderItem::GetDailyChallenge(const std::shared_ptr<DailyStarsData>& challenge, float updateTime,
-                                             bool autoRefresh) {
-    if (!challenge) {
-        return;
-    }
-    const float now = Time::RealNow();
-    if (now - LastSending < updateTime) {
-        const float wait = LastSending + updateTime + 1 - now;
-        WithPage([&](ChallengePageUI& page) { page.StartRoutine(RefreshIn(wait)); });
-        return;
-    }
-
-    LastSending = now;
-    if (challenge->ID == 0) {
-        Join(challenge);
-        return;
-    }
-    FetchStandings(challenge);
-    if (autoRefresh) {
-        WithPage([&](ChallengePageUI& page) { page.StartRoutine(RefreshIn(updateTime + 1)); });
-    }
-}
-
-void DailyStarsHeaderItem::Join(const std::shared_ptr<DailyStarsData>& challenge) {
-    // Without a client nothing would answer, and the join would never end.
-    if (Joining || !Singleton<MVNetwork>::Instance()) {
-        return;
-    }
-    Joining = true;
-    WithPage([](ChallengePageUI& page) { page.RegisterForCancel(); });
-
-    const Ref<DailyStarsHeaderItem> self = this;
-    challenge->Upload({}, [self, challenge](const DailyStarsRecord& /*record*/, int64_t id) {
-        if (self) {
-            self->Joining = false;
-        }
-        if (id != 0) {
-            challenge->TakeId(id);
-            challenge->Save();
-            WithPage([](ChallengePageUI& page) { page.DailyStarsHeaderItem->ReAssign(); });
-            NotifyChange(Game::gamePlayer);
-        }
-        WithPage([](ChallengePageUI& page) { page.UnRegisterForCancel(); });
-    });
-}
-
-void DailyStarsHeaderItem::FetchStandings(const std::shared_ptr<DailyStarsData>& challenge) {
-    if (mrm || !Singleton<MVNetwork>::Instance()) {
-        return;
-    }
-    WithPage([](ChallengePageUI& page) { page.RegisterForCancel(); });
-
-    const Ref<DailyStarsHeaderItem> self = this;
-    // A request for missing parts keeps to HTTP while the settings force it, as the first one does.
-    const auto ask = [](GameMessage& message, const GameMessage::PartIds& missing) {
-        GameMessage::Ptr request = message.DailyStars(missing);
-        if (Game::ForceChallengeHTTP) {
-            request->Mode = NetworkMode::HTTP;
-        }
-        return request;
-    };
-    const auto part = [challenge](ByteView reply) {
-        const WrappedPart wrapped = GameMessage::MultiResponseWrapper(reply);
-        MRMCid<DailyStarsRecord> value{.id = wrapped.id, .count = wrapped.count};
-        if (wrapped.content.empty()) {
-            return value;
-        }
-
-        auto received = std::make_shared<DailyStarsRecord>();
-        const int64_t id = GameMessage::DailyStarsRecord(wrapped.content, *received);
-        value.obj = challenge->TakePart(received, id);
-        return value;
-    };
-    const auto finished = [self, challenge] {
-        if (self && self->mrm) {
-            std::vector<std::shared_ptr<DailyStarsRecord>> received;
-            for (const auto& [id, record] : self->mrm->resultMap) {
-                received.push_back(record);
-            }
-            challenge->TakeStandings(received);
-        }
-        if (challenge->ID != 0) {
-            challenge->Finished |= GamePlayer::Now() > challenge->EndTime();
-            challenge->Save();
-        }
-        NotifyChange(Game::gamePlayer);
-        if (self) {
-            self->mrm = nullptr;
-        }
-        WithPage([](ChallengePageUI& page) { page.UnRegisterForCancel(); });
-    };
-
-    const GamePlayer& player = *Game::gamePlayer;
-    const bool onlyHTTP = std::ssize(player.FriendList) >= Game::DWLoadOptimization || Game::ForceChallengeHTTP;
-    mrm = MultiResponseMessage<DailyStarsRecord>::Start(GameMessage::Type::MultiResponseWrapper, ask, part, finished,
-                                                        onlyHTTP);
 }
 
 bool DailyStarsHeaderItem::Collect(int32_t idx, bool isShowToast, std::vector<UniAmount>& rewards) {

@@ -54,7 +54,8 @@ public:
 
     void Assign(std::shared_ptr<DailyStarsData> challenge) override;
 
-    /// Joins the challenge, or fetches its standings, at most once in `updateTime` seconds.
+    /// Joins the challenge, or fetches its standings, at most once in `updateTime` seconds. The requests and the
+    /// refreshes are in DailyStarsHeaderItemRequests.cpp.
     void GetDailyChallenge(const std::shared_ptr<DailyStarsData>& challenge, float updateTime, bool autoRefresh);
     /// Puts milestone `idx` into `rewards`, once. False when that adds nothing.
     bool Collect(int32_t idx, bool isShowToast, std::vector<UniAmount>& rewards);

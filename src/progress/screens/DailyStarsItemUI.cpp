@@ -1,9 +1,9 @@
 #include "progress/screens/DailyStarsItemUI.h"
 
+#include "events/BoardRow.h"
 #include "framework/component/MPBehaviour.h"
 #include "framework/component/Singleton.h"
 #include "framework/utilities/CodeExtensions.h"
-#include "framework/utilities/LHelp.h"
 #include "game/amounts/UniCardItem.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
@@ -79,16 +79,8 @@ void DailyStarsItemUI::ShowPlace(int32_t place) const {
 }
 
 void DailyStarsItemUI::ShowTimes(const DailyStarsRecord& record) const {
-    const bool raced = record.Result > 0;
-    SetActiveIfNeeded(TimeGroup, raced);
-    const bool behind = raced && record.Result != record.ReferenceResult;
-    SetActiveIfNeeded(TimeDifferenceGroup, behind);
-    if (raced) {
-        SetText(Time, LHelp::FormatRaceTime(record.Result));
-    }
-    if (behind) {
-        SetText(TimeDifference, "+" + LHelp::FormatRaceTime(record.Result - record.ReferenceResult));
-    }
+    RaceTimes{TimeGroup, Time, TimeDifferenceGroup, TimeDifference}.Show(record.Result > 0, record.Result,
+                                                                         record.ReferenceResult);
 }
 
 }  // namespace vt

@@ -24,6 +24,7 @@
 #include "progress/DailyRewardData.h"
 #include "progress/DailyRewards.h"
 #include "progress/screens/DailyRewardItem.h"
+#include "progress/screens/MilestoneBar.h"
 
 namespace vt {
 
@@ -74,21 +75,19 @@ void PopupDailyRewards::SetSliders() {
     SetText(TotalCount, std::to_string(days));
 
     const auto& steps = calendar->GetTenDays();
-    const auto shown = std::min({steps.size(), Rewards.size(), RewardSliders.size(), RewardMilestones.size(),
-                                 RewardLocks.size(), RewardClaimed.size(), RewardBadges.size()});
+    const MilestoneBar bar{Rewards, RewardSliders, RewardMilestones, RewardLocks, RewardClaimed, RewardBadges};
+    const auto shown = std::min(steps.size(), bar.Steps());
     for (size_t i = 0; i < shown; ++i) {
         const DailyRewardData& step = *steps[i];
         const int32_t from = kDaysPerPeriod * period + kDaysPerStep * static_cast<int32_t>(i);
-        RewardSliders[i]->SetMin(static_cast<float>(from));
-        RewardSliders[i]->SetMax(static_cast<float>(from + kDaysPerStep));
-        RewardSliders[i]->SetValue(static_cast<float>(days));
-        SetText(RewardMilestones[i], std::to_string(from + kDaysPerStep));
-        if (!step.Rewards.empty()) {
-            Rewards[i]->Assign(step.Rewards.front());
-        }
-        SetActiveIfNeeded(RewardLocks[i], !step.IsClaimed && !step.IsBadged);
-        SetActiveIfNeeded(RewardClaimed[i], step.IsClaimed);
-        SetActiveIfNeeded(RewardBadges[i], step.IsBadged && !step.IsClaimed);
+        bar.Show(i, {.from = static_cast<float>(from),
+                     .to = static_cast<float>(from + kDaysPerStep),
+                     .value = static_cast<float>(days),
+                     .milestone = from + kDaysPerStep,
+                     .reward = step.Rewards.empty() ? nullptr : &step.Rewards.front(),
+                     .locked = !step.IsClaimed && !step.IsBadged,
+                     .claimed = step.IsClaimed,
+                     .badged = step.IsBadged && !step.IsClaimed});
     }
 }
 

@@ -1,13 +1,11 @@
 #include "progress/screens/PopupTasks.h"
 
 #include "framework/component/MPBehaviour.h"
-#include "framework/localization/Localization.h"
 #include "framework/utilities/CodeExtensions.h"
 #include "framework/utilities/CountdownUI.h"
 #include "game/amounts/UniAmount.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
-#include "lobby/toolkit/ToastSystem.h"
 #include "platform/core/date/DateTime.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/input/Input.h"
@@ -108,11 +106,7 @@ void PopupTasks::OnCollectAll() {
     }
 
     const std::vector<UniAmount> rewards = list->AllClaim(*player);
-    if (rewards.empty()) {
-        ToastSystem::Show(Game::localization->Get(Localization::EKey::COLLECTALLTOAST));
-    } else {
-        UniAmount::ExpandAndCollect(rewards);
-    }
+    UniAmount::CollectAll(rewards);
     ReAssign();
     player->AddActionCounter(1);
     NotifyChange(player);

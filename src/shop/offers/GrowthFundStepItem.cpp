@@ -12,7 +12,9 @@
 #include "platform/core/text/Format.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Shapes.h"
 #include "platform/ui/graphics/Text.h"
 #include "shop/GrowthFundSettings.h"
 
@@ -60,6 +62,32 @@ const UniAmount& RewardOf(const GrowthFundStep& step, int track) {
     return track == 0 ? step.Level0 : track == 1 ? step.Level1 : step.Level2;
 }
 
+/// Where a rectangle lies in a node above it, by how the rectangles are placed: a button on the way that a press has
+/// shrunk for a moment does not move it.
+Box2 PlacedIn(const Rect& rect, const Node& space) {
+    Box2 box = rect.Box();
+    for (Ref<Node> node = rect.GetNode(); node && node.Get() != &space; node = node->Parent()) {
+        const Vec2 at = node->LocalPosition();
+        box = {box.min + at, box.max + at};
+    }
+    return box;
+}
+
+/// The plate, or the picture that is not a currency's, which an event step's claimed mark lies over.
+std::optional<Box2> CoveredPart(const UniAmountUI& reward, const Node& space) {
+    if (reward.PlateParent && reward.PlateParent->GetNode().IsActive()) {
+        return PlacedIn(*reward.PlateParent, space);
+    }
+    const Ref<Image> icon = reward.Icon;
+    if (!reward.IsAssigned() || reward.AssignedTo().type == UniAmount::Type::CURRENCY || !icon || !icon->IsEnabled() ||
+        !icon->GetSprite()) {
+        return std::nullopt;
+    }
+    const Rect& rect = icon->GetRect();
+    const Box2 box = PlacedIn(rect, space);
+    return FitInside(box, icon->GetSprite()->Size(), rect.Pivot());
+}
+
 }  // namespace
 
 VT_CLASS(GrowthFundStepItem, MPBehaviour, NumberText, FullMiddleLine, HalfMiddleLine, DashedMiddleLine, Level0BG,
@@ -103,7 +131,38 @@ void GrowthFundStepItem::Assign(std::shared_ptr<GrowthFundStep> step) {
     if (Level2Reward) {
         marks(2, Level2Locked, Level2Claimed, Level2Badge);
     }
+    CoverReward(0, Level0Claimed, *Level0Reward, step->IsEvent);
+    CoverReward(1, Level1Claimed, *Level1Reward, step->IsEvent);
     ShowLines(*step);
+}
+
+void GrowthFundStepItem::CoverReward(int track, const Ref<Node>& claimed, const UniAmountUI& reward, bool isEvent) {
+    const Ref<Node> space = claimed->Parent();
+    if (!space) {
+        return;
+    }
+    Rect& mark = *claimed->Get<Rect>();
+    std::optional<Placement>& laidOut = claimedAsLaidOut.at(track);
+    const std::optional<Box2> covered = isEvent ? CoveredPart(reward, *space) : std::nullopt;
+    if (!covered) {
+        if (laidOut) {
+            mark.SetAnchors(laidOut->anchors);
+            mark.SetPivot(laidOut->pivot);
+            mark.SetAnchoredPosition(laidOut->at);
+            mark.SetSizeDelta(laidOut->sizeDelta);
+        }
+        return;
+    }
+
+    if (!laidOut) {
+        laidOut = Placement{mark.Anchors(), mark.Pivot(), mark.AnchoredPosition(), mark.SizeDelta()};
+    }
+    // Anchored at the middle of the space, whose own box has its pivot at the origin.
+    const Box2 spaceBox = space->Get<Rect>()->Box();
+    mark.SetAnchors({Vec2(0.5f), Vec2(0.5f)});
+    mark.SetPivot(Vec2(0.5f));
+    mark.SetAnchoredPosition(covered->Center() - spaceBox.Center());
+    mark.SetSizeDelta(covered->Size());
 }
 
 bool GrowthFundStepItem::IsReached(const GrowthFundStep& step, GamePlayer& player) const {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "framework/component/MPBehaviourOf.h"
+#include "platform/core/math/Box2.h"
 
 namespace vt {
 
@@ -13,6 +16,7 @@ class UniAmountUI;
 struct GrowthFundStep;
 
 /// One step of the growth fund, or of the big event's pass, with the reward of each track and its claim button.
+/// A claimed reward of the pass is marked over its picture or plate only; elsewhere the mark covers what content says.
 class GrowthFundStepItem : public MPBehaviourOf<std::shared_ptr<GrowthFundStep>> {
 public:
     Ref<Text> NumberText;
@@ -48,11 +52,23 @@ public:
     void SetAlpha(const Ref<Image>& image, bool enabled) const;
 
 private:
+    /// Where content laid a mark out, to go back to over a reward that it covers as it is.
+    struct Placement {
+        Box2 anchors;
+        Vec2 pivot;
+        Vec2 at;
+        Vec2 sizeDelta;
+    };
+
     void ShowUnreached() const;
+    /// Lays an event step's claimed mark over its reward's plate, or over its picture when that is no currency's.
+    void CoverReward(int track, const Ref<Node>& claimed, const UniAmountUI& reward, bool isEvent);
     void ShowLines(const GrowthFundStep& step) const;
     bool IsReached(const GrowthFundStep& step, GamePlayer& player) const;
     /// Claims a track's reward, or says why it cannot.
     void Claim(int track, bool isEvent);
+
+    std::array<std::optional<Placement>, 2> claimedAsLaidOut;  ///< of tracks 0 and 1
 };
 
 }  // namespace vt

@@ -2,13 +2,11 @@
 
 #include <ranges>
 
-#include "framework/localization/Localization.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/utilities/CodeExtensions.h"
 #include "game/controller/Game.h"
 #include "game/controller/RemoteSwitches.h"
 #include "game/profile/GamePlayer.h"
-#include "lobby/toolkit/ToastSystem.h"
 #include "platform/core/date/DateTime.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Node.h"
@@ -65,11 +63,7 @@ void PopupCards::OnCollectAll() {
             std::ranges::move(record->GetAndClaim(), std::back_inserter(rewards));
         }
     }
-    if (rewards.empty()) {
-        ToastSystem::Show(Game::localization->Get(Localization::EKey::COLLECTALLTOAST));
-    } else {
-        UniAmount::ExpandAndCollect(rewards);
-    }
+    UniAmount::CollectAll(rewards);
 
     ReAssign();
     player->AddActionCounter(1);

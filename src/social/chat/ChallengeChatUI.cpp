@@ -7,6 +7,7 @@
 #include "events/rooms/SpeedHunterHeaderItem.h"
 #include "framework/component/MPBehaviour.h"
 #include "framework/localization/Localization.h"
+#include "framework/settings/GameSettings.h"
 #include "framework/utilities/CodeExtensions.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
@@ -33,9 +34,6 @@ VT_CLASS(ChallengeChatUI, MPBehaviour, singleton, ChatInput, BeFirst);
 VT_METHODS(ChallengeChatUI, Chat, SharePlateToChat);
 
 namespace {
-
-/// Rows follow the hint that stands first in their list.
-constexpr int kFirstRowPlace = 1;
 
 std::string OpenRoom() {
     return ChallengePageUI::Current ? ChallengePageUI::Current->GetHash() : std::string();
@@ -266,7 +264,9 @@ GameMessage::PartIds ChallengeChatUI::MissingIds() const {
     const int32_t from = std::max({responseIdsFrom, responseIdsTo - HistoryLenght + 1, 1});
     GameMessage::PartIds missing;
     for (int32_t id = from; id <= responseIdsTo; ++id) {
-        const bool isHeld = std::ranges::any_of(allMessages, [id](const auto& line) { return line->Id == id; });
+        // A diagnostic line may have taken the id of a line still to come.
+        const bool isHeld =
+            std::ranges::any_of(allMessages, [id](const auto& line) { return line->Id == id && !line->Debug; });
         if (!isHeld && !removedIds.contains(id) && !strangerIds.contains(id)) {
             missing.push_back(static_cast<uint16_t>(id));
         }
@@ -274,8 +274,8 @@ GameMessage::PartIds ChallengeChatUI::MissingIds() const {
     return missing;
 }
 
-void ChallengeChatUI::ShowRows() {
-    AssignSubArray(allMessages, items, kFirstRowPlace);
+void ChallengeChatUI::ShowRows(int siblingOffset) {
+    AssignSubArray(allMessages, items, siblingOffset);
     SetActiveIfNeeded(BeFirst, items.empty());
 }
 
@@ -284,12 +284,16 @@ void ChallengeChatUI::AddDebugLine(std::string text) {
         return;
     }
     auto line = std::make_shared<ChatData>();
+    const std::vector<std::string>& plates = Game::settings().DefaultPlates;
+    line->NamePlate = {"Debug", plates.empty() ? std::string() : plates.front()};
     line->Debug = true;
     line->Message = std::move(text);
-    line->Id = allMessages.empty() ? 0 : allMessages.back()->Id;
+    const auto newest = std::ranges::max_element(allMessages, {}, &ChatData::Id);
+    line->Id = newest != allMessages.end() ? (*newest)->Id + 1 : 1;
     allMessages.push_back(line);
     SortMessages();
-    ShowRows();
+    // The rows keep their order among themselves, and the hint is hidden while there are any.
+    ShowRows(/*siblingOffset=*/0);
 }
 
 void ChallengeChatUI::OnDestroy() {

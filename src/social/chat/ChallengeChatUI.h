@@ -59,7 +59,8 @@ public:
 private:
     void OnDestroy() override;
     void Forget();
-    void ShowRows();
+    static constexpr int kFirstRowPlace = 1;  ///< rows follow the hint that stands first in their list
+    void ShowRows(int siblingOffset = kFirstRowPlace);
     void Send(const std::string& text);
     Routine CheckMessageIds();
     Routine BindInputLater();

@@ -59,7 +59,7 @@ void ChatItem::Assign(std::shared_ptr<ChatData> message) {
 
     ShowText(*ChatText[side], Game::ProfanityFilter(message->Message));
 
-    if (message->IsFirst && !message->Debug) {
+    if (message->IsFirst) {
         SpawnPlate(*message, NamePlateParent[side]);
     } else {
         ClearPlace(NamePlateParent[side]);

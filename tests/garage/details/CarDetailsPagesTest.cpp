@@ -18,7 +18,6 @@
 #include "shop/SkinData.h"
 #include "shop/SmokeData.h"
 #include "tests/support/LobbyTest.h"
-#include "tools/playtest/Sight.h"
 
 namespace vt {
 namespace {
@@ -47,13 +46,6 @@ protected:
     void TurnTo(PopupCardDetails& details, DetailPage page) {
         details.Swiping->ScrollTo(details.Swiping->pages.at(static_cast<size_t>(page)), 0, true);
         RunFrames(3);
-    }
-
-    void Press(Ref<Node> button) {
-        const Aim aim = Aim::ToTap(*button);
-        ASSERT_TRUE(aim) << aim.obstacle;
-        hand.Tap(aim.point);
-        RunFrames();
     }
 
     std::shared_ptr<PartInstance> Own(uint32_t id, std::string definition) {
@@ -140,12 +132,12 @@ TEST_F(CarPages, ACosmeticIsPaidAtThePriceShownForTheCarsClass) {
     EXPECT_EQ(PopupCardDetails::PriceFor(smoke->Price, *card).Items.at(0).id, kStreetMaterial);
 
     // Two materials are short of three: nothing is taken.
-    Press(details.ButtonBuy);
+    Tap(details.ButtonBuy);
     EXPECT_EQ(player->GetCurrency(kStreetMaterial), 2);
     EXPECT_TRUE(player->Smokes.empty());
 
     player->ChangeCurrency(kStreetMaterial, 1);
-    Press(details.ButtonBuy);
+    Tap(details.ButtonBuy);
     EXPECT_EQ(player->GetCurrency(kStreetMaterial), 0);
     EXPECT_THAT(player->Smokes, ElementsAre(smoke->SmokeName));
     EXPECT_EQ(card->GetAdditionalData()->smoke, smoke->SmokeName);

@@ -22,7 +22,6 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "tests/support/LobbyTest.h"
-#include "tools/playtest/Sight.h"
 
 namespace vt {
 namespace {
@@ -56,13 +55,6 @@ protected:
         RunFrames(3);
     }
 
-    void Press(Ref<Node> button) {
-        const Aim aim = Aim::ToTap(*button);
-        ASSERT_TRUE(aim) << aim.obstacle;
-        hand.Tap(aim.point);
-        RunFrames();
-    }
-
     static std::vector<std::string> Toasts() {
         std::vector<std::string> texts;
         for (const Ref<Text>& label : NodeAt("Toasts")->GetAllInChildren<Text>()) {
@@ -91,13 +83,13 @@ TEST_F(CarDetails, LevelsUpOnceAndThenAsFarAsTheMoneyGoesAndTheCarDrivesFaster) 
     const auto levelBadge = [&] { return details.PageHelper->items.at(0)->GetNode().Find("Icon/Upgrade")->IsActive(); };
     EXPECT_TRUE(levelBadge());
     const std::string launch = MainStat(0);
-    Press(details.ButtonLevelUp);
+    Tap(details.ButtonLevelUp);
     EXPECT_EQ(card->level, 2);
     EXPECT_EQ(player->SoftCurrency, 310);
     EXPECT_EQ(details.LevelText->GetText(), "Lv. 2/30");
     EXPECT_NE(MainStat(0), launch);
 
-    Press(details.ButtonLevelMax);
+    Tap(details.ButtonLevelMax);
     EXPECT_EQ(card->level, 4);
     EXPECT_EQ(player->SoftCurrency, 100);
     EXPECT_EQ(player->GetCurrency(kStreetMaterial), 0);
@@ -107,7 +99,7 @@ TEST_F(CarDetails, LevelsUpOnceAndThenAsFarAsTheMoneyGoesAndTheCarDrivesFaster) 
     EXPECT_FALSE(levelBadge());
 
     // With nothing gained, a second run only says what is short.
-    Press(details.ButtonLevelMax);
+    Tap(details.ButtonLevelMax);
     EXPECT_EQ(card->level, 4);
     EXPECT_EQ(player->ActionCounter, actions + 2);
 }
@@ -290,7 +282,7 @@ TEST_F(CarDetails, ACarNotOwnedIsShownButNotDeveloped) {
     EXPECT_TRUE(details.ButtonGoToShop->IsActive());
     EXPECT_FALSE(details.ButtonRankUp->IsActive());
 
-    Press(details.ButtonGoToShop);
+    Tap(details.ButtonGoToShop);
     RunSeconds(1);
     EXPECT_FALSE(PopupSystem::ShowingPopup());
     EXPECT_EQ(swiper->SnappedPageName(), "ShopPage");

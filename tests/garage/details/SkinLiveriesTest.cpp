@@ -202,6 +202,24 @@ TEST_F(SkinLiveries, ACommunityLiveryIsDownloadedOntoTheCarOnlyIntoAFreeSlot) {
     EXPECT_FALSE(photo.popup.canvas->IsEnabled());
 }
 
+TEST_F(SkinLiveries, APhotoLeftByTheBackKeyLeavesNoWayBackForTheNextOpener) {
+    PopupScreenshot& photo = *Singleton<PopupScreenshot>::Instance();
+    const std::shared_ptr<SkinData> skin = Game::settings().GetSkin(kPaintable);
+    photo.ReopenTo = card;
+    photo.Assign(skin);
+    photo.popup.Show();
+    RunFrames(3);
+    hand.Strike(Key::Escape);
+    RunFrames();
+
+    // A reward's preview names no place to go back to.
+    ShowPopup<PopupScreenshot>(skin);
+    RunFrames(3);
+    photo.OnClose();
+    RunFrames();
+    EXPECT_FALSE(Singleton<PopupCardDetails>::Instance()->popup.canvas->IsEnabled());
+}
+
 TEST_F(SkinLiveries, ASkinThatComesWithAPlateShowsItOnItsRowAndWhileItIsViewed) {
     ShowPopup<PopupCardDetails>(player->GetOwnedOrNewCard(MetaGame::ECard::MAMBA));
     RunSeconds(0.5f);
