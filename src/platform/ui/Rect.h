@@ -37,6 +37,7 @@ public:
     Vec2 MinOffset() const { return AnchoredPosition() - sizeDelta * Pivot(); }
     Vec2 MaxOffset() const { return MinOffset() + sizeDelta; }
     void SetMinOffset(Vec2 offset) { SetOffsets(offset, MaxOffset()); }
+    void SetMaxOffset(Vec2 offset) { SetOffsets(MinOffset(), offset); }
     void SetOffsets(Vec2 min, Vec2 max);
 
     /// In the node's own space, where the pivot is the origin.
