@@ -203,10 +203,7 @@ void PopupIdle::OnQuickRewards() {
     }
 
     player->ChangeCurrency(UniIDs::Energy, -cost);
-    UniAmount::ExpandAndCollect(state.GetRewards(Config().FinalQuickRewardTime()));
-    --state.QRCount;
-    player->AddActionCounter(1);
-    NotifyChange(player);
+    GrantQuickRewards(state, state.QRCount);
 }
 
 void PopupIdle::OnAd() {
@@ -246,10 +243,16 @@ void PopupIdle::BoughtByAd() {
     if (!state) {
         return;
     }
-    UniAmount::ExpandAndCollect(state->GetRewards(Config().FinalQuickRewardTime()));
-    --state->QRAds;
-    Game::gamePlayer->AddActionCounter(1);
-    NotifyChange(Game::gamePlayer);
+    GrantQuickRewards(*state, state->QRAds);
+}
+
+void PopupIdle::GrantQuickRewards(IdleState& state, int32_t& left) {
+    UniAmount::ExpandAndCollect(state.GetRewards(Config().FinalQuickRewardTime()));
+    --left;
+    if (const std::shared_ptr<GamePlayer> player = Game::gamePlayer) {
+        player->AddActionCounter(1);
+        NotifyChange(player);
+    }
 }
 
 }  // namespace vt
