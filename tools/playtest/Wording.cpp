@@ -35,6 +35,11 @@ bool Fill(std::string_view pattern, std::string_view words, Filling& filling) {
     if (pattern.empty()) {
         return words.empty();
     }
+    // A script writes a plain blank where a text keeps two words on one line.
+    constexpr std::string_view kNoBreakSpace = "\u00A0";
+    if (pattern.starts_with(kNoBreakSpace) && words.starts_with(' ')) {
+        return Fill(pattern.substr(kNoBreakSpace.size()), words.substr(1), filling);
+    }
     const std::optional<int> index = PlaceholderAt(pattern, 0);
     if (!index) {
         return !words.empty() && words[0] == pattern[0] && Fill(pattern.substr(1), words.substr(1), filling);
