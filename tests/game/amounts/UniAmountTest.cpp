@@ -117,11 +117,11 @@ TEST_F(Amounts, APriceIsPaidWholeOrNotAtAll) {
 TEST_F(Amounts, AreNamedInThePlayersLanguage) {
     Game::localization->currentLanguage = Lang::English;
 
-    EXPECT_EQ(Currency("SoftCurrency", 5).ToString(), "Coins ×5");
+    EXPECT_EQ(Currency("SoftCurrency", 5).ToString(), "Coins\u00A0×5");
     EXPECT_EQ(Currency("TalentOffroad", 1).ToTypeString(), "Off-road Tuning Kits");
     EXPECT_EQ(Currency("TalentOffroad", 1).LocalizationDescription(),
               "Off-road Tuning Kits are spent on car upgrades.");
-    EXPECT_EQ(UniAmount::Make(EXPANDTO, "Materials", 3).ToString(), "Materials ×3");
+    EXPECT_EQ(UniAmount::Make(EXPANDTO, "Materials", 3).ToString(), "Materials\u00A0×3");
     EXPECT_EQ(UniAmount::Make(PLATE, "107_Stake", 1, 14).LocalizationDescription(false),
               "A frame for the sharpest predictors. Lasts 14 days.");
 }
