@@ -38,3 +38,12 @@ play() {
         >"$work/$player.log" 2>&1 ||
         { cp "$work/$player.log" "failed_$script.log"; tail -n 60 "$work/$player.log"; exit 1; }
 }
+
+# shared_link PLAYER PATTERN: the first link, of the sed pattern PATTERN, that the player's phone offered to share;
+# a player who shared none fails the test.
+shared_link() {
+    local link
+    link=$(sed -n "s|^Phone/PhoneDialog/Sheet/Message  \"\($2\)\"  \[.*|\1|p" "$work/$1.log" | head -n 1)
+    [[ -n $link ]] || { echo "The $1 player shared no link" >&2; exit 1; }
+    echo "$link"
+}
