@@ -7,6 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Picture.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Window.h"
 #include "platform/render/scene/Camera.h"
 #include "platform/render/texture/RenderTexture.h"
 #include "platform/scene/Scene.h"
@@ -185,6 +186,34 @@ TEST_F(Preview, AViewAnimationEndsAtOnceWhenItIsThereOrWhenAFingerLands) {
     EXPECT_NEAR(AngleDelta(yaw + 90, view->RotationParent->LocalEuler().y), 0, 0.5f);
     EXPECT_FLOAT_EQ(view->zoom, 1);
     RunFrames(2);
+}
+
+// The reflection thins out with its depth below the floor, to nothing rather than to black, so that its deepest
+// parts, a roof or a wing, leave no edge where they end. A strip of paint 100 m deep is seen side on, floor at its top.
+TEST_F(Preview, TheReflectionThinsOutToNothingWithItsDepthBelowTheFloor) {
+    const Window window{{.kind = Window::Kind::Offscreen}};
+    const Ref<Camera> camera =
+        Spawn(
+            "{position: [50, 50, -50], Camera: {layers: All, orthographic: true, orthographicSize: 50, clear: Color, "
+            "background: '#00000000'}}")
+            ->Get<Camera>();
+    camera->SetEnabled(false);
+    camera->target = Assets::Create<RenderTexture>(4, 20);
+    Spawn(
+        "{position: [50, 50, 0], scale: [100, 100, 1], MeshRenderer: {mesh: quad, materials: [{shader: "
+        "Custom/FastLightingShaderCarPaint, keywords: [MIRRORED], vectors: {_Floor: [100, 100, 0, 0]}}]}}");
+    camera->RenderNow();
+
+    struct Case {
+        int rowFromTop;  ///< each row is 5 m, so its middle lies 2.5 m further down than its top
+        float coverage;
+    };
+    const Picture picture = camera->target->Pixels();
+    for (const auto [row, coverage] : {Case{0, 0.98f}, Case{9, 0.54f}, Case{19, 0.0f}}) {
+        const ColorBytes seen = picture.At(2, row);
+        EXPECT_NEAR(seen.a / 255.f, coverage, 0.02f) << row;
+        EXPECT_LE(std::max({seen.r, seen.g, seen.b}), seen.a + 1) << row;
+    }
 }
 
 TEST_F(Preview, ACaptureIsALargePictureHandedToThePhone) {

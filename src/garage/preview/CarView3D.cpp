@@ -57,7 +57,8 @@ constexpr float kCaptureDistance = 1.8f;
 constexpr float kLeastCameraDirection = 0.00001f;
 
 constexpr int kMirrorQueueDrop = 500;
-constexpr float kSettleSeconds = 1;  ///< a new car or livery is drawn every frame for this long
+constexpr float kMirrorFadeMetres = 0.9f;  ///< the depth below the floor where the reflection is gone
+constexpr float kSettleSeconds = 1;        ///< a new car or livery is drawn every frame for this long
 
 void SetLayerBelow(Node& root, int layer) {
     root.Walk(Search::All, [layer](Node& node) { node.SetLayer(layer); });
@@ -348,8 +349,10 @@ void CarView3D::MeasureCar(Car& spawned) {
     carSize = bounds.Size();
 }
 
-// A copy of the car's looks, upside down below the floor, which lets it show through.
+// A copy of the car's looks, upside down below the floor, which lets it show through. It fades with its depth, as
+// on a glossy floor, so that the roof and a wing leave no hard edge where the floor's reflection would have ended.
 void CarView3D::MirrorOnFloor(Car& spawned) const {
+    const Vec4 floor(GroundFront->GetNode().Position().y, kMirrorFadeMetres, 0, 0);
     const Ref<Node> mirror = Instantiate(spawned.Visuals, spawned.GetNode());
     mirror->SetName("Reflection");
     mirror->SetLocalPosition(spawned.Visuals->LocalPosition() * Vec3(1, -1, 1));
@@ -364,6 +367,8 @@ void CarView3D::MirrorOnFloor(Car& spawned) const {
             const Ref<Material> own = renderer->OwnMaterial(slot);
             own->vectors["_NormalModifier"] = Vec4(1, -1, 1, 1);
             own->queue -= kMirrorQueueDrop;
+            own->SetKeyword("MIRRORED", true);
+            own->vectors["_Floor"] = floor;
         }
         renderer->castShadows = CastShadows::Off;
     }
