@@ -50,7 +50,7 @@ TEST_F(Wording, PlaceholdersCarryWhatTheyHeldIntoTheOtherLanguage) {
     EXPECT_THAT(InTheCurrentLanguage("Rank: B"), Contains("Rang: B"));
 
     // A script writes a plain blank for one that keeps a count on its label's line.
-    EXPECT_THAT(InTheCurrentLanguage("Days logged in: 2"), Contains("Tage eingeloggt: 2"));
+    EXPECT_THAT(InTheCurrentLanguage("Days logged in: 2"), Contains("Tage eingeloggt:\u00A02"));
 
     Speak(Lang::Korean);
     EXPECT_THAT(InTheCurrentLanguage("Days logged in: 2"), Contains("접속 일수:\u00A02"));
