@@ -64,7 +64,9 @@ public:
     FeatureWindows(const ScheduleConfig& schedule, OptionalRef<Config> ScheduleItem::* field, std::string featureName)
         : name(std::move(featureName)), isStrict(std::is_same_v<Config, SpeedStakeEventConfig>) {
         for (const Window& window : schedule.Schedule) {
-            const Config* config = ((*window).*field).Get();
+            // Most windows are for other features, and an empty handle needs no look-up.
+            const OptionalRef<Config>& feature = (*window).*field;
+            const Config* config = feature.WasSet() ? feature.Get() : nullptr;
             if (config != nullptr && config->Name() == name) {
                 windows.push_back(window);
             }
