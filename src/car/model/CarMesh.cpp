@@ -33,7 +33,7 @@ void CarMesh::OnLoaded() {
     const CarLook design = CarLook::Read(Content::ReadYaml("cars/looks"), look);
     const Facets model = piece == Piece::Body    ? Coachwork::Body(design)
                          : piece == Piece::Wheel ? Coachwork::Wheel(design)
-                                                 : Coachwork::Whole(design);
+                                                 : Coachwork::WholeWithPlainWheels(design);
 
     MeshData& mesh = Edit();
     mesh = {.parts = {{}}};

@@ -112,9 +112,26 @@ Facets Coachwork::Wheel(const CarLook& look) {
     return wheel;
 }
 
+Facets Coachwork::PlainWheel(const CarLook& look) {
+    const float side = look.tyre / 2;
+
+    Facets wheel;
+    AddBand(wheel, AroundAxle(side, look.wheel), AroundAxle(0, look.wheel), Finish::Rubber);
+    wheel.AddFacing(AroundAxle(side, look.wheel), kRight, Finish::Rubber);
+    wheel.AddFacing(AroundAxle(side + 0.005f, look.wheel * 0.72f), kRight, Finish::Rim);
+    wheel.Mirror();
+    return wheel;
+}
+
 Facets Coachwork::Whole(const CarLook& look) {
-    Facets car = Body(look);
-    const Facets wheel = Wheel(look);
+    return OnWheels(Body(look), Wheel(look), look);
+}
+
+Facets Coachwork::WholeWithPlainWheels(const CarLook& look) {
+    return OnWheels(Body(look), PlainWheel(look), look);
+}
+
+Facets Coachwork::OnWheels(Facets car, const Facets& wheel, const CarLook& look) {
     for (const Vec3& corner : {Vec3(1, 1, 1), Vec3(-1, 1, 1), Vec3(1, 1, -1), Vec3(-1, 1, -1)}) {
         car.Add(wheel, look.Hub() * corner);
     }

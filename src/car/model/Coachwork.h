@@ -14,6 +14,8 @@ public:
     static Facets Wheel(const CarLook& look);
     /// The body on its four wheels.
     static Facets Whole(const CarLook& look);
+    /// The body on four wheels of a third of the facets: a tyre and a rim, with no spokes.
+    static Facets WholeWithPlainWheels(const CarLook& look);
 
 private:
     static constexpr Projector kFromAbove{kUp, kRight, kForward, 0.3f};
@@ -24,6 +26,9 @@ private:
     static constexpr float kLampLift = 0.013f;
 
     explicit Coachwork(const CarLook& look);
+
+    static Facets PlainWheel(const CarLook& look);
+    static Facets OnWheels(Facets car, const Facets& wheel, const CarLook& look);
 
     void ShapeShell();
     void ShapeCabin();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/render/draw/Gpu.h"
 
 namespace vt {
@@ -20,7 +22,8 @@ private:
 
     void DescribeCamera();
     void DescribeLighting();
-    void DrawShadowMap();
+    /// The distance along the view at which shadows end, unless there are none.
+    std::optional<float> DrawShadowMap();
 
     const Stage& stage;
     const Camera& camera;

@@ -107,10 +107,12 @@ void GlGeometry::Upload(const Batches& batches) {
     }
 }
 
-void GlGeometry::Draw(size_t run, size_t indexCount) const {
+size_t GlGeometry::Draw(size_t run, size_t indexCount) const {
+    const size_t drawn = std::min(indexCount, runs[run].indexCount);
     glBindVertexArray(layout);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(std::min(indexCount, runs[run].indexCount)), GL_UNSIGNED_INT,
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(drawn), GL_UNSIGNED_INT,
                    AtOffset(runs[run].firstIndex * sizeof(uint32_t)));
+    return drawn;
 }
 
 void GlGeometry::Bind() const {

@@ -20,8 +20,9 @@ public:
     void Upload(const MeshData& mesh);
     void Upload(const Batches& batches);
 
-    /// Draws a part of the mesh, or one of the batches: at most `indexCount` of its indices, from its first.
-    void Draw(size_t run, size_t indexCount = SIZE_MAX) const;
+    /// Draws a part of the mesh, or one of the batches: at most `indexCount` of its indices, from its first. Gives the
+    /// number drawn.
+    size_t Draw(size_t run, size_t indexCount = SIZE_MAX) const;
 
 private:
     struct Run {

@@ -14,6 +14,11 @@
 namespace vt {
 namespace {
 
+/// A renderer that fills pixels on threads of its own starts on the triangles that it has been given only when they
+/// are flushed. Left to the frame's end, those threads would wait while the frame is given out, and the frame while
+/// they draw; a flush now and then lets both work at once, and costs a device that starts at once next to nothing.
+constexpr size_t kIndicesPerFlush = 12000;
+
 void Switch(GLenum feature, bool on) {
     (on ? glEnable : glDisable)(feature);
 }
@@ -207,8 +212,13 @@ void GlGpu::DrawRun(const GlGeometry& geometry, size_t run, const Look& look, co
     const bool isMirrored = glm::determinant(glm::mat3(toWorld)) < 0;
     glFrontFace(isMirrored ? GL_CCW : GL_CW);
     wornProgram->SetObjectToWorld(toWorld);
-    geometry.Draw(run, indexCount);
+    indicesSinceFlush += geometry.Draw(run, indexCount);
     ++drawCalls;
+
+    if (indicesSinceFlush >= kIndicesPerFlush) {
+        glFlush();
+        indicesSinceFlush = 0;
+    }
 }
 
 void GlGpu::ClipTo(const std::optional<Box2>& clip, const Mat4& toWorld) const {

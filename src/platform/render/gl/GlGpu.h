@@ -72,6 +72,7 @@ private:
     Look wornLook;
     GlProgram* wornProgram = nullptr;
     bool hasCompiled = false;  ///< since the last sweep
+    size_t indicesSinceFlush = 0;
 };
 
 }  // namespace vt

@@ -68,7 +68,8 @@ void Renderer::DrawIfSeen(DrawList& list) {
     }
     Guard([&] {
         if (const Bounds bounds = WorldBounds(); list.Sees(bounds)) {
-            Draw(list, {GetNode().LocalToWorld(), bounds.center, sortOrder, receiveShadows});
+            Draw(list,
+                 {GetNode().LocalToWorld(), bounds.center, sortOrder, receiveShadows, glm::length(bounds.halfSize)});
         }
     });
 }
