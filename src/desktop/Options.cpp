@@ -46,6 +46,19 @@ void ReadSize(Options& options, const std::string& text) {
     }
 }
 
+void ReadServerPorts(Options& options, const std::string& text) {
+    const std::vector<std::string> numbers = Split(text, ",");
+    Options::ServerPorts ports;
+    uint16_t* const fields[] = {&ports.discovery, &ports.http, &ports.gateway};
+    for (size_t field = 0; field < std::size(fields); ++field) {
+        *fields[field] = numbers.size() == std::size(fields) ? ParseNumber<uint16_t>(numbers[field]).value_or(0) : 0;
+        if (*fields[field] == 0) {
+            throw CLI::ValidationError("--server-ports", "write DISCOVERY,HTTP,GATEWAY, as the server prints them");
+        }
+    }
+    options.serverPorts = ports;
+}
+
 void ReadSettings(Options& options, const std::vector<std::string>& assignments) {
     for (const std::string& assignment : assignments) {
         const size_t equals = assignment.find('=');
@@ -71,6 +84,8 @@ void AddGameOptions(CLI::App& app, Options& options) {
         ->allow_extra_args(false)
         ->take_all();
 
+    const auto readPorts = [&](const std::string& text) { ReadServerPorts(options, text); };
+    app.add_option_function<std::string>("--server-ports", readPorts)->group(kHiddenGroup);
     app.add_option("--notch", options.notch)->group(kHiddenGroup);
     app.add_option("--zone", options.timeZone)->group(kHiddenGroup);
     app.add_option("--scene", options.scene)->group(kHiddenGroup);

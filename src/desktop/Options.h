@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -19,6 +20,13 @@ struct Options {
     std::string language;
     std::filesystem::path dataFolder;  ///< empty when the program is to choose
     std::string server;
+    /// Of the servers at `server`, when they do not use the standard ones.
+    struct ServerPorts {
+        uint16_t discovery = 0;
+        uint16_t http = 0;
+        uint16_t gateway = 0;
+    };
+    std::optional<ServerPorts> serverPorts;
     bool offline = false;
     /// Fields of the settings asset, each with its value.
     std::vector<std::pair<std::string, std::string>> settings;

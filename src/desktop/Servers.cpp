@@ -58,7 +58,7 @@ std::unique_ptr<LocalServer> ChooseServers(const Options& options) {
         return nullptr;
     }
     if (!options.server.empty()) {
-        UseServersAt(options.server);
+        UseServersAt(options.server, options.serverPorts);
         return nullptr;
     }
 
@@ -86,9 +86,14 @@ void UseLocalServer(const LocalServer& server) {
     UseGateway(server.gateway.Address());
 }
 
-void UseServersAt(const std::string& host) {
-    UseGameServer(host, GameServer::kStandardPorts);
-    UseGateway(fmt::format("{}://{}:{}", SchemeFor(host), host, Gateway::kStandardPort));
+void UseServersAt(const std::string& host, std::optional<Options::ServerPorts> ports) {
+    const Options::ServerPorts chosen = ports.value_or(Options::ServerPorts{
+        .discovery = GameServer::kStandardPorts.discovery,
+        .http = GameServer::kStandardPorts.http,
+        .gateway = Gateway::kStandardPort,
+    });
+    UseGameServer(host, {.discovery = chosen.discovery, .http = chosen.http});
+    UseGateway(fmt::format("{}://{}:{}", SchemeFor(host), host, chosen.gateway));
 }
 
 void UseNoServers() {

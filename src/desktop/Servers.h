@@ -17,8 +17,8 @@ std::unique_ptr<LocalServer> ChooseServers(const Options& options);
 /// One address stands in for all of the gateway's hosts. An empty one switches them off.
 void UseGateway(const std::string& address);
 void UseLocalServer(const LocalServer& server);
-/// The servers at `host`, on their standard ports.
-void UseServersAt(const std::string& host);
+/// The servers at `host`, on their standard ports unless others are given.
+void UseServersAt(const std::string& host, std::optional<Options::ServerPorts> ports = std::nullopt);
 void UseNoServers();
 
 }  // namespace vt

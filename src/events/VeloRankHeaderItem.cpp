@@ -47,10 +47,6 @@ const VeloRankConfig& Config() {
     return *Game::settings().VeloRankConfig;
 }
 
-std::string Localized(Localization::EKey key) {
-    return Game::localization->Get(key);
-}
-
 /// Keeps the reply as the profile's only week.
 void KeepWeek(const std::shared_ptr<VeloRankState>& reply) {
     Game::gamePlayer->VeloRanks = {reply};
@@ -71,7 +67,7 @@ void VeloRankProgressDot::Bind(int32_t idx, bool hl, bool badge, bool scorebadge
     SetActiveIfNeeded(Badge, badge);
     SetActiveIfNeeded(ScoreBadge, scorebadge);
     SetActiveIfNeeded(Lock, locked);
-    SetText(Desc, Format(Localized(Localization::EKey::CHALLENGESTAGE), idx + 1));
+    SetText(Desc, Format(TextOf(Localization::EKey::CHALLENGESTAGE), idx + 1));
 }
 
 const std::shared_ptr<VeloRankState>& VeloRankHeaderItem::Dummy() {
@@ -125,7 +121,7 @@ void VeloRankHeaderItem::Assign(std::shared_ptr<VeloRankState> state) {
 }
 
 void VeloRankHeaderItem::DrawWeek(VeloRankState& state) {
-    SetText(TitleDesc, Format(Localized(Localization::EKey::SEASONSEPARATOR), state.Week % kWeeksPerYear,
+    SetText(TitleDesc, Format(TextOf(Localization::EKey::SEASONSEPARATOR), state.Week % kWeeksPerYear,
                               state.Week / kWeeksPerYear));
     SetActiveIfNeeded(TitleDesc, true);
     RankIcon->SetSprite(RankIcons->Get(state.Tier));
@@ -184,7 +180,7 @@ void VeloRankHeaderItem::DrawResult(VeloRankState& state) {
     NextRankIcon->SetSprite(RankIcons->Get(resolved));
     SetText(NextNameText, VeloRankConfig::LocalizeRankNameUpperCase(resolved));
     SetText(ResultText,
-            Format(Localized(Localization::EKey::VELORANKRESULTDESC), VeloRankConfig::LocalizeRankName(resolved)));
+            Format(TextOf(Localization::EKey::VELORANKRESULTDESC), VeloRankConfig::LocalizeRankName(resolved)));
 }
 
 void VeloRankHeaderItem::DrawPlaceholder() {

@@ -37,6 +37,7 @@ void RunUntilStopped(GameServer& game, const sigset_t& stopSignals, bool holdsDa
 
 int Serve(int argc, char** argv) {
     LocalServer::Options options{.usesStandardPorts = true};
+    bool takesFreePorts = false;
     bool isRefusing = false;
     int delayMilliseconds = 0;
     Faults faults;
@@ -44,11 +45,13 @@ int Serve(int argc, char** argv) {
     CLI::App app("The game's servers, on loopback. Clients join with --server 127.0.0.1.", "velotrax-server");
     app.add_option("--data-dir", options.folder, "Where the server keeps its state")->type_name("DIR")->required();
     app.add_option("--gateway-key", options.gatewayKey, "In place of the key in the game's settings");
+    app.add_flag("--free-ports", takesFreePorts, "Take free ports, so that servers of other folders may run beside it");
     app.add_flag("--refuse", isRefusing, "Refuse every request");
     app.add_option("--delay", delayMilliseconds, "Answer this much later")->type_name("MS");
     AddDatagramOptions(app, faults);
     CLI11_PARSE(app, argc, argv);
 
+    options.usesStandardPorts = !takesFreePorts;
     faults.delaySeconds = static_cast<float>(delayMilliseconds) / 1000;
     faults.refuseUdp |= isRefusing;
     faults.refuseHttp = isRefusing;
@@ -58,7 +61,9 @@ int Serve(int argc, char** argv) {
     server.game.SetFaults(faults);
     server.gateway.isRefusing = isRefusing;
     server.gateway.delay = std::chrono::milliseconds(delayMilliseconds);
-    fmt::print("Serving on 127.0.0.1. Ctrl+C stops.\n");
+    const GameServer::Ports ports = server.game.BoundPorts();
+    fmt::print("Serving on 127.0.0.1, ports {},{},{}. Ctrl+C stops.\n", ports.discovery, ports.http,
+               server.gateway.Port());
     std::fflush(stdout);
 
     RunUntilStopped(server.game, stopSignals, faults.delaySeconds > 0 || faults.reorder > 0);

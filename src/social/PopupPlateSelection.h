@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/component/MPBehaviourOf.h"
@@ -16,6 +17,7 @@ namespace vt {
 class GamePlayer;
 class PlateSelectionItem;
 class ScrollArea;
+struct SkinData;
 
 /// Where the player picks a name plate, puts a timed frame on it, and changes their name. Opening it is also when
 /// plates and frames granted elsewhere become the player's own.
@@ -77,6 +79,16 @@ public:
     Ref<NamePlate> GetPlate(Ref<Node> target) const override;
 
 private:
+    // The catalogue (PopupPlateSelectionPlates.cpp).
+    /// The group that a plate stands in; 0 for one in none.
+    static int GroupOf(std::string_view name);
+    /// How a plate or a frame is described; where a name is listed twice, the last listing holds.
+    static DescType DescTypeOf(std::string_view name);
+    /// The skin that comes with the plate; none for a plate that comes alone.
+    static std::shared_ptr<SkinData> SkinBundling(std::string_view plate);
+    /// Plates that come with a skin are described as such, whatever group they stand in. Runs once.
+    static void MarkSkinPlates();
+
     void OnShow();
     void OnHide();
     void DrawPreview(const GamePlayer& player);

@@ -10,15 +10,18 @@ using testing::Pair;
 
 TEST(Desktop, ReadsOptionsAroundAnOperandAndLetsTheLaterOneWin) {
     CommandLine line{.operandName = "SCRIPT"};
-    const std::vector<std::string> arguments{"--size",    "600x800",    "--set", "Link=a=b", "race.play",
-                                             "--edition", "global",     "--set", "Laps=3",   "--size",
-                                             "1080x2340", "--platform", "ios"};
+    const std::vector<std::string> arguments{"--size",    "600x800",    "--set", "Link=a=b",       "race.play",
+                                             "--edition", "global",     "--set", "Laps=3",         "--size",
+                                             "1080x2340", "--platform", "ios",   "--server-ports", "41000,41002,41003"};
 
     ASSERT_EQ(line.Parse(arguments), std::nullopt);
     EXPECT_EQ(line.operand, "race.play");
     EXPECT_EQ(line.options.height, 2340);
     EXPECT_EQ(line.options.platform, Device::Platform::IOS);
     EXPECT_THAT(line.options.settings, ElementsAre(Pair("Link", "a=b"), Pair("Laps", "3")));
+    ASSERT_TRUE(line.options.serverPorts);
+    EXPECT_EQ(line.options.serverPorts->http, 41002);
+    EXPECT_EQ(line.options.serverPorts->gateway, 41003);
     EXPECT_TRUE(line.options.DefaultDataFolder().string().ends_with("/velotrax/global"));
 }
 
@@ -27,6 +30,9 @@ TEST(Desktop, RefusesOptionsThatMakeNoSense) {
                                                       {"--size", "0x960"},
                                                       {"--edition", "moon"},
                                                       {"--set", "Laps"},
+                                                      {"--server-ports", "41000,41002"},
+                                                      {"--server-ports", "41000,0,41003"},
+                                                      {"--server-ports", "41000,41002,70000"},
                                                       {"--offline", "--server", "localhost"}}) {
         EXPECT_EQ(CommandLine().Parse(arguments), 2) << arguments[1];
     }

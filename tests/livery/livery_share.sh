@@ -16,8 +16,7 @@ source "$(dirname "$0")/../support/one_server.sh"
 start_server
 
 play first livery_first_paints
-link=$(sed -n 's|^Phone/PhoneDialog/Sheet/Message  "\(velotrax://livery=[^ "]*\)"  \[.*|\1|p' "$work/first.log" | head -n 1)
-[[ -n $link ]] || { echo "The first player shared no link"; exit 1; }
+link=$(shared_link first 'velotrax://livery=[^ "]*')
 
 play second livery_second_races
 play second livery_second_opens_link --open "$link"

@@ -23,8 +23,7 @@ done
 
 start_server
 play first social_first_player
-link=$(sed -n 's|^Phone/PhoneDialog/Sheet/Message  "\(https://[^ ]*friend=.*\)"  \[.*|\1|p' "$work/first.log" | head -n 1)
-[[ -n $link ]] || { echo "The first player shared no link"; exit 1; }
+link=$(shared_link first 'https://[^ ]*friend=.*')
 
 play second social_second_player
 play second social_second_accepts --open "$link"

@@ -22,6 +22,7 @@
 #include "platform/render/Picture.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/controls/InputField.h"
+#include "platform/ui/controls/ScrollArea.h"
 #include "platform/ui/pointer/Pointer.h"
 #include "tools/playtest/Driver.h"
 #include "tools/playtest/Monkey.h"
@@ -54,6 +55,10 @@ constexpr float kVisibleDrift = 0.2f;
 constexpr float kProfileChangeSeconds = 0.2f;
 constexpr std::chrono::seconds kTrafficLimit{10};
 constexpr float kScreenWidthUnits = 750;
+/// A row that has just been added can show for a frame before its list lays it out further down.
+constexpr int kFramesInViewToStay = 2;
+/// Of the list's height, so that one drag cannot overshoot the row it brings into view.
+constexpr float kLongestScrollShare = 0.8f;
 
 template <class... Args>
 [[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
@@ -108,6 +113,7 @@ const Player::Command& Player::FindCommand(std::string_view name) {
     static constexpr Command kCommands[]{
         {"wait", "TARGET", &Player::WaitFor},
         {"wait-gone", "TARGET", &Player::WaitUntilGone},
+        {"scroll-to", "TARGET", &Player::ScrollTo},
         {"seconds", "N", &Player::PassSeconds},
         {"tap", "TARGET", &Player::Tap},
         {"drag", "TARGET DX DY", &Player::Drag},
@@ -176,6 +182,41 @@ void Player::WaitUntilGone(Arguments arguments) {
     if (!RunUntil(kWaitLimitSeconds, [&] { return target.VisibleNodes().empty(); })) {
         Fail("after {} seconds, {} is still there", kWaitLimitSeconds, target.Name());
     }
+}
+
+void Player::ScrollTo(Arguments arguments) {
+    const Target target(arguments[0]);
+    int framesInView = 0;
+    const bool stays = RunUntil(kWaitLimitSeconds, [&] {
+        framesInView = target.VisibleNodes().empty() ? 0 : framesInView + 1;
+        if (framesInView == 0) {
+            DragTowards(target);
+        }
+        return framesInView > kFramesInViewToStay;
+    });
+    if (!stays) {
+        Fail("after {} seconds, {}", kWaitLimitSeconds, target.ExplainAbsence());
+    }
+}
+
+void Player::DragTowards(const Target& target) {
+    const auto [node, area] = target.ScrolledAway();
+    if (!area || !area->content) {
+        return;
+    }
+    const Node& list = *area->content->GetNode().Parent();
+    const Aim start = Aim::ToDrag(list);
+    if (!start) {
+        Fail("{} {}", list.Path(), start.obstacle);
+    }
+
+    // The finger moves the row towards the middle of the list, and stays inside the list while it does.
+    const Box2 view = list.Get<Rect>()->ScreenBox();
+    const Vec2 gap = view.Center() - node->Get<Rect>()->ScreenBox().Center();
+    const Vec2 reach = view.Size() * kLongestScrollShare;
+    Vec2 travel = glm::clamp(gap, -reach, reach);
+    travel = glm::clamp(start.point + travel, view.min, view.max) - start.point;
+    hand.Drag(start.point, {area->horizontal ? travel.x : 0, area->vertical ? travel.y : 0});
 }
 
 void Player::PassSeconds(Arguments arguments) {

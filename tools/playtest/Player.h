@@ -15,6 +15,7 @@
 namespace vt {
 
 class Car;
+class Target;
 
 /// One launch of the game, played by a script on the virtual clock. Whatever fails throws, with the reason.
 class Player {
@@ -41,6 +42,7 @@ private:
 
     void WaitFor(Arguments arguments);
     void WaitUntilGone(Arguments arguments);
+    void ScrollTo(Arguments arguments);
     void PassSeconds(Arguments arguments);
     void Tap(Arguments arguments);
     void Drag(Arguments arguments);
@@ -67,6 +69,8 @@ private:
     /// Returns whether the condition came true in time.
     bool RunUntil(float limitSeconds, const std::function<bool()>& condition);
     Vec2 Reach(const ScriptWord& target, Aim (*aimAt)(const Node&));
+    /// Drags the list that holds the target once, towards it, if it lies outside the list.
+    void DragTowards(const Target& target);
     void RequireForeground() const;
 
     ErrorWatch& errors;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/scene/Scene.h"
+#include "platform/ui/controls/ScrollArea.h"
 #include "platform/ui/graphics/Text.h"
 #include "tools/playtest/Wording.h"
 
@@ -12,6 +13,16 @@ std::vector<Ref<Node>> Target::VisibleNodes() const {
     std::vector<Ref<Node>> nodes = Matches();
     std::erase_if(nodes, [](const Ref<Node>& node) { return !IsVisible(*node); });
     return nodes;
+}
+
+std::pair<Ref<Node>, Ref<ScrollArea>> Target::ScrolledAway() const {
+    for (const Ref<Node>& node : Matches()) {
+        const Ref<ScrollArea> area = node->GetInParents<ScrollArea>();
+        if (node->IsActiveInTree() && area && area->IsEnabled() && VisiblePart(*node).IsEmpty()) {
+            return {node, area};
+        }
+    }
+    return {};
 }
 
 Aim Target::Reach(Aim (*aimAt)(const Node&)) const {

@@ -2,12 +2,15 @@
 
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/playtest/Script.h"
 #include "tools/playtest/Sight.h"
 
 namespace vt {
+
+class ScrollArea;
 
 /// What a script points at: the tail of a node's path, or a label's whole text in quotes, in any language.
 class Target {
@@ -16,6 +19,8 @@ public:
 
     /// In the order of the tree.
     std::vector<Ref<Node>> VisibleNodes() const;
+    /// The first match that is shown but lies outside the list that holds it, and that list.
+    std::pair<Ref<Node>, Ref<ScrollArea>> ScrolledAway() const;
 
     /// Aims at the first match that can be reached. When none can, the obstacle names the target too.
     Aim Reach(Aim (*aimAt)(const Node&)) const;

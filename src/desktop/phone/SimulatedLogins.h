@@ -22,7 +22,6 @@ public:
     explicit SimulatedTapTap(PhoneDialogs& dialogs) : dialogs(dialogs) {}
 
     // What the game has reported.
-    std::string playerId;
     std::vector<Purchase> purchases;
 
     void Start(const Options& options) override { hasCredentials = !options.clientToken.empty(); }
@@ -31,7 +30,8 @@ public:
     Eventual<std::optional<Account>> SignedInAccount() override;
     void SignOut() override;
 
-    void NamePlayer(const std::string& userId, const std::string&) override { playerId = userId; }
+    // The simulated store keeps no record of who plays.
+    void NamePlayer(const std::string&, const std::string&) override {}
     void RecordPurchase(const Purchase& purchase) override { purchases.push_back(purchase); }
 
     void OfferUpdate(std::function<void()> onLeft) override;

@@ -33,21 +33,19 @@ public:
 
     // What the game has done to it.
     std::optional<LoadingPage> loadingPage;
-    int vibrations = 0;
-    int hapticTicks = 0;
 
     void OpenInBrowser(const std::string& address) override;
     void CopyToClipboard(const std::string& text) override;
-    void Vibrate() override { ++vibrations; }
 
     int ApiLevel() override;
     std::string GetVersionDescription() override;
     std::string GetLocaleCountry() override { return country; }
     bool IsLowPowerMode() override { return isSavingPower; }
     Links GetSchemaUrl() override;
-    void Haptic() override { ++hapticTicks; }
 
-    // A desktop has no system backup, no overlay and no support screens.
+    // A desktop has nothing to shake, no system backup, no overlay and no support screens.
+    void Vibrate() override {}
+    void Haptic() override {}
     void AndroidBackup() override {}
     void SetProcessingLocalization(const std::string&) override {}
     void SetLocalizations(const std::string&, const std::string&) override {}

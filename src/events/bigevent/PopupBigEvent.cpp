@@ -67,10 +67,6 @@ BigEventConfig& BigEvent() {
     return *Game::settings().BigEvent;
 }
 
-std::string Word(Localization::EKey key) {
-    return Game::localization->Get(key);
-}
-
 void WithTopBar(const std::function<void(TopBarUI&)>& action) {
     Singleton<TopBarUI>::DoIfNotNull(action);
 }
@@ -122,8 +118,8 @@ void PopupBigEvent::DrawWheel(const GamePlayer& player, int32_t guarantee) {
     const BigEventConfig& event = BigEvent();
     // The medals of a sequence under way count as spent.
     const int64_t medals = player.Event2 - (spinning ? toSpend.amount : 0);
-    SetText(SpinTenText, Format(Word(WHEELSPINMULTI), kTenSpins));
-    SetText(GuaranteeText, Format(Word(WHEELGUARANTEE), event.GuaranteeCount - guarantee));
+    SetText(SpinTenText, Format(TextOf(WHEELSPINMULTI), kTenSpins));
+    SetText(GuaranteeText, Format(TextOf(WHEELGUARANTEE), event.GuaranteeCount - guarantee));
     SetActiveIfNeeded(SpinOneBadge, medals > 0);
     SetActiveIfNeeded(SpinTenBadge, medals >= kTenSpins);
 
@@ -156,7 +152,7 @@ void PopupBigEvent::DrawPass(const GamePlayer& player) {
         }
     }
     const auto total = Currency(UniIDs::Event2, static_cast<int32_t>(std::min<int64_t>(medals, INT32_MAX)));
-    SetText(PassTotalValue, Format(Word(GROWTHFUNDACTIVATE), total.ToString()));
+    SetText(PassTotalValue, Format(TextOf(GROWTHFUNDACTIVATE), total.ToString()));
 }
 
 void PopupBigEvent::PlacePassSeparator(const GamePlayer& player) {

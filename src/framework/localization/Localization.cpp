@@ -142,4 +142,8 @@ void Localization::ToJSON(std::string_view pathFormat) const {
     }
 }
 
+std::string TextOf(Localization::EKey key) {
+    return Game::localization->Get(key);
+}
+
 }  // namespace vt

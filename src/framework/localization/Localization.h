@@ -59,4 +59,7 @@ public:
     void ToJSON(std::string_view pathFormat) const;
 };
 
+/// The text of `key` in the player's language, from the game's table.
+std::string TextOf(Localization::EKey key);
+
 }  // namespace vt

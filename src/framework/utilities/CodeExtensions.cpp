@@ -10,7 +10,9 @@
 #include "platform/render/Screen.h"
 #include "platform/render/scene/Camera.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/controls/ScrollArea.h"
 #include "platform/ui/graphics/Text.h"
+#include "platform/ui/layout/Layout.h"
 #include "platform/ui/text/Arabic.h"
 
 namespace vt {
@@ -87,6 +89,15 @@ std::string GetLocalizedPriceString(const StoreProduct& product) {
 
 Decimal GetLocalizedPrice(const StoreProduct& product) {
     return product.metadata ? product.metadata->price : Decimal();
+}
+
+void ScrollToTopSettled(ScrollArea& scroll) {
+    constexpr int kLayoutPasses = 3;
+    scroll.SetVerticalPosition(1);
+    for (int pass = 0; pass < kLayoutPasses; ++pass) {
+        Layout::RebuildNow(*scroll.content);
+    }
+    scroll.SetVerticalPosition(1);
 }
 
 }  // namespace vt

@@ -12,6 +12,7 @@ namespace vt {
 
 class Camera;
 class Rect;
+class ScrollArea;
 class Text;
 struct StoreProduct;
 
@@ -27,6 +28,10 @@ void SetActiveIfNeeded(const Ref<T>& component, bool active) {
         component->GetNode().SetActive(active);
     }
 }
+
+/// Puts a list at its top once the rows just drawn have settled: rows size their groups, and the groups the list, a
+/// pass of layout each.
+void ScrollToTopSettled(ScrollArea& scroll);
 
 // Without a camera nothing counts as visible.
 int CountCornersVisibleFrom(const Rect& rect, Ref<Camera> camera);

@@ -79,10 +79,6 @@ constexpr int kPartsPageOffset = static_cast<int>(DetailPage::Parts);
 constexpr int kSkinPageOffset = static_cast<int>(DetailPage::Skin);
 constexpr int kStylePageOffset = static_cast<int>(DetailPage::Style);
 
-std::string TextOf(EKey key) {
-    return Game::localization->Get(key);
-}
-
 void Fade(CanvasGroup& group, float alpha) {
     group.alpha = std::clamp(alpha, 0.0f, 1.0f);
     group.interactable = alpha > kTappableAlpha;

@@ -37,10 +37,6 @@ using DetailPage = PopupCardDetails::DetailPage;
 
 constexpr float kListTop = 1;
 
-std::string TextOf(EKey key) {
-    return Game::localization->Get(key);
-}
-
 /// The last installed part of the same type as `part`, other than it.
 std::shared_ptr<PartInstance> InstalledOfType(const Card& card, const PartInstance& part) {
     std::shared_ptr<PartInstance> found;

@@ -1,6 +1,7 @@
 #include "garage/inventory/PopupInventory.h"
 
 #include "framework/component/MPBehaviour.h"
+#include "framework/utilities/CodeExtensions.h"
 #include "game/amounts/UniAmount.h"
 #include "game/amounts/UniIDs.h"
 #include "game/controller/Game.h"
@@ -12,7 +13,6 @@
 #include "platform/scene/Method.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/controls/ScrollArea.h"
-#include "platform/ui/layout/Layout.h"
 
 namespace vt {
 
@@ -49,9 +49,6 @@ const std::array kCounters{
     Counter{UniIDs::Event4, &GamePlayer::Event4, true},
     Counter{UniIDs::Energy, &GamePlayer::Energy, true},
 };
-
-/// Times the list's layout is rebuilt on showing, so that rows that size one another settle.
-constexpr int kLayoutPasses = 3;
 
 }  // namespace
 
@@ -103,11 +100,7 @@ void PopupInventory::OnClose() {
 }
 
 void PopupInventory::ScrollToTop() {
-    Scroll->SetVerticalPosition(1);
-    for (int pass = 0; pass < kLayoutPasses; ++pass) {
-        Layout::RebuildNow(*Scroll->content);
-    }
-    Scroll->SetVerticalPosition(1);
+    ScrollToTopSettled(*Scroll);
 }
 
 }  // namespace vt

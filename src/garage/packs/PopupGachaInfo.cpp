@@ -51,15 +51,8 @@ using EKey = Localization::EKey;
 using Rank = MetaGame::Rank;
 using ECard = MetaGame::ECard;
 
-/// Layouts whose rows size one another settle after this many passes.
-constexpr int kLayoutPasses = 3;
-
 std::string Percent(float share) {
     return Format("{0:0.##}", share * 100);
-}
-
-std::string Localized(EKey key) {
-    return Game::localization->Get(key);
 }
 
 /// Null for a pack without a group of the tier.
@@ -74,31 +67,23 @@ ECard FeaturedSCar(const GachaConfig& pack) {
     return group && !group->Cars.empty() ? group->Cars.front() : ECard::COMINGSOON;
 }
 
-void LayOut(ScrollArea& scroll) {
-    scroll.SetVerticalPosition(1);
-    for (int pass = 0; pass < kLayoutPasses; ++pass) {
-        Layout::RebuildNow(*scroll.content);
-    }
-    scroll.SetVerticalPosition(1);
-}
-
 }  // namespace
 
 std::array<std::string, 4> PackOdds::Texts(const GachaConfig& pack) {
     const auto guaranteed = [&](float chance, const Curve& curve) {
-        return Format(Localized(EKey::GACHADETAILDROPRATEGUARANTEED), Percent(chance),
+        return Format(TextOf(EKey::GACHADETAILDROPRATEGUARANTEED), Percent(chance),
                       GachaConfig::GetGuaranteeDisplayCount(curve));
     };
     return {guaranteed(pack.DisplayChanceTier4, pack.Tier4), guaranteed(pack.DisplayChanceTier3, pack.Tier3),
-            Format(Localized(EKey::GACHADETAILDROPRATE), Percent(pack.DisplayChanceTier2)),
-            Format(Localized(EKey::GACHADETAILDROPRATE), Percent(pack.DisplayChanceTier1))};
+            Format(TextOf(EKey::GACHADETAILDROPRATE), Percent(pack.DisplayChanceTier2)),
+            Format(TextOf(EKey::GACHADETAILDROPRATE), Percent(pack.DisplayChanceTier1))};
 }
 
 Routine PackOdds::FixLayout(Ref<ScrollArea> scroll) {
-    LayOut(*scroll);
+    ScrollToTopSettled(*scroll);
     co_await NextFrame();
     if (scroll) {
-        LayOut(*scroll);
+        ScrollToTopSettled(*scroll);
     }
 }
 
@@ -187,7 +172,7 @@ void PopupGachaInfo::Assign(Ref<GachaConfig> pack) {
     for (size_t rank = 0; rank < drops.size(); ++rank) {
         const auto& conversion = upgrades.OwnedCarConversionByRank;
         const auto& full = upgrades.OwnedCarConversionByRankFull;
-        SetText(drops[rank], Format(Localized(EKey::UNI_BLUEPRINT), 1) + "\n" +
+        SetText(drops[rank], Format(TextOf(EKey::UNI_BLUEPRINT), 1) + "\n" +
                                  (rank < conversion.size() ? conversion[rank].ToString() : std::string()));
         SetText(fullDrops[rank], rank < full.size() ? full[rank].ToString() : std::string());
     }
@@ -203,20 +188,20 @@ void PopupGachaInfo::ShowGuarantees(const GachaConfig& pack) {
     const GachaFeaturing& group = *GroupOf(pack, Rank::Tier4);
     const std::string name = CardLabels::NameText(car);
     if (group.FirstNGuaranteed > 0) {
-        SetText(FirstNGuaranteeText, Format(Localized(EKey::GACHADETAILGUARANTEEFIRSTS), name));
+        SetText(FirstNGuaranteeText, Format(TextOf(EKey::GACHADETAILGUARANTEEFIRSTS), name));
     }
     if (group.DeviationPity >= 1) {
-        SetText(DeviationGuaranteeText, Format(Localized(EKey::GACHADETAILGUARANTEENEXTS), name, name));
+        SetText(DeviationGuaranteeText, Format(TextOf(EKey::GACHADETAILGUARANTEENEXTS), name, name));
     }
     const bool hasGuarantees = group.FirstNGuaranteed > 0 || group.DeviationPity >= 1;
     if (hasGuarantees) {
-        SetText(SpecialGuaranteesText, Format(Localized(EKey::GACHADETAILGUARANTEE), name));
+        SetText(SpecialGuaranteesText, Format(TextOf(EKey::GACHADETAILGUARANTEE), name));
     }
     SpecialGuarantees->SetActive(hasGuarantees);
     SetActiveIfNeeded(FirstNGuaranteeText, group.FirstNGuaranteed > 0);
     SetActiveIfNeeded(DeviationGuaranteeText, group.DeviationPity >= 1);
-    SetText(RankSBoostedDropRateText, Format(Localized(EKey::GACHADETAILBOOSTEDRANKSDESC), name));
-    SetText(LimitedCarPackDescText, Format(Localized(EKey::GACHADETAILSPECIALPACKDESC), name));
+    SetText(RankSBoostedDropRateText, Format(TextOf(EKey::GACHADETAILBOOSTEDRANKSDESC), name));
+    SetText(LimitedCarPackDescText, Format(TextOf(EKey::GACHADETAILSPECIALPACKDESC), name));
 }
 
 void PopupGachaInfo::MarkFeatured(NonOwnedCardSection& section, const GachaFeaturing* group) {

@@ -51,10 +51,6 @@ using EKey = Localization::EKey;
 
 constexpr int kIconPixels = 256;
 
-std::string TextOf(EKey key) {
-    return Game::localization->Get(key);
-}
-
 /// The name of the car that wears a skin, or of the first car when no skin has that name.
 std::string CarNameOf(const std::string& skinName) {
     const std::shared_ptr<SkinData> skin = Game::settings().GetSkin(skinName);

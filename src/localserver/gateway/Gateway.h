@@ -36,6 +36,7 @@ public:
     explicit Gateway(const Options& options);
 
     std::string Address() const { return listener.Address(); }
+    uint16_t Port() const { return listener.Port(); }
     /// What has been posted to a channel of the staff's chat, oldest first.
     std::vector<std::string> StaffMessages(const std::string& channel);
 

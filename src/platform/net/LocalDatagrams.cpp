@@ -20,14 +20,17 @@ void LocalDatagrams::RemoveReceiver(Endpoint receiver) {
     receivers.erase(receiver);
 }
 
-void LocalDatagrams::Expect(Endpoint target, uint16_t senderPort) {
+void LocalDatagrams::Expect(Endpoint target, Endpoint sender) {
     const std::scoped_lock lock(mutex);
     auto* expected = ExpectedBy(target);
     if (!expected && target.IsLoopback()) {
         expected = ExpectedBy(Endpoint::Any(target.port));
     }
     if (expected) {
-        expected->emplace_back(senderPort);
+        expected->emplace_back(sender.port);
+    } else if (auto* answers = ExpectedBy(sender); answers && target.IsLoopback()) {
+        // A server in another process answers on its own clock, which frames that take no real time would outrun.
+        answers->emplace_back(target.port);
     }
 }
 

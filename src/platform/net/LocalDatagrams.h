@@ -10,7 +10,8 @@
 
 namespace vt {
 
-/// Keeps Traffic unsettled while a datagram is on its way between two sockets of this process.
+/// Keeps Traffic unsettled while a datagram is on its way between two sockets of this process, and while a receiver
+/// of this process waits for the answer to one that it sent to another program on this machine.
 /// Receivers are known by the endpoint that they are bound to. Any thread may use it.
 class LocalDatagrams {
 public:
@@ -23,8 +24,9 @@ public:
     void AddReceiver(Endpoint receiver);
     void RemoveReceiver(Endpoint receiver);
 
-    /// Notes a datagram that is about to be sent. It is ignored unless it will reach one of the receivers.
-    void Expect(Endpoint target, uint16_t senderPort);
+    /// Notes a datagram that is about to be sent. It is ignored unless it will reach one of the receivers, or the
+    /// sender is a receiver and the target another program on this machine, which may answer.
+    void Expect(Endpoint target, Endpoint sender);
 
     void Handled(Endpoint receiver, Endpoint sender);
     void GiveUpOnOverdue(Endpoint receiver);
@@ -33,7 +35,7 @@ private:
     struct Expected {
         explicit Expected(uint16_t senderPort) : senderPort(senderPort) {}
 
-        uint16_t senderPort;
+        uint16_t senderPort;  ///< of the datagram on its way
         std::chrono::steady_clock::time_point overdueAt = std::chrono::steady_clock::now() + kPatience;
         Traffic::Pending pending;
     };

@@ -8,7 +8,8 @@ namespace vt {
 /// outrun a server in the same process. Any thread may use it.
 ///
 /// Traffic is settled when no host name is being looked up, every HTTP request has posted its end to the main thread,
-/// and the callback has returned for every datagram sent between this process's own sockets.
+/// the callback has returned for every datagram sent between this process's own sockets, and every datagram sent to
+/// another program on this machine has had an answer or has waited long enough for one.
 class Traffic {
 public:
     /// Keeps the traffic unsettled for as long as it lives. Work that causes more work starts that before it ends.

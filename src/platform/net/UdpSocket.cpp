@@ -74,7 +74,7 @@ public:
         RequireOpen();
 
         // Noted first, since the receiver may be done with it before the system call returns.
-        LocalDatagrams::Instance().Expect(target, local.port);
+        LocalDatagrams::Instance().Expect(target, local);
         sockaddr_in address = ToAddress(target);
         if (sendto(handle.Number(), datagram.data(), datagram.size(), 0, Generic(address), sizeof address) < 0) {
             ThrowSocketError("send to", target);

@@ -61,7 +61,6 @@ void Engine::RunFrame(float realSeconds) {
     while (Time::BeginPhysicsStep()) {
         Scheduler::RunSteps(Component::kPhysicsStep);
         RunSystems(&System::Simulate);
-        Scheduler::ResumeRoutines(Scheduler::Moment::PhysicsStep);
     }
     RunSystems(&System::Interpolate);
 

@@ -44,10 +44,6 @@ Wait NextFrame() {
     return {Wait::Kind::Frame};
 }
 
-Wait NextPhysicsStep() {
-    return {Wait::Kind::PhysicsStep};
-}
-
 Wait EndOfFrame() {
     return {Wait::Kind::EndOfFrame};
 }

@@ -11,10 +11,10 @@
 
 namespace vt {
 
-/// What a suspended routine waits for. No wait is over within the frame that began it, except that for a physics
-/// step or for the frame's end.
+/// What a suspended routine waits for. No wait is over within the frame that began it, except that for the frame's
+/// end.
 struct Wait {
-    enum class Kind { Frame, PhysicsStep, EndOfFrame, GameTime, RealTime, Condition };
+    enum class Kind { Frame, EndOfFrame, GameTime, RealTime, Condition };
 
     Kind kind = Kind::Frame;
     double seconds = 0;  ///< the length of the wait until Begin(), and then its deadline
@@ -29,7 +29,6 @@ struct Wait {
 };
 
 Wait NextFrame();
-Wait NextPhysicsStep();
 /// After this frame has been drawn.
 Wait EndOfFrame();
 /// Game time, which stops with the time scale.

@@ -37,10 +37,6 @@ Ref<Node> Scene::Find(std::string_view name) {
     return found.empty() ? Ref<Node>() : found.front();
 }
 
-std::vector<Ref<Node>> Scene::FindTagged(std::string_view tag) {
-    return FindActive([&](const Node& node) { return node.Tag() == tag; });
-}
-
 void Scene::KeepAcrossLoads(Node& node) {
     node.SetParent({}, Keep::WorldPose);
     node.keptAcrossLoads = true;

@@ -18,7 +18,6 @@ public:
 
     /// The first active node of this name, depth first.
     static Ref<Node> Find(std::string_view name);
-    static std::vector<Ref<Node>> FindTagged(std::string_view tag);
 
     /// Searches the whole scene, which is too slow for every frame.
     template <class T>

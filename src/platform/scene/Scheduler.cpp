@@ -21,8 +21,6 @@ std::vector<std::shared_ptr<RunningRoutine>> routines;
 
 bool IsDue(const Wait& wait, Scheduler::Moment moment) {
     switch (wait.kind) {
-        case Wait::Kind::PhysicsStep:
-            return moment == Scheduler::Moment::PhysicsStep;
         case Wait::Kind::EndOfFrame:
             return moment == Scheduler::Moment::EndOfFrame;
         default:

@@ -23,7 +23,7 @@ public:
 
     static RoutineHandle Start(Routine routine, Component& owner);
 
-    enum class Moment { PhysicsStep, Frame, EndOfFrame };
+    enum class Moment { Frame, EndOfFrame };
     static void ResumeRoutines(Moment moment);
 
     static void Clear();

@@ -7,15 +7,10 @@ namespace {
 
 // After a stall the game slows down instead of owing more physics steps than it can ever catch up with.
 constexpr float kLongestFrameSeconds = 1.0f / 3;
-constexpr float kShortestPhysicsStepSeconds = 0.001f;
 
 }  // namespace
 
 Time::State Time::state;
-
-void Time::SetPhysicsStep(float seconds) {
-    state.physicsStep = std::max(kShortestPhysicsStepSeconds, seconds);
-}
 
 void Time::SetScale(float scale) {
     state.scale = std::max(0.0f, scale);

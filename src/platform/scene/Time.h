@@ -16,9 +16,7 @@ public:
     static float RealNow() { return static_cast<float>(state.real); }
     static float RealDelta() { return state.realDelta; }
 
-    static float PhysicsNow() { return static_cast<float>(state.physics); }
     static float PhysicsStep() { return state.physicsStep; }
-    static void SetPhysicsStep(float seconds);
     /// How far the frame lies past the last physics step, from 0 to 1.
     static float PhysicsBlend() { return static_cast<float>(state.game - state.physics) / state.physicsStep; }
 

@@ -70,6 +70,10 @@ void GroundBounceLight::OnWake() {
 }
 
 void GroundBounceLight::OnLateFrame() {
+    // Only drawing reads the grid, and a game with no window draws nothing.
+    if (!Graphics::CanDraw()) {
+        return;
+    }
     std::vector<Vec4>& cells = ClearedGrid();
     if (const Ref<Camera> camera = Game::MainCamera(); camera && tex && !Disabled) {
         if (HasClouds()) {

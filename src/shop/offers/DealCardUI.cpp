@@ -21,10 +21,6 @@ namespace {
 
 using enum Localization::EKey;
 
-std::string Word(Localization::EKey key) {
-    return Game::localization->Get(key);
-}
-
 }  // namespace
 
 VT_CLASS(DealCardUI, MPBehaviour, DealCardConfig, StatusBG, InactiveColor, ActiveColor, ActiveText, MaxEnergyText,
@@ -52,7 +48,7 @@ void DealCardUI::Assign(std::shared_ptr<DealCardData> record) {
     ShowPerks(*DealCardConfig);
     ShowCountdown(*record);
     if (CountText) {
-        SetText(CountText, Format(Word(CARDDEALDAYSLEFT), record->Count));
+        SetText(CountText, Format(TextOf(CARDDEALDAYSLEFT), record->Count));
     }
     SetActiveIfNeeded(CountGroup, record->Count > 0);
     ShowPrice();
@@ -68,13 +64,13 @@ void DealCardUI::Assign(std::shared_ptr<DealCardData> record) {
 
 void DealCardUI::ShowPerks(const vt::DealCardConfig& config) const {
     if (MaxEnergyText) {
-        SetText(MaxEnergyText, Format(Word(PERK_EXTRAMAXENERGY), config.ExtraMaxEnergy));
+        SetText(MaxEnergyText, Format(TextOf(PERK_EXTRAMAXENERGY), config.ExtraMaxEnergy));
     }
     if (ExtraFastIdleChanceText) {
-        SetText(ExtraFastIdleChanceText, Format(Word(PERK_FASTIDLE), config.ExtraFastIdleChance));
+        SetText(ExtraFastIdleChanceText, Format(TextOf(PERK_FASTIDLE), config.ExtraFastIdleChance));
     }
     if (ExtraIdleHourText) {
-        SetText(ExtraIdleHourText, Format(Word(PERK_IDLEDURATION), config.ExtraIdleHour));
+        SetText(ExtraIdleHourText, Format(TextOf(PERK_IDLEDURATION), config.ExtraIdleHour));
     }
 }
 
@@ -97,10 +93,10 @@ void DealCardUI::ShowPrice() {
     }
     const std::string price = product ? GetLocalizedPriceString(*product) : "-";
     if (BuyButtonText) {
-        SetText(BuyButtonText, Format(Word(BUTTONBUYPRICE), price));
+        SetText(BuyButtonText, Format(TextOf(BUTTONBUYPRICE), price));
     }
     if (TopUpButtonText) {
-        SetText(TopUpButtonText, Format(Word(BUTTONTOPUPPRICE), price));
+        SetText(TopUpButtonText, Format(TextOf(BUTTONTOPUPPRICE), price));
     }
 }
 
@@ -115,7 +111,7 @@ void DealCardUI::ShowButtons(const DealCardData& record) const {
     SetActiveIfNeeded(ClaimButton, claimable);
     SetActiveIfNeeded(ClaimedButton, active ? !claimable && !topsUp : conditioned);
     if (ActiveText) {
-        SetText(ActiveText, Word(active ? CARDDEALACTIVE : CARDDEALINACTIVE));
+        SetText(ActiveText, TextOf(active ? CARDDEALACTIVE : CARDDEALINACTIVE));
     }
 }
 
@@ -128,7 +124,7 @@ void DealCardUI::OnClick() {
         record->Claim();
         return;
     }
-    ToastSystem::Show(Word(record->ID.starts_with("PlateCard") ? CARDDEALPLATEDESC : TOAST_CARDDEALCLAIMED));
+    ToastSystem::Show(TextOf(record->ID.starts_with("PlateCard") ? CARDDEALPLATEDESC : TOAST_CARDDEALCLAIMED));
 }
 
 void DealCardUI::OnBuy() {
@@ -140,7 +136,7 @@ void DealCardUI::OnBuy() {
 
     const vt::DealCardConfig& config = *DealCardConfig;
     if (config.LimitCount != 0 && config.Count + record->Count >= config.LimitCount) {
-        ToastSystem::Show(Word(MONTHLYCARDLIIMIT));
+        ToastSystem::Show(TextOf(MONTHLYCARDLIIMIT));
         return;
     }
     Game::iap->StartPurchase(Game::iap->GetProduct(config.IAP), config.IAP);

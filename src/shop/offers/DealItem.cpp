@@ -26,10 +26,6 @@ namespace {
 
 using enum Localization::EKey;
 
-std::string Word(Localization::EKey key) {
-    return Game::localization->Get(key);
-}
-
 bool SpeedStakeIsOn() {
     const Ref<SpeedStakeEventConfig> event = Game::settings().SpeedStakeEvent;
     return event && !event->IsEnd();
@@ -55,7 +51,7 @@ void DealItem::Assign(std::shared_ptr<DailyDealTiers> deal) {
 
     AssignSubArrayStatic(deal->Rewards, Rewards);
     SetText(TitleText, Game::localization->Get(*TitleText, deal->LocalizationKey));
-    SetText(RemainingText, Format(Word(DEAL_REMAIN), deal->GetRemaining()));
+    SetText(RemainingText, Format(TextOf(DEAL_REMAIN), deal->GetRemaining()));
     SetActiveIfNeeded(BoughtMark, false);
 
     const bool soldOut = deal->IsBought();
@@ -80,7 +76,7 @@ void DealItem::ShowButtons(const DailyDealTiers& deal, bool soldOut) const {
     SetActiveIfNeeded(ProecessingObject, false);
     SetActiveIfNeeded(ValueObj, false);
     if (soldOut && deal.CostsMoney()) {
-        SetText(BuyButtonText, Word(SOLDOUT));
+        SetText(BuyButtonText, TextOf(SOLDOUT));
     }
 }
 
@@ -109,11 +105,11 @@ void DealItem::ShowValue(const DailyDealTiers& deal) const {
 bool DealItem::CanTake(const DailyDealTiers& deal) const {
     const Ref<SpeedStakeEventConfig> stakes = Game::settings().SpeedStakeEvent;
     if (EEventType == vt::EEventType::SpeedStake && stakes && stakes->IsEnd()) {
-        ToastSystem::Show(Word(EVENTEND));
+        ToastSystem::Show(TextOf(EVENTEND));
         return false;
     }
     if (deal.IsBought()) {
-        ToastSystem::Show(Word(NOMORELEFT));
+        ToastSystem::Show(TextOf(NOMORELEFT));
         return false;
     }
     return true;

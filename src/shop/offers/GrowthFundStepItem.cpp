@@ -23,10 +23,6 @@ namespace {
 
 using enum Localization::EKey;
 
-std::string Word(Localization::EKey key) {
-    return Game::localization->Get(key);
-}
-
 /// The bits of a track's claims, and whether it may be claimed at all.
 struct TrackState {
     uint64_t* claimed;  ///< none for the third track of the event's pass, which it lacks
@@ -227,16 +223,16 @@ void GrowthFundStepItem::Claim(int track, bool isEvent) {
         return;
     }
     if (state.IsClaimed()) {
-        ToastSystem::Show(Word(ALREADYCOLLECTEDHUNT));
+        ToastSystem::Show(TextOf(ALREADYCOLLECTEDHUNT));
         return;
     }
     if (!IsReached(*step, *player)) {
-        const std::string league = Format(Word(LEAGUENUMBER_0NUMBER), static_cast<int>(step->League) + 1);
-        ToastSystem::Show(isEvent ? Word(LOCKED) : Format(Word(UNLOCKSAT), league));
+        const std::string league = Format(TextOf(LEAGUENUMBER_0NUMBER), static_cast<int>(step->League) + 1);
+        ToastSystem::Show(isEvent ? TextOf(LOCKED) : Format(TextOf(UNLOCKSAT), league));
         return;
     }
     if (!state.bought) {
-        ToastSystem::Show(Word(isEvent ? BIGEVENTPASSLOCKEDTOAST : GROWTHFUNDLOCKEDTOAST));
+        ToastSystem::Show(TextOf(isEvent ? BIGEVENTPASSLOCKEDTOAST : GROWTHFUNDLOCKEDTOAST));
         return;
     }
 

@@ -10,7 +10,6 @@
 #include "game/controller/RemoteSwitches.h"
 #include "game/profile/GamePlayer.h"
 #include "lobby/TopBarUI.h"
-#include "lobby/toolkit/ToastSystem.h"
 #include "platform/core/math/Scalar.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/text/Format.h"
@@ -202,11 +201,7 @@ void PopupGrowthFund::OnCollectAll() {
         take(player->GFClaimed_L0, bit, step->Level0);
     }
 
-    if (rewards.empty()) {
-        ToastSystem::Show(Game::localization->Get(COLLECTALLTOAST));
-    } else {
-        UniAmount::ExpandAndCollect(rewards);
-    }
+    UniAmount::CollectAll(rewards);
     ReAssign();
     player->AddActionCounter(1);
     NotifyChange(player);

@@ -35,10 +35,6 @@ namespace {
 
 using enum Localization::EKey;
 
-std::string Word(Localization::EKey key) {
-    return Game::localization->Get(key);
-}
-
 const IdleConfig& Config() {
     return *Game::settings().IdleConfig;
 }
@@ -85,8 +81,8 @@ void PopupIdle::Assign(std::shared_ptr<IdleState> state) {
         return;
     }
 
-    SetText(LeftAmountText, Format(Word(LEFT), state->QRCount));
-    SetText(LeftAmountAdsText, Format(Word(LEFT), state->QRAds));
+    SetText(LeftAmountText, Format(TextOf(LEFT), state->QRCount));
+    SetText(LeftAmountAdsText, Format(TextOf(LEFT), state->QRAds));
     SetText(PurchaseButton, std::to_string(Config().QuickRewardEnergyCost));
     ShowRates();
     ShowTimes(*state);
@@ -113,7 +109,7 @@ void PopupIdle::ShowRates() {
         amount->GetNode().SetActive(known);
         if (known) {
             amount->Assign(league.Items[i].Template);
-            SetText(rate, Format(Word(IDLERATE), FloorToInt(rates[i] * kHoursPerDay)));
+            SetText(rate, Format(TextOf(IDLERATE), FloorToInt(rates[i] * kHoursPerDay)));
         }
     };
     show(0, CoinRateAmount, CoinRate);
@@ -125,15 +121,15 @@ void PopupIdle::ShowTimes(const IdleState& state) const {
 
     const DateTime earliest = GamePlayer::Now().AddSeconds(-static_cast<double>(Config().FinalMaxIdleTimeSeconds()));
     const DateTime start = std::max(DateTime::FromBinary(state.LastTime), earliest);
-    SetText(NextUpdate, Format(Word(IDLETIME), LHelp::FormatTimePassed(start.AddSeconds(-kHeldBackSeconds))));
-    SetText(MaxIdleTime, Format(Word(IDLEMAXTIME), LHelp::FormatTimeLeftStatic(Config().FinalMaxIdleTimeSeconds())));
+    SetText(NextUpdate, Format(TextOf(IDLETIME), LHelp::FormatTimePassed(start.AddSeconds(-kHeldBackSeconds))));
+    SetText(MaxIdleTime, Format(TextOf(IDLEMAXTIME), LHelp::FormatTimeLeftStatic(Config().FinalMaxIdleTimeSeconds())));
 }
 
 bool PopupIdle::ShowPass(ECardType type, const Ref<Text>& text, const Ref<Image>& image,
                          const Ref<Node>& highlight) const {
     const std::shared_ptr<DealCardData> pass = DealCardData::Get(Game::gamePlayer.get(), EnumName(type));
     const bool held = pass && pass->IsActive();
-    SetText(text, Word(held ? CARDDEALACTIVE : CARDDEALINACTIVE));
+    SetText(text, TextOf(held ? CARDDEALACTIVE : CARDDEALINACTIVE));
     text->SetColor(held ? kHeldText : kNotHeldText);
     image->SetColor(NearestAt(CardTextBGColors, held ? 1 : 0));
     SetActiveIfNeeded(highlight, !held);
@@ -150,7 +146,7 @@ void PopupIdle::OnOpenExclusiveCard() {
     if (ExclusiveCardHighlight->IsActive()) {
         OpenCard(ECardType::ExclusiveCard);
     } else {
-        ToastSystem::Show(Word(CARDACTIVAVED));
+        ToastSystem::Show(TextOf(CARDACTIVAVED));
     }
 }
 
@@ -158,7 +154,7 @@ void PopupIdle::OnOpenEssentialCard() {
     if (EssentialCardHighlight->IsActive()) {
         OpenCard(ECardType::EssentialCard);
     } else {
-        ToastSystem::Show(Word(CARDACTIVAVED));
+        ToastSystem::Show(TextOf(CARDACTIVAVED));
     }
 }
 
@@ -190,7 +186,7 @@ void PopupIdle::OnQuickRewards() {
     }
     IdleState& state = *player->Idle.front();
     if (state.QRCount <= 0) {
-        ToastSystem::Show(Word(IDLEQUICKREWARDSNOMORE));
+        ToastSystem::Show(TextOf(IDLEQUICKREWARDSNOMORE));
         return;
     }
 
@@ -207,10 +203,7 @@ void PopupIdle::OnQuickRewards() {
     }
 
     player->ChangeCurrency(UniIDs::Energy, -cost);
-    UniAmount::ExpandAndCollect(state.GetRewards(Config().FinalQuickRewardTime()));
-    --state.QRCount;
-    player->AddActionCounter(1);
-    NotifyChange(player);
+    GrantQuickRewards(state, state.QRCount);
 }
 
 void PopupIdle::OnAd() {
@@ -219,7 +212,7 @@ void PopupIdle::OnAd() {
         return;
     }
     if (player->Idle.front()->QRAds <= 0) {
-        ToastSystem::Show(Word(IDLEQUICKREWARDSNOMORE));
+        ToastSystem::Show(TextOf(IDLEQUICKREWARDSNOMORE));
         return;
     }
 
@@ -232,7 +225,7 @@ void PopupIdle::OnAd() {
 
     const Ref<PopupIdle> self(*this);
     const std::string describe =
-        Format(Word(IDLEQUICKREWARDSDESC), LHelp::FormatTimeLeftStatic(Config().FinalQuickRewardTime()));
+        Format(TextOf(IDLEQUICKREWARDSDESC), LHelp::FormatTimeLeftStatic(Config().FinalQuickRewardTime()));
     PopupRechargeCard::Open({ERechargeType::Ad, RewardedAdsManager::RewardType::IdleQuickRewards, describe,
                              [self](bool) {
                                  if (self) {
@@ -250,10 +243,16 @@ void PopupIdle::BoughtByAd() {
     if (!state) {
         return;
     }
-    UniAmount::ExpandAndCollect(state->GetRewards(Config().FinalQuickRewardTime()));
-    --state->QRAds;
-    Game::gamePlayer->AddActionCounter(1);
-    NotifyChange(Game::gamePlayer);
+    GrantQuickRewards(*state, state->QRAds);
+}
+
+void PopupIdle::GrantQuickRewards(IdleState& state, int32_t& left) {
+    UniAmount::ExpandAndCollect(state.GetRewards(Config().FinalQuickRewardTime()));
+    --left;
+    if (const std::shared_ptr<GamePlayer> player = Game::gamePlayer) {
+        player->AddActionCounter(1);
+        NotifyChange(player);
+    }
 }
 
 }  // namespace vt

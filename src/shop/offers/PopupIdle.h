@@ -59,6 +59,9 @@ public:
     void OnQuickRewards();
     /// The quick reward that an advert has paid for.
     void BoughtByAd();
+    /// Grants a quick reward of `state` as the player's action, using up one of `left`: the day's quick rewards for
+    /// energy or for adverts, of the same state. Both quick-reward popups pay so.
+    static void GrantQuickRewards(IdleState& state, int32_t& left);
 
 private:
     void OnStart() override;

@@ -78,10 +78,7 @@ void PopupIdleSpeedup::OnBuyByEnergy() {
     }
 
     player->ChangeCurrency(UniIDs::Energy, -cost);
-    UniAmount::ExpandAndCollect(state->GetRewards(Config().FinalQuickRewardTime()));
-    --state->QRCount;
-    player->AddActionCounter(1);
-    NotifyChange(player);
+    PopupIdle::GrantQuickRewards(*state, state->QRCount);
 }
 
 void PopupIdleSpeedup::OnBuyByAd() {
@@ -106,10 +103,7 @@ void PopupIdleSpeedup::BoughtByAd() {
     if (!state || !Game::gamePlayer) {
         return;
     }
-    UniAmount::ExpandAndCollect(state->GetRewards(Config().FinalQuickRewardTime()));
-    --state->QRAds;
-    Game::gamePlayer->AddActionCounter(1);
-    NotifyChange(Game::gamePlayer);
+    PopupIdle::GrantQuickRewards(*state, state->QRAds);
 }
 
 }  // namespace vt

@@ -27,10 +27,6 @@ namespace {
 
 using enum Localization::EKey;
 
-std::string Word(Localization::EKey key) {
-    return Game::localization->Get(key);
-}
-
 }  // namespace
 
 VT_CLASS(PopupRecharge, MPBehaviour, singleton, popup, Title, DescText, CountDown, RewardByGems, RewardByAd, LeftByGems,
@@ -62,9 +58,9 @@ void PopupRecharge::Assign(std::shared_ptr<GamePlayer> player) {
     overLimit = false;
     if (id == UniIDs::Energy || id == UniIDs::SpeedHunterTicket) {
         const UniAmount one = UniAmount::Make(UniAmount::Type::CURRENCY, id, 1);
-        SetText(Title, id == UniIDs::Energy ? Word(ENERGYTITLE) : one.ToTypeString());
+        SetText(Title, id == UniIDs::Energy ? TextOf(ENERGYTITLE) : one.ToTypeString());
         const int32_t limit = Game::settings().EnergyCurrenciesLimit;
-        overLimitToast = Format(Word(CURRENCYLIMIT), one.ToTypeString(), limit);
+        overLimitToast = Format(TextOf(CURRENCYLIMIT), one.ToTypeString(), limit);
         SetText(Limit, overLimitToast);
         overLimit = (id == UniIDs::Energy ? player->Energy : player->SpeedHunterTicket) >= limit;
         SetActiveIfNeeded(DescText, false);
@@ -80,15 +76,7 @@ void PopupRecharge::Assign(std::shared_ptr<GamePlayer> player) {
 }
 
 void PopupRecharge::UpdateRechargeData() {
-    if (CurrentRR->LEUpdate == 0) {
-        SetActiveIfNeeded(CountDown->GetNode(), false);
-        return;
-    }
-    const DateTime start = DateTime::FromBinary(CurrentRR->LEUpdate);
-    const DateTime end = CurrentRR->ID == UniIDs::Energy ? Game::settings().EnergyConfig->NextTime(start)
-                                                         : Game::settings().SpeedHunterConfig->NextTime(start);
-    SetActiveIfNeeded(CountDown->GetNode(), true);
-    CountDown->Assign(end, Ref<MPBehaviour>(*this));
+    Refills::ShowNextRefill(*CountDown, CurrentRR.get(), CurrentRR ? CurrentRR->ID : "", Ref<MPBehaviour>(*this));
 }
 
 void PopupRecharge::SetReward() {
@@ -115,9 +103,9 @@ void PopupRecharge::BuyByAd() {
         // The reward comes back here because the advert flies from this popup.
         adverts->ShowAd(Ref<Node>(GetNode()), RewardedAdsManager::RewardType::RechargeCurrency);
     } else if (refillsLeft) {
-        ToastSystem::Show(Word(NOADAVAILABLE));
+        ToastSystem::Show(TextOf(NOADAVAILABLE));
     } else {
-        ToastSystem::Show(Word(NOMORELEFT));
+        ToastSystem::Show(TextOf(NOMORELEFT));
     }
 }
 

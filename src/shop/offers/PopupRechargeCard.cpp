@@ -32,10 +32,6 @@ namespace {
 
 using enum Localization::EKey;
 
-std::string Word(Localization::EKey key) {
-    return Game::localization->Get(key);
-}
-
 bool IsRefill(ERechargeType type) {
     return type == ERechargeType::Energy || type == ERechargeType::SpeedHunter;
 }
@@ -126,9 +122,9 @@ void PopupRechargeCard::DrawRefill(GamePlayer& player, ERechargeType type) {
     SetRechargeType(type);
 
     const UniAmount one = OneOf(type);
-    SetText(TitleText, type == ERechargeType::Energy ? Word(ENERGYTITLE) : one.ToTypeString());
+    SetText(TitleText, type == ERechargeType::Energy ? TextOf(ENERGYTITLE) : one.ToTypeString());
     const int32_t limit = Game::settings().EnergyCurrenciesLimit;
-    overLimitToast = Format(Word(CURRENCYLIMIT), one.ToTypeString(), limit);
+    overLimitToast = Format(TextOf(CURRENCYLIMIT), one.ToTypeString(), limit);
     SetText(DescribeText, overLimitToast);
     overLimit = Held(player, type) >= limit;
 
@@ -141,13 +137,13 @@ void PopupRechargeCard::DrawCover(const RechargeCardData& request) {
     SetActiveIfNeeded(BuyAndCancel, false);
     SetActiveIfNeeded(BuyAndAd, false);
     SetActiveIfNeeded(CountDown->GetNode(), false);
-    SetText(TitleText, Format(Word(NOTENOUGHCURRENCY), request.Missing.ToTypeString()));
-    SetText(DescribeText, Format(Word(STREAMLINEDESC), request.Missing.ToString(), request.CoverCost.ToTypeString()));
+    SetText(TitleText, Format(TextOf(NOTENOUGHCURRENCY), request.Missing.ToTypeString()));
+    SetText(DescribeText, Format(TextOf(STREAMLINEDESC), request.Missing.ToString(), request.CoverCost.ToTypeString()));
     Cost->Assign(request.CoverCost);
 }
 
 void PopupRechargeCard::DrawAdvertPrompt(const RechargeCardData& request) {
-    SetText(TitleText, Word(WATCHAD));
+    SetText(TitleText, TextOf(WATCHAD));
     ShowCost(Cost, false);
     SetActiveIfNeeded(BuyAndCancel, true);
     SetActiveIfNeeded(BuyAndAd, false);
@@ -165,15 +161,7 @@ void PopupRechargeCard::SetRechargeType(ERechargeType type) {
 }
 
 void PopupRechargeCard::UpdateRechargeData(const std::string& id) {
-    if (!CurrentRR || CurrentRR->LEUpdate == 0) {
-        SetActiveIfNeeded(CountDown->GetNode(), false);
-        return;
-    }
-    const DateTime start = DateTime::FromBinary(CurrentRR->LEUpdate);
-    const DateTime end = id == UniIDs::Energy ? Game::settings().EnergyConfig->NextTime(start)
-                                              : Game::settings().SpeedHunterConfig->NextTime(start);
-    SetActiveIfNeeded(CountDown->GetNode(), true);
-    CountDown->Assign(end, Ref<MPBehaviour>(*this));
+    Refills::ShowNextRefill(*CountDown, CurrentRR.get(), id, Ref<MPBehaviour>(*this));
 }
 
 void PopupRechargeCard::SetReward() {
@@ -241,13 +229,13 @@ void PopupRechargeCard::BuyByAd() {
             return;
         }
         if (CurrentRR->CBuyEByAds >= CurrentRC.Recharges) {
-            ToastSystem::Show(Word(NOMORELEFT));
+            ToastSystem::Show(TextOf(NOMORELEFT));
             return;
         }
         if (!DealCardData::HasAdSkip()) {
             // First the prompt, beside the pass that spares the advert. The resource stays in CurrentRR.
             request->Describe =
-                request->Type == ERechargeType::Energy ? Word(ENERGYTITLE) : OneOf(request->Type).ToTypeString();
+                request->Type == ERechargeType::Energy ? TextOf(ENERGYTITLE) : OneOf(request->Type).ToTypeString();
             request->AdRewardType = RewardedAdsManager::RewardType::RechargeCurrency;
             request->Type = ERechargeType::Ad;
             ReAssign();
@@ -262,7 +250,7 @@ void PopupRechargeCard::BuyByAd() {
 bool PopupRechargeCard::ShowAd(RewardedAdsManager::RewardType rewardType, Ref<Node> rewardCarrier) {
     const Ref<RewardedAdsManager> adverts = Singleton<RewardedAdsManager>::Instance();
     if (!adverts || !RewardedAdsManager::IsAvailable(rewardType)) {
-        ToastSystem::Show(Word(NOADAVAILABLE));
+        ToastSystem::Show(TextOf(NOADAVAILABLE));
         return false;
     }
     PopupSystem::HideAll();

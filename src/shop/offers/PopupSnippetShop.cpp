@@ -10,7 +10,6 @@
 #include "platform/core/reflect/Describe.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/controls/ScrollArea.h"
-#include "platform/ui/layout/Layout.h"
 #include "progress/SeasonData.h"
 #include "shop/SnippetOfferState.h"
 #include "shop/SnippetShopConfig.h"
@@ -49,13 +48,7 @@ void PopupSnippetShop::Assign(SnippetShopView pair) {
 }
 
 void PopupSnippetShop::ScrollToTop() const {
-    // Rows that have just been drawn settle over a few passes.
-    constexpr int kLayoutPasses = 3;
-    Scroll->SetVerticalPosition(1);
-    for (int pass = 0; pass < kLayoutPasses; ++pass) {
-        Layout::RebuildNow(*Scroll->content);
-    }
-    Scroll->SetVerticalPosition(1);
+    ScrollToTopSettled(*Scroll);
 }
 
 }  // namespace vt

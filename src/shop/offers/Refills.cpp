@@ -3,19 +3,25 @@
 #include <algorithm>
 #include <vector>
 
+#include "events/SpeedHunterConfig.h"
 #include "framework/component/MPBehaviour.h"
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupSystem.h"
+#include "framework/settings/GameSettings.h"
 #include "framework/utilities/CodeExtensions.h"
+#include "framework/utilities/CountdownUI.h"
 #include "game/amounts/UniAmountUI.h"
+#include "game/amounts/UniIDs.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
 #include "lobby/toolkit/ToastSystem.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/date/DateTime.h"
 #include "platform/core/math/Scalar.h"
 #include "platform/core/text/Format.h"
 #include "platform/ui/graphics/Text.h"
 #include "progress/TaskSettings.h"
+#include "shop/EnergyConfig.h"
 #include "shop/RechargeConfig.h"
 #include "shop/RechargeRecord.h"
 #include "shop/exchange/PopupCurrencyConversion.h"
@@ -72,6 +78,19 @@ void GrantForAdvert(RechargeRecord& today, const RechargeConfig& offers) {
     UniAmount::ExpandAndCollect({offers.ForAd});
     TaskSettings::IncreaseStep(Game::gamePlayer.get(), TASK::RECHARGEENERGY, 1);
     MPBehaviour::NotifyChange(Game::gamePlayer);
+}
+
+void ShowNextRefill(CountdownUI& countdown, const RechargeRecord* today, std::string_view resource,
+                    Ref<MPBehaviour> owner) {
+    if (!today || today->LEUpdate == 0) {
+        SetActiveIfNeeded(countdown.GetNode(), false);
+        return;
+    }
+    const DateTime start = DateTime::FromBinary(today->LEUpdate);
+    const DateTime end = resource == UniIDs::Energy ? Game::settings().EnergyConfig->NextTime(start)
+                                                    : Game::settings().SpeedHunterConfig->NextTime(start);
+    SetActiveIfNeeded(countdown.GetNode(), true);
+    countdown.Assign(end, owner);
 }
 
 }  // namespace vt::Refills

@@ -2,10 +2,15 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "platform/scene/Ref.h"
 
 namespace vt {
 
+class CountdownUI;
 class GamePlayer;
+class MPBehaviour;
 class Text;
 class UniAmountUI;
 struct RechargeConfig;
@@ -25,6 +30,11 @@ bool BuyForGems(GamePlayer& player, RechargeRecord& today, const RechargeConfig&
 
 /// Grants a watched advert's refill and counts it.
 void GrantForAdvert(RechargeRecord& today, const RechargeConfig& offers);
+
+/// Counts down to the next free refill of `resource` (energy or tickets), and hides the countdown while none is under
+/// way. `owner` is drawn again when it ends.
+void ShowNextRefill(CountdownUI& countdown, const RechargeRecord* today, std::string_view resource,
+                    Ref<MPBehaviour> owner);
 
 }  // namespace Refills
 }  // namespace vt

@@ -31,10 +31,6 @@ namespace {
 
 using enum Localization::EKey;
 
-std::string Word(Localization::EKey key) {
-    return Game::localization->Get(key);
-}
-
 std::string Named(std::string_view prefix, std::string_view name) {
     return Game::localization->Get(std::string(prefix) + std::string(name));
 }
@@ -82,11 +78,11 @@ void StarterDealUI::ShowCar(const StarterDealConfig& config) const {
     }
 
     const std::string carName = Named("Car_", EnumName(car->EType));
-    std::string rankWord = Word(TYPE_RARITY);
+    std::string rankWord = TextOf(TYPE_RARITY);
     std::erase(rankWord, ':');
-    SetText(CarDesc, Format(Word(STARTERDEALCARDESC), rankWord, Named("Rarity_", EnumName(car->BaseRank)),
+    SetText(CarDesc, Format(TextOf(STARTERDEALCARDESC), rankWord, Named("Rarity_", EnumName(car->BaseRank)),
                             Named("Type_", EnumName(car->Type)), carName));
-    SetText(SkinDesc, Format(Word(SKINNAME), carName));
+    SetText(SkinDesc, Format(TextOf(SKINNAME), carName));
 }
 
 void StarterDealUI::ShowPlate(const StarterDealConfig& config) {
@@ -103,7 +99,7 @@ void StarterDealUI::ShowPlate(const StarterDealConfig& config) {
 
     NamePlate::SpawnInto(Ref<Component>(*this), *this, Ref<Node>(PlateParent->GetNode()),
                          {.plateName = skin->BundledPlate, .onlyWhenVisible = true, .wordFilter = true});
-    SetText(PlateDesc, Format(Word(UNI_PLATE), Named("PLATE_", skin->BundledPlate)));
+    SetText(PlateDesc, Format(TextOf(UNI_PLATE), Named("PLATE_", skin->BundledPlate)));
     row.SetActive(true);
 }
 

@@ -2,8 +2,11 @@
 #include <latch>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
 
+#include "platform/core/system/Descriptor.h"
 #include "platform/net/Traffic.h"
 #include "platform/net/UdpSocket.h"
 #include "tests/support/LoggedErrors.h"
@@ -54,6 +57,42 @@ TEST(UdpSocket, TrafficSettlesAlthoughDatagramsAreLost) {
     server.Close();
     client.Send(server.Local(), {});
     EXPECT_TRUE(Traffic::WaitUntilSettled(0ms));
+}
+
+TEST(UdpSocket, TrafficWaitsForAnotherProgramToAnswerButNotForever) {
+    // A server of another program on this machine, which this process knows nothing of.
+    const Descriptor other(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(other.Number(), reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(getsockname(other.Number(), reinterpret_cast<sockaddr*>(&address), &size), 0);
+    const Endpoint server{INADDR_LOOPBACK, ntohs(address.sin_port)};
+
+    // It answers the first datagram when told to, and never the second.
+    std::latch mayAnswer(1);
+    std::thread program([&] {
+        char byte = 0;
+        sockaddr_in sender{};
+        socklen_t senderSize = sizeof sender;
+        const auto from = reinterpret_cast<sockaddr*>(&sender);
+        recvfrom(other.Number(), &byte, 1, 0, from, &senderSize);
+        mayAnswer.wait();
+        sendto(other.Number(), &byte, 1, 0, from, senderSize);
+        recvfrom(other.Number(), &byte, 1, 0, from, &senderSize);
+    });
+
+    std::atomic<int> answers = 0;
+    UdpSocket client(Endpoint::Loopback());
+    client.StartReceiving([&](ByteView, Endpoint) { ++answers; });
+    client.Send(server, Bytes(1));
+    EXPECT_FALSE(Traffic::WaitUntilSettled(0ms));
+    mayAnswer.count_down();
+    ASSERT_TRUE(Settles());
+    EXPECT_EQ(answers, 1);
+
+    client.Send(server, Bytes(1));
+    EXPECT_TRUE(Settles());
+    program.join();
 }
 
 TEST(UdpSocket, DatagramsWaitForAHostNameAndOutliveAThrowingReceiver) {

@@ -65,6 +65,11 @@ TEST(Playtest, ARepeatIncludesItsFileThatManyTimesAndAFailureNamesTheRepeatedLin
     }
 }
 
+TEST(Playtest, AScrollBringsARowOfAListIntoViewWhereATapReachesIt) {
+    EXPECT_EQ(RunProgram(kPlay + "-", "scroll-to Last\ntap Last\nexpect Status Bottom").status, 0);
+    EXPECT_THAT(RunProgram(kPlay + "-", "scroll-to Gone").output, HasSubstr("Rows/Gone is inactive"));
+}
+
 TEST(Playtest, TheDumpMarksBrokenLabels) {
     const ProgramResult result = RunProgram(kPlay + "--size 750x1333 -", "dump");
     EXPECT_THAT(result.output,

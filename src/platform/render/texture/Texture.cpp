@@ -1,6 +1,8 @@
 #include "platform/render/texture/Texture.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
@@ -9,6 +11,12 @@
 #include "platform/scene/content/Content.h"
 
 namespace vt {
+namespace {
+
+/// Below this a texel's place converts to a 64-bit integer exactly.
+constexpr float kWholeTexelsExactly = 0x1p62f;
+
+}  // namespace
 
 VT_CLASS(Texture, Asset);
 
@@ -66,7 +74,12 @@ void Texture::Paste(int left, int top, std::function<Picture()> paint) {
 
 Color Texture::Sample(Vec2 uv) {
     const Picture& picture = Pixels();
+    // The places are whole numbers, so that in the range of 64-bit integers a remainder gives what Repeat gives.
     const auto fit = [&](float index, int count) {
+        if (wrap == Wrap::Repeat && std::abs(index) < kWholeTexelsExactly) {
+            const int64_t whole = static_cast<int64_t>(index);
+            return static_cast<int>((whole % count + count) % count);
+        }
         return Clamp(TruncateToInt(wrap == Wrap::Repeat ? Repeat(index, count) : index), 0, count - 1);
     };
     const auto texel = [&](float x, float y) { return Color::FromBytes(picture.At(fit(x, width), fit(y, height))); };

@@ -29,7 +29,6 @@ public:
     /// From 0 at the left and bottom ends to 1 at the right and top ones, and beyond while it is pulled past them.
     /// Content that fits the view is at the top left.
     Vec2 Position() const;
-    void SetHorizontalPosition(float position) { SetPosition(0, position); }
     void SetVerticalPosition(float position) { SetPosition(1, position); }
 
     /// Of the content, in units a second.

@@ -18,12 +18,8 @@ public:
     /// From 0 to 1.
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value) { ChangeLook(fillAmount, Clamp01(value)); }
-    void SetFill(Fill value) { ChangeLook(fill, value); }
 
     void SetKeepAspect(bool value) { ChangeLook(keepAspect, value); }
-    void SetRadius(float value) { ChangeLook(radius, value); }
-    void SetShade(Color value) { ChangeLook(shade, value); }
-    void SetBorderColor(Color value) { ChangeLook(borderColor, value); }
 
     std::optional<SizeWish> Wish(Dimension dimension) override;
 

@@ -22,7 +22,6 @@ public:
     void SetStyle(const TextStyle& value) { ChangeContent(style, value); }
     void SetFont(Font value) { ChangeContent(style.font, value); }
     void SetFontStyle(FontStyle value) { ChangeContent(style.fontStyle, value); }
-    void SetFontSize(float value) { ChangeContent(style.size, value); }
     void SetAlign(TextAlign value) { ChangeContent(style.align, value); }
     void SetLineSpacing(float value) { ChangeContent(style.lineSpacing, value); }
     void SetRichText(bool value) { ChangeContent(style.richText, value); }

@@ -11,7 +11,6 @@ public:
     Grid() : LayoutGroup(Anchor::Top) {}
 
     Vec2 CellSize() const;
-    void SetCellSize(Vec2 value) { Change(cell, value); }
     Vec2 Spacing() const { return spacing; }
     void SetSpacing(Vec2 value) { Change(spacing, value); }
     /// 0 leaves the number to the width.

@@ -14,7 +14,6 @@ public:
     void SetPadding(const Edges& value) { Change(padding, value); }
 
     /// Where the members gather when they leave room.
-    Anchor Align() const { return align; }
     void SetAlign(Anchor value) { Change(align, value); }
 
     /// The active children that have a Rect and are not ignored.

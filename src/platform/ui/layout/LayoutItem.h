@@ -10,12 +10,8 @@ public:
     /// Whether the node's parent leaves it to its own anchors.
     static bool IsIgnored(const Node& node);
 
-    bool Ignores() const { return ignore; }
     void SetIgnored(bool value) { Change(ignore, value); }
 
-    /// The node's weight when spare room is shared out. Flexible members are also the first to shrink.
-    void SetFlex(std::optional<float> value) { Change(flex, value); }
-    void SetMinWidth(std::optional<float> value) { Change(minWidth, value); }
     void SetMinHeight(std::optional<float> value) { Change(minHeight, value); }
     /// Unlike the size of a Rect, a preferred length gives way when room is short.
     void SetPreferredWidth(std::optional<float> value) { Change(preferredWidth, value); }
@@ -28,6 +24,7 @@ public:
 private:
     VT_DESCRIBED;
 
+    /// The node's weight when spare room is shared out. Flexible members are also the first to shrink.
     std::optional<float> flex;
     std::optional<float> minWidth;
     std::optional<float> minHeight;

@@ -9,7 +9,6 @@ class SizeFitter final : public LayoutElement {
 public:
     enum class Fit { Width, Height, Both };
 
-    void SetFit(Fit value) { Change(fit, value); }
     bool Fits(Dimension dimension) const { return fit != (dimension == kHorizontal ? Fit::Height : Fit::Width); }
 
 private:

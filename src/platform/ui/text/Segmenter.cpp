@@ -6,6 +6,7 @@
 #include <fribidi.h>
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
 #include "platform/core/text/IcuStatus.h"
 #include "platform/core/text/Unicode.h"
@@ -46,13 +47,31 @@ bool IsHangul(FriBidiChar codePoint) {
 }
 
 /// Korean is written with spaces between its words and wraps only there, but Unicode's rules let a line break
-/// between any two syllables, as in Chinese. A word that mixes in Latin letters or digits stays whole too.
+/// between any two syllables, as in Chinese. A word that mixes in Latin letters or digits stays whole too, and so
+/// does one that carries its other particle in brackets, as "토큰은(는)" and "코인(으)로" do.
 void KeepKoreanWordsWhole(std::span<Cluster> clusters, std::span<const FriBidiChar> leads) {
     const auto isLetter = [](FriBidiChar codePoint) { return u_isalnum(static_cast<UChar32>(codePoint)) != 0; };
     for (size_t i = 1; i < clusters.size(); ++i) {
         const FriBidiChar before = leads[i - 1];
         const FriBidiChar after = leads[i];
-        if ((IsHangul(before) || IsHangul(after)) && isLetter(before) && isLetter(after)) {
+        const bool bracketedParticle = (IsHangul(before) && after == U'(') || (before == U')' && IsHangul(after));
+        if (((IsHangul(before) || IsHangul(after)) && isLetter(before) && isLetter(after)) || bracketedParticle) {
+            clusters[i].mayStartLine = false;
+        }
+    }
+}
+
+bool IsHan(FriBidiChar codePoint) {
+    UErrorCode status = U_ZERO_ERROR;
+    return uscript_getScript(static_cast<UChar32>(codePoint), &status) == USCRIPT_HAN;
+}
+
+/// ICU's phrases now and then end inside a word, between a kanji and the hiragana that inflect it or tie it to
+/// the next word ("出|そう", "獲得|しました", "名前|にして"). Hiragana after a kanji nearly always belong to it, so a
+/// line never starts there.
+void KeepJapaneseInflectionsWhole(std::span<Cluster> clusters, std::span<const FriBidiChar> leads) {
+    for (size_t i = 1; i < clusters.size(); ++i) {
+        if (IsHan(leads[i - 1]) && ublock_getCode(static_cast<UChar32>(leads[i])) == UBLOCK_HIRAGANA) {
             clusters[i].mayStartLine = false;
         }
     }
@@ -114,7 +133,8 @@ std::vector<Cluster> Segmenter::Segment(const RichText& rich) {
     const std::string_view text = rich.text;
     IcuStatus status;
     const icu::LocalUTextPointer source(utext_openUTF8(nullptr, text.data(), std::ssize(text), status));
-    icu::BreakIterator& lines = HasKana(text) ? *rules->japaneseLines : *rules->lines;
+    const bool japanese = HasKana(text);
+    icu::BreakIterator& lines = japanese ? *rules->japaneseLines : *rules->lines;
     rules->graphemes->setText(source.getAlias(), status);
     lines.setText(source.getAlias(), status);
     status.assertSuccess();
@@ -143,6 +163,9 @@ std::vector<Cluster> Segmenter::Segment(const RichText& rich) {
     }
 
     KeepKoreanWordsWhole(clusters, leads);
+    if (japanese) {
+        KeepJapaneseInflectionsWhole(clusters, leads);
+    }
     FindDirections(clusters, leads);
     return clusters;
 }

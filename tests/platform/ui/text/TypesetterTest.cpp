@@ -109,10 +109,14 @@ TEST_F(Typesetting, WrapsWhereEachScriptAllows) {
              // Korean wraps between words only, also where a word mixes in Latin letters.
              Case{"경기를 시작합니다", "경기를 시작", "경기를\n시작합니다"},
              Case{"보상을 VIP카드로", "보상을 VIP", "보상을\nVIP카드로"},
+             Case{"남은 토큰은(는) 코인(으)로", "남은 토큰은(", "남은\n토큰은(는)\n코인(으)로"},
              // Japanese wraps between phrases, and never before a closing mark.
              Case{"レースを始める", "レースを始", "レースを\n始める"},
              Case{"ストリートカーをレベル3にする", "ストリートカーをレベ", "ストリートカーを\nレベル3にする"},
              Case{"タスクが登場。", "タスクが登場", "タスクが\n登場。"},
+             // Nor between a kanji and the hiragana that inflect it, where ICU's phrases sometimes end.
+             Case{"ベストタイムを出そう！", "ベストタイムを出そ", "ベストタイムを\n出そう！"},
+             Case{"報酬を獲得しました", "報酬を獲得し", "報酬を\n獲得しました"},
          }) {
         const TextLayout wrapped = LayOut(text, {WidthOf(widest), 1000});
         EXPECT_EQ(LinesOf(wrapped), LinesOf(LayOut(lines))) << text;
