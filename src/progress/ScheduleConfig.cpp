@@ -28,13 +28,20 @@ using Window = ScheduleConfig::Window;
 
 constexpr std::string_view kDatePattern = "yyyy/M/d H:m:s";
 
-DateTime ReadLeniently(std::string_view text) {
-    const std::optional<DateTime> date = ParseDateExact(text, kDatePattern, DateKind::Universal);
+std::optional<DateTime> Read(ScheduleItem::DateReading& reading, const std::string& text) {
+    if (!reading.isRead || reading.text != text) {
+        reading = {.text = text, .date = ParseDateExact(text, kDatePattern, DateKind::Universal), .isRead = true};
+    }
+    return reading.date;
+}
+
+DateTime ReadLeniently(ScheduleItem::DateReading& reading, const std::string& text) {
+    const std::optional<DateTime> date = Read(reading, text);
     return date ? date->ToLocal() : DateTime();
 }
 
-DateTime ReadStrictly(std::string_view text) {
-    const std::optional<DateTime> date = ParseDateExact(text, kDatePattern, DateKind::Universal);
+DateTime ReadStrictly(ScheduleItem::DateReading& reading, const std::string& text) {
+    const std::optional<DateTime> date = Read(reading, text);
     if (!date) {
         throw MalformedDataError(fmt::format("The schedule's \"{}\" is not a date", text));
     }
@@ -57,7 +64,9 @@ public:
     FeatureWindows(const ScheduleConfig& schedule, OptionalRef<Config> ScheduleItem::* field, std::string featureName)
         : name(std::move(featureName)), isStrict(std::is_same_v<Config, SpeedStakeEventConfig>) {
         for (const Window& window : schedule.Schedule) {
-            const Config* config = ((*window).*field).Get();
+            // Most windows are for other features, and an empty handle needs no look-up.
+            const OptionalRef<Config>& feature = (*window).*field;
+            const Config* config = feature.WasSet() ? feature.Get() : nullptr;
             if (config != nullptr && config->Name() == name) {
                 windows.push_back(window);
             }
@@ -157,8 +166,7 @@ bool RenewFirstTimeGemDeals(const ScheduleConfig& schedule, GamePlayer& player) 
             continue;
         }
 
-        const DateTime start =
-            ParseDateExact(window->FeaturingStart, kDatePattern, DateKind::Universal).value_or(DateTime());
+        const DateTime start = Read(window->startReading, window->FeaturingStart).value_or(DateTime());
         if (DateTime::FromBinary(player.LastFTIAPDealsReset) < start) {
             player.LastFTIAPDealsReset = start.ToBinary();
             player.FTIAPDeals.clear();
@@ -171,24 +179,25 @@ bool RenewFirstTimeGemDeals(const ScheduleConfig& schedule, GamePlayer& player) 
 }  // namespace
 
 DateTime ScheduleItem::GetFeaturingStart() const {
-    return ReadLeniently(FeaturingStart);
+    return ReadLeniently(startReading, FeaturingStart);
 }
 
 DateTime ScheduleItem::GetFeaturingEnd() const {
-    return ReadLeniently(FeaturingEnd);
+    return ReadLeniently(endReading, FeaturingEnd);
 }
 
 DateTime ScheduleItem::GetFeaturingStartUTC() const {
-    return ReadStrictly(FeaturingStart);
+    return ReadStrictly(startReading, FeaturingStart);
 }
 
 DateTime ScheduleItem::GetFeaturingEndUTC() const {
-    return ReadStrictly(FeaturingEnd);
+    return ReadStrictly(endReading, FeaturingEnd);
 }
 
 void ScheduleItem::Verify(int32_t index) const {
     for (const std::string& text : {FeaturingStart, FeaturingEnd}) {
-        if (ReadLeniently(text) == DateTime()) {
+        DateReading reading;
+        if (ReadLeniently(reading, text) == DateTime()) {
             Console::Error("Item {} wrong format: {}", index, text);
         }
     }

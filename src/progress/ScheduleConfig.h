@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,16 @@ struct ScheduleItem {
     /// Logs an error for each text that is no date.
     void Verify(int32_t index) const;
     std::string ToString() const;
+
+    /// The last reading of a text, kept because each redraw of the lobby asks every window whether it is open. It is
+    /// read again whenever the text differs from the one read.
+    struct DateReading {
+        std::string text;
+        std::optional<DateTime> date;
+        bool isRead = false;
+    };
+    mutable DateReading startReading;
+    mutable DateReading endReading;
 };
 
 /// The calendar of packs, deals and events.

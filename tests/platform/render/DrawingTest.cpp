@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "platform/core/math/Scalar.h"
 #include "platform/render/Screen.h"
 #include "platform/render/draw/Batches.h"
 #include "platform/render/material/Material.h"
@@ -437,28 +436,6 @@ children:
     EXPECT_TRUE(Shows(picture, 84, 6, "#00ff00"));
     EXPECT_TRUE(Shows(picture, 70, 14, "#00ff00"));
     EXPECT_TRUE(Shows(picture, 70, 15, "#000000"));
-}
-
-TEST_F(Drawing, OnlyWhatLiesWhollyBeyondTheEndOfShadowsIsDrawnWithoutThem) {
-    // The camera stands at z = -50 and looks along z; shadows end 100 in front of it.
-    struct Case {
-        float z, radius;
-        bool receives;
-    };
-    const Mesh& mesh = *Assets::Load<Mesh>("quad");
-    const Material& material = *Assets::Load<Material>("lit");
-    DrawList list(camera.Get(), camera->WorldToClip());
-    // From near to far, the order in which they are drawn.
-    const std::vector<Case> cases{{45, 10, true}, {150, 10, false}, {151, 120, true}, {1000, kInfinity, true}};
-    for (const Case& c : cases) {
-        list.Add(mesh, 0, material, {.center = {50, 50, c.z}, .receivesShadows = true, .radius = c.radius});
-    }
-
-    list.EndShadowsAt(100);
-    const std::vector<DrawList::Item>& items = list.Sorted();
-    for (size_t i = 0; i < cases.size(); ++i) {
-        EXPECT_EQ(items[i].placement.receivesShadows, cases[i].receives) << cases[i].z << ", " << cases[i].radius;
-    }
 }
 
 }  // namespace vt

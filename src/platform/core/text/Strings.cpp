@@ -66,7 +66,18 @@ std::string ToUpper(std::string_view text) {
 }
 
 std::string ToLower(std::string_view text) {
-    return MapCodePoints(text, u_tolower);
+    // Names looked up by every redraw are plain ASCII, where the full mapping gives the same letters far slower.
+    constexpr unsigned char kFirstNonAscii = 0x80;
+    if (!std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < kFirstNonAscii; })) {
+        return MapCodePoints(text, u_tolower);
+    }
+    std::string lowered(text);
+    for (char& c : lowered) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lowered;
 }
 
 std::string FoldCase(std::string_view text) {

@@ -19,8 +19,6 @@ namespace {
 constexpr float kCasterReach = 150;
 constexpr float kShadowLiftTexels = 1.5f;
 constexpr float kShadowFadeShare = 0.2f;
-/// Shaders may move vertices a little, as the wind sways what grows.
-constexpr float kShadowEndMargin = 2;
 constexpr float kRadiusStepsPerDoubling = 8;
 /// The view widens with distance, so the tightest sphere lies nearer to its far end.
 constexpr float kSphereCenterShare = 0.7f;
@@ -100,9 +98,7 @@ void CameraView::DrawInto(const RenderTexture* target) {
     const std::vector<DrawList::Item>& items = list.Sorted();
 
     if (stage.quality.shadows && sun != nullptr && sun->castShadows && std::ranges::any_of(items, ShowsShadows)) {
-        if (const std::optional<float> end = DrawShadowMap()) {
-            list.EndShadowsAt(*end + kShadowEndMargin);
-        }
+        DrawShadowMap();
     }
 
     Gpu& gpu = *Gpu::Current();
@@ -158,11 +154,11 @@ void CameraView::DescribeLighting() {
     }
 }
 
-std::optional<float> CameraView::DrawShadowMap() {
+void CameraView::DrawShadowMap() {
     ShadowRange range = camera.shadowRange.value_or(ShadowRange{camera.nearPlane, camera.farPlane});
     range.to = std::min({range.to, camera.farPlane, stage.quality.shadowDistance});
     if (range.to <= range.from) {
-        return std::nullopt;
+        return;
     }
 
     const Sphere sphere = SphereAround(camera, range);
@@ -176,7 +172,7 @@ std::optional<float> CameraView::DrawShadowMap() {
     const std::vector<DrawList::Item>& items = list.Sorted();
     const std::span casters(items.begin(), std::ranges::partition_point(items, &DrawList::Item::IsOpaque));
     if (casters.empty()) {
-        return std::nullopt;
+        return;
     }
     Gpu::Current()->DrawShadowMap(camera.shadowResolution, worldToClip, casters);
 
@@ -187,7 +183,6 @@ std::optional<float> CameraView::DrawShadowMap() {
     values.numbers["uShadowLift"] = texelSize * kShadowLiftTexels;
     values.numbers["uShadowTexel"] = 1.f / static_cast<float>(camera.shadowResolution);
     values.vectors["uShadowFade"] = {range.to, 1 / ((range.to - range.from) * kShadowFadeShare), 0, 0};
-    return range.to;
 }
 
 }  // namespace vt

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/render/draw/Gpu.h"
 
 namespace vt {
@@ -22,8 +20,7 @@ private:
 
     void DescribeCamera();
     void DescribeLighting();
-    /// The distance along the view at which shadows end, unless there are none.
-    std::optional<float> DrawShadowMap();
+    void DrawShadowMap();
 
     const Stage& stage;
     const Camera& camera;

@@ -64,15 +64,6 @@ const std::vector<DrawList::Item>& DrawList::Sorted() {
     return items;
 }
 
-void DrawList::EndShadowsAt(float distance) {
-    const Vec3 eye = camera->GetNode().Position();
-    for (Item& item : items) {
-        if (glm::dot(item.placement.center - eye, viewDirection) - item.placement.radius >= distance) {
-            item.placement.receivesShadows = false;
-        }
-    }
-}
-
 float DrawList::DepthOf(const Placement& placement) const {
     const float depth = glm::dot(placement.center, viewDirection);
     return std::isnan(depth) ? 0 : depth;

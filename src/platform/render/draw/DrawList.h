@@ -35,7 +35,6 @@ struct Placement {
     Vec3 center;        ///< in the world; distances from the camera are measured to it
     int sortOrder = 0;  ///< higher ones are drawn later, whatever their queue and distance; opaque things ignore it
     bool receivesShadows = false;
-    float radius = std::numeric_limits<float>::infinity();  ///< of a ball round the centre that holds it
 };
 
 /// What one camera, shadow map or overlay is about to draw. It points to what it is given, and does not copy it.
@@ -74,10 +73,6 @@ public:
 
     /// Opaque things from front to back, then the others from back to front. Ties keep the order of adding.
     const std::vector<Item>& Sorted();
-
-    /// Things that lie wholly farther along the view than `distance` receive no shadows. Shadows fade out before it, so
-    /// they look the same, and cost less to draw.
-    void EndShadowsAt(float distance);
 
 private:
     float DepthOf(const Placement& placement) const;

@@ -68,8 +68,7 @@ void Renderer::DrawIfSeen(DrawList& list) {
     }
     Guard([&] {
         if (const Bounds bounds = WorldBounds(); list.Sees(bounds)) {
-            Draw(list,
-                 {GetNode().LocalToWorld(), bounds.center, sortOrder, receiveShadows, glm::length(bounds.halfSize)});
+            Draw(list, {GetNode().LocalToWorld(), bounds.center, sortOrder, receiveShadows});
         }
     });
 }
