@@ -38,10 +38,6 @@ const UpgradeConfig& Upgrades() {
     return *Game::settings().UpgradeConfig;
 }
 
-void Toast(EKey key) {
-    ToastSystem::Show(Game::localization->Get(key));
-}
-
 UniAmount Blueprints(const Card& card, int32_t count) {
     return UniAmount::Make(UniAmount::Type::BLUEPRINT, EnumName(card.type), count);
 }
@@ -118,7 +114,7 @@ std::shared_ptr<Card> PopupCardDetails::OwnedCardOrToast() const {
 
     std::shared_ptr<Card> card = AssignedTo();
     if (!card || !Holds(Game::gamePlayer->Cards, card)) {
-        Toast(EKey::TOASTCARNOTOWNED);
+        ToastSystem::Show(EKey::TOASTCARNOTOWNED);
         return nullptr;
     }
     return card;
@@ -157,7 +153,7 @@ void PopupCardDetails::BuyLevels(int32_t most) {
         return;
     }
     if (card->IsMaxLevel()) {
-        Toast(EKey::CARLEVELMAXOUT);
+        ToastSystem::Show(EKey::CARLEVELMAXOUT);
         return;
     }
 
@@ -172,7 +168,7 @@ void PopupCardDetails::BuyLevels(int32_t most) {
 
     GamePlayer& player = *Game::gamePlayer;
     player.AddActionCounter(1);
-    Toast(EKey::CARLEVELUP);
+    ToastSystem::Show(EKey::CARLEVELUP);
     CJLHHelper::Log_CarUpgradeLevelUp(player);
     AfterChange(card, DetailPage::Stats);
 }
@@ -183,11 +179,11 @@ void PopupCardDetails::OnUpgrade() {
         return;
     }
     if (card->upgrade >= std::ssize(CarConfig::UpgradeTiers)) {
-        Toast(EKey::CARUPGRADEMAXOUT);
+        ToastSystem::Show(EKey::CARUPGRADEMAXOUT);
         return;
     }
     if (card->rank < CarConfig::UpgradeTiers.at(card->upgrade)) {
-        Toast(EKey::CARUPGRADELOCKED);
+        ToastSystem::Show(EKey::CARUPGRADELOCKED);
         return;
     }
 
@@ -205,7 +201,7 @@ void PopupCardDetails::OnUpgrade() {
     price.Spend();
     player.AddActionCounter(1);
     ++card->upgrade;
-    Toast(EKey::CARUPGRADED);
+    ToastSystem::Show(EKey::CARUPGRADED);
     TaskSettings::IncreaseStep(&player, TASK::ENEABLEUPGRADES, 1);
     CJLHHelper::Log_CarUpgradeLevelUp(player);
     AfterChange(card, DetailPage::Upgrade);
@@ -224,7 +220,7 @@ void PopupCardDetails::OnRankUp() {
 
     const int32_t needed = UpgradeConfig::GetRankUpBlueprintCount(*CarConfig::GetCardSafe(card->type), card->rank);
     if (needed <= 0 || card->rank >= Upgrades().CurrentMaxRank) {
-        Toast(EKey::CARRANKMAXOUT);
+        ToastSystem::Show(EKey::CARRANKMAXOUT);
         return;
     }
     if (BlueprintData::GetAmount(card->type) < needed) {
@@ -238,7 +234,7 @@ void PopupCardDetails::OnRankUp() {
     card->rank = NextRank(card->rank);
     CJLHHelper::Log_CarRankUp(player);
     AfterChange(card, DetailPage::Rank);
-    Toast(EKey::CARRANKUP);
+    ToastSystem::Show(EKey::CARRANKUP);
 }
 
 void PopupCardDetails::BuildRankupPreview(const Card& card) {

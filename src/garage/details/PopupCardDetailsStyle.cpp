@@ -37,10 +37,6 @@ namespace {
 using EKey = Localization::EKey;
 using DetailPage = PopupCardDetails::DetailPage;
 
-void Toast(EKey key) {
-    ToastSystem::Show(Game::localization->Get(key));
-}
-
 }  // namespace
 
 UniAmountList PopupCardDetails::PriceFor(const UniAmountList& price, const Card& card) {
@@ -348,7 +344,7 @@ void PopupCardDetails::OnScreenshot() {
 
 void PopupCardDetails::GoToSpecialDeal() {
     if (navigateToDeal.empty()) {
-        Toast(EKey::LIMITEDDEALNOTAVAILABLE);
+        ToastSystem::Show(EKey::LIMITEDDEALNOTAVAILABLE);
         return;
     }
     PopupSystem::HideAll();

@@ -31,10 +31,6 @@ namespace {
 using EKey = Localization::EKey;
 using DetailPage = PopupCardDetails::DetailPage;
 
-void Toast(EKey key) {
-    ToastSystem::Show(Game::localization->Get(key));
-}
-
 }  // namespace
 
 bool PopupCardDetails::Pay(const UniAmountList& price) {
@@ -158,7 +154,7 @@ void PopupCardDetails::OnApply() {
             return;
         }
         UpdatePages(false, DetailPage::None);
-        Toast(toast);
+        ToastSystem::Show(toast);
         AfterCosmeticChange();
         return;
     }
@@ -169,7 +165,7 @@ void PopupCardDetails::OnApply() {
     }
     player.SetSkin(skin->ForCar, skin->SkinName);
     NotifyChange(Game::gamePlayer);
-    Toast(EKey::CARSKINAPPLIED);
+    ToastSystem::Show(EKey::CARSKINAPPLIED);
     ReAssign();
 }
 
@@ -194,7 +190,7 @@ void PopupCardDetails::ApplyToAll() {
         return;
     }
     UpdatePages(false, DetailPage::None);
-    Toast(toast);
+    ToastSystem::Show(toast);
     AfterCosmeticChange();
 }
 

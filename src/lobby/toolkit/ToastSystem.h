@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/component/MPBehaviour.h"
+#include "framework/localization/Localization.h"
 #include "framework/utilities/NameToIdx.h"
 #include "platform/core/date/DateTime.h"
 #include "platform/core/math/Curve.h"
@@ -40,6 +41,8 @@ public:
 
     /// Toasts are not queued: one that finds every slot showing is dropped.
     static void Show(std::string_view text);
+    // Shows the text of one of the game's keys in the player's language.
+    static void Show(Localization::EKey key) { Show(TextOf(key)); }
     void ShowDebug(const std::string& text) { Show(text); }
 
     /// Opens the bubble over an interface element. Empty texts, and an expiration that has passed, are left out.
