@@ -75,7 +75,6 @@ constexpr int32_t kLossesAfterUpgrade = 5;
 constexpr int32_t kActionsPerRace = 10;
 constexpr Vec2 kDefaultWheelPlace{0, -250};
 constexpr Vec2 kWheelsFromEdge{1, 1.5f};
-constexpr float kLeastScrollSquared = 0.001f;
 constexpr float kDegreesPerTurn = 360;
 
 bool IsLeagueRace() {
@@ -424,9 +423,7 @@ void CoreCarSelectionUI::OnGoToMetagame() const {
 }
 
 void CoreCarSelectionUI::ScrollChanged(Vec2 position) const {
-    if (glm::dot(position, position) > kLeastScrollSquared) {
-        DynamicTargetFPS::SetFPSBoost();
-    }
+    DynamicTargetFPS::BoostWhileScrolling(position);
 }
 
 void CoreCarSelectionUI::RenderMinimap() const {
