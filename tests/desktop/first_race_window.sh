@@ -45,8 +45,12 @@ moved() { [[ $(pixel 60 600)$(pixel 480 600)$(pixel 270 150) != "$before" ]]; }
 until_true moved
 
 echo "The race is heard."
-# Past the header, a silent recording holds nothing but zero bytes.
-heard() { [[ -n $(tail -c +45 "$work/sound.wav" 2>/dev/null | tr -d '\000' | head -c 1 | od -An) ]]; }
+# After the header, a silent recording holds nothing but zero bytes.
+heard() {
+    local start
+    start=$(grep -obUa data "$work/sound.wav" 2>/dev/null | head -1 | cut -d: -f1)
+    [[ -n $start && -n $(tail -c +$((start + 9)) "$work/sound.wav" | tr -d '\000' | head -c 1 | od -An) ]]
+}
 until_true heard
 
 echo "Asked to end, it ends well."
