@@ -150,10 +150,9 @@ void PopupCardDetails::ShowHeader(const Card& card) {
     CardLabels::ShowType(TypeIcon, card.type);
     SetText(LevelText, Format(TextOf(EKey::LEVELDISPLAY), card.level, Card::GetMaxLevel()));
     SetText(NameText, CardLabels::NameText(card.type));
-    SetText(RarityText,
-            TextOf(EKey::TYPE_RARITY) + " " + Game::localization->Get("Rarity_" + std::string(EnumName(card.rank))));
+    SetText(RarityText, CardLabels::RankLine(card.rank));
     CardLabels::ShowRank(RarityIcon, Game::rarityIcons, card.rank);
-    SetText(TypeText, TextOf(EKey::TYPE_TYPE) + " " + CardLabels::TypeText(card.GetCardType()));
+    SetText(TypeText, CardLabels::TypeLine(card.GetCardType()));
 }
 
 void PopupCardDetails::ShowStats(const Card& card) {

@@ -16,6 +16,10 @@ public:
     static std::string NameText(MetaGame::ECard car);
     static std::string TypeText(MetaGame::Type type);
     static std::string LevelText(int level);
+    /// "Rank: Epic", the rank with its heading.
+    static std::string RankLine(MetaGame::Rank rank);
+    /// "Class: Street", the type with its heading.
+    static std::string TypeLine(MetaGame::Type type);
 
     static void ShowType(Ref<Image> icon, MetaGame::ECard car);
     /// From one of the sets that have a sprite for each rank.

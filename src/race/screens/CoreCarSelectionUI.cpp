@@ -248,8 +248,8 @@ void CoreCarSelectionUI::BindCar(std::shared_ptr<Card> card) {
     SetText(SelectedCarNameText, CardLabels::NameText(card->type));
     SetText(NameText, CardLabels::NameText(card->type));
     SetText(LevelText, Format(texts.Get(EKey::LEVELDISPLAY), card->level, Card::GetMaxLevel()));
-    SetText(TypeText, texts.Get(EKey::TYPE_TYPE) + " " + CardLabels::TypeText(card->GetCardType()));
-    SetText(RankText, texts.Get(EKey::TYPE_RARITY) + " " + texts.Get("Rarity_" + EnumName(card->rank)));
+    SetText(TypeText, CardLabels::TypeLine(card->GetCardType()));
+    SetText(RankText, CardLabels::RankLine(card->rank));
     CardLabels::ShowType(TypeIcon, card->type);
     CardLabels::ShowRank(RankIcon, Game::rarityIcons, card->rank);
     LiveryConfig::ApplyLivery(LoadingObject->Get<Image>(), kPicturePixels, card->type, card->GetAdditionalData().get(),
