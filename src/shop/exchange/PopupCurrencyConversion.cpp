@@ -12,6 +12,7 @@
 #include "game/controller/Game.h"
 #include "game/profile/Card.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/tiles/CardLabels.h"
 #include "lobby/toolkit/ToastSystem.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "platform/core/reflect/Describe.h"
@@ -51,7 +52,7 @@ std::optional<MetaGame::ECard> CarNamed(std::string_view name) {
 
 void ToastNeedToOwn(MetaGame::ECard car) {
     const Localization& texts = *Game::localization;
-    ToastSystem::Show(Format(texts.Get(EKey::NEEDTOOWN), texts.Get("Car_" + EnumName(car))));
+    ToastSystem::Show(Format(texts.Get(EKey::NEEDTOOWN), CardLabels::NameText(car)));
 }
 
 }  // namespace
