@@ -83,7 +83,7 @@ void GrantLiveryCarriers(const InboxConfig& config, GamePlayer& player) {
         Localization& texts = *Game::localization;
         player.Skins.push_back(carrier->SkinName);
         lines += "\n" + Format(texts.Get(Localization::EKey::INBOX_LIVERYCOMPLINE),
-                               CardLabels::NameText(carrier->ForCar), texts.Get("SKINNAME_" + carrier->SkinName));
+                               CardLabels::NameText(carrier->ForCar), CardLabels::SkinText(carrier->SkinName));
     }
 
     if (!lines.empty()) {

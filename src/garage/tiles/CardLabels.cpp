@@ -29,6 +29,10 @@ std::string CardLabels::TypeLine(MetaGame::Type type) {
     return Game::localization->Get(Localization::EKey::TYPE_TYPE) + " " + TypeText(type);
 }
 
+std::string CardLabels::SkinText(std::string_view skinName) {
+    return Game::localization->Get(fmt::format("SKINNAME_{}", skinName));
+}
+
 std::string CardLabels::LevelText(int level) {
     return Format(Game::localization->Get(Localization::EKey::OWNERCARDLEVEL), level);
 }

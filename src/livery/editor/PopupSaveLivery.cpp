@@ -87,7 +87,7 @@ void PopupSaveLivery::Buy() {
             return;
         case Refusal::SkinNotOwned:
             ToastSystem::Show(Format(Game::localization->Get(EKey::NEEDTOOWNSKIN),
-                                     Game::localization->Get("SKINNAME_" + BundleSkin(*base)->SkinName)));
+                                     CardLabels::SkinText(BundleSkin(*base)->SkinName)));
             return;
         case Refusal::NoEmptySlot:
             ToastSystem::Show(

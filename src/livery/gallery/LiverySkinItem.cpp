@@ -141,8 +141,7 @@ void LiverySkinItem::OnDetails() {
     }
     const std::shared_ptr<LiverySetup> livery = AssignedTo();
     if (Parent && Parent->IsAssigned() && !Game::gamePlayer->OwnsSkin(Parent->GetSkinData().get())) {
-        ToastSystem::Show(Format(TextOf(EKey::NEEDTOOWNSKIN),
-                                 Game::localization->Get("SKINNAME_" + Parent->GetSkinData()->SkinName)));
+        ToastSystem::Show(Format(TextOf(EKey::NEEDTOOWNSKIN), CardLabels::SkinText(Parent->GetSkinData()->SkinName)));
         Parent->OnSelect();
         return;
     }

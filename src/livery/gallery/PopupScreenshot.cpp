@@ -207,8 +207,8 @@ void PopupScreenshot::Download() {
         return;
     }
     if (!player->OwnsSkin(bundleSkin)) {
-        ToastSystem::Show(Format(Game::localization->Get(EKey::NEEDTOOWNSKIN),
-                                 Game::localization->Get("SKINNAME_" + bundleSkin->SkinName)));
+        ToastSystem::Show(
+            Format(Game::localization->Get(EKey::NEEDTOOWNSKIN), CardLabels::SkinText(bundleSkin->SkinName)));
         return;
     }
     if (LiveryDataOperation::GetLiveryCountWithTheSpecifiedName(player, livery->skin) >=
