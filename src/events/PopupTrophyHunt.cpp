@@ -318,7 +318,7 @@ void PopupTrophyHunt::SubscriptionInfo() {
 }
 
 void PopupTrophyHunt::Subscribed() {
-    ToastSystem::Show(Game::localization->Get(Localization::EKey::ALREADYSUBCRIBED));
+    ToastSystem::Show(Localization::EKey::ALREADYSUBCRIBED);
     const bool hasNoStore = Game::settings().CNVersion && Device::IsAndroid();
     if (!hasNoStore && Game::iap) {
         // The store's own page is where a subscription is managed.
@@ -329,12 +329,12 @@ void PopupTrophyHunt::Subscribed() {
 }
 
 void PopupTrophyHunt::OnPurchased() {
-    ToastSystem::Show(Game::localization->Get(Localization::EKey::TOASTRACERPASSONEWEEK));
+    ToastSystem::Show(Localization::EKey::TOASTRACERPASSONEWEEK);
 }
 
 void PopupTrophyHunt::OnCollectAll() {
     if (!TrophyHuntClaims::CollectAll(AssignedTo())) {
-        ToastSystem::Show(Game::localization->Get(Localization::EKey::COLLECTALLTOAST));
+        ToastSystem::Show(Localization::EKey::COLLECTALLTOAST);
     }
     ReAssign();
 }

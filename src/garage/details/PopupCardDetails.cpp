@@ -413,12 +413,12 @@ void PopupCardDetails::OnFavorite() {
     player.Favorites->Set(card->type);
     NotifyChange(Game::gamePlayer);
     ReAssign();
-    ToastSystem::Show(TextOf(EKey::TOASTCARFAVORITED));
+    ToastSystem::Show(EKey::TOASTCARFAVORITED);
 }
 
 void PopupCardDetails::OnGoToShop() {
     if (IsHidden) {
-        ToastSystem::Show(TextOf(EKey::CARDETAILPACKTOAST));
+        ToastSystem::Show(EKey::CARDETAILPACKTOAST);
         return;
     }
 
@@ -430,7 +430,7 @@ void PopupCardDetails::OnGoToShop() {
 void PopupCardDetails::OnRefund() {
     const std::shared_ptr<Card> card = AssignedTo();
     if (!card || (card->level <= 1 && card->upgrade == 0)) {
-        ToastSystem::Show(TextOf(EKey::TOAST_NOREFUND));
+        ToastSystem::Show(EKey::TOAST_NOREFUND);
         return;
     }
     PopupRefund::OpenPopup(card);

@@ -101,7 +101,7 @@ void PopupSaveLivery::Buy() {
     if (fromClose) {
         HideEditor();
     } else {
-        ToastSystem::Show(Game::localization->Get(EKey::LIVERYSAVED));
+        ToastSystem::Show(EKey::LIVERYSAVED);
     }
     if (popup.popupSystem) {
         popup.popupSystem->HideAllPopups();

@@ -180,7 +180,7 @@ void LiverySkinItem::OnEdit() {
     }
     const std::shared_ptr<LiverySetup> copy = CopyOf(*AssignedTo());
     if (LiveryDataOperation::GetLiveryIndex(player, copy) >= Game::settings().LiveryConfig->SkinSlots) {
-        ToastSystem::Show(TextOf(EKey::LIVERY_LIMIT_NOTEDIT));
+        ToastSystem::Show(EKey::LIVERY_LIMIT_NOTEDIT);
         return;
     }
     PopupSystem::HideAll();

@@ -227,7 +227,7 @@ void PopupScreenshot::Download() {
     NotifyChange(player);
     Unassign();
     OnClose();
-    ToastSystem::Show(Game::localization->Get(EKey::DONE));
+    ToastSystem::Show(EKey::DONE);
 }
 
 void PopupScreenshot::OnClose() {

@@ -213,7 +213,7 @@ void DailyStarsHeaderItem::OnOk() {
         return;
     }
     if (challenge->HasUnclaimedRewards()) {
-        ToastSystem::Show(Game::localization->Get(EKey::CHALLENGECOLLECTFIRST));
+        ToastSystem::Show(EKey::CHALLENGECOLLECTFIRST);
         return;
     }
     player->RegisterClaimedID(ClaimedTypes::DailyStars, std::to_string(challenge->ID));

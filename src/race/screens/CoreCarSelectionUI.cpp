@@ -443,7 +443,7 @@ void CoreCarSelectionUI::OnStaticControls() const {
     if (player && static_cast<SteeringDial::Mode>(player->ControlMode) == SteeringDial::Mode::Static) {
         SetActiveIfNeeded(StaticControlsSetup, true);
     } else {
-        ToastSystem::Show(Game::localization->Get(EKey::TOAST_NOSTATICCONTROL));
+        ToastSystem::Show(EKey::TOAST_NOSTATICCONTROL);
     }
 }
 

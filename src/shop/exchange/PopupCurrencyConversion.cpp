@@ -72,12 +72,10 @@ void PopupCurrencyConversion::Assign(Ref<CurrencyExchangeConfig> exchange) {
 
 bool PopupCurrencyConversion::IsWanted(const UniAmount& reward) const {
     const GamePlayer& player = *Game::gamePlayer;
-    const Localization& texts = *Game::localization;
-
     if (reward.type == UniAmount::Type::SKIN) {
         const std::shared_ptr<SkinData> skin = Game::settings().GetSkin(reward.id);
         if (player.OwnsSkin(skin.get())) {
-            ToastSystem::Show(texts.Get(EKey::CARSKINOWNED));
+            ToastSystem::Show(EKey::CARSKINOWNED);
             return false;
         }
         if (!player.GetOwnedCard(skin->ForCar)) {
@@ -97,7 +95,7 @@ bool PopupCurrencyConversion::IsWanted(const UniAmount& reward) const {
             return false;
         }
         if (!card->NeedBlueprint()) {
-            ToastSystem::Show(texts.Get(EKey::MAXEDOUT));
+            ToastSystem::Show(EKey::MAXEDOUT);
             return false;
         }
     }

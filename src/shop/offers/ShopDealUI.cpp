@@ -105,7 +105,7 @@ bool ShopDealUI::CanOwnSkins(const vt::ShopDealConfig& deal) const {
             continue;
         }
         if (player.OwnsSkin(skin.get())) {
-            ToastSystem::Show(Game::localization->Get(AUCTIONALREADYOWNED));
+            ToastSystem::Show(AUCTIONALREADYOWNED);
             return false;
         }
         if (!player.GetOwnedCard(skin->ForCar)) {
