@@ -59,10 +59,6 @@ ScheduleConfig::Window CurrentWindow() {
     return Game::settings().ScheduleConfig->GetScheduleItem(Game::settings().SpeedStakeEvent);
 }
 
-void WithTopBar(const std::function<void(TopBarUI&)>& action) {
-    Singleton<TopBarUI>::DoIfNotNull(action);
-}
-
 }  // namespace
 
 const std::vector<UniAmount> PopupSpeedStake::TopBarContext{
@@ -121,14 +117,14 @@ void PopupSpeedStake::Assign(std::shared_ptr<GamePlayer> player) {
     popup.HideDelegate = [this] {
         isShown = false;
         Pages->onSnappedChanged = nullptr;
-        WithTopBar([](TopBarUI& bar) { bar.GiveBackToLobby(); });
+        Singleton<TopBarUI>::DoIfNotNull([](TopBarUI& bar) { bar.GiveBackToLobby(); });
         Unassign();
         refreshing.Stop();
     };
 }
 
 void PopupSpeedStake::UpdateTop(bool special, const std::string& /*page*/) {
-    WithTopBar([&](TopBarUI& bar) {
+    Singleton<TopBarUI>::DoIfNotNull([&](TopBarUI& bar) {
         bar.SpecialCanvasMode(special);
         bar.SetTopCover(false);
         if (special && !IsAssigned()) {
