@@ -1,7 +1,6 @@
 #include "events/betting/PopupSpeedStake.h"
 
 #include <algorithm>
-#include <functional>
 #include <ranges>
 #include <utility>
 
