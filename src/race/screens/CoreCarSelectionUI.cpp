@@ -48,6 +48,8 @@
 #include "platform/input/Input.h"
 #include "platform/net/Reachability.h"
 #include "platform/render/Screen.h"
+#include "platform/render/material/Material.h"
+#include "platform/render/scene/Camera.h"
 #include "platform/render/texture/RenderTexture.h"
 #include "platform/scene/Method.h"
 #include "platform/ui/Rect.h"
@@ -57,7 +59,6 @@
 #include "platform/ui/pointer/Handlers.h"
 #include "race/ZoneRace.h"
 #include "race/screens/CoreDrivingUI.h"
-#include "race/screens/TrackMinimap.h"
 #include "rendering/DynamicTargetFPS.h"
 #include "shop/EnergyConfig.h"
 #include "shop/SkinData.h"
@@ -161,7 +162,8 @@ void BookLeagueStart(GamePlayer& player, MetaGame::ECard car) {
 VT_CLASS(CoreCarSelectionUI, MPBehaviour, singleton, SelectedCarNameText, NameText, LevelText, RankText, TypeText,
          RankIcon, TypeIcon, Image3D, LoadingObject, PartSlots, UpgradeIndicator, Details, GoButton, TipGroup, TipText,
          UnderpowerGroup, UnderpowerText, UnderpowerIcon, PartSetHeader, PartSetName, PartTabsParts, PartTabsPartSets,
-         CarList, PartSetList, StaticControlsSetup, StaticControlsIndicator, Minimap, MinimapImage);
+         CarList, PartSetList, StaticControlsSetup, StaticControlsIndicator, MinimapCamera, Minimap, MinimapPopup,
+         MinimapImage, MinimapGrid, MinimapMaterial, MinimapMarker);
 VT_METHODS(CoreCarSelectionUI, OnReady, OnBack, OnGoToMetagame, SwitchToPartSets, SwitchToCars, SwitchMinimap,
            DisableMinimap, OnDrag, HoldChanged, ScrollChanged, OnStaticControls, OnStaticControlsPlace,
            OnStaticControlsReset, OnStaticControlsBack);
@@ -427,18 +429,6 @@ void CoreCarSelectionUI::ScrollChanged(Vec2 position) const {
     if (glm::dot(position, position) > kLeastScrollSquared) {
         DynamicTargetFPS::SetFPSBoost();
     }
-}
-
-void CoreCarSelectionUI::RenderMinimap() const {
-    Singleton<ZoneRace>::DoIfNotNull([this](ZoneRace& race) { MinimapImage->Render(race); });
-}
-
-void CoreCarSelectionUI::SwitchMinimap() const {
-    Minimap->SetActive(!Minimap->IsActive());
-}
-
-void CoreCarSelectionUI::DisableMinimap() const {
-    Minimap->SetActive(false);
 }
 
 void CoreCarSelectionUI::OnStaticControls() const {
