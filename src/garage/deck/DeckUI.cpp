@@ -38,7 +38,6 @@ namespace {
 
 using EKey = Localization::EKey;
 
-constexpr float kLeastScrollSquared = 0.001f;
 /// The car details' page that tells from which league fusing opens.
 constexpr std::string_view kPartsPageName = "PartsScroll";
 constexpr float kRealCarKey = 1000;
@@ -174,9 +173,7 @@ MetaGame::League DeckUI::GetPartpageUnlockLeague() {
 }
 
 void DeckUI::ScrollChanged(Vec2 position) const {
-    if (glm::dot(position, position) > kLeastScrollSquared) {
-        DynamicTargetFPS::SetFPSBoost();
-    }
+    DynamicTargetFPS::BoostWhileScrolling(position);
 }
 
 void DeckUI::ScrollToCars() {

@@ -68,7 +68,6 @@ constexpr int kPicturePixels = 512;
 constexpr float kDragYawDegrees = 360;
 constexpr float kDragPitchDegrees = 60;
 constexpr float kListTop = 1;
-constexpr float kLeastScrollSquared = 0.001f;
 /// Below this a fading group may not be tapped.
 constexpr float kTappableAlpha = 0.9f;
 constexpr float kVisibleAlpha = 0.01f;
@@ -397,8 +396,8 @@ void PopupCardDetails::HoldChanged(bool held) {
 
 void PopupCardDetails::ScrollChanged(Vec2 value) {
     const Ref<Canvas> canvas = popup.canvas;
-    if (canvas && canvas->IsEnabled() && value.x * value.x + value.y * value.y > kLeastScrollSquared) {
-        DynamicTargetFPS::SetFPSBoost();
+    if (canvas && canvas->IsEnabled()) {
+        DynamicTargetFPS::BoostWhileScrolling(value);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "race/screens/CoreCarSelectionUI.h"
 
+#include "car/driving/SteeringDial.h"
 #include "car/stats/CarConfig.h"
 #include "framework/component/MPBehaviour.h"
 #include "framework/component/MPBehaviourOf.h"
@@ -73,10 +74,8 @@ constexpr int kPicturePixels = 512;
 constexpr int32_t kLevelsPerRank = 4;
 constexpr int32_t kLossesAfterUpgrade = 5;
 constexpr int32_t kActionsPerRace = 10;
-constexpr int32_t kStaticWheelMode = 1;
 constexpr Vec2 kDefaultWheelPlace{0, -250};
 constexpr Vec2 kWheelsFromEdge{1, 1.5f};
-constexpr float kLeastScrollSquared = 0.001f;
 constexpr float kDegreesPerTurn = 360;
 
 bool IsLeagueRace() {
@@ -426,13 +425,12 @@ void CoreCarSelectionUI::OnGoToMetagame() const {
 }
 
 void CoreCarSelectionUI::ScrollChanged(Vec2 position) const {
-    if (glm::dot(position, position) > kLeastScrollSquared) {
-        DynamicTargetFPS::SetFPSBoost();
-    }
+    DynamicTargetFPS::BoostWhileScrolling(position);
 }
 
 void CoreCarSelectionUI::OnStaticControls() const {
-    if (Game::gamePlayer && Game::gamePlayer->ControlMode == kStaticWheelMode) {
+    const auto& player = Game::gamePlayer;
+    if (player && static_cast<SteeringDial::Mode>(player->ControlMode) == SteeringDial::Mode::Static) {
         SetActiveIfNeeded(StaticControlsSetup, true);
     } else {
         ToastSystem::Show(Game::localization->Get(EKey::TOAST_NOSTATICCONTROL));
