@@ -4,8 +4,13 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <iterator>
+#include <numeric>
 #include <optional>
 #include <span>
+#include <string_view>
+#include <unordered_map>
 
 namespace vt {
 namespace {
@@ -79,6 +84,54 @@ void Stream(GLenum buffer, const std::vector<Value>& values) {
     glBufferData(buffer, std::span(values).size_bytes(), values.data(), GL_STREAM_DRAW);
 }
 
+/// Points `channels` at one copy of each vertex that the device would see as the same as an earlier one, in the order
+/// of their first use, and gives the new place of every vertex in `places`. Returns the bytes that the channels now
+/// point into. Where every vertex differs, nothing changes, and `places` stays empty.
+std::vector<std::byte> ShareSameVertices(std::span<Channel> channels, size_t vertexCount,
+                                         std::vector<uint32_t>& places) {
+    if (vertexCount == 0) {
+        return {};
+    }
+    std::vector<size_t> widths;
+    for (const Channel& channel : channels) {
+        widths.push_back(channel.bytes.size() / vertexCount);
+    }
+    const size_t vertexBytes = std::accumulate(widths.begin(), widths.end(), size_t{0});
+
+    // Each vertex's values side by side, so that one comparison tells whether two are the same.
+    std::vector<char> rows(vertexCount * vertexBytes);
+    for (size_t i = 0, column = 0; i < channels.size(); column += widths[i], ++i) {
+        for (size_t vertex = 0; vertex < vertexCount && widths[i] > 0; ++vertex) {
+            std::memcpy(&rows[vertex * vertexBytes + column], &channels[i].bytes[vertex * widths[i]], widths[i]);
+        }
+    }
+
+    std::unordered_map<std::string_view, uint32_t> seen;
+    std::vector<uint32_t> firsts;
+    places.resize(vertexCount);
+    for (size_t vertex = 0; vertex < vertexCount; ++vertex) {
+        const auto [entry, isNew] = seen.try_emplace(std::string_view(&rows[vertex * vertexBytes], vertexBytes),
+                                                     static_cast<uint32_t>(firsts.size()));
+        if (isNew) {
+            firsts.push_back(static_cast<uint32_t>(vertex));
+        }
+        places[vertex] = entry->second;
+    }
+    if (firsts.size() == vertexCount) {
+        places.clear();
+        return {};
+    }
+
+    std::vector<std::byte> bytes(firsts.size() * vertexBytes);
+    for (size_t i = 0, start = 0; i < channels.size(); start += firsts.size() * widths[i], ++i) {
+        for (size_t kept = 0; kept < firsts.size() && widths[i] > 0; ++kept) {
+            std::memcpy(&bytes[start + kept * widths[i]], &channels[i].bytes[firsts[kept] * widths[i]], widths[i]);
+        }
+        channels[i].bytes = std::span(bytes).subspan(start, firsts.size() * widths[i]);
+    }
+    return bytes;
+}
+
 }  // namespace
 
 void GlGeometry::SetFallbackValues() {
@@ -86,10 +139,10 @@ void GlGeometry::SetFallbackValues() {
     glVertexAttrib4f(kColor, 1, 1, 1, 1);
 }
 
-void GlGeometry::Upload(const MeshData& mesh) {
+void GlGeometry::Upload(const MeshData& mesh, Sharing sharing) {
     Bind();
-    UploadVertices(mesh);
-    UploadParts(mesh);
+    const std::vector<uint32_t> places = UploadVertices(mesh, sharing);
+    UploadParts(mesh, places);
 }
 
 void GlGeometry::Upload(const Batches& batches) {
@@ -122,16 +175,22 @@ void GlGeometry::Bind() const {
 }
 
 // Normals and colours take a third and a quarter of the room of floats, and the device's copy is often the only one.
-void GlGeometry::UploadVertices(const MeshData& mesh) {
+std::vector<uint32_t> GlGeometry::UploadVertices(const MeshData& mesh, Sharing sharing) {
     const std::optional<std::vector<uint32_t>> normals = PackedNormals(mesh.normals);
     const std::optional<std::vector<ColorBytes>> colors = PackedColors(mesh.colors);
-    const std::array channels{
-        Channel(kPosition, mesh.positions),
-        normals ? Channel(kNormal, *normals, 4, GL_INT_2_10_10_10_REV) : Channel(kNormal, mesh.normals),
-        colors ? Channel(kColor, *colors, 4, GL_UNSIGNED_BYTE) : Channel(kColor, mesh.colors),
-        Channel(kUv, mesh.uv),
-        Channel(kUv2, mesh.uv2),
-        Channel(kTangent, mesh.tangents)};
+    std::array channels{Channel(kPosition, mesh.positions),
+                        normals ? Channel(kNormal, *normals, 4, GL_INT_2_10_10_10_REV) : Channel(kNormal, mesh.normals),
+                        colors ? Channel(kColor, *colors, 4, GL_UNSIGNED_BYTE) : Channel(kColor, mesh.colors),
+                        Channel(kUv, mesh.uv),
+                        Channel(kUv2, mesh.uv2),
+                        Channel(kTangent, mesh.tangents)};
+
+    std::vector<uint32_t> places;
+    std::vector<std::byte> shared;
+    if (sharing == Sharing::SameVertices) {
+        shared = ShareSameVertices(channels, mesh.positions.size(), places);
+    }
+
     size_t size = 0;
     for (const Channel& channel : channels) {
         size += channel.bytes.size();
@@ -150,14 +209,19 @@ void GlGeometry::UploadVertices(const MeshData& mesh) {
                               AtOffset(offset));
         offset += channel.bytes.size();
     }
+    return places;
 }
 
-void GlGeometry::UploadParts(const MeshData& mesh) {
+void GlGeometry::UploadParts(const MeshData& mesh, const std::vector<uint32_t>& places) {
     std::vector<uint32_t> joined;
     runs.clear();
     for (const std::vector<uint32_t>& part : mesh.parts) {
         runs.push_back({joined.size(), part.size()});
-        joined.insert(joined.end(), part.begin(), part.end());
+        if (places.empty()) {
+            joined.insert(joined.end(), part.begin(), part.end());
+        } else {
+            std::ranges::transform(part, std::back_inserter(joined), [&](uint32_t index) { return places[index]; });
+        }
     }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(joined).size_bytes(), joined.data(), GL_STATIC_DRAW);
 }
