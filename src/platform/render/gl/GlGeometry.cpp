@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <iterator>
-#include <numeric>
 #include <optional>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 
 namespace vt {
 namespace {
@@ -84,6 +82,47 @@ void Stream(GLenum buffer, const std::vector<Value>& values) {
     glBufferData(buffer, std::span(values).size_bytes(), values.data(), GL_STREAM_DRAW);
 }
 
+/// The values of one vertex in each of the channels.
+class VertexValues {
+public:
+    VertexValues(std::span<const Channel> channels, size_t vertexCount) : channels(channels) {
+        for (const Channel& channel : channels) {
+            widths.push_back(channel.bytes.size() / vertexCount);
+        }
+    }
+
+    size_t Width(size_t channel) const { return widths[channel]; }
+
+    std::span<const std::byte> Of(size_t channel, uint32_t vertex) const {
+        return channels[channel].bytes.subspan(vertex * widths[channel], widths[channel]);
+    }
+
+    size_t Hash(uint32_t vertex) const {
+        size_t hash = 0;
+        for (size_t channel = 0; channel < channels.size(); ++channel) {
+            const std::span<const std::byte> bytes = Of(channel, vertex);
+            hash = hash * kHashFactor +
+                   std::hash<std::string_view>()({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+        }
+        return hash;
+    }
+
+    bool Alike(uint32_t one, uint32_t other) const {
+        for (size_t channel = 0; channel < channels.size(); ++channel) {
+            if (!std::ranges::equal(Of(channel, one), Of(channel, other))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    static constexpr size_t kHashFactor = 1000003;
+
+    std::span<const Channel> channels;
+    std::vector<size_t> widths;
+};
+
 /// Points `channels` at one copy of each vertex that the device would see as the same as an earlier one, in the order
 /// of their first use, and gives the new place of every vertex in `places`. Returns the bytes that the channels now
 /// point into. Where every vertex differs, nothing changes, and `places` stays empty.
@@ -92,42 +131,50 @@ std::vector<std::byte> ShareSameVertices(std::span<Channel> channels, size_t ver
     if (vertexCount == 0) {
         return {};
     }
-    std::vector<size_t> widths;
-    for (const Channel& channel : channels) {
-        widths.push_back(channel.bytes.size() / vertexCount);
-    }
-    const size_t vertexBytes = std::accumulate(widths.begin(), widths.end(), size_t{0});
+    const VertexValues values(channels, vertexCount);
 
-    // Each vertex's values side by side, so that one comparison tells whether two are the same.
-    std::vector<char> rows(vertexCount * vertexBytes);
-    for (size_t i = 0, column = 0; i < channels.size(); column += widths[i], ++i) {
-        for (size_t vertex = 0; vertex < vertexCount && widths[i] > 0; ++vertex) {
-            std::memcpy(&rows[vertex * vertexBytes + column], &channels[i].bytes[vertex * widths[i]], widths[i]);
-        }
-    }
-
-    std::unordered_map<std::string_view, uint32_t> seen;
+    // A table with open places, of the first vertex of each kind: a meshes' worth of map nodes would raise the peak
+    // of memory that a race's landscape already sets.
+    constexpr uint32_t kOpen = UINT32_MAX;
+    std::vector<uint32_t> firstOfKind(std::bit_ceil(2 * vertexCount), kOpen);
+    const size_t mask = firstOfKind.size() - 1;
     std::vector<uint32_t> firsts;
     places.resize(vertexCount);
-    for (size_t vertex = 0; vertex < vertexCount; ++vertex) {
-        const auto [entry, isNew] = seen.try_emplace(std::string_view(&rows[vertex * vertexBytes], vertexBytes),
-                                                     static_cast<uint32_t>(firsts.size()));
-        if (isNew) {
-            firsts.push_back(static_cast<uint32_t>(vertex));
+    for (uint32_t vertex = 0; vertex < vertexCount; ++vertex) {
+        for (size_t slot = values.Hash(vertex) & mask;; slot = (slot + 1) & mask) {
+            if (firstOfKind[slot] == kOpen) {
+                firstOfKind[slot] = vertex;
+                places[vertex] = static_cast<uint32_t>(firsts.size());
+                firsts.push_back(vertex);
+                break;
+            }
+            if (values.Alike(firstOfKind[slot], vertex)) {
+                places[vertex] = places[firstOfKind[slot]];
+                break;
+            }
         }
-        places[vertex] = entry->second;
     }
     if (firsts.size() == vertexCount) {
         places.clear();
         return {};
     }
 
-    std::vector<std::byte> bytes(firsts.size() * vertexBytes);
-    for (size_t i = 0, start = 0; i < channels.size(); start += firsts.size() * widths[i], ++i) {
-        for (size_t kept = 0; kept < firsts.size() && widths[i] > 0; ++kept) {
-            std::memcpy(&bytes[start + kept * widths[i]], &channels[i].bytes[firsts[kept] * widths[i]], widths[i]);
+    size_t vertexBytes = 0;
+    for (size_t channel = 0; channel < channels.size(); ++channel) {
+        vertexBytes += values.Width(channel);
+    }
+    std::vector<std::byte> bytes;
+    bytes.reserve(firsts.size() * vertexBytes);
+    std::vector<size_t> starts;
+    for (size_t channel = 0; channel < channels.size(); ++channel) {
+        starts.push_back(bytes.size());
+        for (const uint32_t vertex : firsts) {
+            const std::span<const std::byte> kept = values.Of(channel, vertex);
+            bytes.insert(bytes.end(), kept.begin(), kept.end());
         }
-        channels[i].bytes = std::span(bytes).subspan(start, firsts.size() * widths[i]);
+    }
+    for (size_t channel = 0; channel < channels.size(); ++channel) {
+        channels[channel].bytes = std::span(bytes).subspan(starts[channel], firsts.size() * values.Width(channel));
     }
     return bytes;
 }
