@@ -78,4 +78,15 @@ std::string LiveryConfig::ApplyLivery(Ref<Image> targetIcon, int size, MetaGame:
     return skinName;
 }
 
+void LiveryConfig::ApplyLivery(Ref<Image> targetIcon, int size, MetaGame::ECard car, const UserAdditionalData* uad,
+                               bool mine, std::optional<PlainLiveryIcon>& plain) {
+    PlainLiveryIcon now{.car = car, .skin = uad != nullptr ? uad->skin : "", .enabled = targetIcon->IsEnabled()};
+    if (plain == now) {
+        return;
+    }
+
+    const auto skin = Game::settings().GetSkin(ApplyLivery(targetIcon, size, car, uad, mine));
+    plain = skin && skin->Livery ? std::nullopt : std::optional(std::move(now));
+}
+
 }  // namespace vt

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "framework/settings/MetaGame.h"
 #include "livery/LiveryCollection.h"
 #include "livery/LiveryInstance.h"
+#include "livery/PlainLiveryIcon.h"
 #include "platform/core/math/Color.h"
 #include "platform/core/math/Curve.h"
 #include "platform/scene/content/Assets.h"
@@ -56,6 +58,10 @@ public:
     /// pixels, and `mine` says that the car is the player's.
     static std::string ApplyLivery(Ref<Image> targetIcon, int size, MetaGame::ECard car, const UserAdditionalData* uad,
                                    bool mine, Ref<Material> baseMaterial = {});
+    /// The same for an icon that only its owner draws, which keeps `plain` beside it. A painted icon is painted again
+    /// each time, since a livery's layers change in place.
+    static void ApplyLivery(Ref<Image> targetIcon, int size, MetaGame::ECard car, const UserAdditionalData* uad,
+                            bool mine, std::optional<PlainLiveryIcon>& plain);
 };
 
 }  // namespace vt

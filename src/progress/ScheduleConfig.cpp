@@ -1,6 +1,8 @@
 #include "progress/ScheduleConfig.h"
 
+#include <array>
 #include <ranges>
+#include <unordered_map>
 
 #include "events/ActivityRewardsSettings.h"
 #include "events/BigEventConfig.h"
@@ -22,9 +24,17 @@ VT_RECORD(ScheduleItem, FeaturingStart, FeaturingEnd, Gacha, ShopDeal, BigEvent,
           IsNew, IsFlashback, ResetFirstTimeGemDeals);
 VT_CLASS(ScheduleConfig, Asset, Schedule);
 
-namespace {
-
 using Window = ScheduleConfig::Window;
+using Feature = ScheduleConfig::Feature;
+
+constexpr size_t kFeatures = static_cast<size_t>(Feature::VIP) + 1;
+
+struct ScheduleConfig::Index {
+    std::vector<Window> windows;  ///< the list that was indexed
+    std::array<std::unordered_map<std::string, std::vector<Window>>, kFeatures> byName;
+};
+
+namespace {
 
 constexpr std::string_view kDatePattern = "yyyy/M/d H:m:s";
 
@@ -57,17 +67,44 @@ std::string NameOf(const Ref<Config>& config) {
     return config ? config->Name() : "";
 }
 
+template <class Config>
+constexpr Feature KindOf() {
+    if constexpr (std::is_same_v<Config, GachaConfig>) {
+        return Feature::Gacha;
+    } else if constexpr (std::is_same_v<Config, ShopDealConfig>) {
+        return Feature::ShopDeal;
+    } else if constexpr (std::is_same_v<Config, BigEventConfig>) {
+        return Feature::BigEvent;
+    } else if constexpr (std::is_same_v<Config, SpeedStakeEventConfig>) {
+        return Feature::SpeedStakeEvent;
+    } else {
+        static_assert(std::is_same_v<Config, ActivityRewardsSettings>);
+        return Feature::VIP;
+    }
+}
+
+/// The name of the feature that a window's field switches on; none for an empty field.
+template <class Config>
+const std::string* NameIn(const OptionalRef<Config>& feature) {
+    // Most windows are for other features, and an empty handle needs no look-up.
+    const Config* config = feature.WasSet() ? feature.Get() : nullptr;
+    return config != nullptr ? &config->Name() : nullptr;
+}
+
+std::array<const std::string*, kFeatures> FeatureNames(const ScheduleItem& window) {
+    return {NameIn(window.Gacha), NameIn(window.ShopDeal), NameIn(window.BigEvent), NameIn(window.SpeedStakeEvent),
+            NameIn(window.VIP)};
+}
+
 /// The windows of one feature, read in the way of its kind.
 class FeatureWindows {
 public:
     template <class Config>
     FeatureWindows(const ScheduleConfig& schedule, OptionalRef<Config> ScheduleItem::* field, std::string featureName)
         : name(std::move(featureName)), isStrict(std::is_same_v<Config, SpeedStakeEventConfig>) {
-        for (const Window& window : schedule.Schedule) {
-            // Most windows are for other features, and an empty handle needs no look-up.
-            const OptionalRef<Config>& feature = (*window).*field;
-            const Config* config = feature.WasSet() ? feature.Get() : nullptr;
-            if (config != nullptr && config->Name() == name) {
+        for (const Window& window : schedule.WindowsOf(KindOf<Config>(), name)) {
+            const std::string* named = NameIn((*window).*field);
+            if (named != nullptr && *named == name) {
                 windows.push_back(window);
             }
         }
@@ -286,6 +323,27 @@ bool ScheduleConfig::IsScheduled(const Player& player, Ref<SpeedStakeEventConfig
 
     const TimeSpan grace = TimeSpan::FromMinutes(event->AdditionalScheduleMinutes);
     return FeatureWindows(*this, &ScheduleItem::SpeedStakeEvent, event->Name()).IsOnFor(player, AStartedWindow, grace);
+}
+
+const std::vector<Window>& ScheduleConfig::WindowsOf(Feature kind, const std::string& name) const {
+    if (!index || index->windows != Schedule) {
+        auto fresh = std::make_shared<Index>();
+        fresh->windows = Schedule;
+        for (const Window& window : Schedule) {
+            const auto names = FeatureNames(*window);
+            for (size_t feature = 0; feature < names.size(); ++feature) {
+                if (names[feature] != nullptr) {
+                    fresh->byName[feature][*names[feature]].push_back(window);
+                }
+            }
+        }
+        index = std::move(fresh);
+    }
+
+    static const std::vector<Window> none;
+    const auto& windows = index->byName.at(static_cast<size_t>(kind));
+    const auto found = windows.find(name);
+    return found != windows.end() ? found->second : none;
 }
 
 bool ScheduleConfig::UpdateAll(const Player& player) const {

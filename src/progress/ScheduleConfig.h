@@ -98,6 +98,17 @@ public:
     /// Moves the latched ends to those of the schedule, and renews the first-time gem bonuses when a window says so.
     /// True when the profile has changed.
     bool UpdateAll(const Player& player) const;
+
+    /// What a window can switch on, each through its field of the same name.
+    enum class Feature { Gacha, ShopDeal, BigEvent, SpeedStakeEvent, VIP };
+    /// The windows that named a feature of this kind and name when they were indexed, in list order. Each redraw of the
+    /// lobby asks about many features, so the windows of all are found at once, and again whenever the list holds other
+    /// windows; a window that is to switch on another feature is therefore replaced, not edited.
+    const std::vector<Window>& WindowsOf(Feature kind, const std::string& name) const;
+
+private:
+    struct Index;
+    mutable std::shared_ptr<const Index> index;
 };
 
 }  // namespace vt

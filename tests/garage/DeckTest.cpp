@@ -4,6 +4,8 @@
 
 #include "car/stats/CarConfig.h"
 #include "framework/localization/Localization.h"
+#include "framework/utilities/SpriteSet.h"
+#include "game/controller/Game.h"
 #include "game/profile/Card.h"
 #include "game/profile/SpecialEffect.h"
 #include "garage/EffectItem.h"
@@ -11,6 +13,8 @@
 #include "garage/parts/PartInstance.h"
 #include "garage/tiles/NonOwnedCardItem.h"
 #include "garage/tiles/OwnedCardItem.h"
+#include "livery/LiveryDataOperation.h"
+#include "livery/LiverySetup.h"
 #include "lobby/navigation/LobbyPages.h"
 #include "platform/core/reflect/Enum.h"
 #include "platform/ui/controls/ScrollArea.h"
@@ -170,6 +174,38 @@ TEST_F(DeckPage, AnEmptyFavouriteSlotSendsAnOwnerToTheirCars) {
     deck->FavoriteOffroad->OnFavoriteToast();
     RunSeconds(1.5f);
     EXPECT_LT(deck->scroll->Position().y, 0.05f);
+}
+
+// A tile keeps what it has drawn while the car wears the same, so each change must reach it.
+TEST_F(DeckPage, ATileShowsTheSkinAndTheLiveryThatItsCarWearsNow) {
+    const std::shared_ptr<Card> card = player->Cards.front();
+    ASSERT_EQ(card->type, ECard::TRUE86);
+    player->Skins.push_back("TRUE86_sk1");
+    EnterLobby(LobbyPages::kDeck);
+    const Ref<OwnedCardItem> tile = Singleton<DeckUI>::Instance()->TileOf(card);
+    ASSERT_TRUE(tile);
+    const auto showsPlain = [&](std::string_view skin) {
+        EXPECT_EQ(tile->Icon->GetSprite(), Game::cardArt->Get(std::string(skin))) << skin;
+        EXPECT_FALSE(tile->Icon->material) << skin;
+    };
+    showsPlain("TRUE86");
+
+    player->SetSkin(card->type, "TRUE86_sk1");
+    Redraw();
+    showsPlain("TRUE86_sk1");
+
+    auto livery = std::make_shared<LiverySetup>();
+    livery->skin = "TRUE86_sk2";
+    livery->Init();
+    livery = LiveryDataOperation::AddOrSaveLivery(player, livery, true, true);
+    player->SetSkin(card->type, std::to_string(livery->ID));
+    Redraw();
+    EXPECT_EQ(tile->Icon->GetSprite(), Game::cardArt->Get("TRUE86_sk2"));
+    EXPECT_TRUE(tile->Icon->material) << "the livery is painted over the skin";
+
+    player->SetSkin(card->type, "TRUE86");
+    Redraw();
+    showsPlain("TRUE86");
 }
 
 // It stands in the lobby, beside the garage.

@@ -103,6 +103,23 @@ TEST_P(Schedule, LatchedEndsFollowTheScheduleAndOutliveIt) {
     EXPECT_TRUE(schedule.IsScheduled(player, deal));
 }
 
+TEST_P(Schedule, AnswersFromTheWindowsThatTheListHoldsNow) {
+    AddWindow().Gacha = pack;
+    SetBothClocks(start.AddDays(1));
+    ASSERT_TRUE(schedule.GetScheduleItem(pack));
+
+    schedule.Schedule.front() = std::make_shared<ScheduleItem>(*schedule.Schedule.front());
+    schedule.Schedule.front()->Gacha = {};
+    schedule.Schedule.front()->BigEvent = bigEvent;
+    EXPECT_FALSE(schedule.GetScheduleItem(pack)) << "a window replaced by one of the same count";
+    EXPECT_TRUE(schedule.GetScheduleItem(bigEvent));
+
+    AddWindow().Gacha = pack;
+    EXPECT_TRUE(schedule.GetScheduleItem(pack));
+    schedule.Schedule.back()->Gacha = Game::settings().Gachas.back();
+    EXPECT_FALSE(schedule.GetScheduleItem(pack)) << "an indexed window given another pack";
+}
+
 TEST_P(Schedule, AWindowRevealsItsCarsAndRenewsGemBonusesOnce) {
     ScheduleItem& window = AddWindow();
     window.Cars = {MetaGame::ECard::QUANTUM};

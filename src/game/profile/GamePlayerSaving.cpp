@@ -120,6 +120,29 @@ void WriteLocally(const std::string& id, std::string save) {
     }
 }
 
+/// The profile as stored, and where its clock lies in it.
+struct Document {
+    std::string json;
+    Json::Span clock;
+};
+
+Document Write(const GamePlayer& player) {
+    Document document;
+    document.json = Json::Write(player, "HighestNow", document.clock);
+    return document;
+}
+
+/// Taken with the clock at 0, so that time passing is no change. The clock is set to 0 in the written text rather than
+/// in the profile, so that a save writes the profile only once.
+std::string DigestOf(const Document& document) {
+    if (document.clock.length == 0) {
+        return Compression::Md5Sum(document.json);
+    }
+    std::string stopped = document.json;
+    stopped.replace(document.clock.offset, document.clock.length, "0");
+    return Compression::Md5Sum(stopped);
+}
+
 int64_t BackedUpAmount(std::string_view key) {
     return ParseNumber<int64_t>(SettingsStore::GetString(key)).value_or(0);
 }
@@ -140,7 +163,8 @@ void GamePlayer::Save(bool ignoreCloudTimer) {
     SortOwnedCards();
     SettingsStore::SetInt(ProfileKeys::SavedLocally(CloudKitID), 1);
 
-    const std::string hash = Digest();
+    Document document = Write(*this);
+    const std::string hash = DigestOf(document);
     if (hash == LastSaveHash && (!ignoreCloudTimer || hash == LastCloudSaveHash)) {
         SettingsStore::Save();
         if (DebugSaveSystem) {
@@ -150,7 +174,7 @@ void GamePlayer::Save(bool ignoreCloudTimer) {
     }
 
     LastSaveHash = hash;
-    const std::string save = Json::Write(*this);
+    const std::string save = std::move(document.json);
     WriteLocally(CloudKitID, save);
     if (CloudKit::Instance && CheckedCloudKit) {
         SendToCloud(*this, save, ignoreCloudTimer);
@@ -193,10 +217,7 @@ void GamePlayer::FastCollectiblesRestore() {
 }
 
 std::string GamePlayer::Digest() {
-    const int64_t clock = std::exchange(HighestNow, 0);
-    const std::string document = Json::Write(*this);
-    HighestNow = clock;
-    return Compression::Md5Sum(document);
+    return DigestOf(Write(*this));
 }
 
 }  // namespace vt

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "framework/component/MPBehaviourOf.h"
+#include "livery/PlainLiveryIcon.h"
 
 namespace vt {
 
@@ -27,6 +29,9 @@ public:
 
     void Assign(std::shared_ptr<Card> card) override;
     void OnChooseCar();
+
+private:
+    std::optional<PlainLiveryIcon> plainIcon;
 };
 
 }  // namespace vt

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "framework/component/MPBehaviourOf.h"
 #include "framework/settings/MetaGame.h"
 #include "framework/utilities/WatchedTask.h"
+#include "livery/PlainLiveryIcon.h"
 
 namespace vt {
 
@@ -50,6 +52,7 @@ private:
     Vec2 origUpgradeIconPos;
     MetaGame::Type BackupType{};
     WatchedTask UpgradeIconAnimating;
+    std::optional<PlainLiveryIcon> plainIcon;
 };
 
 }  // namespace vt

@@ -65,6 +65,17 @@ TEST(Json, WritesFieldsInOrderAndReadsThemBackExactly) {
     EXPECT_TRUE(std::isnan(Json::Read<Racer>(Json::Write(Racer{.grip = Limits::quiet_NaN()})).grip));
 }
 
+TEST(Json, FindsAMemberOfTheOutermostObjectOnly) {
+    const Racer racer{{"since"}, 42, 0, 0, {}, std::make_shared<Wheel>()};
+    Json::Span where{.offset = 1, .length = 1};
+    const std::string json = Json::Write(racer, "since", where);
+    EXPECT_EQ(json, Json::Write(racer));
+    EXPECT_EQ(json.substr(where.offset, where.length), "42");
+
+    Json::Write(racer, "wear", where);
+    EXPECT_EQ(where.length, 0U) << "the spare wheel's member is not the racer's";
+}
+
 TEST(Json, ReadsOverAnObjectAndRunsItsHooks) {
     Racer racer{{"kept"}, 4};
     Json::ReadOver(R"({"novelty":[{}],"since":5,"preview":1,"spare":{"tyre":"Hard","wear":-3},"name":null})", racer);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -14,6 +15,9 @@ using namespace reflect;
 class JsonWriter {
 public:
     std::string json;
+    std::string_view markedKey;  ///< a member of the outermost object whose value is looked for
+    Json::Span* marked = nullptr;
+    int depth = 0;  ///< of the class being written
 
     void Write(const Type& type, const void* value) {
         switch (type.kind) {
@@ -70,18 +74,27 @@ private:
         }
     }
 
+    static bool NeedsEscape(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < ' '; }
+
+    // Runs of plain characters go in whole: a profile is mostly such text.
     void WriteString(std::string_view text) {
         json += '"';
-        for (const char c : text) {
+        while (!text.empty()) {
+            const size_t plain = std::ranges::find_if(text, NeedsEscape) - text.begin();
+            json.append(text.substr(0, plain));
+            if (plain == text.size()) {
+                break;
+            }
+
+            const char c = text[plain];
             if (c == '"' || c == '\\') {
                 json += {'\\', c};
             } else if (c == '\n') {
                 json += "\\n";
-            } else if (static_cast<unsigned char>(c) < ' ') {
-                json += fmt::format("\\u{:04x}", static_cast<int>(c));
             } else {
-                json += c;
+                json += fmt::format("\\u{:04x}", static_cast<int>(c));
             }
+            text.remove_prefix(plain + 1);
         }
         json += '"';
     }
@@ -102,9 +115,26 @@ private:
     }
 
     void WriteClass(const ClassType& type, const void* value) {
+        const bool isOutermost = depth++ == 0;
         json += '{';
-        type.VisitStored(value, [&](const Field& field) { WriteMember(field.name, field.type(), field.In(value)); });
+        type.VisitStored(value, [&](const Field& field) {
+            if (isOutermost && marked != nullptr && field.name == markedKey) {
+                WriteMarked(field, value);
+            } else {
+                WriteMember(field.name, field.type(), field.In(value));
+            }
+        });
         Close('}');
+        --depth;
+    }
+
+    void WriteMarked(const Field& field, const void* value) {
+        WriteString(field.name);
+        json += ':';
+        marked->offset = json.size();
+        Write(field.type(), field.In(value));
+        marked->length = json.size() - marked->offset;
+        json += ',';
     }
 
     void WriteList(const ListType& type, const void* list) {
@@ -125,8 +155,11 @@ private:
 
 }  // namespace
 
-std::string Json::Write(const Type& type, const void* value) {
-    JsonWriter writer;
+std::string Json::Write(const Type& type, const void* value, std::string_view key, Span* where) {
+    JsonWriter writer{.markedKey = key, .marked = where};
+    if (where != nullptr) {
+        *where = {};
+    }
     writer.Write(type, value);
     return std::move(writer.json);
 }
