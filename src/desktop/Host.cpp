@@ -1,11 +1,14 @@
 #include "desktop/Host.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "desktop/Servers.h"
 #include "desktop/phone/PhoneScreen.h"
 #include "desktop/phone/SimulatedPhone.h"
+#include "framework/localization/Localization.h"
+#include "framework/utilities/LHelp.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
 #include "localserver/LocalServer.h"
@@ -25,6 +28,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kSettingsKey = "settings/GameSettings";
 constexpr float kScreenWidthInches = 2.3f;
+constexpr size_t kMadeUpCodeLength = 5;
 
 std::string LanguageNames() {
     std::vector<std::string> names;
@@ -44,6 +48,19 @@ Options Checked(Options options) {
         folder = Content::SourceFolder() / folder;
     }
     return options;
+}
+
+/// The code after the text, as the game makes up a new player's name.
+std::optional<std::string_view> MadeUpNameCode(std::string_view name, Lang language) {
+    const std::string start = Game::localization->GetKey(Localization::EKey::DEFAULTPLAYERNAME).GetL(language) + " ";
+    if (!name.starts_with(start)) {
+        return std::nullopt;
+    }
+
+    const std::string_view code = name.substr(start.size());
+    const bool isCode =
+        code.size() == kMadeUpCodeLength && code.find_first_not_of(LHelp::RandomCodeChars) == std::string_view::npos;
+    return isCode ? std::optional(code) : std::nullopt;
 }
 
 }  // namespace
@@ -115,7 +132,14 @@ void Host::ApplyLanguage() {
     if (Game::gamePlayer->Language == language) {
         return;
     }
-    Game::gamePlayer->Language = language;
+    GamePlayer& player = *Game::gamePlayer;
+    // The China edition makes a new player in Chinese, name and all, before the options are applied. A name that
+    // nobody chose follows the language, so that the player is not greeted in one that they did not ask for.
+    if (const auto code = MadeUpNameCode(player.Name, player.Language)) {
+        player.Name =
+            Game::localization->GetKey(Localization::EKey::DEFAULTPLAYERNAME).GetL(language) + " " + std::string(*code);
+    }
+    player.Language = language;
     Game::RefreshLanguage();
     MPBehaviour::NotifyChange(Game::gamePlayer);
 }

@@ -42,10 +42,7 @@ void SocialPageUI::Assign(std::shared_ptr<GamePlayer> player) {
 }
 
 void SocialPageUI::ScrollChanged(Vec2 position) const {
-    constexpr float kStillSquared = 0.001f;
-    if (position.x * position.x + position.y * position.y > kStillSquared) {
-        DynamicTargetFPS::SetFPSBoost();
-    }
+    DynamicTargetFPS::BoostWhileScrolling(position);
 }
 
 float SocialPageUI::ContentHeight() const {

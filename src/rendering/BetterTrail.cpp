@@ -83,14 +83,10 @@ void BetterTrail::BuildMesh() {
     data.uv.resize(vertexCount);
     data.colors.assign(vertexCount, NonBoostedColor.WithAlpha(0));
 
-    std::vector<uint32_t>& indices = data.parts.emplace_back();
+    data.parts.emplace_back();
     for (const Ring& ring : rings) {
         for (int point = ring.start; point + 1 < ring.end; ++point) {
-            for (int band = 0; band + 1 < kVerticesPerPoint; ++band) {
-                const uint32_t here = point * kVerticesPerPoint + band;
-                const uint32_t ahead = here + kVerticesPerPoint;
-                indices.insert(indices.end(), {here, ahead, here + 1, here + 1, ahead, ahead + 1});
-            }
+            AddSegment(data.parts[0], point);
         }
     }
 
@@ -103,11 +99,40 @@ void BetterTrail::OnLateFrame() {
     Boosted = Clamp01(Boosted);
     const Color color = StepColor();
 
+    const uint32_t revision = mesh->Revision();
     for (Ring& ring : rings) {
         const Vec3 wheel = ring.wheel->Position();
         Extend(ring, {wheel.x, car->GetNode().Position().y + height, wheel.z}, color);
     }
+    if (mesh->Revision() != revision) {
+        KeepVisibleSegments();
+    }
     wasEnabled = enabled ? wasEnabled + 1 : 0;
+}
+
+void BetterTrail::AddSegment(std::vector<uint32_t>& indices, int point) {
+    for (int band = 0; band + 1 < kVerticesPerPoint; ++band) {
+        const auto here = static_cast<uint32_t>(point * kVerticesPerPoint + band);
+        const uint32_t ahead = here + kVerticesPerPoint;
+        indices.insert(indices.end(), {here, ahead, here + 1, here + 1, ahead, ahead + 1});
+    }
+}
+
+// Most of a ring is clear most of the time, and its segments would cost as much to draw as the shown ones while
+// leaving every pixel as it was. The outer edges are always clear, so a segment shows only through its inner edges.
+void BetterTrail::KeepVisibleSegments() {
+    MeshData& data = mesh->Edit();
+    const auto shows = [&](int point) { return data.colors[static_cast<size_t>(point) * kVerticesPerPoint + 1].a > 0; };
+
+    std::vector<uint32_t>& indices = data.parts[0];
+    indices.clear();
+    for (const Ring& ring : rings) {
+        for (int point = ring.start; point + 1 < ring.end; ++point) {
+            if (shows(point) || shows(point + 1)) {
+                AddSegment(indices, point);
+            }
+        }
+    }
 }
 
 Color BetterTrail::StepColor() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,9 @@ private:
 
     void ShareOutPoints();
     void BuildMesh();
+    static void AddSegment(std::vector<uint32_t>& indices, int point);
+    /// Leaves out of the triangles the segments that are wholly clear.
+    void KeepVisibleSegments();
     Color StepColor();
     void Extend(Ring& ring, Vec3 position, Color color);
     void WritePoint(const Ring& ring, Vec3 position, Vec3 across, Color color);

@@ -151,9 +151,7 @@ Routine ChallengePageUI::ScrollToBottom() {
 }
 
 void ChallengePageUI::ScrollChanged(Vec2 velocity) const {
-    if (velocity.x * velocity.x + velocity.y * velocity.y > 0.001f) {
-        DynamicTargetFPS::SetFPSBoost();
-    }
+    DynamicTargetFPS::BoostWhileScrolling(velocity);
 }
 
 }  // namespace vt

@@ -11,7 +11,6 @@
 namespace vt {
 namespace {
 
-constexpr std::string_view kFriendMark = "friend=";
 constexpr std::string_view kNumberMark = "&id=";
 constexpr std::string_view kCodeMark = "&code=";
 
@@ -30,13 +29,13 @@ std::optional<FriendInvitation> FriendInvitation::FromLink(std::string_view link
          at = link.rfind(kNumberMark, at - 1)) {
         std::string_view rest = link.substr(at + kNumberMark.size());
         const std::optional<int32_t> number = ParseNumber<int32_t>(TakeDigits(rest));
-        const size_t friendAt = link.substr(0, at).rfind(kFriendMark);
+        const size_t friendAt = link.substr(0, at).rfind(kMark);
         if (friendAt == std::string_view::npos || !rest.starts_with(kCodeMark)) {
             continue;
         }
 
         rest.remove_prefix(kCodeMark.size());
-        const size_t idAt = friendAt + kFriendMark.size();
+        const size_t idAt = friendAt + kMark.size();
         const FriendInvitation invitation{std::string(link.substr(idAt, at - idAt)), number.value_or(0)};
         const bool isValid =
             number && !invitation.userID.empty() && ParseNumber<int32_t>(TakeDigits(rest)) == invitation.CheckCode();

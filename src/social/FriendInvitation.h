@@ -13,6 +13,9 @@ class GamePlayer;
 struct FriendInvitation {
     enum class Standing { Open, Own, FromFriend, Spent };
 
+    /// Where an invitation starts in a link.
+    static constexpr std::string_view kMark = "friend=";
+
     std::string userID;
     int32_t shareNumber = 0;
 

@@ -38,7 +38,6 @@ constexpr int kFramesBetweenDrawings = 10;
 /// The fixed tabs stand before those of the boards that the server adds.
 constexpr int kFixedTabs = 3;
 constexpr const char* kNationalBoard = "全国";
-constexpr float kScrollMoves = 0.001f;
 
 std::string AlertText(EKey key) {
     return Game::localization->Get(key, /*fix=*/false);
@@ -403,8 +402,8 @@ void PopupLeaderboard::OnClose() {
 }
 
 void PopupLeaderboard::ScrollChanged(Vec2 position) const {
-    if (popup.canvas->IsEnabled() && position.x * position.x + position.y * position.y > kScrollMoves) {
-        DynamicTargetFPS::SetFPSBoost();
+    if (popup.canvas->IsEnabled()) {
+        DynamicTargetFPS::BoostWhileScrolling(position);
     }
 }
 

@@ -80,6 +80,10 @@ TEST_F(RaceLook, ATrailLiesBehindMovingWheelsInTheColourOfTheBoostAndReusesItsPo
         }
     }
     EXPECT_EQ(shown, 4 * 8 * 2);
+
+    // Only segments that touch a shown point are drawn: of each wheel's nine, all but the one between its newest and
+    // its oldest point, as three quads each.
+    EXPECT_EQ(mesh.Data().parts[0].size(), 4 * 8 * 3 * 6);
 }
 
 TEST_F(RaceLook, TheReducedQualityDrawsNoShadowsOrGradingSeesLessFarAndLeavesShorterTrails) {

@@ -162,6 +162,21 @@ TEST_F(SceneHelpers, TheMenusRunFastOnlyWhileSomethingMovesOrIsTouched) {
     EXPECT_EQ(framesAtFullRate(), 0);
 }
 
+TEST_F(SceneHelpers, AScrollAsksForTheFullRateOnlyWhenItsValueIsClearOfZero) {
+    Spawn("DynamicTargetFPS: {}");
+    struct Case {
+        Vec2 reported;
+        int expectedRate;
+    };
+    // 0.02² + 0.02² is 0.0008, below the least that counts.
+    for (const auto& [reported, expectedRate] : {Case{{0.02f, 0.02f}, 30}, Case{{0.1f, 0}, 60}, Case{{0, -0.1f}, 60}}) {
+        RunFrames(100);
+        DynamicTargetFPS::BoostWhileScrolling(reported);
+        RunFrames();
+        EXPECT_EQ(Device::Current().targetFrameRate, expectedRate) << reported.x << ", " << reported.y;
+    }
+}
+
 TEST_F(SceneHelpers, ACarIsDrawnOntoTheRoadInTwoPassesDeeperOnATallerScreen) {
     Screen::SetSize(1334, 2668);
     const Ref<Node> car = Spawn(R"(

@@ -1,7 +1,6 @@
 #include "events/betting/PopupSpeedStake.h"
 
 #include <algorithm>
-#include <functional>
 #include <ranges>
 #include <utility>
 
@@ -57,10 +56,6 @@ constexpr std::string_view kBeyondTheRows = "200+";
 
 ScheduleConfig::Window CurrentWindow() {
     return Game::settings().ScheduleConfig->GetScheduleItem(Game::settings().SpeedStakeEvent);
-}
-
-void WithTopBar(const std::function<void(TopBarUI&)>& action) {
-    Singleton<TopBarUI>::DoIfNotNull(action);
 }
 
 }  // namespace
@@ -121,14 +116,14 @@ void PopupSpeedStake::Assign(std::shared_ptr<GamePlayer> player) {
     popup.HideDelegate = [this] {
         isShown = false;
         Pages->onSnappedChanged = nullptr;
-        WithTopBar([](TopBarUI& bar) { bar.GiveBackToLobby(); });
+        Singleton<TopBarUI>::DoIfNotNull([](TopBarUI& bar) { bar.GiveBackToLobby(); });
         Unassign();
         refreshing.Stop();
     };
 }
 
 void PopupSpeedStake::UpdateTop(bool special, const std::string& /*page*/) {
-    WithTopBar([&](TopBarUI& bar) {
+    Singleton<TopBarUI>::DoIfNotNull([&](TopBarUI& bar) {
         bar.SpecialCanvasMode(special);
         bar.SetTopCover(false);
         if (special && !IsAssigned()) {

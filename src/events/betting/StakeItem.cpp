@@ -210,7 +210,7 @@ void StakeItem::ShowOutcome(const StakeData& stake, const StakeRecord& record) {
     SetActiveIfNeeded(EndReward, showsPrize);
     if (showsPrize) {
         const StakeRecord perChip{.BetAmount = 1, .Status = record.Status, .RatioIndex = record.RatioIndex};
-        SetText(EndReward, fmt::format("{} {} x {} = {}", Say(Key::BASEPRIZE), StakePayout(perChip, stake),
+        SetText(EndReward, fmt::format("{} {} × {} = {}", Say(Key::BASEPRIZE), StakePayout(perChip, stake),
                                        record.BetAmount, StakePayout(record, stake)));
     }
 }

@@ -67,10 +67,6 @@ BigEventConfig& BigEvent() {
     return *Game::settings().BigEvent;
 }
 
-void WithTopBar(const std::function<void(TopBarUI&)>& action) {
-    Singleton<TopBarUI>::DoIfNotNull(action);
-}
-
 }  // namespace
 
 void PopupBigEvent::Open(std::string_view page) {
@@ -223,12 +219,12 @@ void PopupBigEvent::Hidden() {
     isShown = false;
     Swiping->onSnappedChanged = nullptr;
     HoldMedalCounter(false);
-    WithTopBar([](TopBarUI& bar) { bar.GiveBackToLobby(); });
+    Singleton<TopBarUI>::DoIfNotNull([](TopBarUI& bar) { bar.GiveBackToLobby(); });
     CleanAssignment();
 }
 
 void PopupBigEvent::PageChanged(const std::string& page) {
-    WithTopBar([&](TopBarUI& bar) {
+    Singleton<TopBarUI>::DoIfNotNull([&](TopBarUI& bar) {
         bar.SpecialCanvasMode(true);
         if (IsAssigned()) {
             const bool spendsTokens = page == kStagesPage || page == kPassPage;
@@ -342,7 +338,7 @@ void PopupBigEvent::LockInput(bool locked) {
 }
 
 void PopupBigEvent::HoldMedalCounter(bool held) {
-    WithTopBar([&](TopBarUI& bar) {
+    Singleton<TopBarUI>::DoIfNotNull([&](TopBarUI& bar) {
         TopBarItem& medals = *bar.Event2;
         if (medals.blocked == held) {
             return;

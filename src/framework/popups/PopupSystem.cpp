@@ -18,7 +18,6 @@ namespace vt {
 namespace {
 
 constexpr int kReservationFrames = 10;
-constexpr float kSmallestSquaredScroll = 0.001f;
 
 const std::type_info* reservedPopupType = nullptr;
 int reservedPopupFrame = 0;
@@ -178,8 +177,8 @@ void PopupSystem::ResetCamera() {
 }
 
 void PopupSystem::ScrollChanged(Vec2 position) {
-    if (canvas->IsEnabled() && glm::dot(position, position) > kSmallestSquaredScroll) {
-        DynamicTargetFPS::SetFPSBoost();
+    if (canvas->IsEnabled()) {
+        DynamicTargetFPS::BoostWhileScrolling(position);
     }
 }
 

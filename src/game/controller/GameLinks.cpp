@@ -33,7 +33,6 @@ using EKey = Localization::EKey;
 constexpr std::string_view kCommunityPlate = "15_Vgvtahw";
 constexpr std::string_view kSupportMark = "spprtcd=";
 constexpr std::string_view kLiveryMark = "livery=";
-constexpr std::string_view kFriendMark = "friend=";
 
 std::set<std::string> processedClipboards;
 
@@ -61,7 +60,7 @@ std::string TakeClipboardLink() {
     }
 
     const std::string text = std::exchange(CloudKit::clipboard, "");
-    if (Contains(text, kFriendMark)) {
+    if (Contains(text, FriendInvitation::kMark)) {
         const auto invitation = FriendInvitation::FromLink(text);
         if (!invitation || invitation->userID == Game::gamePlayer->CloudKitID) {
             return "";
@@ -137,7 +136,7 @@ void Game::ProcessSchema() {
         Console::Info("Schema: livery");
         PopupSystem::HideAll();
         Guard([&] { ProcessLiveryLink(link); });
-    } else if (Contains(link, kFriendMark)) {
+    } else if (Contains(link, FriendInvitation::kMark)) {
         ProcessFriendLink(link);
     } else if (!link.empty()) {
         PopupSystem::HideAll();

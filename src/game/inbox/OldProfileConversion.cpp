@@ -14,6 +14,7 @@
 #include "game/inbox/InboxConfig.h"
 #include "game/profile/Card.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/tiles/CardLabels.h"
 #include "platform/core/text/Format.h"
 #include "progress/TaskSettings.h"
 #include "progress/Tasks.h"
@@ -211,10 +212,9 @@ void OldProfileConversion::ConvertCars() {
             player.Cards.push_back(card);
         }
 
-        const std::string rank =
-            texts.Get(Localization::EKey::TYPE_RARITY) + " " + texts.Get("Rarity_" + EnumName(card->rank));
-        message.Message += "\n" + Format(texts.Get(config.CompesationCar.Key), oldLevel,
-                                         texts.Get("Car_" + EnumName(card->type)), rank, level, tokens);
+        message.Message +=
+            "\n" + Format(texts.Get(config.CompesationCar.Key), oldLevel, CardLabels::NameText(card->type),
+                          CardLabels::RankLine(card->rank), level, tokens);
     }
 }
 

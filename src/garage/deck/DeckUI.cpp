@@ -38,7 +38,6 @@ namespace {
 
 using EKey = Localization::EKey;
 
-constexpr float kLeastScrollSquared = 0.001f;
 /// The car details' page that tells from which league fusing opens.
 constexpr std::string_view kPartsPageName = "PartsScroll";
 constexpr float kRealCarKey = 1000;
@@ -174,9 +173,7 @@ MetaGame::League DeckUI::GetPartpageUnlockLeague() {
 }
 
 void DeckUI::ScrollChanged(Vec2 position) const {
-    if (glm::dot(position, position) > kLeastScrollSquared) {
-        DynamicTargetFPS::SetFPSBoost();
-    }
+    DynamicTargetFPS::BoostWhileScrolling(position);
 }
 
 void DeckUI::ScrollToCars() {
@@ -205,7 +202,7 @@ Routine DeckUI::Scroll(Ref<Rect> section, float seconds) {
 
 void DeckUI::OnFuse() const {
     if (FuseLock->IsActive()) {
-        ToastSystem::Show(Game::localization->Get(EKey::LOCKED));
+        ToastSystem::Show(EKey::LOCKED);
         return;
     }
     ShowPopup<PopupFuse>(Game::gamePlayer);
@@ -213,7 +210,7 @@ void DeckUI::OnFuse() const {
 
 void DeckUI::OnLiveries() const {
     if (LiveryLock->IsActive()) {
-        ToastSystem::Show(Game::localization->Get(EKey::LOCKED));
+        ToastSystem::Show(EKey::LOCKED);
         return;
     }
     ShowPopup<PopupLiveries>(Game::gamePlayer);

@@ -68,7 +68,6 @@ constexpr int kPicturePixels = 512;
 constexpr float kDragYawDegrees = 360;
 constexpr float kDragPitchDegrees = 60;
 constexpr float kListTop = 1;
-constexpr float kLeastScrollSquared = 0.001f;
 /// Below this a fading group may not be tapped.
 constexpr float kTappableAlpha = 0.9f;
 constexpr float kVisibleAlpha = 0.01f;
@@ -151,10 +150,9 @@ void PopupCardDetails::ShowHeader(const Card& card) {
     CardLabels::ShowType(TypeIcon, card.type);
     SetText(LevelText, Format(TextOf(EKey::LEVELDISPLAY), card.level, Card::GetMaxLevel()));
     SetText(NameText, CardLabels::NameText(card.type));
-    SetText(RarityText,
-            TextOf(EKey::TYPE_RARITY) + " " + Game::localization->Get("Rarity_" + std::string(EnumName(card.rank))));
+    SetText(RarityText, CardLabels::RankLine(card.rank));
     CardLabels::ShowRank(RarityIcon, Game::rarityIcons, card.rank);
-    SetText(TypeText, TextOf(EKey::TYPE_TYPE) + " " + CardLabels::TypeText(card.GetCardType()));
+    SetText(TypeText, CardLabels::TypeLine(card.GetCardType()));
 }
 
 void PopupCardDetails::ShowStats(const Card& card) {
@@ -397,8 +395,8 @@ void PopupCardDetails::HoldChanged(bool held) {
 
 void PopupCardDetails::ScrollChanged(Vec2 value) {
     const Ref<Canvas> canvas = popup.canvas;
-    if (canvas && canvas->IsEnabled() && value.x * value.x + value.y * value.y > kLeastScrollSquared) {
-        DynamicTargetFPS::SetFPSBoost();
+    if (canvas && canvas->IsEnabled()) {
+        DynamicTargetFPS::BoostWhileScrolling(value);
     }
 }
 
@@ -415,12 +413,12 @@ void PopupCardDetails::OnFavorite() {
     player.Favorites->Set(card->type);
     NotifyChange(Game::gamePlayer);
     ReAssign();
-    ToastSystem::Show(TextOf(EKey::TOASTCARFAVORITED));
+    ToastSystem::Show(EKey::TOASTCARFAVORITED);
 }
 
 void PopupCardDetails::OnGoToShop() {
     if (IsHidden) {
-        ToastSystem::Show(TextOf(EKey::CARDETAILPACKTOAST));
+        ToastSystem::Show(EKey::CARDETAILPACKTOAST);
         return;
     }
 
@@ -432,7 +430,7 @@ void PopupCardDetails::OnGoToShop() {
 void PopupCardDetails::OnRefund() {
     const std::shared_ptr<Card> card = AssignedTo();
     if (!card || (card->level <= 1 && card->upgrade == 0)) {
-        ToastSystem::Show(TextOf(EKey::TOAST_NOREFUND));
+        ToastSystem::Show(EKey::TOAST_NOREFUND);
         return;
     }
     PopupRefund::OpenPopup(card);

@@ -180,7 +180,7 @@ private:
     Node() = default;
 
     void Dispose() override;
-    Component& Attach(std::unique_ptr<Component> component);
+    Component& Attach(std::unique_ptr<Component> owned);
 
     std::vector<Node*>& Siblings() const;
     void Unlink();

@@ -1,5 +1,6 @@
 #include "race/screens/CoreCarSelectionUI.h"
 
+#include "car/driving/SteeringDial.h"
 #include "car/stats/CarConfig.h"
 #include "framework/component/MPBehaviour.h"
 #include "framework/component/MPBehaviourOf.h"
@@ -48,6 +49,8 @@
 #include "platform/input/Input.h"
 #include "platform/net/Reachability.h"
 #include "platform/render/Screen.h"
+#include "platform/render/material/Material.h"
+#include "platform/render/scene/Camera.h"
 #include "platform/render/texture/RenderTexture.h"
 #include "platform/scene/Method.h"
 #include "platform/ui/Rect.h"
@@ -57,7 +60,6 @@
 #include "platform/ui/pointer/Handlers.h"
 #include "race/ZoneRace.h"
 #include "race/screens/CoreDrivingUI.h"
-#include "race/screens/TrackMinimap.h"
 #include "rendering/DynamicTargetFPS.h"
 #include "shop/EnergyConfig.h"
 #include "shop/SkinData.h"
@@ -72,10 +74,8 @@ constexpr int kPicturePixels = 512;
 constexpr int32_t kLevelsPerRank = 4;
 constexpr int32_t kLossesAfterUpgrade = 5;
 constexpr int32_t kActionsPerRace = 10;
-constexpr int32_t kStaticWheelMode = 1;
 constexpr Vec2 kDefaultWheelPlace{0, -250};
 constexpr Vec2 kWheelsFromEdge{1, 1.5f};
-constexpr float kLeastScrollSquared = 0.001f;
 constexpr float kDegreesPerTurn = 360;
 
 bool IsLeagueRace() {
@@ -161,7 +161,8 @@ void BookLeagueStart(GamePlayer& player, MetaGame::ECard car) {
 VT_CLASS(CoreCarSelectionUI, MPBehaviour, singleton, SelectedCarNameText, NameText, LevelText, RankText, TypeText,
          RankIcon, TypeIcon, Image3D, LoadingObject, PartSlots, UpgradeIndicator, Details, GoButton, TipGroup, TipText,
          UnderpowerGroup, UnderpowerText, UnderpowerIcon, PartSetHeader, PartSetName, PartTabsParts, PartTabsPartSets,
-         CarList, PartSetList, StaticControlsSetup, StaticControlsIndicator, Minimap, MinimapImage);
+         CarList, PartSetList, StaticControlsSetup, StaticControlsIndicator, MinimapCamera, Minimap, MinimapPopup,
+         MinimapImage, MinimapGrid, MinimapMaterial, MinimapMarker);
 VT_METHODS(CoreCarSelectionUI, OnReady, OnBack, OnGoToMetagame, SwitchToPartSets, SwitchToCars, SwitchMinimap,
            DisableMinimap, OnDrag, HoldChanged, ScrollChanged, OnStaticControls, OnStaticControlsPlace,
            OnStaticControlsReset, OnStaticControlsBack);
@@ -249,8 +250,8 @@ void CoreCarSelectionUI::BindCar(std::shared_ptr<Card> card) {
     SetText(SelectedCarNameText, CardLabels::NameText(card->type));
     SetText(NameText, CardLabels::NameText(card->type));
     SetText(LevelText, Format(texts.Get(EKey::LEVELDISPLAY), card->level, Card::GetMaxLevel()));
-    SetText(TypeText, texts.Get(EKey::TYPE_TYPE) + " " + CardLabels::TypeText(card->GetCardType()));
-    SetText(RankText, texts.Get(EKey::TYPE_RARITY) + " " + texts.Get("Rarity_" + EnumName(card->rank)));
+    SetText(TypeText, CardLabels::TypeLine(card->GetCardType()));
+    SetText(RankText, CardLabels::RankLine(card->rank));
     CardLabels::ShowType(TypeIcon, card->type);
     CardLabels::ShowRank(RankIcon, Game::rarityIcons, card->rank);
     LiveryConfig::ApplyLivery(LoadingObject->Get<Image>(), kPicturePixels, card->type, card->GetAdditionalData().get(),
@@ -424,28 +425,15 @@ void CoreCarSelectionUI::OnGoToMetagame() const {
 }
 
 void CoreCarSelectionUI::ScrollChanged(Vec2 position) const {
-    if (glm::dot(position, position) > kLeastScrollSquared) {
-        DynamicTargetFPS::SetFPSBoost();
-    }
-}
-
-void CoreCarSelectionUI::RenderMinimap() const {
-    Singleton<ZoneRace>::DoIfNotNull([this](ZoneRace& race) { MinimapImage->Render(race); });
-}
-
-void CoreCarSelectionUI::SwitchMinimap() const {
-    Minimap->SetActive(!Minimap->IsActive());
-}
-
-void CoreCarSelectionUI::DisableMinimap() const {
-    Minimap->SetActive(false);
+    DynamicTargetFPS::BoostWhileScrolling(position);
 }
 
 void CoreCarSelectionUI::OnStaticControls() const {
-    if (Game::gamePlayer && Game::gamePlayer->ControlMode == kStaticWheelMode) {
+    const auto& player = Game::gamePlayer;
+    if (player && static_cast<SteeringDial::Mode>(player->ControlMode) == SteeringDial::Mode::Static) {
         SetActiveIfNeeded(StaticControlsSetup, true);
     } else {
-        ToastSystem::Show(Game::localization->Get(EKey::TOAST_NOSTATICCONTROL));
+        ToastSystem::Show(EKey::TOAST_NOSTATICCONTROL);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "race/screens/CoreDrivingUI.h"
 
 #include "car/Car.h"
+#include "car/driving/SteeringDial.h"
 #include "events/SoloChallengeConfig.h"
 #include "events/SoloStageData.h"
 #include "framework/component/MPBehaviour.h"
@@ -46,7 +47,6 @@ namespace {
 
 using enum GameMode;
 
-constexpr int32_t kStaticWheelMode = 1;
 constexpr float kSpentOverdriveAlpha = 0.3f;
 constexpr float kYouMarkerFadeSeconds = 1;
 
@@ -118,7 +118,8 @@ void CoreDrivingUI::OnStart() {
 }
 
 void CoreDrivingUI::TakePlacedWheelPosition() {
-    if (const auto& player = Game::gamePlayer; player && player->ControlMode == kStaticWheelMode) {
+    const auto& player = Game::gamePlayer;
+    if (player && static_cast<SteeringDial::Mode>(player->ControlMode) == SteeringDial::Mode::Static) {
         originalWheelPosition.x = player->SCX;
         originalWheelPosition.y = player->SCY;
     }

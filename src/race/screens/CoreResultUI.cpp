@@ -46,9 +46,6 @@
 #include "shop/RewardedAdsManager.h"
 
 namespace vt {
-
-struct StakeData;
-
 namespace {
 
 using enum GameMode;

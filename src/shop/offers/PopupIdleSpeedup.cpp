@@ -66,7 +66,7 @@ void PopupIdleSpeedup::OnBuyByEnergy() {
     }
     const int32_t cost = Config().QuickRewardEnergyCost;
     if (state->QRCount <= 0) {
-        ToastSystem::Show(Game::localization->Get(IDLEQUICKREWARDSNOMORE));
+        ToastSystem::Show(IDLEQUICKREWARDSNOMORE);
         return;
     }
     if (player->Energy < cost) {
@@ -92,9 +92,9 @@ void PopupIdleSpeedup::OnBuyByAd() {
         RewardedAdsManager::IsAvailable(RewardedAdsManager::RewardType::IdleQuickRewards)) {
         adverts->ShowAd(Ref<Node>(GetNode()), RewardedAdsManager::RewardType::IdleQuickRewards);
     } else if (state->QRAds > 0) {
-        ToastSystem::Show(Game::localization->Get(NOADAVAILABLE));
+        ToastSystem::Show(NOADAVAILABLE);
     } else {
-        ToastSystem::Show(Game::localization->Get(IDLEQUICKREWARDSNOMORE));
+        ToastSystem::Show(IDLEQUICKREWARDSNOMORE);
     }
 }
 

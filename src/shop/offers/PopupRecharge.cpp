@@ -103,9 +103,9 @@ void PopupRecharge::BuyByAd() {
         // The reward comes back here because the advert flies from this popup.
         adverts->ShowAd(Ref<Node>(GetNode()), RewardedAdsManager::RewardType::RechargeCurrency);
     } else if (refillsLeft) {
-        ToastSystem::Show(TextOf(NOADAVAILABLE));
+        ToastSystem::Show(NOADAVAILABLE);
     } else {
-        ToastSystem::Show(TextOf(NOMORELEFT));
+        ToastSystem::Show(NOMORELEFT);
     }
 }
 

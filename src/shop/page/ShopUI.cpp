@@ -57,7 +57,6 @@ constexpr float kScrollSeconds = 1;
 // Sections land a little below the top of the page, so that their heading shows.
 constexpr float kSectionLead = 24;
 // Below this, a move of the list is only a settling one, not worth a faster frame rate.
-constexpr float kScrollBoostThreshold = 0.001f;
 constexpr int kGemPacksBeforeUnlock = 3;
 
 bool IsPurchaseRunning() {
@@ -341,9 +340,7 @@ bool ShopUI::HasSpecialGacha() const {
 }
 
 void ShopUI::ScrollChanged(Vec2 position) {
-    if (position.x * position.x + position.y * position.y > kScrollBoostThreshold) {
-        DynamicTargetFPS::SetFPSBoost();
-    }
+    DynamicTargetFPS::BoostWhileScrolling(position);
 }
 
 void ShopUI::OnAccount() {
@@ -352,7 +349,7 @@ void ShopUI::OnAccount() {
 
 void ShopUI::OnSubscription() {
     if (IsPurchaseRunning()) {
-        ToastSystem::Show(Game::localization->Get(EKey::CLOUDSAVE_PROCESSING));
+        ToastSystem::Show(EKey::CLOUDSAVE_PROCESSING);
         return;
     }
     Singleton<PopupSubscription>::DoIfNotNull([](PopupSubscription& pass) {

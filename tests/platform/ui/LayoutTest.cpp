@@ -95,6 +95,7 @@ TEST_F(Layouts, AGridFillsRowsAndItsFitterTakesTheirHeight) {
     };
     for (const auto& [grid, fourth, height] : {
              Case{"{cell: [240, 100], spacing: [15, 10]}", {0, 1190, 240, 1290}, 210},
+             Case{"{cell: [240, 100], spacing: [15, 10], centerRows: true}", {255, 1190, 495, 1290}, 210},
              Case{"{columns: 2, spacing: [50, 0]}", {400, 700, 750, 1050}, 700},
              Case{"{cell: [100, 50], rows: 1, align: TopLeft, padding: 5}", {305, 1345, 405, 1395}, 60},
          }) {

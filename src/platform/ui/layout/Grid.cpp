@@ -1,5 +1,7 @@
 #include "platform/ui/layout/Grid.h"
 
+#include <algorithm>
+
 #include "platform/core/math/Scalar.h"
 #include "platform/core/reflect/Describe.h"
 
@@ -15,7 +17,7 @@ int DivideRoundingUp(int count, int by) {
 
 }  // namespace
 
-VT_CLASS(Grid, LayoutGroup, cell, spacing, columns, rows);
+VT_CLASS(Grid, LayoutGroup, cell, spacing, columns, rows, centerRows);
 
 Vec2 Grid::CellSize() const {
     const float width = cell.x > 0 ? cell.x : (Room(kHorizontal) + spacing.x) / std::max(columns, 1) - spacing.x;
@@ -38,9 +40,16 @@ void Grid::Arrange(std::span<Rect* const> members, Dimension dimension) {
     const Vec2 cellSize = CellSize();
     const float start = AlignedStart(dimension, SpanOf(counts, cellSize)[dimension]);
 
+    const float step = (cellSize + spacing)[dimension];
     for (int i = 0; i < std::ssize(members); ++i) {
         const int place = dimension == kHorizontal ? i % counts.x : i / counts.x;
-        members[i]->Arrange(dimension, start + place * (cellSize + spacing)[dimension], cellSize[dimension]);
+        float indent = 0;
+        if (dimension == kHorizontal && centerRows) {
+            const int rowStart = i - place;
+            const int inRow = std::min<int>(counts.x, std::ssize(members) - rowStart);
+            indent = (counts.x - inRow) * step / 2;
+        }
+        members[i]->Arrange(dimension, start + indent + place * step, cellSize[dimension]);
     }
 }
 

@@ -6,6 +6,7 @@ namespace vt {
 
 /// Sets its members in cells of one size, row by row: as many to a row as fit, unless `columns` or `rows` says how
 /// many there are. With `columns`, a cell width of 0 shares out the whole width, and a cell height of 0 makes squares.
+/// With `centerRows`, a short last row stands in the middle of the rows above it, as a list of rewards does.
 class Grid final : public LayoutGroup {
 public:
     Grid() : LayoutGroup(Anchor::Top) {}
@@ -30,6 +31,7 @@ private:
     Vec2 spacing;
     int columns = 0;
     int rows = 0;
+    bool centerRows = false;
 };
 
 }  // namespace vt

@@ -1,6 +1,7 @@
 #include "platform/ui/text/Segmenter.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include <fribidi.h>
@@ -73,6 +74,21 @@ void KeepJapaneseInflectionsWhole(std::span<Cluster> clusters, std::span<const F
     for (size_t i = 1; i < clusters.size(); ++i) {
         if (IsHan(leads[i - 1]) && ublock_getCode(static_cast<UChar32>(leads[i])) == UBLOCK_HIRAGANA) {
             clusters[i].mayStartLine = false;
+        }
+    }
+}
+
+/// Words that ICU's phrases split although a reader takes each as one: the polite "ください" ("くだ|さい") and the verb
+/// "受け取る" ("受け|取る"), which between them end most of the game's requests.
+constexpr std::array<std::string_view, 2> kWholeJapaneseWords{"ください", "受け取"};
+
+void KeepJapaneseWordsWhole(std::span<Cluster> clusters, std::string_view text) {
+    for (const std::string_view word : kWholeJapaneseWords) {
+        for (size_t found = text.find(word); found != std::string_view::npos; found = text.find(word, found + 1)) {
+            auto inside = std::ranges::upper_bound(clusters, found, {}, &Cluster::offset);
+            for (; inside != clusters.end() && inside->offset < found + word.size(); ++inside) {
+                inside->mayStartLine = false;
+            }
         }
     }
 }
@@ -165,6 +181,7 @@ std::vector<Cluster> Segmenter::Segment(const RichText& rich) {
     KeepKoreanWordsWhole(clusters, leads);
     if (japanese) {
         KeepJapaneseInflectionsWhole(clusters, leads);
+        KeepJapaneseWordsWhole(clusters, text);
     }
     FindDirections(clusters, leads);
     return clusters;

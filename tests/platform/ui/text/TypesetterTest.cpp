@@ -117,6 +117,8 @@ TEST_F(Typesetting, WrapsWhereEachScriptAllows) {
              // Nor between a kanji and the hiragana that inflect it, where ICU's phrases sometimes end.
              Case{"ベストタイムを出そう！", "ベストタイムを出そ", "ベストタイムを\n出そう！"},
              Case{"報酬を獲得しました", "報酬を獲得し", "報酬を\n獲得しました"},
+             // Nor inside a word that ICU's phrases split.
+             Case{"先に報酬を受け取ってください。", "先に報酬を受け", "先に報酬を\n受け取って\nください。"},
          }) {
         const TextLayout wrapped = LayOut(text, {WidthOf(widest), 1000});
         EXPECT_EQ(LinesOf(wrapped), LinesOf(LayOut(lines))) << text;
