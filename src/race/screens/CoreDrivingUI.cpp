@@ -305,7 +305,7 @@ void CoreDrivingUI::AddCollectible(const std::string& id) {
     if (UniAmount* held = FindCollected(id)) {
         ++held->amount;
     } else {
-        otherCollectibles.push_back(UniAmount::Make(UniAmount::Type::CURRENCY, id, 1));
+        otherCollectibles.push_back(UniAmount::Currency(id, 1));
     }
     ShowCollectible(id);
 }
