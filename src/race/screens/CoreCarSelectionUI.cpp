@@ -49,6 +49,8 @@
 #include "platform/input/Input.h"
 #include "platform/net/Reachability.h"
 #include "platform/render/Screen.h"
+#include "platform/render/material/Material.h"
+#include "platform/render/scene/Camera.h"
 #include "platform/render/texture/RenderTexture.h"
 #include "platform/scene/Method.h"
 #include "platform/ui/Rect.h"
@@ -58,7 +60,6 @@
 #include "platform/ui/pointer/Handlers.h"
 #include "race/ZoneRace.h"
 #include "race/screens/CoreDrivingUI.h"
-#include "race/screens/TrackMinimap.h"
 #include "rendering/DynamicTargetFPS.h"
 #include "shop/EnergyConfig.h"
 #include "shop/SkinData.h"
@@ -160,7 +161,8 @@ void BookLeagueStart(GamePlayer& player, MetaGame::ECard car) {
 VT_CLASS(CoreCarSelectionUI, MPBehaviour, singleton, SelectedCarNameText, NameText, LevelText, RankText, TypeText,
          RankIcon, TypeIcon, Image3D, LoadingObject, PartSlots, UpgradeIndicator, Details, GoButton, TipGroup, TipText,
          UnderpowerGroup, UnderpowerText, UnderpowerIcon, PartSetHeader, PartSetName, PartTabsParts, PartTabsPartSets,
-         CarList, PartSetList, StaticControlsSetup, StaticControlsIndicator, Minimap, MinimapImage);
+         CarList, PartSetList, StaticControlsSetup, StaticControlsIndicator, MinimapCamera, Minimap, MinimapPopup,
+         MinimapImage, MinimapGrid, MinimapMaterial, MinimapMarker);
 VT_METHODS(CoreCarSelectionUI, OnReady, OnBack, OnGoToMetagame, SwitchToPartSets, SwitchToCars, SwitchMinimap,
            DisableMinimap, OnDrag, HoldChanged, ScrollChanged, OnStaticControls, OnStaticControlsPlace,
            OnStaticControlsReset, OnStaticControlsBack);
@@ -424,18 +426,6 @@ void CoreCarSelectionUI::OnGoToMetagame() const {
 
 void CoreCarSelectionUI::ScrollChanged(Vec2 position) const {
     DynamicTargetFPS::BoostWhileScrolling(position);
-}
-
-void CoreCarSelectionUI::RenderMinimap() const {
-    Singleton<ZoneRace>::DoIfNotNull([this](ZoneRace& race) { MinimapImage->Render(race); });
-}
-
-void CoreCarSelectionUI::SwitchMinimap() const {
-    Minimap->SetActive(!Minimap->IsActive());
-}
-
-void CoreCarSelectionUI::DisableMinimap() const {
-    Minimap->SetActive(false);
 }
 
 void CoreCarSelectionUI::OnStaticControls() const {

@@ -5,6 +5,7 @@
 #include "platform/render/material/Material.h"
 #include "platform/render/mesh/Mesh.h"
 #include "platform/render/scene/Camera.h"
+#include "platform/render/scene/Lighting.h"
 #include "platform/render/scene/MeshRenderer.h"
 #include "platform/render/texture/RenderTexture.h"
 #include "platform/render/texture/Sprite.h"
@@ -165,7 +166,8 @@ TEST_F(Drawing, TheSunThrowsShadowsUnlessTheQualityOrTheRendererRefuses) {
 }
 
 TEST_F(Drawing, FogGrowsEvenlyAndMeetsTheSky) {
-    Spawn("Atmosphere: {sky: sky, fog: {enabled: true, color: '#ff0000', start: 100, end: 200}}");
+    Graphics::GetLighting().sky = Assets::Load<Material>("sky");
+    Graphics::GetLighting().fog = {.enabled = true, .color = Color::FromText("#ff0000"), .start = 100, .end = 200};
     Square({20, 50, 0}, 10, "unlit");
     Square({40, 50, 100}, 10, "unlit");
     Square({60, 50, 300}, 10, "unlit");
@@ -436,6 +438,21 @@ children:
     EXPECT_TRUE(Shows(picture, 84, 6, "#00ff00"));
     EXPECT_TRUE(Shows(picture, 70, 14, "#00ff00"));
     EXPECT_TRUE(Shows(picture, 70, 15, "#000000"));
+}
+
+TEST_F(Drawing, ALoopedLineGoesBackToItsFirstPointFadingIntoItsEndColour) {
+    Spawn(
+        "LineRenderer: {points: [[10, 60, 0], [40, 60, 0], [40, 90, 0]], width: 6, color: '#ff0000', endColor: "
+        "'#0000ff', loop: true}");
+
+    const Picture picture = Screenshot();
+    const auto hueAt = [&](int x, int y) {
+        const ColorBytes pixel = picture.At(x, picture.height - 1 - y);
+        return pixel.r > pixel.b ? 'r' : pixel.b > pixel.r ? 'b' : '-';
+    };
+    EXPECT_EQ(hueAt(20, 60), 'r') << "the first stretch";
+    EXPECT_EQ(hueAt(25, 75), 'b') << "the stretch back to the first point";
+    EXPECT_TRUE(Shows(picture, 32, 70, "#000000")) << "inside the loop";
 }
 
 }  // namespace vt
