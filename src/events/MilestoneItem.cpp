@@ -132,8 +132,7 @@ void MilestoneItem::OnClick() {
         ToastSystem::Show(Localization::EKey::TOASTMILESTONECOLLECTED);
     } else if (OwnRequirement < step->Requirement) {
         const bool isMedals = MilestoneType == EMilestoneType::SpeedStake;
-        UniAmount::Make(UniAmount::Type::CURRENCY, isMedals ? UniIDs::Event2 : UniIDs::Trophies, step->Requirement)
-            .NotEnoughToast();
+        UniAmount::Currency(isMedals ? UniIDs::Event2 : UniIDs::Trophies, step->Requirement).NotEnoughToast();
     } else if (!ShowsLocked()) {
         GamePlayer& player = *Game::gamePlayer;
         if (MilestoneType == EMilestoneType::SpeedStake) {

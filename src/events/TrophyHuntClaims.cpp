@@ -123,7 +123,7 @@ bool TrophyHuntClaims::CollectAll(const std::shared_ptr<GamePlayer>& player) {
 }
 
 bool TrophyHuntClaims::SkipByGems(const std::shared_ptr<GamePlayer>& player) {
-    const UniAmount price = UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::HardCurrency, Pass().SkipTierGemPrice);
+    const UniAmount price = UniAmount::Currency(UniIDs::HardCurrency, Pass().SkipTierGemPrice);
     if (!price.Spend(false)) {
         return false;
     }

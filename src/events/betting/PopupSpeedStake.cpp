@@ -60,9 +60,8 @@ ScheduleConfig::Window CurrentWindow() {
 
 }  // namespace
 
-const std::vector<UniAmount> PopupSpeedStake::TopBarContext{
-    UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Event1, 0),
-    UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Event3, 0)};
+const std::vector<UniAmount> PopupSpeedStake::TopBarContext{UniAmount::Currency(UniIDs::Event1, 0),
+                                                            UniAmount::Currency(UniIDs::Event3, 0)};
 
 void PopupSpeedStake::Open() {
     if (const std::shared_ptr<GamePlayer> player = Game::gamePlayer) {

@@ -55,13 +55,10 @@ constexpr int kTopPrizeFlashes = 5;
 constexpr float kFlashSeconds = 0.5f;
 constexpr float kLandingSeconds = 0.833f;
 
-UniAmount Currency(std::string_view id, int32_t amount = 0) {
-    return UniAmount::Make(UniAmount::Type::CURRENCY, id, amount);
-}
-
 // The counters of the top bar: the stage tokens only where they are spent.
-const TopBarUI::Context kTopBarContext1{Currency(UniIDs::Event1), Currency(UniIDs::Event2), Currency(UniIDs::Event3)};
-const TopBarUI::Context kTopBarContext2{Currency(UniIDs::Event2), Currency(UniIDs::Event3)};
+const TopBarUI::Context kTopBarContext1{UniAmount::Currency(UniIDs::Event1, 0), UniAmount::Currency(UniIDs::Event2, 0),
+                                        UniAmount::Currency(UniIDs::Event3, 0)};
+const TopBarUI::Context kTopBarContext2{UniAmount::Currency(UniIDs::Event2, 0), UniAmount::Currency(UniIDs::Event3, 0)};
 
 BigEventConfig& BigEvent() {
     return *Game::settings().BigEvent;
@@ -147,7 +144,7 @@ void PopupBigEvent::DrawPass(const GamePlayer& player) {
             medals += step->Level1.amount;
         }
     }
-    const auto total = Currency(UniIDs::Event2, static_cast<int32_t>(std::min<int64_t>(medals, INT32_MAX)));
+    const auto total = UniAmount::Currency(UniIDs::Event2, static_cast<int32_t>(std::min<int64_t>(medals, INT32_MAX)));
     SetText(PassTotalValue, Format(TextOf(GROWTHFUNDACTIVATE), total.ToString()));
 }
 
@@ -247,7 +244,7 @@ bool PopupBigEvent::StartSpinning(int32_t count) {
     if (!player || spinning) {
         return false;
     }
-    const UniAmount cost = Currency(UniIDs::Event2, count);
+    const UniAmount cost = UniAmount::Currency(UniIDs::Event2, count);
     if (!cost.Spend(/*apply=*/false)) {
         cost.NotEnoughToast();
         return false;

@@ -64,10 +64,6 @@ CarsComp CompensationFor(const Card& card) {
     return table[std::clamp(card.level, 1, static_cast<int32_t>(table.size())) - 1];
 }
 
-UniAmount Currency(std::string_view id, int32_t amount) {
-    return UniAmount::Make(UniAmount::Type::CURRENCY, id, amount);
-}
-
 int32_t UnclaimedGems(std::span<const int> steps, uint64_t claimed) {
     int32_t gems = 0;
     for (int step = 0; step < std::ssize(steps); ++step) {
@@ -138,7 +134,7 @@ void OldProfileConversion::PayOutGrowthFund() {
 
     InboxMessage& message = Post(config.CompensationGrowthFund);
     message.Message = Format(message.Message, gems);
-    message.Rewards.push_back(Currency(UniIDs::HardCurrency, gems));
+    message.Rewards.push_back(UniAmount::Currency(UniIDs::HardCurrency, gems));
 }
 
 void OldProfileConversion::ReopenActivityRewards() {
@@ -173,9 +169,9 @@ void OldProfileConversion::TradeInParts() {
     message.Message =
         Format(message.Message, count[0], gems[0], coins[0], coupons[0], count[1], gems[1], coins[1], coupons[1],
                count[2], gems[2], coins[2], coupons[2], count[3], gems[3], coins[3], coupons[3]);
-    message.Rewards.push_back(Currency(UniIDs::HardCurrency, Sum(gems)));
-    message.Rewards.push_back(Currency(UniIDs::SoftCurrency, Sum(coins)));
-    message.Rewards.push_back(Currency(UniIDs::CouponPart, Sum(coupons)));
+    message.Rewards.push_back(UniAmount::Currency(UniIDs::HardCurrency, Sum(gems)));
+    message.Rewards.push_back(UniAmount::Currency(UniIDs::SoftCurrency, Sum(coins)));
+    message.Rewards.push_back(UniAmount::Currency(UniIDs::CouponPart, Sum(coupons)));
     player.Parts.clear();
 }
 
@@ -192,7 +188,7 @@ void OldProfileConversion::TradeInPacks() {
 
     InboxMessage& message = Post(config.CompensationPacks);
     message.Message = Format(message.Message, gems[0], gems[1], gems[2], gems[3]);
-    message.Rewards.push_back(Currency(UniIDs::HardCurrency, Sum(gems)));
+    message.Rewards.push_back(UniAmount::Currency(UniIDs::HardCurrency, Sum(gems)));
     player.NormalChests.clear();
 }
 
@@ -205,7 +201,7 @@ void OldProfileConversion::ConvertCars() {
         const auto [level, tokens] = CompensationFor(*card);
         card->level = level;
         if (tokens > 0) {
-            UniAmount::MergeIntoList(Currency(UniIDs::TalentPrefix + EnumName(card->GetCardType()), tokens),
+            UniAmount::MergeIntoList(UniAmount::Currency(UniIDs::TalentPrefix + EnumName(card->GetCardType()), tokens),
                                      message.Rewards);
         }
         if (!player.HasCard(card->type)) {

@@ -70,7 +70,7 @@ void PopupIdleSpeedup::OnBuyByEnergy() {
         return;
     }
     if (player->Energy < cost) {
-        UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Energy, cost).NotEnoughToast();
+        UniAmount::Currency(UniIDs::Energy, cost).NotEnoughToast();
         return;
     }
     if (std::exchange(clickedFix, true)) {

@@ -41,7 +41,7 @@ const char* ResourceOf(ERechargeType type) {
 }
 
 UniAmount OneOf(ERechargeType type) {
-    return UniAmount::Make(UniAmount::Type::CURRENCY, ResourceOf(type), 1);
+    return UniAmount::Currency(ResourceOf(type), 1);
 }
 
 // The cost stands in a group with the button that pays it.
