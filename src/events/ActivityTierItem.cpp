@@ -73,7 +73,7 @@ void ActivityTierItem::Claim() {
     const std::shared_ptr<ActivityTier> tier = AssignedTo();
     ActivityRewardsState& state = *tier->RelatedState;
     if (state.TotalSpent < tier->GetRequirement()) {
-        ToastSystem::Show(Game::localization->Get(Localization::EKey::LOCKED));
+        ToastSystem::Show(Localization::EKey::LOCKED);
         return;
     }
     if (GamePlayer::IsBit(state.Claimed, tier->RelatedIdx)) {

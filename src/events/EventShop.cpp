@@ -36,8 +36,8 @@ bool EventShop::ConvertLeftovers(GamePlayer& player, const InboxMessage& letter,
         return false;
     }
 
-    const auto token = UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Event3, 1);
-    const auto rate = UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::SoftCurrency, coinsPerToken);
+    const auto token = UniAmount::Currency(UniIDs::Event3, 1);
+    const auto rate = UniAmount::Currency(UniIDs::SoftCurrency, coinsPerToken);
     const uint32_t coins = static_cast<uint32_t>(player.Event3) * static_cast<uint32_t>(coinsPerToken);
 
     const std::shared_ptr<InboxMessage> message = letter.MakeInstance();

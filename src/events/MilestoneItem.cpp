@@ -129,11 +129,10 @@ bool MilestoneItem::CanCollect() const {
 void MilestoneItem::OnClick() {
     const std::shared_ptr<MilestoneStep> step = AssignedTo();
     if (step->IsCollected(MilestoneType)) {
-        ToastSystem::Show(Game::localization->Get(Localization::EKey::TOASTMILESTONECOLLECTED));
+        ToastSystem::Show(Localization::EKey::TOASTMILESTONECOLLECTED);
     } else if (OwnRequirement < step->Requirement) {
         const bool isMedals = MilestoneType == EMilestoneType::SpeedStake;
-        UniAmount::Make(UniAmount::Type::CURRENCY, isMedals ? UniIDs::Event2 : UniIDs::Trophies, step->Requirement)
-            .NotEnoughToast();
+        UniAmount::Currency(isMedals ? UniIDs::Event2 : UniIDs::Trophies, step->Requirement).NotEnoughToast();
     } else if (!ShowsLocked()) {
         GamePlayer& player = *Game::gamePlayer;
         if (MilestoneType == EMilestoneType::SpeedStake) {

@@ -12,7 +12,6 @@
 #include "framework/settings/GameSettings.h"
 #include "framework/utilities/CodeExtensions.h"
 #include "framework/utilities/LHelp.h"
-#include "framework/utilities/SpriteSet.h"
 #include "game/controller/Game.h"
 #include "game/localdata/LowImportantData.h"
 #include "game/profile/GamePlayer.h"
@@ -38,7 +37,6 @@
 namespace vt {
 namespace {
 
-constexpr int32_t kStepsPerBadge = 10;
 constexpr uint32_t kWeeksPerYear = 100;  ///< the season id is the year's last two digits, then the week's two
 
 const TrophyHuntSettings& Pass() {
@@ -130,10 +128,7 @@ void PopupTrophyHunt::DrawStage(const GamePlayer& player) {
         return;
     }
 
-    const int32_t reached = TrophyHuntClaims::ReachedSteps(player, *ladder);
-    const int32_t badge = step->Requirement() <= 0 ? 0 : reached / kStepsPerBadge + 1;
-    Stage->SetSprite(
-        Game::racePassBadges->Get(Clamp(badge, 0, static_cast<int32_t>(Game::racePassBadges->Set.size()) - 1)));
+    Stage->SetSprite(TrophyHuntClaims::StageBadge(*step, TrophyHuntClaims::ReachedSteps(player, *ladder)));
     SetText(StageText, std::to_string(TrophyHuntClaims::StageNumber(player, *ladder)));
 
     const bool isComplete = TrophyHuntClaims::IsComplete(player, *ladder);
@@ -323,7 +318,7 @@ void PopupTrophyHunt::SubscriptionInfo() {
 }
 
 void PopupTrophyHunt::Subscribed() {
-    ToastSystem::Show(Game::localization->Get(Localization::EKey::ALREADYSUBCRIBED));
+    ToastSystem::Show(Localization::EKey::ALREADYSUBCRIBED);
     const bool hasNoStore = Game::settings().CNVersion && Device::IsAndroid();
     if (!hasNoStore && Game::iap) {
         // The store's own page is where a subscription is managed.
@@ -334,12 +329,12 @@ void PopupTrophyHunt::Subscribed() {
 }
 
 void PopupTrophyHunt::OnPurchased() {
-    ToastSystem::Show(Game::localization->Get(Localization::EKey::TOASTRACERPASSONEWEEK));
+    ToastSystem::Show(Localization::EKey::TOASTRACERPASSONEWEEK);
 }
 
 void PopupTrophyHunt::OnCollectAll() {
     if (!TrophyHuntClaims::CollectAll(AssignedTo())) {
-        ToastSystem::Show(Game::localization->Get(Localization::EKey::COLLECTALLTOAST));
+        ToastSystem::Show(Localization::EKey::COLLECTALLTOAST);
     }
     ReAssign();
 }

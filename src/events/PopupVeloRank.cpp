@@ -56,7 +56,7 @@ void VeloRankStageItem::Assign(std::shared_ptr<VeloRankDay> day) {
 
 void VeloRankStageItem::OnClick() {
     if (Lock->IsActive()) {
-        ToastSystem::Show(Game::localization->Get(Localization::EKey::LOCKED));
+        ToastSystem::Show(Localization::EKey::LOCKED);
         return;
     }
     PopupVeloRank::CurrentDay = AssignedTo()->Idx;

@@ -14,6 +14,7 @@
 #include "game/controller/Game.h"
 #include "game/loading/LoadingUI.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/tiles/CardLabels.h"
 #include "lobby/NamePlate.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/reflect/Enum.h"
@@ -67,7 +68,7 @@ void PopupVeloRankStage::Assign(std::shared_ptr<VeloRankDay> day) {
 
     const Localization& texts = *Game::localization;
     SetText(Title, Format(texts.Get(Localization::EKey::CHALLENGESTAGE), day->Idx + 1));
-    const std::string type = texts.Get("Type_" + EnumName(day->Race.CarLimit));
+    const std::string type = CardLabels::TypeText(day->Race.CarLimit);
     SetText(TypeText, Format(texts.Get(Localization::EKey::VELORANKTYPELIMIT), type));
     SetText(DescText, Format(texts.Get(Localization::EKey::VELORANKTYPELIMITDESC), type));
     ZoneIcon->SetSprite(Game::zoneArt->Get(EnumName(day->Race.Zone)));

@@ -8,7 +8,6 @@
 #include "framework/component/MPBehaviour.h"
 #include "framework/component/Singleton.h"
 #include "framework/utilities/CodeExtensions.h"
-#include "framework/utilities/SpriteSet.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
 #include "lobby/MainUI.h"
@@ -24,8 +23,6 @@
 
 namespace vt {
 namespace {
-
-constexpr int32_t kStepsPerBadge = 10;
 
 void SetHighlights(Node& node, bool enabled) {
     for (const Ref<UIHighlightable>& highlight : node.GetAllInChildren<UIHighlightable>(Search::All)) {
@@ -57,10 +54,7 @@ void TrophyHuntButton::Assign(std::shared_ptr<GamePlayer> player) {
         return;
     }
 
-    const int32_t reached = TrophyHuntClaims::ReachedSteps(*player, *ladder);
-    const int32_t badge = step->Requirement() <= 0 ? 0 : reached / kStepsPerBadge + 1;
-    const auto badges = static_cast<int32_t>(Game::racePassBadges->Set.size());
-    Stage->SetSprite(Game::racePassBadges->Get(Clamp(badge, 0, badges - 1)));
+    Stage->SetSprite(TrophyHuntClaims::StageBadge(*step, TrophyHuntClaims::ReachedSteps(*player, *ladder)));
     SetText(StageText, std::to_string(TrophyHuntClaims::StageNumber(*player, *ladder)));
 
     const bool claims = TrophyHuntClaims::HasClaimable(*player, *ladder);

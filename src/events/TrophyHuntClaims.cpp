@@ -6,10 +6,12 @@
 #include "events/TrophyHuntSettings.h"
 #include "framework/component/MPBehaviour.h"
 #include "framework/settings/GameSettings.h"
+#include "framework/utilities/SpriteSet.h"
 #include "game/amounts/UniAmount.h"
 #include "game/amounts/UniIDs.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "platform/core/math/Scalar.h"
 #include "progress/SeasonData.h"
 #include "progress/TaskSettings.h"
 
@@ -17,6 +19,8 @@ namespace vt {
 namespace {
 
 using EKey = Localization::EKey;
+
+constexpr int32_t kStepsPerBadge = 10;
 
 const TrophyHuntSettings& Pass() {
     return *Game::settings().TrophyHunt;
@@ -119,7 +123,7 @@ bool TrophyHuntClaims::CollectAll(const std::shared_ptr<GamePlayer>& player) {
 }
 
 bool TrophyHuntClaims::SkipByGems(const std::shared_ptr<GamePlayer>& player) {
-    const UniAmount price = UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::HardCurrency, Pass().SkipTierGemPrice);
+    const UniAmount price = UniAmount::Currency(UniIDs::HardCurrency, Pass().SkipTierGemPrice);
     if (!price.Spend(false)) {
         return false;
     }
@@ -176,6 +180,11 @@ int32_t TrophyHuntClaims::StageNumber(const GamePlayer& player, const TrophyHunt
     const auto count = static_cast<int32_t>(ladder.Steps.size());
     const int32_t reached = ReachedSteps(player, ladder);
     return ladder.FirstItemFree ? std::min(reached, count - 1) : std::min(reached + 1, count);
+}
+
+Ref<Sprite> TrophyHuntClaims::StageBadge(const TrophyHuntStep& step, int32_t place) {
+    const int32_t badge = step.Requirement() <= 0 ? 0 : place / kStepsPerBadge + 1;
+    return Game::racePassBadges->Get(Clamp(badge, 0, static_cast<int32_t>(Game::racePassBadges->Set.size()) - 1));
 }
 
 int32_t TrophyHuntClaims::TokensTowardsStep(const GamePlayer& player, const TrophyHuntWeek& ladder) {

@@ -6,10 +6,12 @@
 
 #include "framework/localization/Localization.h"
 #include "platform/core/date/DateTime.h"
+#include "platform/scene/Ref.h"
 
 namespace vt {
 
 class GamePlayer;
+class Sprite;
 struct TrophyHuntStep;
 struct TrophyHuntWeek;
 
@@ -40,6 +42,9 @@ public:
     static bool IsComplete(const GamePlayer& player, const TrophyHuntWeek& ladder);
     /// The number shown on the stage badge.
     static int32_t StageNumber(const GamePlayer& player, const TrophyHuntWeek& ladder);
+    /// The badge of the stage that the step at `place` belongs to: a free step has the first, and each ten steps
+    /// after it the next, up to the last.
+    static Ref<Sprite> StageBadge(const TrophyHuntStep& step, int32_t place);
     /// The tokens earned towards the current step.
     static int32_t TokensTowardsStep(const GamePlayer& player, const TrophyHuntWeek& ladder);
 };

@@ -5,7 +5,6 @@
 #include "framework/component/MPBehaviour.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/utilities/CodeExtensions.h"
-#include "framework/utilities/SpriteSet.h"
 #include "game/amounts/UniAmountUI.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
@@ -20,8 +19,6 @@
 
 namespace vt {
 namespace {
-
-constexpr int32_t kStepsPerBadge = 10;
 
 void Refuse(const TrophyHuntClaims::Refusal& refusal) {
     if (refusal) {
@@ -53,9 +50,7 @@ void TrophyHuntItem::Assign(std::shared_ptr<TrophyHuntStep> step) {
     const bool firstIsFree = ladder && ladder->FirstItemFree;
     SetText(BadgeNumber, isFree ? "" : std::to_string(firstIsFree ? index : index + 1));
     SetActiveIfNeeded(TokenBadge, !isFree);
-    const int32_t badge = isFree ? 0 : index / kStepsPerBadge + 1;
-    BadgeImage->SetSprite(
-        Game::racePassBadges->Get(Clamp(badge, 0, static_cast<int32_t>(Game::racePassBadges->Set.size()) - 1)));
+    BadgeImage->SetSprite(TrophyHuntClaims::StageBadge(*step, index));
 
     const bool isReached = player.TrophyHuntTokens >= step->Requirement() && !ShowLocked;
     bool nudge = false;

@@ -199,7 +199,7 @@ Routine MainUI::StartUpCo(std::string page) {
     BindDailyStarsHeader();
     CheckSupportTicket();
     co_await Seconds(kPurchaseRecoveryDelaySeconds);
-    Singleton<Game>::DoIfNotNull([](Game& game) { game.StartRoutine(PopupCNPayment::PurchaseRecovery()); });
+    Game::RunAcrossScenes(PopupCNPayment::PurchaseRecovery());
 }
 
 void MainUI::BindPages() {

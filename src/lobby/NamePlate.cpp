@@ -87,10 +87,6 @@ FrameSetup ParsePlate(const std::string& text) {
     return FrameSetup::ParseOnlyFrame(text).value_or(bare);
 }
 
-void RunOnGame(Routine routine) {
-    Singleton<Game>::DoIfNotNull([&](Game& game) { game.StartRoutine(std::move(routine)); });
-}
-
 void HideAndReport(const std::string& name, const std::string& userID) {
     LowImportantData& local = *Game::lowImportantData;
     AddIfNotThere(local.HiddenNames, name);
@@ -102,8 +98,8 @@ void HideAndReport(const std::string& name, const std::string& userID) {
     if (!userID.empty()) {
         const auto uad = Car::LastOpponentUAD;
         const bool isPainted = uad && uad->livery;
-        RunOnGame(AWSServer::SendReport(userID, name, isPainted ? Json::Write(*uad) : "",
-                                        isPainted ? uad->livery->Serialize() : Bytes()));
+        Game::RunAcrossScenes(AWSServer::SendReport(userID, name, isPainted ? Json::Write(*uad) : "",
+                                                    isPainted ? uad->livery->Serialize() : Bytes()));
     }
 }
 
@@ -222,7 +218,7 @@ void NamePlate::Assign(std::string text) {
 
     Reportable = Reportable && !text.empty();
     // On the controller, so that the text arrives even while the plate is inactive.
-    RunOnGame(Text->SetText(ShownText(text)));
+    Game::RunAcrossScenes(Text->SetText(ShownText(text)));
 }
 
 std::string NamePlate::ShownText(const std::string& text) const {
@@ -246,7 +242,7 @@ void NamePlate::SetReportUserID(std::string id) {
 
 void NamePlate::OnReport() {
     if (!Game::gamePlayer || Game::gamePlayer->Name != AssignedTo()) {
-        RunOnGame(OfferReport(AssignedTo(), UserID));
+        Game::RunAcrossScenes(OfferReport(AssignedTo(), UserID));
     }
 }
 

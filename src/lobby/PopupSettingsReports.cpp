@@ -29,8 +29,7 @@ Routine Post(std::string webhook, std::string body) {
 
 void Send(const std::string& webhook, std::string_view message) {
     if (!webhook.empty()) {
-        Singleton<Game>::DoIfNotNull(
-            [&](Game& game) { game.StartRoutine(Post(webhook, BodyFor(std::string(message)))); });
+        Game::RunAcrossScenes(Post(webhook, BodyFor(std::string(message))));
     }
 }
 

@@ -91,9 +91,7 @@ Routine CheckTicket(bool silent) {
     } else if (answer->Resolved < 0) {
         SetOpenTicket("");
     } else if (!silent) {
-        Singleton<Game>::DoIfNotNull([](Game& game) {
-            game.StartRoutine(TicketNotice(WarningAlertStyle, EKey::SUPPORTTICKETNOTYET, EKey::CLOSE));
-        });
+        Game::RunAcrossScenes(TicketNotice(WarningAlertStyle, EKey::SUPPORTTICKETNOTYET, EKey::CLOSE));
     }
 }
 

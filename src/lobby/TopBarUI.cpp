@@ -42,7 +42,7 @@ constexpr std::string_view kLeadingCurrencies[] = {UniIDs::Energy, UniIDs::Speed
 TopBarUI::Context ContextOf(std::initializer_list<std::string_view> currencies) {
     TopBarUI::Context context;
     for (const std::string_view currency : currencies) {
-        context.push_back(UniAmount::Make(UniAmount::Type::CURRENCY, currency, 0));
+        context.push_back(UniAmount::Currency(currency, 0));
     }
     return context;
 }

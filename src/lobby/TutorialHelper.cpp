@@ -167,7 +167,7 @@ Routine Guide() {
 }  // namespace
 
 void TutorialHelper::Apply() {
-    Singleton<Game>::DoIfNotNull([](Game& game) { game.StartRoutine(Guide()); });
+    Game::RunAcrossScenes(Guide());
 }
 
 Routine TutorialHelper::DelayedApply(float delay) {
@@ -218,7 +218,7 @@ bool TutorialHelper::TapRaceButton() {
     if (Time::Now() - TapRaceButtonDelay >= delay) {
         return true;
     }
-    Singleton<Game>::DoIfNotNull([&](Game& game) { game.StartRoutine(DelayedApply(delay)); });
+    Game::RunAcrossScenes(DelayedApply(delay));
     return false;
 }
 

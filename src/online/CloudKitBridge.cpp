@@ -95,7 +95,7 @@ std::vector<std::string> CloudKit::GetNotificationsAndClear() {
 }
 
 void CloudKit::StartGettingAPNToken() {
-    Singleton<Game>::DoIfNotNull([](Game& game) { game.StartRoutine(GetAndroidNotificationToken()); });
+    Game::RunAcrossScenes(GetAndroidNotificationToken());
 }
 
 Routine CloudKit::GetAndroidNotificationToken() {
@@ -167,7 +167,7 @@ void CloudKit::CopyAccountUID() {
 
 void CloudKit::RequestReview(bool /*goToStore*/) {
     if (Game::settings().CNVersion) {
-        Singleton<Game>::DoIfNotNull([](Game& game) { game.StartRoutine(TapTapReviewCo()); });
+        Game::RunAcrossScenes(TapTapReviewCo());
     } else {
         Native().RequestReview();
     }

@@ -91,7 +91,7 @@ void EndSeason(GamePlayer& player) {
 }  // namespace
 
 void SeasonData::UpdateSeasonInfo() {
-    Singleton<Game>::DoIfNotNull([](Game& game) { game.StartRoutine(RequestSeason()); });
+    Game::RunAcrossScenes(RequestSeason());
 }
 
 bool SeasonData::SeasonInfoHandler(ByteView data) {

@@ -156,8 +156,7 @@ void RaceEndTrigger::ShowCars(const Car& finisher) const {
         return;
     }
 
-    const Ref<ZoneRace> race = Singleton<ZoneRace>::Instance();
-    const Ref<Car> opponent = race ? race->opponentCar : nullptr;
+    const Ref<Car> opponent = ZoneRace::CurrentOpponentCar();
     if (hasWon || opponent) {
         Audio::Play(hasWon ? "Victory" : "Loss");
     }

@@ -74,6 +74,16 @@ std::string OwnResourceName(const Card& card) {
 
 }  // namespace
 
+Ref<Car> ZoneRace::CurrentPlayerCar() {
+    const Ref<ZoneRace> race = Singleton<ZoneRace>::Instance();
+    return race ? race->playerCar : nullptr;
+}
+
+Ref<Car> ZoneRace::CurrentOpponentCar() {
+    const Ref<ZoneRace> race = Singleton<ZoneRace>::Instance();
+    return race ? race->opponentCar : nullptr;
+}
+
 void ZoneRace::OnStart() {
     Restart();
 }

@@ -63,6 +63,10 @@ public:
     std::shared_ptr<CarRecordSave> OpponentRecordSave;  ///< the run that the opponent replays
     bool IsAgainstOfflineJoe = false;                   ///< the AI stands in for another player
 
+    /// The cars of the race scene that is loaded; none outside one.
+    static Ref<Car> CurrentPlayerCar();
+    static Ref<Car> CurrentOpponentCar();
+
     void Restart();
     void ShowDrivingUI(bool show, bool showRaceGroup);
     bool IsSwappingCar() const { return swapingPlayerCar; }

@@ -29,7 +29,7 @@ int32_t EnergyConfig::MaxEnergy() const {
 bool EnergyConfig::SpendEnergy(GamePlayer& player, bool preview) {
     if (player.Energy <= 0) {
         if (Singleton<MainUI>::Instance()) {
-            UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Energy, 1).NotEnoughToast();
+            UniAmount::Currency(UniIDs::Energy, 1).NotEnoughToast();
             PopupRechargeCard::Open({ERechargeType::Energy, RewardedAdsManager::RewardType::RechargeCurrency});
         }
         return false;

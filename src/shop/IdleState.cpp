@@ -78,7 +78,7 @@ void IdleState::CollectRewards() {
 
     const std::vector<UniAmount> rewards = GetRewards();
     if (rewards.empty()) {
-        ToastSystem::Show(Game::localization->Get(Localization::EKey::NOMORELEFT));
+        ToastSystem::Show(Localization::EKey::NOMORELEFT);
         return;
     }
 

@@ -103,7 +103,7 @@ void PiggyBankSettings::Buy(GamePlayer& player) const {
 
     PopupSystem::HideAll();
     player.AddActionCounter(kActionsOfAPurchase);
-    UniAmount::ExpandAndCollect({UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::HardCurrency, tier->GemsFull)});
+    UniAmount::ExpandAndCollect({UniAmount::Currency(UniIDs::HardCurrency, tier->GemsFull)});
 
     UpdateAll(player);
     MPBehaviour::NotifyChange(&player);

@@ -65,10 +65,6 @@ Routine Confirm(std::string title, std::string text, std::string confirm, Specia
     co_yield false;
 }
 
-void RunOnGame(Routine routine) {
-    Singleton<Game>::DoIfNotNull([&](Game& game) { game.StartRoutine(std::move(routine)); });
-}
-
 /// Once the popups that closing hides, and any payment that follows, are out of the way.
 Routine ReturnToRacerPass() {
     co_await NextFrame();
@@ -128,7 +124,7 @@ void PopupSubscription::OnClose() {
     if (ReturnAction) {
         ReturnAction();
     } else {
-        RunOnGame(ReturnToRacerPass());
+        Game::RunAcrossScenes(ReturnToRacerPass());
     }
 }
 
@@ -146,7 +142,7 @@ void PopupSubscription::Subscribe() {
     if (!isChina && IsIOS()) {
         StartPurchase(record);
     } else if (!isChina) {
-        RunOnGame(AndroidSubscription());
+        Game::RunAcrossScenes(AndroidSubscription());
     }
 }
 
@@ -161,7 +157,7 @@ void PopupSubscription::BuyOneWeek() {
     if (isChina || IsIOS()) {
         StartPurchase(record);
     } else {
-        RunOnGame(AndroidOneWeekPass());
+        Game::RunAcrossScenes(AndroidOneWeekPass());
     }
 }
 

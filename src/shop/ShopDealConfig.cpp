@@ -32,7 +32,7 @@ bool ShopDealConfig::IsBought() const {
 }
 
 void ShopDealConfig::Reward() const {
-    Singleton<Game>::DoIfNotNull([this](Game& game) { game.StartRoutine(GiveOut(Name(), Rewards.Items)); });
+    Game::RunAcrossScenes(GiveOut(Name(), Rewards.Items));
 }
 
 }  // namespace vt

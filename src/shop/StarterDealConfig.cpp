@@ -41,7 +41,7 @@ void StarterDealConfig::Reward() const {
     }
     extras.insert(extras.end(), OtherRewards.Items.begin(), OtherRewards.Items.end());
 
-    Singleton<Game>::DoIfNotNull([&](Game& game) { game.StartRoutine(GiveOutCo(Car, extras)); });
+    Game::RunAcrossScenes(GiveOutCo(Car, extras));
 }
 
 }  // namespace vt

@@ -68,7 +68,7 @@ void PopupBecomeFriends::Accept() {
         return;
     }
     if (invited->IsLoading || refreshing) {
-        ToastSystem::Show(Game::localization->Get(EKey::PLEASEWAIT));
+        ToastSystem::Show(EKey::PLEASEWAIT);
         return;
     }
     PopupSystem::HideAll();

@@ -150,7 +150,7 @@ void PopupFriendList::AddFriend() {
         return;
     }
     if (std::ssize(player->FriendList) >= Game::settings().GetMaxFriendCount()) {
-        ToastSystem::Show(Game::localization->Get(EKey::FRIENDLISTFULL));
+        ToastSystem::Show(EKey::FRIENDLISTFULL);
         return;
     }
 

@@ -3,6 +3,8 @@
 #include "events/TrophyHuntClaims.h"
 #include "events/TrophyHuntSettings.h"
 #include "framework/settings/GameSettings.h"
+#include "framework/utilities/SpriteSet.h"
+#include "game/controller/Game.h"
 #include "progress/SeasonData.h"
 #include "tests/support/ZonedGameTest.h"
 
@@ -130,6 +132,25 @@ TEST_P(RacerPassWeek, WithoutASeasonTheWeekEndsAtTheNextMondayMidnightUniversalT
     for (const auto [day, endDay] : {Case{2, 3}, Case{3, 10}, Case{9, 10}}) {
         SetClock(Local({2027, 5, day, 12}));
         EXPECT_EQ(TrophyHuntClaims::GetWeekEndTime(*player).ToUniversal(), Universal({2027, 5, endDay})) << day;
+    }
+}
+
+TEST_F(RacerPass, AStageBadgeChangesEveryTenPaidStepsAndStopsAtTheLast) {
+    const SpriteSet& badges = *Game::racePassBadges;
+    ASSERT_EQ(badges.Set.size(), 6u);
+    struct Case {
+        int step, place, badge;
+    };
+    for (const auto& [step, place, badge] : {
+             Case{0, 0, 0},  // the free step
+             Case{0, 25, 0},
+             Case{1, 0, 1},
+             Case{1, 9, 1},
+             Case{1, 10, 2},
+             Case{1, 49, 5},
+             Case{1, 60, 5},
+         }) {
+        EXPECT_EQ(TrophyHuntClaims::StageBadge(*Step(step), place), badges.Set[badge]) << step << " at " << place;
     }
 }
 

@@ -50,7 +50,7 @@ void Car::SetFinished(int place) {
         Console::Info("Finished race in {}", RaceEndTime - RaceStartTime);
     }
 
-    Singleton<Game>::DoIfNotNull([this](Game& game) { game.StartRoutine(FinishedCo(this)); });
+    Game::RunAcrossScenes(FinishedCo(this));
     if (IsPlayer()) {
         Singleton<CameraEffects>::DoIfNotNull([](CameraEffects& effects) { effects.Flash(); });
     }

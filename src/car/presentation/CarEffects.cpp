@@ -54,9 +54,8 @@ constexpr float kLaunchScreechSeconds = 2;
 constexpr float kLaunchScreech = 3;
 
 void FadeGhost(const Car& ghost) {
-    const Ref<ZoneRace> race = Singleton<ZoneRace>::Instance();
-    if (race && race->playerCar) {
-        const float distance = glm::distance(ghost.GetNode().Position(), race->playerCar->GetNode().Position());
+    if (const Ref<Car> player = ZoneRace::CurrentPlayerCar()) {
+        const float distance = glm::distance(ghost.GetNode().Position(), player->GetNode().Position());
         const float farness = distance / kGhostFullyVisibleMetres;
         Graphics::Globals().numbers["GhostAlpha"] = Lerp(kGhostNearAlpha, kGhostFarAlpha, farness * farness);
     }

@@ -1,7 +1,6 @@
 #include "events/betting/PopupSpeedStake.h"
 
 #include <algorithm>
-#include <functional>
 #include <ranges>
 #include <utility>
 
@@ -59,15 +58,10 @@ ScheduleConfig::Window CurrentWindow() {
     return Game::settings().ScheduleConfig->GetScheduleItem(Game::settings().SpeedStakeEvent);
 }
 
-void WithTopBar(const std::function<void(TopBarUI&)>& action) {
-    Singleton<TopBarUI>::DoIfNotNull(action);
-}
-
 }  // namespace
 
-const std::vector<UniAmount> PopupSpeedStake::TopBarContext{
-    UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Event1, 0),
-    UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Event3, 0)};
+const std::vector<UniAmount> PopupSpeedStake::TopBarContext{UniAmount::Currency(UniIDs::Event1, 0),
+                                                            UniAmount::Currency(UniIDs::Event3, 0)};
 
 void PopupSpeedStake::Open() {
     if (const std::shared_ptr<GamePlayer> player = Game::gamePlayer) {
@@ -121,14 +115,14 @@ void PopupSpeedStake::Assign(std::shared_ptr<GamePlayer> player) {
     popup.HideDelegate = [this] {
         isShown = false;
         Pages->onSnappedChanged = nullptr;
-        WithTopBar([](TopBarUI& bar) { bar.GiveBackToLobby(); });
+        Singleton<TopBarUI>::DoIfNotNull([](TopBarUI& bar) { bar.GiveBackToLobby(); });
         Unassign();
         refreshing.Stop();
     };
 }
 
 void PopupSpeedStake::UpdateTop(bool special, const std::string& /*page*/) {
-    WithTopBar([&](TopBarUI& bar) {
+    Singleton<TopBarUI>::DoIfNotNull([&](TopBarUI& bar) {
         bar.SpecialCanvasMode(special);
         bar.SetTopCover(false);
         if (special && !IsAssigned()) {

@@ -35,9 +35,8 @@ constexpr std::string_view kBeyondTheRows = "200+";
 
 }  // namespace
 
-const std::vector<UniAmount> PopupStakeLeaderboard::TopBarContext{
-    UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Event1, 0),
-    UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Event3, 0)};
+const std::vector<UniAmount> PopupStakeLeaderboard::TopBarContext{UniAmount::Currency(UniIDs::Event1, 0),
+                                                                  UniAmount::Currency(UniIDs::Event3, 0)};
 
 void StakeLeaderboardItem::Assign(std::shared_ptr<StakeRankItemData> row) {
     MPBehaviourOf::Assign(row);

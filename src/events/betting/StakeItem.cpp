@@ -242,7 +242,7 @@ void StakeItem::Bet(int32_t step, EStakeBettingStatus side) {
         Console::Warning("A bet on a card without its stake, tier or record");
         return;
     }
-    const UniAmount chip = UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Event1, 1);
+    const UniAmount chip = UniAmount::Currency(UniIDs::Event1, 1);
     if (const std::optional<std::string> refusal = RefusalOf(step, side)) {
         refusal->empty() ? chip.NotEnoughToast() : ToastSystem::Show(*refusal);
         return;
@@ -359,8 +359,7 @@ void StakeItem::OnCompensation() {
         return;
     }
     player->RegisterClaimedID(ClaimedTypes::SpeedStake, claim);
-    UniAmount::ExpandAndCollect(
-        {UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Event2, StakePayout(*mStakeRecord, *stake))});
+    UniAmount::ExpandAndCollect({UniAmount::Currency(UniIDs::Event2, StakePayout(*mStakeRecord, *stake))});
     mStakeRecord->Claim();
     RedrawPage();
 }

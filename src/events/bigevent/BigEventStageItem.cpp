@@ -64,8 +64,7 @@ void BigEventStageItem::OnClick() {
         return;
     }
     if (stage->IsLocked(*player)) {
-        const auto needed =
-            UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Event1, stage->ReferenceStage->PrevConditionCount);
+        const auto needed = UniAmount::Currency(UniIDs::Event1, stage->ReferenceStage->PrevConditionCount);
         ToastSystem::Show(
             Format(Game::localization->Get(Localization::EKey::BIGEVENTNEEDSTAGEPREV), needed.ToString()));
         return;

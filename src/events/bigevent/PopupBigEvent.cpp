@@ -55,20 +55,13 @@ constexpr int kTopPrizeFlashes = 5;
 constexpr float kFlashSeconds = 0.5f;
 constexpr float kLandingSeconds = 0.833f;
 
-UniAmount Currency(std::string_view id, int32_t amount = 0) {
-    return UniAmount::Make(UniAmount::Type::CURRENCY, id, amount);
-}
-
 // The counters of the top bar: the stage tokens only where they are spent.
-const TopBarUI::Context kTopBarContext1{Currency(UniIDs::Event1), Currency(UniIDs::Event2), Currency(UniIDs::Event3)};
-const TopBarUI::Context kTopBarContext2{Currency(UniIDs::Event2), Currency(UniIDs::Event3)};
+const TopBarUI::Context kTopBarContext1{UniAmount::Currency(UniIDs::Event1, 0), UniAmount::Currency(UniIDs::Event2, 0),
+                                        UniAmount::Currency(UniIDs::Event3, 0)};
+const TopBarUI::Context kTopBarContext2{UniAmount::Currency(UniIDs::Event2, 0), UniAmount::Currency(UniIDs::Event3, 0)};
 
 BigEventConfig& BigEvent() {
     return *Game::settings().BigEvent;
-}
-
-void WithTopBar(const std::function<void(TopBarUI&)>& action) {
-    Singleton<TopBarUI>::DoIfNotNull(action);
 }
 
 }  // namespace
@@ -151,7 +144,7 @@ void PopupBigEvent::DrawPass(const GamePlayer& player) {
             medals += step->Level1.amount;
         }
     }
-    const auto total = Currency(UniIDs::Event2, static_cast<int32_t>(std::min<int64_t>(medals, INT32_MAX)));
+    const auto total = UniAmount::Currency(UniIDs::Event2, static_cast<int32_t>(std::min<int64_t>(medals, INT32_MAX)));
     SetText(PassTotalValue, Format(TextOf(GROWTHFUNDACTIVATE), total.ToString()));
 }
 
@@ -223,12 +216,12 @@ void PopupBigEvent::Hidden() {
     isShown = false;
     Swiping->onSnappedChanged = nullptr;
     HoldMedalCounter(false);
-    WithTopBar([](TopBarUI& bar) { bar.GiveBackToLobby(); });
+    Singleton<TopBarUI>::DoIfNotNull([](TopBarUI& bar) { bar.GiveBackToLobby(); });
     CleanAssignment();
 }
 
 void PopupBigEvent::PageChanged(const std::string& page) {
-    WithTopBar([&](TopBarUI& bar) {
+    Singleton<TopBarUI>::DoIfNotNull([&](TopBarUI& bar) {
         bar.SpecialCanvasMode(true);
         if (IsAssigned()) {
             const bool spendsTokens = page == kStagesPage || page == kPassPage;
@@ -251,7 +244,7 @@ bool PopupBigEvent::StartSpinning(int32_t count) {
     if (!player || spinning) {
         return false;
     }
-    const UniAmount cost = Currency(UniIDs::Event2, count);
+    const UniAmount cost = UniAmount::Currency(UniIDs::Event2, count);
     if (!cost.Spend(/*apply=*/false)) {
         cost.NotEnoughToast();
         return false;
@@ -342,7 +335,7 @@ void PopupBigEvent::LockInput(bool locked) {
 }
 
 void PopupBigEvent::HoldMedalCounter(bool held) {
-    WithTopBar([&](TopBarUI& bar) {
+    Singleton<TopBarUI>::DoIfNotNull([&](TopBarUI& bar) {
         TopBarItem& medals = *bar.Event2;
         if (medals.blocked == held) {
             return;

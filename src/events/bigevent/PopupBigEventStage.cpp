@@ -28,7 +28,7 @@ using enum Localization::EKey;
 constexpr const char* kDeadlineScene = "Deadline/ZoneDeadline";
 
 UniAmount Tokens(int32_t count) {
-    return UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Event1, count);
+    return UniAmount::Currency(UniIDs::Event1, count);
 }
 
 }  // namespace

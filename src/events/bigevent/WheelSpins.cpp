@@ -71,7 +71,7 @@ WheelLanding WheelSpins::Draw(const BigEventConfig& event, RandomGenerator& draw
 
 bool WheelSpins::Commit(GamePlayer& player) {
     // The medals pay for the prizes: without them nothing is granted.
-    if (committed || !UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Event2, Count()).Spend()) {
+    if (committed || !UniAmount::Currency(UniIDs::Event2, Count()).Spend()) {
         return false;
     }
     committed = true;

@@ -39,10 +39,6 @@ using EKey = Localization::EKey;
 /// What the server calls a room that it does not know, or would not let the player into.
 constexpr std::string_view kErrorRoom = "error";
 
-void WithPage(const std::function<void(ChallengePageUI&)>& action) {
-    Singleton<ChallengePageUI>::DoIfNotNull(action);
-}
-
 DateTime EndOf(const SpeedHunterData& room) {
     return DateTime::FromBinary(room.EndTime);
 }
@@ -112,7 +108,7 @@ void SpeedHunterHeaderItem::ShowState(const std::shared_ptr<SpeedHunterData>& ro
         show(EKey::CHALLENGERACENOW, true, false, false, true);
         CountDownTimers::Register(this, end, [] {}, [this] { ReAssign(); });
         Ref<MPBehaviour> page;
-        WithPage([&](ChallengePageUI& found) { page = &found; });
+        Singleton<ChallengePageUI>::DoIfNotNull([&](ChallengePageUI& found) { page = &found; });
         Timer->Assign(end, page);
     } else if (room->Finished) {
         const auto own = room->MyRecord();
@@ -156,7 +152,7 @@ Routine SpeedHunterHeaderItem::Refresh() {
 
 Routine SpeedHunterHeaderItem::RefreshIn(float seconds) {
     co_await RealSeconds(seconds);
-    WithPage([](ChallengePageUI& page) {
+    Singleton<ChallengePageUI>::DoIfNotNull([](ChallengePageUI& page) {
         if (page.SpeedHunterHeaderItem->IsAssigned()) {
             page.SpeedHunterHeaderItem->ReAssign();
         } else {
@@ -180,15 +176,16 @@ void SpeedHunterHeaderItem::JoinOrUpdate(std::shared_ptr<SpeedHunterData> room, 
     const double now = Time::RealNow();
     if (now - LastSending < updateTime) {
         const auto wait = static_cast<float>(LastSending - now + updateTime + 1);
-        WithPage([&](ChallengePageUI& page) { page.StartRoutine(RefreshIn(wait)); });
+        Singleton<ChallengePageUI>::DoIfNotNull([&](ChallengePageUI& page) { page.StartRoutine(RefreshIn(wait)); });
         return;
     }
 
     LastSending = now;
-    WithPage([](ChallengePageUI& page) { page.RegisterForCancel(); });
+    Singleton<ChallengePageUI>::DoIfNotNull([](ChallengePageUI& page) { page.RegisterForCancel(); });
     room->Upload([](const GameMessage::Ptr& message) { Sending = message; }, TakeReply);
     if (autoRefresh) {
-        WithPage([&](ChallengePageUI& page) { page.StartRoutine(RefreshIn(updateTime + 1)); });
+        Singleton<ChallengePageUI>::DoIfNotNull(
+            [&](ChallengePageUI& page) { page.StartRoutine(RefreshIn(updateTime + 1)); });
     }
 }
 
@@ -215,7 +212,7 @@ void SpeedHunterHeaderItem::TakeReply(const std::shared_ptr<SpeedHunterData>& re
         NotifyChange(player);
     }
 
-    WithPage([](ChallengePageUI& page) {
+    Singleton<ChallengePageUI>::DoIfNotNull([](ChallengePageUI& page) {
         page.ReAssign();
         page.UnRegisterForCancel();
     });
@@ -238,7 +235,7 @@ void SpeedHunterHeaderItem::Back() {
     ChallengePageUI::Current = nullptr;
     AssignSubArrayStatic(std::vector<UniAmount>(), Rewards);
     Unassign();
-    WithPage([](ChallengePageUI& page) {
+    Singleton<ChallengePageUI>::DoIfNotNull([](ChallengePageUI& page) {
         page.ReAssign();
         page.ScrollToTop();
     });

@@ -156,7 +156,7 @@ void SoloStageItem::OnClick() {
     }
     const auto progress = FirstProgress(*player);
     if (progress && !IsOpen(*progress, stage->Number)) {
-        ToastSystem::Show(Game::localization->Get(EKey::CHALLENGESOLOPREV));
+        ToastSystem::Show(EKey::CHALLENGESOLOPREV);
         return;
     }
     Singleton<PopupSoloStage>::DoIfNotNull([&](PopupSoloStage& popup) {

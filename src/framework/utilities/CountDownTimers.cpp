@@ -55,7 +55,7 @@ void CountDownTimers::Register(Ref<Component> owner, DateTime endTime, std::func
     timer = {owner, endTime, std::move(tickCallback), std::move(endCallback)};
 
     if (!ticker.IsRunning()) {
-        Singleton<Game>::DoIfNotNull([](Game& game) { ticker = game.StartRoutine(UpdateCo()); });
+        ticker = Game::RunAcrossScenes(UpdateCo());
     }
 }
 

@@ -32,7 +32,7 @@ Routine RaiseNextFrame(std::exception_ptr exception) {
 }  // namespace
 
 void Log::Exception(const std::exception_ptr& exception) {
-    Singleton<Game>::DoIfNotNull([&](Game& game) { game.StartRoutine(RaiseNextFrame(exception)); });
+    Game::RunAcrossScenes(RaiseNextFrame(exception));
 }
 
 void LHelp::ThrowExceptionLater(const std::exception& exception) {

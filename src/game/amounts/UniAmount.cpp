@@ -108,7 +108,7 @@ int32_t UniAmount::GetUniAmount(const std::vector<UniAmount>& list, Type type, s
 }
 
 std::vector<UniAmount> UniAmount::GetHCCost(int32_t gems) {
-    return {Make(Type::CURRENCY, UniIDs::HardCurrency, gems)};
+    return {Currency(UniIDs::HardCurrency, gems)};
 }
 
 }  // namespace vt

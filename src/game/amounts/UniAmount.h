@@ -40,6 +40,8 @@ struct UniAmount {
     static UniAmount Make(Type type, std::string_view id, int32_t amount, int32_t expiration = 0) {
         return {type, std::string(id), amount, expiration};
     }
+    /// An amount of one of UniIDs.
+    static UniAmount Currency(std::string_view id, int32_t amount) { return Make(Type::CURRENCY, id, amount); }
 
     bool operator==(const UniAmount&) const = default;
 

@@ -200,7 +200,7 @@ void UniAmount::ExpandAndCollect(const std::vector<UniAmount>& all) {
 
 void UniAmount::CollectAll(const std::vector<UniAmount>& gathered) {
     if (gathered.empty()) {
-        ToastSystem::Show(Game::localization->Get(Localization::EKey::COLLECTALLTOAST));
+        ToastSystem::Show(Localization::EKey::COLLECTALLTOAST);
     } else {
         ExpandAndCollect(gathered);
     }

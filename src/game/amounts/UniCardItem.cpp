@@ -7,6 +7,7 @@
 #include "framework/utilities/SpriteSet.h"
 #include "game/controller/Game.h"
 #include "garage/parts/views/PartsGroup.h"
+#include "garage/tiles/CardLabels.h"
 #include "livery/LiveryConfig.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/reflect/Enum.h"
@@ -38,7 +39,7 @@ void UniCardItem::Assign(std::shared_ptr<CarDataRecord> conf) {
     }
 
     SetText(LevelText, Format(Game::localization->Get(Localization::EKey::OWNERCARDLEVEL), conf->level));
-    SetText(NameText, Game::localization->Get("Car_" + EnumName(conf->type)));
+    SetText(NameText, CardLabels::NameText(conf->type));
 }
 
 }  // namespace vt

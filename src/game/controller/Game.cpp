@@ -219,6 +219,11 @@ void Game::RefreshCommunity() {
     StartRoutine(AWSServer::Community());
 }
 
+RoutineHandle Game::RunAcrossScenes(Routine routine) {
+    const Ref<Game> game = Singleton<Game>::Instance();
+    return game ? game->StartRoutine(std::move(routine)) : RoutineHandle();
+}
+
 float Game::RandomRange(float from, float to) {
     return IndependentRandom().Float(from, to);
 }

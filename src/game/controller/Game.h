@@ -139,6 +139,9 @@ public:
     /// Redraws whatever shows prices, as soon as there is a lobby.
     void ShopReady();
 
+    /// Starts a routine that must outlive the scene. Without a Game, as in a scene that is tried alone, none starts.
+    static RoutineHandle RunAcrossScenes(Routine routine);
+
     Routine ShowRaceInterruptedPopup();
     static Routine IAPNotice();
     static Routine ScheduleUnloadAssets();

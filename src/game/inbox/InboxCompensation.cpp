@@ -6,6 +6,7 @@
 #include "game/inbox/InboxConfig.h"
 #include "game/inbox/OldProfileConversion.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/tiles/CardLabels.h"
 #include "livery/LiveryDataOperation.h"
 #include "livery/LiverySetup.h"
 #include "platform/core/log/Console.h"
@@ -81,9 +82,8 @@ void GrantLiveryCarriers(const InboxConfig& config, GamePlayer& player) {
 
         Localization& texts = *Game::localization;
         player.Skins.push_back(carrier->SkinName);
-        lines +=
-            "\n" + Format(texts.Get(Localization::EKey::INBOX_LIVERYCOMPLINE),
-                          texts.Get("Car_" + EnumName(carrier->ForCar)), texts.Get("SKINNAME_" + carrier->SkinName));
+        lines += "\n" + Format(texts.Get(Localization::EKey::INBOX_LIVERYCOMPLINE),
+                               CardLabels::NameText(carrier->ForCar), CardLabels::SkinText(carrier->SkinName));
     }
 
     if (!lines.empty()) {

@@ -22,7 +22,7 @@ void InventoryItem::Assign(std::shared_ptr<InventoryData> data) {
     MPBehaviourOf::Assign(data);
 
     if (!data->model) {
-        data->model = UniAmount::Make(UniAmount::Type::CURRENCY, data->name, 0);
+        data->model = UniAmount::Currency(data->name, 0);
     }
     data->model->amount = static_cast<int32_t>(data->get(*Game::gamePlayer));
     Item.As<MPBehaviourOf<UniAmount>>()->Assign(*data->model);

@@ -14,6 +14,7 @@
 #include "game/inbox/InboxConfig.h"
 #include "game/profile/Card.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/tiles/CardLabels.h"
 #include "platform/core/text/Format.h"
 #include "progress/TaskSettings.h"
 #include "progress/Tasks.h"
@@ -61,10 +62,6 @@ CarsComp CompensationFor(const Card& card) {
 
     const std::span<const CarsComp> table = kCarsCompByRarity[rarity];
     return table[std::clamp(card.level, 1, static_cast<int32_t>(table.size())) - 1];
-}
-
-UniAmount Currency(std::string_view id, int32_t amount) {
-    return UniAmount::Make(UniAmount::Type::CURRENCY, id, amount);
 }
 
 int32_t UnclaimedGems(std::span<const int> steps, uint64_t claimed) {
@@ -137,7 +134,7 @@ void OldProfileConversion::PayOutGrowthFund() {
 
     InboxMessage& message = Post(config.CompensationGrowthFund);
     message.Message = Format(message.Message, gems);
-    message.Rewards.push_back(Currency(UniIDs::HardCurrency, gems));
+    message.Rewards.push_back(UniAmount::Currency(UniIDs::HardCurrency, gems));
 }
 
 void OldProfileConversion::ReopenActivityRewards() {
@@ -172,9 +169,9 @@ void OldProfileConversion::TradeInParts() {
     message.Message =
         Format(message.Message, count[0], gems[0], coins[0], coupons[0], count[1], gems[1], coins[1], coupons[1],
                count[2], gems[2], coins[2], coupons[2], count[3], gems[3], coins[3], coupons[3]);
-    message.Rewards.push_back(Currency(UniIDs::HardCurrency, Sum(gems)));
-    message.Rewards.push_back(Currency(UniIDs::SoftCurrency, Sum(coins)));
-    message.Rewards.push_back(Currency(UniIDs::CouponPart, Sum(coupons)));
+    message.Rewards.push_back(UniAmount::Currency(UniIDs::HardCurrency, Sum(gems)));
+    message.Rewards.push_back(UniAmount::Currency(UniIDs::SoftCurrency, Sum(coins)));
+    message.Rewards.push_back(UniAmount::Currency(UniIDs::CouponPart, Sum(coupons)));
     player.Parts.clear();
 }
 
@@ -191,7 +188,7 @@ void OldProfileConversion::TradeInPacks() {
 
     InboxMessage& message = Post(config.CompensationPacks);
     message.Message = Format(message.Message, gems[0], gems[1], gems[2], gems[3]);
-    message.Rewards.push_back(Currency(UniIDs::HardCurrency, Sum(gems)));
+    message.Rewards.push_back(UniAmount::Currency(UniIDs::HardCurrency, Sum(gems)));
     player.NormalChests.clear();
 }
 
@@ -204,17 +201,16 @@ void OldProfileConversion::ConvertCars() {
         const auto [level, tokens] = CompensationFor(*card);
         card->level = level;
         if (tokens > 0) {
-            UniAmount::MergeIntoList(Currency(UniIDs::TalentPrefix + EnumName(card->GetCardType()), tokens),
+            UniAmount::MergeIntoList(UniAmount::Currency(UniIDs::TalentPrefix + EnumName(card->GetCardType()), tokens),
                                      message.Rewards);
         }
         if (!player.HasCard(card->type)) {
             player.Cards.push_back(card);
         }
 
-        const std::string rank =
-            texts.Get(Localization::EKey::TYPE_RARITY) + " " + texts.Get("Rarity_" + EnumName(card->rank));
-        message.Message += "\n" + Format(texts.Get(config.CompesationCar.Key), oldLevel,
-                                         texts.Get("Car_" + EnumName(card->type)), rank, level, tokens);
+        message.Message +=
+            "\n" + Format(texts.Get(config.CompesationCar.Key), oldLevel, CardLabels::NameText(card->type),
+                          CardLabels::RankLine(card->rank), level, tokens);
     }
 }
 

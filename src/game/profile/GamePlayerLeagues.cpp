@@ -120,7 +120,7 @@ int32_t TrophiesForWin(MetaGame::League league, bool isAgainstAI, int32_t carPow
 /// The start of the race has already put the league's loss among the rewards.
 void SettleLostTrophies(GamePlayer& player, int32_t carPowerBalance) {
     std::vector<UniAmount>& rewards = player.RaceCollection->basic;
-    const UniAmount trophies = UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Trophies, 0);
+    const UniAmount trophies = UniAmount::Currency(UniIDs::Trophies, 0);
     const auto loss = std::ranges::find_if(rewards, [&](const UniAmount& entry) { return entry.IsSameType(trophies); });
     if (loss == rewards.end()) {
         return;

@@ -42,8 +42,7 @@ int64_t DrawStartingFunds(int64_t base) {
 /// The tutorial counts as the first race of the first league, and as won.
 void BookTutorialRace(GamePlayer& player) {
     const auto addReward = [&](std::string_view currency, int64_t amount) {
-        player.RaceCollection->win.push_back(
-            UniAmount::Make(UniAmount::Type::CURRENCY, currency, static_cast<int32_t>(amount)));
+        player.RaceCollection->win.push_back(UniAmount::Currency(currency, static_cast<int32_t>(amount)));
     };
 
     player.SetRace(1);

@@ -202,7 +202,7 @@ Routine DeckUI::Scroll(Ref<Rect> section, float seconds) {
 
 void DeckUI::OnFuse() const {
     if (FuseLock->IsActive()) {
-        ToastSystem::Show(Game::localization->Get(EKey::LOCKED));
+        ToastSystem::Show(EKey::LOCKED);
         return;
     }
     ShowPopup<PopupFuse>(Game::gamePlayer);
@@ -210,7 +210,7 @@ void DeckUI::OnFuse() const {
 
 void DeckUI::OnLiveries() const {
     if (LiveryLock->IsActive()) {
-        ToastSystem::Show(Game::localization->Get(EKey::LOCKED));
+        ToastSystem::Show(EKey::LOCKED);
         return;
     }
     ShowPopup<PopupLiveries>(Game::gamePlayer);

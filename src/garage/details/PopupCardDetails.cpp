@@ -150,10 +150,9 @@ void PopupCardDetails::ShowHeader(const Card& card) {
     CardLabels::ShowType(TypeIcon, card.type);
     SetText(LevelText, Format(TextOf(EKey::LEVELDISPLAY), card.level, Card::GetMaxLevel()));
     SetText(NameText, CardLabels::NameText(card.type));
-    SetText(RarityText,
-            TextOf(EKey::TYPE_RARITY) + " " + Game::localization->Get("Rarity_" + std::string(EnumName(card.rank))));
+    SetText(RarityText, CardLabels::RankLine(card.rank));
     CardLabels::ShowRank(RarityIcon, Game::rarityIcons, card.rank);
-    SetText(TypeText, TextOf(EKey::TYPE_TYPE) + " " + CardLabels::TypeText(card.GetCardType()));
+    SetText(TypeText, CardLabels::TypeLine(card.GetCardType()));
 }
 
 void PopupCardDetails::ShowStats(const Card& card) {
@@ -414,12 +413,12 @@ void PopupCardDetails::OnFavorite() {
     player.Favorites->Set(card->type);
     NotifyChange(Game::gamePlayer);
     ReAssign();
-    ToastSystem::Show(TextOf(EKey::TOASTCARFAVORITED));
+    ToastSystem::Show(EKey::TOASTCARFAVORITED);
 }
 
 void PopupCardDetails::OnGoToShop() {
     if (IsHidden) {
-        ToastSystem::Show(TextOf(EKey::CARDETAILPACKTOAST));
+        ToastSystem::Show(EKey::CARDETAILPACKTOAST);
         return;
     }
 
@@ -431,7 +430,7 @@ void PopupCardDetails::OnGoToShop() {
 void PopupCardDetails::OnRefund() {
     const std::shared_ptr<Card> card = AssignedTo();
     if (!card || (card->level <= 1 && card->upgrade == 0)) {
-        ToastSystem::Show(TextOf(EKey::TOAST_NOREFUND));
+        ToastSystem::Show(EKey::TOAST_NOREFUND);
         return;
     }
     PopupRefund::OpenPopup(card);

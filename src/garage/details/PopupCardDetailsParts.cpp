@@ -193,7 +193,7 @@ void PopupCardDetails::OnPartsAction() {
     }
 
     if (!ApplyPartAction(*card, *PartWidget->AssignedTo())) {
-        ToastSystem::Show(TextOf(EKey::PALLSLOTSFULL));
+        ToastSystem::Show(EKey::PALLSLOTSFULL);
         return;
     }
     NotifyChange(card);
@@ -223,7 +223,7 @@ void PopupCardDetails::OnAddPartSet() {
     PartSetWidget->Assign(set);
     PartSetWidget->SetActionButton(TextOf(EKey::ADD), [self = Ref<PopupCardDetails>(this), set] {
         if (set->PartIDs.empty()) {
-            ToastSystem::Show(TextOf(EKey::TOASTCANTADDEMPTYSET));
+            ToastSystem::Show(EKey::TOASTCANTADDEMPTYSET);
             return;
         }
         if (!Game::gamePlayer) {

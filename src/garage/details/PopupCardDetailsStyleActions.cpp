@@ -10,6 +10,7 @@
 #include "game/profile/GamePlayer.h"
 #include "garage/EmojiData.h"
 #include "garage/details/PopupCardDetails.h"
+#include "garage/tiles/CardLabels.h"
 #include "garage/tiles/EmojiItemUI.h"
 #include "garage/tiles/SkinItemUI.h"
 #include "garage/tiles/SmokeItemUI.h"
@@ -92,8 +93,7 @@ bool PopupCardDetails::TakeOverLivery(const std::shared_ptr<Card>& card) {
     }
     if (LiveryDataOperation::GetLiveryCountWithTheSpecifiedName(Game::gamePlayer, livery->skin) >=
         Game::settings().LiveryConfig->SkinSlots) {
-        ToastSystem::Show(Format(Game::localization->Get(EKey::LIVERYNOEMPTYSLOT),
-                                 Game::localization->Get("Car_" + EnumName(card->type))));
+        ToastSystem::Show(Format(Game::localization->Get(EKey::LIVERYNOEMPTYSLOT), CardLabels::NameText(card->type)));
         return false;
     }
     // The community's livery comes with the skin that it paints.

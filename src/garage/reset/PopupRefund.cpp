@@ -38,7 +38,7 @@ void PopupRefund::OpenPopup(std::shared_ptr<Card> card) {
 }
 
 UniAmount PopupRefund::TokenPrice() {
-    return UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::RefundToken, 1);
+    return UniAmount::Currency(UniIDs::RefundToken, 1);
 }
 
 std::vector<UniAmount> PopupRefund::RefundFor(const Card& card) {

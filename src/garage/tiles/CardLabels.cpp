@@ -20,6 +20,19 @@ std::string CardLabels::TypeText(MetaGame::Type type) {
     return Game::localization->Get("Type_" + EnumName(type));
 }
 
+std::string CardLabels::RankLine(MetaGame::Rank rank) {
+    const Localization& texts = *Game::localization;
+    return texts.Get(Localization::EKey::TYPE_RARITY) + " " + texts.Get("Rarity_" + EnumName(rank));
+}
+
+std::string CardLabels::TypeLine(MetaGame::Type type) {
+    return Game::localization->Get(Localization::EKey::TYPE_TYPE) + " " + TypeText(type);
+}
+
+std::string CardLabels::SkinText(std::string_view skinName) {
+    return Game::localization->Get(fmt::format("SKINNAME_{}", skinName));
+}
+
 std::string CardLabels::LevelText(int level) {
     return Format(Game::localization->Get(Localization::EKey::OWNERCARDLEVEL), level);
 }

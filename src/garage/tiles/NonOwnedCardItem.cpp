@@ -65,7 +65,7 @@ void NonOwnedCardItem::Assign(Ref<CarConfig> config) {
 
 void NonOwnedCardItem::OnSelect() const {
     if (AssignedTo()->IsFakeCommingSoon) {
-        ToastSystem::Show(Game::localization->Get(Localization::EKey::COMMINGSOON));
+        ToastSystem::Show(Localization::EKey::COMMINGSOON);
         return;
     }
     PopupSystem::HideAll();

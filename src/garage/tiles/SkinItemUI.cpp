@@ -13,6 +13,7 @@
 #include "garage/details/PopupCardDetails.h"
 #include "garage/parts/views/PartModifierUI.h"
 #include "garage/preview/CarView3D.h"
+#include "garage/tiles/CardLabels.h"
 #include "livery/LiveryConfig.h"
 #include "livery/LiveryDataOperation.h"
 #include "livery/LiverySetup.h"
@@ -67,7 +68,7 @@ void SkinItemUI::Assign(std::shared_ptr<SkinData> skin) {
         const Localization& words = *Game::localization;
         SetText(SkinName, skin->IsOriginal() ? words.Get(Localization::EKey::SKINORIGINAL)
                           : comingSoon       ? words.Get(Localization::EKey::COMMINGSOON)
-                                             : words.Get("SKINNAME_" + skin->SkinName));
+                                             : CardLabels::SkinText(skin->SkinName));
     }
     ShowIcon(*skin);
 

@@ -62,7 +62,7 @@ void LiveryItemUI::OnDestroy() {
 void LiveryItemUI::OnClick() {
     const std::shared_ptr<LiveryType> type = AssignedTo();
     if (IsLockedFor(*type)) {
-        ToastSystem::Show(Game::localization->Get(Localization::EKey::LOCKED));
+        ToastSystem::Show(Localization::EKey::LOCKED);
         return;
     }
     Singleton<PopupLiveryEditor>::DoIfNotNull([&](PopupLiveryEditor& editor) { editor.PickSticker(*type); });

@@ -8,6 +8,7 @@
 #include "framework/utilities/LHelp.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/tiles/CardLabels.h"
 #include "livery/LiveryConfig.h"
 #include "livery/LiveryDataOperation.h"
 #include "livery/LiverySetup.h"
@@ -33,10 +34,6 @@ std::shared_ptr<SkinData> BundleSkin(const SkinData& base) {
     const auto found =
         std::ranges::find_if(skins, [&](const auto& skin) { return skin->BundledLiverySkin == base.SkinName; });
     return found == skins.end() ? nullptr : *found;
-}
-
-std::string CarName(MetaGame::ECard car) {
-    return Game::localization->Get("Car_" + EnumName(car));
 }
 
 void HideEditor() {
@@ -86,14 +83,15 @@ void PopupSaveLivery::Buy() {
     switch (CheckSave(player, *livery)) {
         case Refusal::CarNotOwned:
             ToastSystem::Show(Format(Game::localization->Get(EKey::NEEDTOOWN),
-                                     base ? CarName(base->ForCar) : std::string(livery->skin)));
+                                     base ? CardLabels::NameText(base->ForCar) : std::string(livery->skin)));
             return;
         case Refusal::SkinNotOwned:
             ToastSystem::Show(Format(Game::localization->Get(EKey::NEEDTOOWNSKIN),
-                                     Game::localization->Get("SKINNAME_" + BundleSkin(*base)->SkinName)));
+                                     CardLabels::SkinText(BundleSkin(*base)->SkinName)));
             return;
         case Refusal::NoEmptySlot:
-            ToastSystem::Show(Format(Game::localization->Get(EKey::LIVERYNOEMPTYSLOT), CarName(base->ForCar)));
+            ToastSystem::Show(
+                Format(Game::localization->Get(EKey::LIVERYNOEMPTYSLOT), CardLabels::NameText(base->ForCar)));
             return;
         case Refusal::None:
             break;
@@ -103,7 +101,7 @@ void PopupSaveLivery::Buy() {
     if (fromClose) {
         HideEditor();
     } else {
-        ToastSystem::Show(Game::localization->Get(EKey::LIVERYSAVED));
+        ToastSystem::Show(EKey::LIVERYSAVED);
     }
     if (popup.popupSystem) {
         popup.popupSystem->HideAllPopups();

@@ -7,6 +7,7 @@
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
 #include "garage/details/PopupCardDetails.h"
+#include "garage/tiles/CardLabels.h"
 #include "livery/LiverySetup.h"
 #include "livery/gallery/LiverySkinItem.h"
 #include "platform/core/reflect/Describe.h"
@@ -32,7 +33,7 @@ void LiveriesSection::Assign(std::vector<std::shared_ptr<LiverySetup>> liveries)
     MPBehaviourOf::Assign(liveries);
     AssignSubArray(liveries, items);
     if (const std::shared_ptr<SkinData> skin = SkinOfFirst(liveries)) {
-        SetText(SectionName, Game::localization->Get("Car_" + EnumName(skin->ForCar)));
+        SetText(SectionName, CardLabels::NameText(skin->ForCar));
     }
 }
 

@@ -18,6 +18,7 @@
 #include "garage/details/PopupCardDetails.h"
 #include "garage/parts/views/PartModifierUI.h"
 #include "garage/preview/CarView3D.h"
+#include "garage/tiles/CardLabels.h"
 #include "garage/tiles/SkinItemUI.h"
 #include "livery/LiveryConfig.h"
 #include "livery/LiveryDataOperation.h"
@@ -55,7 +56,7 @@ constexpr int kIconPixels = 256;
 std::string CarNameOf(const std::string& skinName) {
     const std::shared_ptr<SkinData> skin = Game::settings().GetSkin(skinName);
     const MetaGame::ECard car = skin ? skin->ForCar : MetaGame::ECard{};
-    return Game::localization->Get("Car_" + EnumName(car));
+    return CardLabels::NameText(car);
 }
 
 std::shared_ptr<LiverySetup> CopyOf(const LiverySetup& livery) {
@@ -140,8 +141,7 @@ void LiverySkinItem::OnDetails() {
     }
     const std::shared_ptr<LiverySetup> livery = AssignedTo();
     if (Parent && Parent->IsAssigned() && !Game::gamePlayer->OwnsSkin(Parent->GetSkinData().get())) {
-        ToastSystem::Show(Format(TextOf(EKey::NEEDTOOWNSKIN),
-                                 Game::localization->Get("SKINNAME_" + Parent->GetSkinData()->SkinName)));
+        ToastSystem::Show(Format(TextOf(EKey::NEEDTOOWNSKIN), CardLabels::SkinText(Parent->GetSkinData()->SkinName)));
         Parent->OnSelect();
         return;
     }
@@ -180,7 +180,7 @@ void LiverySkinItem::OnEdit() {
     }
     const std::shared_ptr<LiverySetup> copy = CopyOf(*AssignedTo());
     if (LiveryDataOperation::GetLiveryIndex(player, copy) >= Game::settings().LiveryConfig->SkinSlots) {
-        ToastSystem::Show(TextOf(EKey::LIVERY_LIMIT_NOTEDIT));
+        ToastSystem::Show(EKey::LIVERY_LIMIT_NOTEDIT);
         return;
     }
     PopupSystem::HideAll();

@@ -12,6 +12,7 @@
 #include "game/profile/GamePlayer.h"
 #include "garage/details/PopupCardDetails.h"
 #include "garage/preview/CarView3D.h"
+#include "garage/tiles/CardLabels.h"
 #include "livery/LiveryConfig.h"
 #include "livery/LiveryDataOperation.h"
 #include "livery/LiverySetup.h"
@@ -51,10 +52,6 @@ constexpr float kDragYawDegrees = -360;
 constexpr float kDragPitchDegrees = 60;
 constexpr float kViewSeconds = 0.5f;
 constexpr float kHidesLoadingPage = -1;
-
-std::string CarName(MetaGame::ECard car) {
-    return Game::localization->Get("Car_" + EnumName(car));
-}
 
 /// One of the player's own liveries with this id, which is in decimal.
 Livery OwnLivery(std::string_view idText) {
@@ -127,7 +124,8 @@ void PopupScreenshot::SpawnPlate(const SkinData& conf, const LiverySetup* livery
     if (livery && !livery->AuthorPlate.empty()) {
         plateName = livery->AuthorPlate;
     }
-    const std::string text = livery && !livery->AuthorName.empty() ? livery->AuthorName : CarName(conf.ForCar);
+    const std::string text =
+        livery && !livery->AuthorName.empty() ? livery->AuthorName : CardLabels::NameText(conf.ForCar);
     NamePlate::SpawnInto(*this, *this, PlateParent, {.plateName = plateName, .text = text, .wordFilter = false});
 }
 
@@ -205,17 +203,17 @@ void PopupScreenshot::Download() {
     const SkinData* bundleSkin = bundle == skins.end() ? nullptr : bundle->get();
 
     if (!player->GetOwnedCard(skin->ForCar)) {
-        ToastSystem::Show(Format(Game::localization->Get(EKey::NEEDTOOWN), CarName(skin->ForCar)));
+        ToastSystem::Show(Format(Game::localization->Get(EKey::NEEDTOOWN), CardLabels::NameText(skin->ForCar)));
         return;
     }
     if (!player->OwnsSkin(bundleSkin)) {
-        ToastSystem::Show(Format(Game::localization->Get(EKey::NEEDTOOWNSKIN),
-                                 Game::localization->Get("SKINNAME_" + bundleSkin->SkinName)));
+        ToastSystem::Show(
+            Format(Game::localization->Get(EKey::NEEDTOOWNSKIN), CardLabels::SkinText(bundleSkin->SkinName)));
         return;
     }
     if (LiveryDataOperation::GetLiveryCountWithTheSpecifiedName(player, livery->skin) >=
         Game::settings().LiveryConfig->SkinSlots) {
-        ToastSystem::Show(Format(Game::localization->Get(EKey::LIVERYNOEMPTYSLOT), CarName(skin->ForCar)));
+        ToastSystem::Show(Format(Game::localization->Get(EKey::LIVERYNOEMPTYSLOT), CardLabels::NameText(skin->ForCar)));
         return;
     }
 
@@ -229,7 +227,7 @@ void PopupScreenshot::Download() {
     NotifyChange(player);
     Unassign();
     OnClose();
-    ToastSystem::Show(Game::localization->Get(EKey::DONE));
+    ToastSystem::Show(EKey::DONE);
 }
 
 void PopupScreenshot::OnClose() {

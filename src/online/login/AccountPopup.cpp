@@ -69,7 +69,7 @@ Routine OfferDeletion() {
 
 void AccountPopup::Show() {
     if (Game::gamePlayer) {
-        Singleton<Game>::DoIfNotNull([](Game& game) { game.StartRoutine(ShowCoCN(Game::gamePlayer)); });
+        Game::RunAcrossScenes(ShowCoCN(Game::gamePlayer));
     }
 }
 

@@ -39,7 +39,7 @@ bool MultiResponseRequest::Handler(ByteView reply) {
         return true;
     }
 
-    Singleton<Game>::DoIfNotNull([this](Game& game) { game.StartRoutine(AskAgain(shared_from_this())); });
+    Game::RunAcrossScenes(AskAgain(shared_from_this()));
     return false;
 }
 

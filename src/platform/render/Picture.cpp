@@ -73,6 +73,22 @@ ColorBytes MeanOf(const Picture& picture, Vec2 from, Vec2 to) {
     return {mean.x, mean.y, mean.z, mean.w};
 }
 
+/// `width` 0 draws the drawing at its own size.
+Picture DrawSvg(std::string_view svg, int width) {
+    // The reader leaks on a text that holds no drawing.
+    if (svg.find("<svg") == std::string_view::npos) {
+        throw MalformedDataError("Cannot read an SVG drawing: the text holds none");
+    }
+
+    const Stream stream = Reading(AsBytes(svg));
+    Picture picture =
+        ToPicture(Surface(stream ? IMG_LoadSizedSVG_RW(stream.get(), width, 0) : nullptr), "an SVG drawing");
+    if (picture.pixels.empty()) {
+        throw MalformedDataError("Cannot read an SVG drawing: it has no size");
+    }
+    return picture;
+}
+
 }  // namespace
 
 Picture Picture::Filled(int width, int height, ColorBytes color) {
@@ -89,25 +105,16 @@ Picture Picture::FromPng(ByteView png) {
 }
 
 Picture Picture::FromSvg(std::string_view svg, float scale) {
-    // The reader leaks on a text that holds no drawing.
-    if (svg.find("<svg") == std::string_view::npos) {
-        throw MalformedDataError("Cannot read an SVG drawing: the text holds none");
-    }
-
-    const auto draw = [svg](int width) {
-        const Stream stream = Reading(AsBytes(svg));
-        return ToPicture(Surface(stream ? IMG_LoadSizedSVG_RW(stream.get(), width, 0) : nullptr), "an SVG drawing");
-    };
-
-    // The reader tells a drawing's own size only by drawing it, which a width of zero asks for.
-    Picture unscaled = draw(0);
-    if (unscaled.pixels.empty()) {
-        throw MalformedDataError("Cannot read an SVG drawing: it has no size");
-    }
+    // The reader tells a drawing's own size only by drawing it.
+    Picture unscaled = DrawSvg(svg, 0);
     if (scale == 1) {
         return unscaled;
     }
-    return draw(std::max(1, RoundToInt(unscaled.width * scale)));
+    return DrawSvg(svg, std::max(1, RoundToInt(unscaled.width * scale)));
+}
+
+Picture Picture::FromSvgOfWidth(std::string_view svg, int width) {
+    return DrawSvg(svg, std::max(1, width));
 }
 
 Bytes Picture::ToPng() const {

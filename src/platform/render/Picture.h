@@ -24,6 +24,9 @@ struct Picture {
     static Picture FromPng(ByteView png);
     /// `scale` is in pixels for each unit of the drawing.
     static Picture FromSvg(std::string_view svg, float scale = 1);
+    /// `width` pixels wide, and as high as the drawing's proportions give. Cheaper than a scale, which has the drawing
+    /// drawn once more to learn its size.
+    static Picture FromSvgOfWidth(std::string_view svg, int width);
     Bytes ToPng() const;
 
     /// These three throw std::runtime_error, which names the file.

@@ -39,11 +39,11 @@ void DailyRewardItem::OnClick() {
         return;
     }
     if (day->IsClaimed) {
-        ToastSystem::Show(Game::localization->Get(Localization::EKey::ALREADYCOLLECTEDHUNT));
+        ToastSystem::Show(Localization::EKey::ALREADYCOLLECTEDHUNT);
         return;
     }
     if (!day->IsBadged) {
-        ToastSystem::Show(Game::localization->Get(Localization::EKey::LOCKED));
+        ToastSystem::Show(Localization::EKey::LOCKED);
         return;
     }
 

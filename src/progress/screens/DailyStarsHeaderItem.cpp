@@ -61,10 +61,6 @@ bool IsClosed(const DailyStarsData& challenge) {
     return !Game::gamePlayer->CanClaimID(ClaimedTypes::DailyStars, std::to_string(challenge.ID));
 }
 
-void WithPage(const std::function<void(ChallengePageUI&)>& action) {
-    Singleton<ChallengePageUI>::DoIfNotNull(action);
-}
-
 }  // namespace
 
 void DailyStarsHeaderItem::Assign(std::shared_ptr<DailyStarsData> challenge) {
@@ -107,7 +103,7 @@ void DailyStarsHeaderItem::ShowStatus(const std::shared_ptr<DailyStarsData>& cha
     if (LHelp::GetTimeLeft(end) > 0) {
         status(EKey::DAILYSTARSDESC, true, false, true);
         Ref<MPBehaviour> page;
-        WithPage([&](ChallengePageUI& found) { page = &found; });
+        Singleton<ChallengePageUI>::DoIfNotNull([&](ChallengePageUI& found) { page = &found; });
         Timer->Assign(end, page);
         CountDownTimers::Register(this, end, [] {}, [this] { ReAssign(); });
     } else if (challenge->Finished) {
@@ -213,7 +209,7 @@ void DailyStarsHeaderItem::OnOk() {
         return;
     }
     if (challenge->HasUnclaimedRewards()) {
-        ToastSystem::Show(Game::localization->Get(EKey::CHALLENGECOLLECTFIRST));
+        ToastSystem::Show(EKey::CHALLENGECOLLECTFIRST);
         return;
     }
     player->RegisterClaimedID(ClaimedTypes::DailyStars, std::to_string(challenge->ID));
@@ -226,7 +222,7 @@ void DailyStarsHeaderItem::OnBack() {
     ChallengePageUI::Current = nullptr;
     AssignSubArray(std::vector<std::shared_ptr<DailyStarsRecord>>(), Items);
     Unassign();
-    WithPage([](ChallengePageUI& page) {
+    Singleton<ChallengePageUI>::DoIfNotNull([](ChallengePageUI& page) {
         page.ReAssign();
         page.ScrollToTop();
     });

@@ -1,4 +1,3 @@
-#include <functional>
 #include <vector>
 
 #include "framework/component/MPBehaviour.h"
@@ -19,13 +18,6 @@
 // page shows.
 
 namespace vt {
-namespace {
-
-void WithPage(const std::function<void(ChallengePageUI&)>& action) {
-    Singleton<ChallengePageUI>::DoIfNotNull(action);
-}
-
-}  // namespace
 
 Routine DailyStarsHeaderItem::Refresh() {
     for (;;) {
@@ -42,7 +34,7 @@ Routine DailyStarsHeaderItem::Refresh() {
 
 Routine DailyStarsHeaderItem::RefreshIn(float seconds) {
     co_await RealSeconds(seconds);
-    WithPage([](ChallengePageUI& page) {
+    Singleton<ChallengePageUI>::DoIfNotNull([](ChallengePageUI& page) {
         if (page.DailyStarsHeaderItem->IsAssigned()) {
             page.DailyStarsHeaderItem->ReAssign();
         } else {
@@ -59,7 +51,7 @@ void DailyStarsHeaderItem::GetDailyChallenge(const std::shared_ptr<DailyStarsDat
     const float now = Time::RealNow();
     if (now - LastSending < updateTime) {
         const float wait = LastSending + updateTime + 1 - now;
-        WithPage([&](ChallengePageUI& page) { page.StartRoutine(RefreshIn(wait)); });
+        Singleton<ChallengePageUI>::DoIfNotNull([&](ChallengePageUI& page) { page.StartRoutine(RefreshIn(wait)); });
         return;
     }
 
@@ -70,7 +62,8 @@ void DailyStarsHeaderItem::GetDailyChallenge(const std::shared_ptr<DailyStarsDat
     }
     FetchStandings(challenge);
     if (autoRefresh) {
-        WithPage([&](ChallengePageUI& page) { page.StartRoutine(RefreshIn(updateTime + 1)); });
+        Singleton<ChallengePageUI>::DoIfNotNull(
+            [&](ChallengePageUI& page) { page.StartRoutine(RefreshIn(updateTime + 1)); });
     }
 }
 
@@ -80,7 +73,7 @@ void DailyStarsHeaderItem::Join(const std::shared_ptr<DailyStarsData>& challenge
         return;
     }
     Joining = true;
-    WithPage([](ChallengePageUI& page) { page.RegisterForCancel(); });
+    Singleton<ChallengePageUI>::DoIfNotNull([](ChallengePageUI& page) { page.RegisterForCancel(); });
 
     const Ref<DailyStarsHeaderItem> self = this;
     challenge->Upload({}, [self, challenge](const DailyStarsRecord& /*record*/, int64_t id) {
@@ -90,10 +83,11 @@ void DailyStarsHeaderItem::Join(const std::shared_ptr<DailyStarsData>& challenge
         if (id != 0) {
             challenge->TakeId(id);
             challenge->Save();
-            WithPage([](ChallengePageUI& page) { page.DailyStarsHeaderItem->ReAssign(); });
+            Singleton<ChallengePageUI>::DoIfNotNull(
+                [](ChallengePageUI& page) { page.DailyStarsHeaderItem->ReAssign(); });
             NotifyChange(Game::gamePlayer);
         }
-        WithPage([](ChallengePageUI& page) { page.UnRegisterForCancel(); });
+        Singleton<ChallengePageUI>::DoIfNotNull([](ChallengePageUI& page) { page.UnRegisterForCancel(); });
     });
 }
 
@@ -101,7 +95,7 @@ void DailyStarsHeaderItem::FetchStandings(const std::shared_ptr<DailyStarsData>&
     if (mrm || !Singleton<MVNetwork>::Instance()) {
         return;
     }
-    WithPage([](ChallengePageUI& page) { page.RegisterForCancel(); });
+    Singleton<ChallengePageUI>::DoIfNotNull([](ChallengePageUI& page) { page.RegisterForCancel(); });
 
     const Ref<DailyStarsHeaderItem> self = this;
     // A request for missing parts keeps to HTTP while the settings force it, as the first one does.
@@ -140,7 +134,7 @@ void DailyStarsHeaderItem::FetchStandings(const std::shared_ptr<DailyStarsData>&
         if (self) {
             self->mrm = nullptr;
         }
-        WithPage([](ChallengePageUI& page) { page.UnRegisterForCancel(); });
+        Singleton<ChallengePageUI>::DoIfNotNull([](ChallengePageUI& page) { page.UnRegisterForCancel(); });
     };
 
     const GamePlayer& player = *Game::gamePlayer;

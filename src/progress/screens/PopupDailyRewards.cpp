@@ -104,11 +104,11 @@ void PopupDailyRewards::OnCollect(int32_t idx) {
 
     const DailyRewardData& step = *steps[idx];
     if (step.IsClaimed) {
-        ToastSystem::Show(Game::localization->Get(Localization::EKey::ALREADYCOLLECTEDHUNT));
+        ToastSystem::Show(Localization::EKey::ALREADYCOLLECTEDHUNT);
         return;
     }
     if (!step.IsBadged) {
-        ToastSystem::Show(Game::localization->Get(Localization::EKey::LOCKED));
+        ToastSystem::Show(Localization::EKey::LOCKED);
         return;
     }
 

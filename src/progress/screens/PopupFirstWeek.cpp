@@ -188,7 +188,7 @@ void PopupFirstWeek::CollectReward(int32_t tier) {
             ToastSystem::Show(Game::localization->Get(QuestOf(*player).NotFinishedToast));
             break;
         case TaskSettings::TierClaim::AlreadyClaimed:
-            ToastSystem::Show(Game::localization->Get(Localization::EKey::ALREADYCOLLECTEDHUNT));
+            ToastSystem::Show(Localization::EKey::ALREADYCOLLECTEDHUNT);
             break;
         case TaskSettings::TierClaim::Granted:
             break;

@@ -105,7 +105,7 @@ void TaskItemUI::OnClaim() {
     std::vector<UniAmount> rewards;
     const bool inQuest = static_cast<bool>(GetNode().GetInParents<PopupFirstWeek>());
     if (definition.RewardToken > 0 && inQuest) {
-        rewards.push_back(UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::FWTokens, definition.RewardToken));
+        rewards.push_back(UniAmount::Currency(UniIDs::FWTokens, definition.RewardToken));
     }
     rewards.push_back(definition.GetReward(record->TaskSeries, record->L));
     UniAmount::ExpandAndCollect(rewards);

@@ -49,6 +49,8 @@
 #include "platform/input/Input.h"
 #include "platform/net/Reachability.h"
 #include "platform/render/Screen.h"
+#include "platform/render/material/Material.h"
+#include "platform/render/scene/Camera.h"
 #include "platform/render/texture/RenderTexture.h"
 #include "platform/scene/Method.h"
 #include "platform/ui/Rect.h"
@@ -58,7 +60,6 @@
 #include "platform/ui/pointer/Handlers.h"
 #include "race/ZoneRace.h"
 #include "race/screens/CoreDrivingUI.h"
-#include "race/screens/TrackMinimap.h"
 #include "rendering/DynamicTargetFPS.h"
 #include "shop/EnergyConfig.h"
 #include "shop/SkinData.h"
@@ -160,7 +161,8 @@ void BookLeagueStart(GamePlayer& player, MetaGame::ECard car) {
 VT_CLASS(CoreCarSelectionUI, MPBehaviour, singleton, SelectedCarNameText, NameText, LevelText, RankText, TypeText,
          RankIcon, TypeIcon, Image3D, LoadingObject, PartSlots, UpgradeIndicator, Details, GoButton, TipGroup, TipText,
          UnderpowerGroup, UnderpowerText, UnderpowerIcon, PartSetHeader, PartSetName, PartTabsParts, PartTabsPartSets,
-         CarList, PartSetList, StaticControlsSetup, StaticControlsIndicator, Minimap, MinimapImage);
+         CarList, PartSetList, StaticControlsSetup, StaticControlsIndicator, MinimapCamera, Minimap, MinimapPopup,
+         MinimapImage, MinimapGrid, MinimapMaterial, MinimapMarker);
 VT_METHODS(CoreCarSelectionUI, OnReady, OnBack, OnGoToMetagame, SwitchToPartSets, SwitchToCars, SwitchMinimap,
            DisableMinimap, OnDrag, HoldChanged, ScrollChanged, OnStaticControls, OnStaticControlsPlace,
            OnStaticControlsReset, OnStaticControlsBack);
@@ -248,8 +250,8 @@ void CoreCarSelectionUI::BindCar(std::shared_ptr<Card> card) {
     SetText(SelectedCarNameText, CardLabels::NameText(card->type));
     SetText(NameText, CardLabels::NameText(card->type));
     SetText(LevelText, Format(texts.Get(EKey::LEVELDISPLAY), card->level, Card::GetMaxLevel()));
-    SetText(TypeText, texts.Get(EKey::TYPE_TYPE) + " " + CardLabels::TypeText(card->GetCardType()));
-    SetText(RankText, texts.Get(EKey::TYPE_RARITY) + " " + texts.Get("Rarity_" + EnumName(card->rank)));
+    SetText(TypeText, CardLabels::TypeLine(card->GetCardType()));
+    SetText(RankText, CardLabels::RankLine(card->rank));
     CardLabels::ShowType(TypeIcon, card->type);
     CardLabels::ShowRank(RankIcon, Game::rarityIcons, card->rank);
     LiveryConfig::ApplyLivery(LoadingObject->Get<Image>(), kPicturePixels, card->type, card->GetAdditionalData().get(),
@@ -426,24 +428,12 @@ void CoreCarSelectionUI::ScrollChanged(Vec2 position) const {
     DynamicTargetFPS::BoostWhileScrolling(position);
 }
 
-void CoreCarSelectionUI::RenderMinimap() const {
-    Singleton<ZoneRace>::DoIfNotNull([this](ZoneRace& race) { MinimapImage->Render(race); });
-}
-
-void CoreCarSelectionUI::SwitchMinimap() const {
-    Minimap->SetActive(!Minimap->IsActive());
-}
-
-void CoreCarSelectionUI::DisableMinimap() const {
-    Minimap->SetActive(false);
-}
-
 void CoreCarSelectionUI::OnStaticControls() const {
     const auto& player = Game::gamePlayer;
     if (player && static_cast<SteeringDial::Mode>(player->ControlMode) == SteeringDial::Mode::Static) {
         SetActiveIfNeeded(StaticControlsSetup, true);
     } else {
-        ToastSystem::Show(Game::localization->Get(EKey::TOAST_NOSTATICCONTROL));
+        ToastSystem::Show(EKey::TOAST_NOSTATICCONTROL);
     }
 }
 

@@ -7,22 +7,28 @@
 
 #include "framework/component/MPBehaviourOf.h"
 #include "framework/component/Singleton.h"
+#include "platform/core/math/Color.h"
 
 namespace vt {
 
 class Animator;
+class Camera;
 class CardDetail;
 class CarSelectionItem;
 class GamePlayer;
 class Image;
+class LineRenderer;
+class Material;
 class PartSetGroup;
 class PartSlotsGroup;
 class RawImage;
 class Rect;
+class RenderTexture;
 class Text;
-class TrackMinimap;
+class Track;
 class UpgradeIndicatorUI;
 struct Card;
+struct MinimapFrame;
 struct PartSet;
 struct PointerEvent;
 
@@ -63,8 +69,15 @@ public:
 
     Ref<Rect> StaticControlsSetup;
     Ref<Rect> StaticControlsIndicator;
-    Ref<Node> Minimap;
-    Ref<TrackMinimap> MinimapImage;
+
+    // The minimap, which is drawn once for each road that is laid.
+    Ref<Camera> MinimapCamera;  ///< draws the layer "Minimap", on which its children lie
+    Ref<Node> Minimap;          ///< the popup and the shade behind it, which the player opens and closes
+    Ref<Rect> MinimapPopup;     ///< square, or twice as high as wide for a tall map
+    Ref<RawImage> MinimapImage;
+    Ref<RawImage> MinimapGrid;  ///< a repeating texture, as many times higher as the map is
+    Ref<Material> MinimapMaterial;
+    Ref<Rect> MinimapMarker;  ///< anchored at the lower left of its parent, which it shows the start in
 
     // Run-time state.
     std::vector<Ref<CarSelectionItem>> cars;
@@ -85,7 +98,7 @@ public:
     void BindPartSets(const std::shared_ptr<GamePlayer>& player);
     void BindGoText(bool animate) const;
     /// Once the road is laid.
-    void RenderMinimap() const;
+    void RenderMinimap();
 
     void OnReady();
     void OnBack() const;
@@ -111,6 +124,7 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnDestroy() override;
 
     void ChooseFirstCar();
     void ShowStats(const Card& card) const;
@@ -119,12 +133,25 @@ private:
     void PlaceWheel(Vec2 place) const;
     void ShowWheelPlace() const;
 
+    void ClearMinimap();
+    void MakeMinimapTexture(bool tall);
+    /// The stretch of a road from x to y on its main path.
+    Ref<LineRenderer> AddMinimapLine(const MinimapFrame& frame, const Track& road, Vec2 stretch, float width,
+                                     Color first, Color last);
+    void PlaceMinimapMarker(const LineRenderer& stretch) const;
+
+    static constexpr float kFirstMinimapZ = 10;
+
     Singleton<CoreCarSelectionUI> singleton{{.DisableAtWake = true}};
 
     std::vector<Ref<PartSetGroup>> partSets;
     std::shared_ptr<PartSet> ownParts;  ///< the set of what `setForCar` has installed
     std::shared_ptr<Card> setForCar;
     bool PartSetsSectionSelected = false;
+
+    Ref<RenderTexture> minimapTex;
+    std::vector<Ref<Node>> minimapLines;
+    float minimapZ = kFirstMinimapZ;  ///< in front of the camera, for the next line, which lies over those before it
 };
 
 }  // namespace vt

@@ -50,11 +50,6 @@ using enum GameMode;
 constexpr float kSpentOverdriveAlpha = 0.3f;
 constexpr float kYouMarkerFadeSeconds = 1;
 
-Ref<Car> PlayerCar() {
-    const Ref<ZoneRace> race = Singleton<ZoneRace>::Instance();
-    return race ? race->playerCar : nullptr;
-}
-
 bool IsRunningPast(const Animator& animator, std::initializer_list<std::string_view> states) {
     return animator.IsRunning() && std::ranges::find(states, animator.StateName()) == states.end();
 }
@@ -208,7 +203,7 @@ void CoreDrivingUI::Assign(std::shared_ptr<Card> card) {
 }
 
 void CoreDrivingUI::ShowOverdrive() const {
-    const Ref<Car> car = PlayerCar();
+    const Ref<Car> car = ZoneRace::CurrentPlayerCar();
     const bool isAvailable = car && !car->OverdriveBoosted;
     const int32_t layout = Game::gamePlayer ? Game::gamePlayer->OverdriveControlMode : 0;
 
@@ -226,7 +221,7 @@ void CoreDrivingUI::ShowOverdrive() const {
 }
 
 void CoreDrivingUI::OverDriveBoost() {
-    const Ref<Car> car = PlayerCar();
+    const Ref<Car> car = ZoneRace::CurrentPlayerCar();
     if (HasOverdriveBoost && IsAssigned() && car && car->started && !car->OverdriveBoosted) {
         car->OverDriveBoost();
         ShowOverdrive();
@@ -310,7 +305,7 @@ void CoreDrivingUI::AddCollectible(const std::string& id) {
     if (UniAmount* held = FindCollected(id)) {
         ++held->amount;
     } else {
-        otherCollectibles.push_back(UniAmount::Make(UniAmount::Type::CURRENCY, id, 1));
+        otherCollectibles.push_back(UniAmount::Currency(id, 1));
     }
     ShowCollectible(id);
 }
@@ -359,7 +354,7 @@ void CoreDrivingUI::TapToContinueButton() const {
 }
 
 void CoreDrivingUI::OnRestart() const {
-    if (const Ref<Car> car = PlayerCar(); car && car->finished < 1) {
+    if (const Ref<Car> car = ZoneRace::CurrentPlayerCar(); car && car->finished < 1) {
         Destroy(car->GetNode());
         LoadingUI::ReloadCurrentLevel();
     }

@@ -46,9 +46,6 @@
 #include "shop/RewardedAdsManager.h"
 
 namespace vt {
-
-struct StakeData;
-
 namespace {
 
 using enum GameMode;
@@ -59,17 +56,12 @@ constexpr int32_t kExtraWinsWithWeakCar = 4;
 constexpr size_t kFewestRecentResults = 5;
 constexpr size_t kMostRecentResults = 9;  // beside the player's own
 
-Ref<Car> OpponentCar() {
-    const Ref<ZoneRace> race = Singleton<ZoneRace>::Instance();
-    return race ? race->opponentCar : nullptr;
-}
-
 void HideVersusScreen() {
     Singleton<CoreVSUI>::DoIfNotNull([](CoreVSUI& versus) { versus.Hide(); });
 }
 
 int32_t PowerBalance(bool win, const Car& player) {
-    const Ref<Car> opponent = OpponentCar();
+    const Ref<Car> opponent = ZoneRace::CurrentOpponentCar();
     const bool hasCards = player.IsAssigned() && opponent && opponent->IsAssigned();
     return hasCards && GameSettings::CarPowerBalanceValue(win, *player.AssignedTo(), *opponent->AssignedTo()) ? 1 : 0;
 }
@@ -231,7 +223,7 @@ void CoreResultUI::ShowPlayerWin(const Car& player) {
 }
 
 Routine CoreResultUI::WatchOpponent() const {
-    const Ref<Car> opponent = OpponentCar();
+    const Ref<Car> opponent = ZoneRace::CurrentOpponentCar();
     const Ref<CoreVSUI> versus = Singleton<CoreVSUI>::Instance();
 
     for (bool isDriving = true; isDriving && opponent && versus;) {
@@ -259,8 +251,8 @@ void CoreResultUI::Continue() {
 Routine CoreResultUI::ContinueCo() {
     FinishedResultScreen = true;
     co_await Until([] {
-        const Ref<ZoneRace> race = Singleton<ZoneRace>::Instance();
-        return !race || !race->playerCar || race->playerCar->FinishCompleted;
+        const Ref<Car> car = ZoneRace::CurrentPlayerCar();
+        return !car || car->FinishCompleted;
     });
 
     const bool hasRewards = Game::gamePlayer && (LoadingUI::Mode == NORMAL || LoadingUI::Mode == DEADLINE);

@@ -198,8 +198,8 @@ void CoreVSUI::BindChallenge() const {
         SetActiveIfNeeded(ChallengeRequirement, true);
         SetText(ChallengeRequirement, display.ChallengeRequirement->GetText());
     });
-    if (const Ref<ZoneRace> race = Singleton<ZoneRace>::Instance(); race && race->playerCar) {
-        SetText(ChallengeCurrent, LHelp::FormatCurrency(RoundToInt64(race->playerCar->IndividualChallengeScore())));
+    if (const Ref<Car> car = ZoneRace::CurrentPlayerCar()) {
+        SetText(ChallengeCurrent, LHelp::FormatCurrency(RoundToInt64(car->IndividualChallengeScore())));
     }
 }
 

@@ -118,8 +118,7 @@ void TrafficControl::OnLateFrame() {
         return;
     }
 
-    const Ref<ZoneRace> race = Singleton<ZoneRace>::Instance();
-    if (!race || !race->playerCar || !race->playerCar->started) {
+    if (const Ref<Car> player = ZoneRace::CurrentPlayerCar(); !player || !player->started) {
         startTime = Time::Now();
         return;
     }

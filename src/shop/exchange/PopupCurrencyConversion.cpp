@@ -12,6 +12,7 @@
 #include "game/controller/Game.h"
 #include "game/profile/Card.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/tiles/CardLabels.h"
 #include "lobby/toolkit/ToastSystem.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "platform/core/reflect/Describe.h"
@@ -51,7 +52,7 @@ std::optional<MetaGame::ECard> CarNamed(std::string_view name) {
 
 void ToastNeedToOwn(MetaGame::ECard car) {
     const Localization& texts = *Game::localization;
-    ToastSystem::Show(Format(texts.Get(EKey::NEEDTOOWN), texts.Get("Car_" + EnumName(car))));
+    ToastSystem::Show(Format(texts.Get(EKey::NEEDTOOWN), CardLabels::NameText(car)));
 }
 
 }  // namespace
@@ -71,12 +72,10 @@ void PopupCurrencyConversion::Assign(Ref<CurrencyExchangeConfig> exchange) {
 
 bool PopupCurrencyConversion::IsWanted(const UniAmount& reward) const {
     const GamePlayer& player = *Game::gamePlayer;
-    const Localization& texts = *Game::localization;
-
     if (reward.type == UniAmount::Type::SKIN) {
         const std::shared_ptr<SkinData> skin = Game::settings().GetSkin(reward.id);
         if (player.OwnsSkin(skin.get())) {
-            ToastSystem::Show(texts.Get(EKey::CARSKINOWNED));
+            ToastSystem::Show(EKey::CARSKINOWNED);
             return false;
         }
         if (!player.GetOwnedCard(skin->ForCar)) {
@@ -96,7 +95,7 @@ bool PopupCurrencyConversion::IsWanted(const UniAmount& reward) const {
             return false;
         }
         if (!card->NeedBlueprint()) {
-            ToastSystem::Show(texts.Get(EKey::MAXEDOUT));
+            ToastSystem::Show(EKey::MAXEDOUT);
             return false;
         }
     }

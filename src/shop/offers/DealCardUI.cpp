@@ -136,7 +136,7 @@ void DealCardUI::OnBuy() {
 
     const vt::DealCardConfig& config = *DealCardConfig;
     if (config.LimitCount != 0 && config.Count + record->Count >= config.LimitCount) {
-        ToastSystem::Show(TextOf(MONTHLYCARDLIIMIT));
+        ToastSystem::Show(MONTHLYCARDLIIMIT);
         return;
     }
     Game::iap->StartPurchase(Game::iap->GetProduct(config.IAP), config.IAP);

@@ -105,11 +105,11 @@ void DealItem::ShowValue(const DailyDealTiers& deal) const {
 bool DealItem::CanTake(const DailyDealTiers& deal) const {
     const Ref<SpeedStakeEventConfig> stakes = Game::settings().SpeedStakeEvent;
     if (EEventType == vt::EEventType::SpeedStake && stakes && stakes->IsEnd()) {
-        ToastSystem::Show(TextOf(EVENTEND));
+        ToastSystem::Show(EVENTEND);
         return false;
     }
     if (deal.IsBought()) {
-        ToastSystem::Show(TextOf(NOMORELEFT));
+        ToastSystem::Show(NOMORELEFT);
         return false;
     }
     return true;

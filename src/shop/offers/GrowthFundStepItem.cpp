@@ -223,7 +223,7 @@ void GrowthFundStepItem::Claim(int track, bool isEvent) {
         return;
     }
     if (state.IsClaimed()) {
-        ToastSystem::Show(TextOf(ALREADYCOLLECTEDHUNT));
+        ToastSystem::Show(ALREADYCOLLECTEDHUNT);
         return;
     }
     if (!IsReached(*step, *player)) {

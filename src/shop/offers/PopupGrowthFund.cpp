@@ -42,8 +42,8 @@ std::string PriceOf(const SpecialDealIAP& iap) {
 }
 
 std::string TotalText(int64_t gems) {
-    const auto amount = UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::HardCurrency,
-                                        static_cast<int32_t>(std::min<int64_t>(gems, INT32_MAX)));
+    const auto amount =
+        UniAmount::Currency(UniIDs::HardCurrency, static_cast<int32_t>(std::min<int64_t>(gems, INT32_MAX)));
     return Format(Game::localization->Get(GROWTHFUNDACTIVATE), amount.ToString());
 }
 

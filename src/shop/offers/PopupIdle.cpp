@@ -146,7 +146,7 @@ void PopupIdle::OnOpenExclusiveCard() {
     if (ExclusiveCardHighlight->IsActive()) {
         OpenCard(ECardType::ExclusiveCard);
     } else {
-        ToastSystem::Show(TextOf(CARDACTIVAVED));
+        ToastSystem::Show(CARDACTIVAVED);
     }
 }
 
@@ -154,7 +154,7 @@ void PopupIdle::OnOpenEssentialCard() {
     if (EssentialCardHighlight->IsActive()) {
         OpenCard(ECardType::EssentialCard);
     } else {
-        ToastSystem::Show(TextOf(CARDACTIVAVED));
+        ToastSystem::Show(CARDACTIVAVED);
     }
 }
 
@@ -186,7 +186,7 @@ void PopupIdle::OnQuickRewards() {
     }
     IdleState& state = *player->Idle.front();
     if (state.QRCount <= 0) {
-        ToastSystem::Show(TextOf(IDLEQUICKREWARDSNOMORE));
+        ToastSystem::Show(IDLEQUICKREWARDSNOMORE);
         return;
     }
 
@@ -212,7 +212,7 @@ void PopupIdle::OnAd() {
         return;
     }
     if (player->Idle.front()->QRAds <= 0) {
-        ToastSystem::Show(TextOf(IDLEQUICKREWARDSNOMORE));
+        ToastSystem::Show(IDLEQUICKREWARDSNOMORE);
         return;
     }
 

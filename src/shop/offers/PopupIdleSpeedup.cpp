@@ -66,11 +66,11 @@ void PopupIdleSpeedup::OnBuyByEnergy() {
     }
     const int32_t cost = Config().QuickRewardEnergyCost;
     if (state->QRCount <= 0) {
-        ToastSystem::Show(Game::localization->Get(IDLEQUICKREWARDSNOMORE));
+        ToastSystem::Show(IDLEQUICKREWARDSNOMORE);
         return;
     }
     if (player->Energy < cost) {
-        UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Energy, cost).NotEnoughToast();
+        UniAmount::Currency(UniIDs::Energy, cost).NotEnoughToast();
         return;
     }
     if (std::exchange(clickedFix, true)) {
@@ -92,9 +92,9 @@ void PopupIdleSpeedup::OnBuyByAd() {
         RewardedAdsManager::IsAvailable(RewardedAdsManager::RewardType::IdleQuickRewards)) {
         adverts->ShowAd(Ref<Node>(GetNode()), RewardedAdsManager::RewardType::IdleQuickRewards);
     } else if (state->QRAds > 0) {
-        ToastSystem::Show(Game::localization->Get(NOADAVAILABLE));
+        ToastSystem::Show(NOADAVAILABLE);
     } else {
-        ToastSystem::Show(Game::localization->Get(IDLEQUICKREWARDSNOMORE));
+        ToastSystem::Show(IDLEQUICKREWARDSNOMORE);
     }
 }
 

@@ -144,7 +144,7 @@ void PopupPiggyBank::OnBuy() {
     }
 
     if (!IsFull(*bank, *tier)) {
-        ToastSystem::Show(Game::localization->Get(PIGGYBANKTOAST));
+        ToastSystem::Show(PIGGYBANKTOAST);
     } else if (!bank->Bought) {
         PiggyBankShown = false;
         Game::iap->StartPurchase(Game::iap->GetProduct(tier->IAP), tier->IAP);

@@ -57,7 +57,7 @@ void PopupRecharge::Assign(std::shared_ptr<GamePlayer> player) {
     const std::string& id = CurrentRR->ID;
     overLimit = false;
     if (id == UniIDs::Energy || id == UniIDs::SpeedHunterTicket) {
-        const UniAmount one = UniAmount::Make(UniAmount::Type::CURRENCY, id, 1);
+        const UniAmount one = UniAmount::Currency(id, 1);
         SetText(Title, id == UniIDs::Energy ? TextOf(ENERGYTITLE) : one.ToTypeString());
         const int32_t limit = Game::settings().EnergyCurrenciesLimit;
         overLimitToast = Format(TextOf(CURRENCYLIMIT), one.ToTypeString(), limit);
@@ -103,9 +103,9 @@ void PopupRecharge::BuyByAd() {
         // The reward comes back here because the advert flies from this popup.
         adverts->ShowAd(Ref<Node>(GetNode()), RewardedAdsManager::RewardType::RechargeCurrency);
     } else if (refillsLeft) {
-        ToastSystem::Show(TextOf(NOADAVAILABLE));
+        ToastSystem::Show(NOADAVAILABLE);
     } else {
-        ToastSystem::Show(TextOf(NOMORELEFT));
+        ToastSystem::Show(NOMORELEFT);
     }
 }
 

@@ -41,7 +41,7 @@ const char* ResourceOf(ERechargeType type) {
 }
 
 UniAmount OneOf(ERechargeType type) {
-    return UniAmount::Make(UniAmount::Type::CURRENCY, ResourceOf(type), 1);
+    return UniAmount::Currency(ResourceOf(type), 1);
 }
 
 // The cost stands in a group with the button that pays it.
@@ -229,7 +229,7 @@ void PopupRechargeCard::BuyByAd() {
             return;
         }
         if (CurrentRR->CBuyEByAds >= CurrentRC.Recharges) {
-            ToastSystem::Show(TextOf(NOMORELEFT));
+            ToastSystem::Show(NOMORELEFT);
             return;
         }
         if (!DealCardData::HasAdSkip()) {
@@ -250,7 +250,7 @@ void PopupRechargeCard::BuyByAd() {
 bool PopupRechargeCard::ShowAd(RewardedAdsManager::RewardType rewardType, Ref<Node> rewardCarrier) {
     const Ref<RewardedAdsManager> adverts = Singleton<RewardedAdsManager>::Instance();
     if (!adverts || !RewardedAdsManager::IsAvailable(rewardType)) {
-        ToastSystem::Show(TextOf(NOADAVAILABLE));
+        ToastSystem::Show(NOADAVAILABLE);
         return false;
     }
     PopupSystem::HideAll();

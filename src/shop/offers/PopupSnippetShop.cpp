@@ -42,8 +42,8 @@ void PopupSnippetShop::Assign(SnippetShopView pair) {
     if (seasonal) {
         CountDown->Assign(DateTime::FromBinary(season->EndTime), Ref<MPBehaviour>(*this));
     }
-    OwnedCurrency->Assign(UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Snippet,
-                                          static_cast<int32_t>(std::min<int64_t>(player->Snippet, INT32_MAX))));
+    OwnedCurrency->Assign(
+        UniAmount::Currency(UniIDs::Snippet, static_cast<int32_t>(std::min<int64_t>(player->Snippet, INT32_MAX))));
     AssignSubArray(player->SnippetShop, Items);
 }
 

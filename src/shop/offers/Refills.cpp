@@ -54,7 +54,7 @@ bool BuyForGems(GamePlayer& player, RechargeRecord& today, const RechargeConfig&
         return false;
     }
     if (today.CBuyEByGems >= static_cast<int32_t>(offers.GemsCosts.size())) {
-        ToastSystem::Show(Game::localization->Get(NOMORELEFT));
+        ToastSystem::Show(NOMORELEFT);
         return false;
     }
 

@@ -9,6 +9,7 @@
 #include "game/amounts/UniAmountUI.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "garage/tiles/CardLabels.h"
 #include "livery/LiveryDataOperation.h"
 #include "lobby/toolkit/ToastSystem.h"
 #include "platform/core/reflect/Describe.h"
@@ -26,10 +27,6 @@ namespace vt {
 namespace {
 
 using enum Localization::EKey;
-
-std::string CarName(MetaGame::ECard car) {
-    return Game::localization->Get("Car_" + EnumName(car));
-}
 
 /// "x2.5", "x3": at most one decimal.
 std::string ValueText(float value) {
@@ -83,7 +80,7 @@ void ShopDealUI::ShowTitle(const vt::ShopDealConfig& deal) const {
             continue;
         }
         if (const auto skin = LiveryDataOperation::GetSkinDataBySkinName(reward.id)) {
-            car = CarName(skin->ForCar);
+            car = CardLabels::NameText(skin->ForCar);
             break;
         }
     }
@@ -108,11 +105,11 @@ bool ShopDealUI::CanOwnSkins(const vt::ShopDealConfig& deal) const {
             continue;
         }
         if (player.OwnsSkin(skin.get())) {
-            ToastSystem::Show(Game::localization->Get(AUCTIONALREADYOWNED));
+            ToastSystem::Show(AUCTIONALREADYOWNED);
             return false;
         }
         if (!player.GetOwnedCard(skin->ForCar)) {
-            ToastSystem::Show(Format(Game::localization->Get(NEEDTOOWN), CarName(skin->ForCar)));
+            ToastSystem::Show(Format(Game::localization->Get(NEEDTOOWN), CardLabels::NameText(skin->ForCar)));
             return false;
         }
     }

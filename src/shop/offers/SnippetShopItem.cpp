@@ -76,7 +76,7 @@ void SnippetShopItem::OnClick() {
         return;
     }
     if (state->Left == 0) {
-        ToastSystem::Show(Game::localization->Get(NOMORELEFT));
+        ToastSystem::Show(NOMORELEFT);
         return;
     }
     if (!exchange) {

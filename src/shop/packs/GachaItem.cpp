@@ -24,6 +24,7 @@
 #include "garage/parts/PartInstance.h"
 #include "garage/parts/PartsConfig.h"
 #include "garage/parts/views/PartItem.h"
+#include "garage/tiles/CardLabels.h"
 #include "garage/tiles/NonOwnedCardItem.h"
 #include "platform/core/Lists.h"
 #include "platform/core/random/Random.h"
@@ -55,10 +56,6 @@ namespace {
 using EKey = Localization::EKey;
 using ECard = MetaGame::ECard;
 using GachaType = GachaConfig::GachaType;
-
-std::string CarName(ECard car) {
-    return Game::localization->Get("Car_" + EnumName(car));
-}
 
 ECard FeaturedCar(const GachaConfig& pack) {
     const bool hasGroup = pack.Type == GachaType::CAR && !pack.Featuring.empty() && !pack.Featuring[0].Cars.empty();
@@ -108,8 +105,8 @@ void GachaItem::Assign(Ref<GachaConfig> pack) {
 
     const ECard featured = FeaturedCar(*pack);
     const Localization& texts = *Game::localization;
-    SetTextIfAny(Title,
-                 Format(texts.Get(pack->LocalizationKey), featured == ECard::COMINGSOON ? "" : CarName(featured)));
+    SetTextIfAny(Title, Format(texts.Get(pack->LocalizationKey),
+                               featured == ECard::COMINGSOON ? "" : CardLabels::NameText(featured)));
 
     if (AssignedTo() != pack) {
         DisplayRowsBound = false;
@@ -170,7 +167,8 @@ void GachaItem::DrawGuarantees(const GachaConfig& pack) const {
         const ECard next = pack.GetNextFeaturedSRank(GachaCounters::Get(pack), GachaCounters::GetOther(pack));
         SetActiveIfNeeded(NextSRankGurantee, next != ECard::COMINGSOON);
         if (next != ECard::COMINGSOON) {
-            SetTextIfAny(NextSRankGuranteeText, Format(texts.Get(EKey::GACHAGUARANTEENEXTS), CarName(next)));
+            SetTextIfAny(NextSRankGuranteeText,
+                         Format(texts.Get(EKey::GACHAGUARANTEENEXTS), CardLabels::NameText(next)));
         }
     }
 }
@@ -235,7 +233,7 @@ void GachaItem::ShowCar(ECard car) const {
     if (MainCarTierIcon) {
         MainCarTierIcon->SetSprite(Game::rarityIcons->Get(EnumName(CarConfig::GetBaseRank(car))));
     }
-    SetTextIfAny(MainCarName, CarName(car));
+    SetTextIfAny(MainCarName, CardLabels::NameText(car));
 }
 
 void GachaItem::SwitchMainFromTop(int idx) {

@@ -32,7 +32,7 @@ bool GachaItem::HasRoomForParts() const {
         return true;
     }
     if (std::ssize(Game::gamePlayer->NParts) > Game::settings().PartsConfig->MaxPartStorage) {
-        ToastSystem::Show(Game::localization->Get(EKey::PARTSTORAGEFULL));
+        ToastSystem::Show(EKey::PARTSTORAGEFULL);
         return false;
     }
     return true;

@@ -349,7 +349,7 @@ void ShopUI::OnAccount() {
 
 void ShopUI::OnSubscription() {
     if (IsPurchaseRunning()) {
-        ToastSystem::Show(Game::localization->Get(EKey::CLOUDSAVE_PROCESSING));
+        ToastSystem::Show(EKey::CLOUDSAVE_PROCESSING);
         return;
     }
     Singleton<PopupSubscription>::DoIfNotNull([](PopupSubscription& pass) {

@@ -46,7 +46,7 @@ struct Sale {
         AddIfMissing(player.FTIAPDeals, tier);
 
         const auto gems = static_cast<int32_t>(pack.Count + bonus);
-        UniAmount::ExpandAndCollect({UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::HardCurrency, gems)});
+        UniAmount::ExpandAndCollect({UniAmount::Currency(UniIDs::HardCurrency, gems)});
         player.AddActionCounter(kActionsOfALastingPurchase);
         MPBehaviour::NotifyChange(&player);
     }

@@ -161,7 +161,7 @@ void ChallengeChatUI::SharePlateToChat() {
         return PopupSharePlate::VerifyUserId(message->Message).first == player->CloudKitID;
     });
     if (isShared) {
-        ToastSystem::Show(Game::localization->Get(Localization::EKey::ALREADYSHAREDPLATE));
+        ToastSystem::Show(Localization::EKey::ALREADYSHAREDPLATE);
         return;
     }
     if (waitingForMessage || link.empty() || !IsInChatChallenge()) {

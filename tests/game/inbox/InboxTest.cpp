@@ -138,6 +138,9 @@ TEST_F(Inbox, AnOldProfilesCarsAreLevelledAnewAndEachOnlyOnce) {
         tokens += reward.amount;
     }
     EXPECT_EQ(tokens, 3 + 30);
+    EXPECT_THAT(MessageTitled("Your cars").Message, HasSubstr(" (Rank: C): level 3 is now level 4, plus 3 materials"));
+    EXPECT_THAT(MessageTitled("Your cars").Message,
+                HasSubstr(" (Rank: S): level 9 is now level 30, plus 30 materials"));
 }
 
 TEST_F(Inbox, ThanksTheEarlyOwnerOfASkinForTheBetterOneOnly) {

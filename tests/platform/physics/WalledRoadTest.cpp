@@ -3,9 +3,11 @@
 #include "platform/physics/Body.h"
 #include "platform/physics/ContactListener.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/material/Material.h"
 #include "platform/render/mesh/Mesh.h"
 #include "platform/render/scene/Camera.h"
+#include "platform/render/scene/Lighting.h"
 #include "platform/render/scene/MeshRenderer.h"
 #include "tests/support/GraphicsTest.h"
 #include "tests/support/RingRoad.h"
@@ -94,7 +96,8 @@ TEST_F(WalledRoad, TwoRunsGiveIdenticalPosesWhateverTheFrameRate) {
 }
 
 TEST_F(WalledRoad, IsLitShadowedAndFogged) {
-    Spawn("Atmosphere: {sky: sky, fog: {enabled: true, color: '#cfe3f2', start: 25, end: 60}}");
+    Graphics::GetLighting().sky = Assets::Load<Material>("sky");
+    Graphics::GetLighting().fog = {.enabled = true, .color = Color::FromText("#cfe3f2"), .start = 25, .end = 60};
     for (const Ref<MeshCollider>& part : ring->GetAllInChildren<MeshCollider>()) {
         const Ref<MeshRenderer> renderer = part->GetNode().Add<MeshRenderer>();
         renderer->mesh = part->GetMesh();

@@ -5,6 +5,7 @@
 #include "platform/render/material/Material.h"
 #include "platform/render/mesh/Mesh.h"
 #include "platform/render/scene/Camera.h"
+#include "platform/render/scene/Lighting.h"
 #include "platform/render/scene/MeshRenderer.h"
 #include "platform/render/texture/RenderTexture.h"
 #include "platform/render/texture/Sprite.h"
@@ -106,6 +107,26 @@ TEST_F(Drawing, FollowsChangesToMeshesAndTextures) {
     EXPECT_TRUE(Shows(Screenshot(), 50, 50, "#000000"));
 }
 
+// The device keeps a vertex once where faces share it with every value alike, and only there.
+TEST_F(Drawing, FacesThatShareCornersKeepTheirOwnColours) {
+    MeshData data{.parts = {{}}};
+    const auto square = [&](float left, std::string_view color) {
+        data.AddFace({{left, 20, 0}, {left, 80, 0}, {left + 20, 80, 0}, {left + 20, 20, 0}}, Color::FromText(color));
+    };
+    square(10, "#ff0000");
+    square(30, "#ff0000");
+    square(50, "#00ff00");
+    square(70, "#ff0000");
+    Spawn("{MeshRenderer: {mesh: quad, materials: [unlit]}}")->Get<MeshRenderer>()->mesh =
+        Assets::Create<Mesh>(std::move(data));
+
+    const Picture picture = Screenshot();
+    for (const auto [x, color] : {std::pair{20, "#ff0000"}, {40, "#ff0000"}, {60, "#00ff00"}, {80, "#ff0000"}}) {
+        EXPECT_TRUE(Shows(picture, x, 50, color)) << x;
+    }
+    EXPECT_TRUE(Shows(picture, 50, 10, "#000000"));
+}
+
 TEST_F(Drawing, AValueComesFromTheMaterialThenTheGlobalsThenTheDefault) {
     Square({25, 50, 0}, 40, "{shader: probe/values, numbers: {_Red: 1}, keywords: [BLUE]}");
     Square({75, 50, 1}, 40, "{shader: probe/values}");
@@ -165,7 +186,8 @@ TEST_F(Drawing, TheSunThrowsShadowsUnlessTheQualityOrTheRendererRefuses) {
 }
 
 TEST_F(Drawing, FogGrowsEvenlyAndMeetsTheSky) {
-    Spawn("Atmosphere: {sky: sky, fog: {enabled: true, color: '#ff0000', start: 100, end: 200}}");
+    Graphics::GetLighting().sky = Assets::Load<Material>("sky");
+    Graphics::GetLighting().fog = {.enabled = true, .color = Color::FromText("#ff0000"), .start = 100, .end = 200};
     Square({20, 50, 0}, 10, "unlit");
     Square({40, 50, 100}, 10, "unlit");
     Square({60, 50, 300}, 10, "unlit");
@@ -436,6 +458,21 @@ children:
     EXPECT_TRUE(Shows(picture, 84, 6, "#00ff00"));
     EXPECT_TRUE(Shows(picture, 70, 14, "#00ff00"));
     EXPECT_TRUE(Shows(picture, 70, 15, "#000000"));
+}
+
+TEST_F(Drawing, ALoopedLineGoesBackToItsFirstPointFadingIntoItsEndColour) {
+    Spawn(
+        "LineRenderer: {points: [[10, 60, 0], [40, 60, 0], [40, 90, 0]], width: 6, color: '#ff0000', endColor: "
+        "'#0000ff', loop: true}");
+
+    const Picture picture = Screenshot();
+    const auto hueAt = [&](int x, int y) {
+        const ColorBytes pixel = picture.At(x, picture.height - 1 - y);
+        return pixel.r > pixel.b ? 'r' : pixel.b > pixel.r ? 'b' : '-';
+    };
+    EXPECT_EQ(hueAt(20, 60), 'r') << "the first stretch";
+    EXPECT_EQ(hueAt(25, 75), 'b') << "the stretch back to the first point";
+    EXPECT_TRUE(Shows(picture, 32, 70, "#000000")) << "inside the loop";
 }
 
 }  // namespace vt

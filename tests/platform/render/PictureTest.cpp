@@ -20,14 +20,18 @@ TEST(Picture, ComesBackFromPngUnchanged) {
 }
 
 TEST(Picture, DrawsSvgAtAScaleWithTheTopRowFirstAndStraightAlpha) {
-    const Picture picture = Picture::FromSvg(
-        R"(<svg width="20" height="10"><rect width="20" height="5" fill="#ff0000" opacity="0.5"/></svg>)", 2);
+    constexpr std::string_view kSvg =
+        R"(<svg width="20" height="10"><rect width="20" height="5" fill="#ff0000" opacity="0.5"/></svg>)";
+    const Picture picture = Picture::FromSvg(kSvg, 2);
 
     ASSERT_EQ(picture.width, 40);
     ASSERT_EQ(picture.height, 20);
     EXPECT_NEAR(picture.At(38, 8).r, 255, 3);
     EXPECT_NEAR(picture.At(38, 8).a, 128, 3);
     EXPECT_EQ(picture.At(38, 11).a, 0);
+
+    EXPECT_EQ(Picture::FromSvgOfWidth(kSvg, 40), picture);
+    EXPECT_EQ(Picture::FromSvgOfWidth(kSvg, 7), Picture::FromSvg(kSvg, 0.35f));
 }
 
 TEST(Picture, ReportsWhatItCannotReadOrWrite) {
@@ -39,6 +43,7 @@ TEST(Picture, ReportsWhatItCannotReadOrWrite) {
     EXPECT_THROW(Picture::FromPng(ByteView(png).first(png.size() / 2)), MalformedDataError);
     EXPECT_THROW(Picture::FromSvg(""), MalformedDataError);
     EXPECT_THROW(Picture::FromSvg("no drawing"), MalformedDataError);
+    EXPECT_THROW(Picture::FromSvgOfWidth("no drawing", 10), MalformedDataError);
     EXPECT_THROW(Picture::LoadPng(folder.Path() / "absent.png"), std::runtime_error);
     EXPECT_THROW(picture.SavePng(folder.Path() / "absent/a.png"), std::runtime_error);
 }

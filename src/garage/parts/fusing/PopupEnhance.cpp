@@ -131,7 +131,7 @@ void PopupEnhance::OnEnhance() {
     }
     const PartInstance& main = *Enhancing[0];
     if (!main.IsEnhancable()) {
-        ToastSystem::Show(Game::localization->Get(EKey::MAXEDOUT));
+        ToastSystem::Show(EKey::MAXEDOUT);
         return;
     }
 
@@ -146,7 +146,7 @@ void PopupEnhance::OnEnhance() {
     const PartsConfig::EnhanceResults results = config.Enhance(Enhancing);
     const auto made = std::ranges::find_if(results, [](const auto& result) { return result != nullptr; });
     if (made == results.end()) {
-        ToastSystem::Show(Game::localization->Get(EKey::MAXEDOUT));
+        ToastSystem::Show(EKey::MAXEDOUT);
         return;
     }
     price.Spend();

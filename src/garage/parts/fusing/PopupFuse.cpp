@@ -144,11 +144,11 @@ void PopupFuse::Act(const std::shared_ptr<PartInstance>& part) {
 
     const std::shared_ptr<PartInstance>& first = Fusing[0];
     if (part->IsSRank()) {
-        ToastSystem::Show(Game::localization->Get(EKey::PSRANKCANTBEFUSED));
+        ToastSystem::Show(EKey::PSRANKCANTBEFUSED);
         return;
     }
     if (first && !part->CanFuse(*first)) {
-        ToastSystem::Show(Game::localization->Get(EKey::PONLYSAMETYPE));
+        ToastSystem::Show(EKey::PONLYSAMETYPE);
         return;
     }
     if (first && part != confirmedToAdd && (part->IsInstalled() || part->IsInSet())) {
@@ -156,7 +156,7 @@ void PopupFuse::Act(const std::shared_ptr<PartInstance>& part) {
         return;
     }
     if (!AddToEmptySlot(part)) {
-        ToastSystem::Show(Game::localization->Get(EKey::PFUSESLOTSFULL));
+        ToastSystem::Show(EKey::PFUSESLOTSFULL);
     }
     Assign(AssignedTo());
 }

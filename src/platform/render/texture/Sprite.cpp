@@ -96,7 +96,7 @@ void Sprite::ReadSvg(std::string_view key) {
     }
     size = {width[0], height[0]};
     largestSidePixels = kLargestSidePixels;
-    paint = [svg, units = size.x](int pixels, int) { return Picture::FromSvg(svg, pixels / units); };
+    paint = [svg](int pixels, int) { return Picture::FromSvgOfWidth(svg, pixels); };
 
     const std::vector<float> edges = ReadAttribute(svg, "data-border");
     if (edges.size() == 1) {

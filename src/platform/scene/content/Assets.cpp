@@ -53,11 +53,9 @@ const ClassType* SubclassNamedBy(const Yaml& source, const ClassType& type) {
     return named != nullptr && named->IsA(type) ? named : nullptr;
 }
 
-/// The asset is cached before it is filled, so that assets may refer to one another.
+/// A new asset that cannot be filled goes at once.
 template <class Filler>
-Ref<Asset> Remember(const std::string& key, Asset& asset, Filler fill) {
-    asset.SetName(key.substr(key.rfind('/') + 1));
-    Engine::Use<AssetCache>().loaded[key] = asset;
+Ref<Asset> FillOrDiscard(Asset& asset, Filler fill) {
     try {
         fill();
         asset.OnLoaded();
@@ -66,6 +64,14 @@ Ref<Asset> Remember(const std::string& key, Asset& asset, Filler fill) {
         throw;
     }
     return asset;
+}
+
+/// The asset is cached before it is filled, so that assets may refer to one another.
+template <class Filler>
+Ref<Asset> Remember(const std::string& key, Asset& asset, Filler fill) {
+    asset.SetName(key.substr(key.rfind('/') + 1));
+    Engine::Use<AssetCache>().loaded[key] = asset;
+    return FillOrDiscard(asset, fill);
 }
 
 Ref<Asset> LoadYaml(const std::string& key) {
@@ -79,6 +85,22 @@ Ref<Asset> LoadYaml(const std::string& key) {
         document.items.push_back(entry->second);
     }
     return Remember(key, asset, [&] { Fill(asset, document.items); });
+}
+
+/// An asset spelled out in a field. Its "name" names the asset, and is a field too for a class that has one.
+Ref<Asset> ReadInPlace(const Yaml& source, const ClassType& type, Node* holder) {
+    Asset& asset = CreateAsset(type, source);
+    if (holder != nullptr) {
+        holder->HoldAsset(asset);
+    }
+    Yaml fields = source;
+    if (const Yaml* name = source.Find("name")) {
+        asset.SetName(name->Scalar());
+        if (type.FindField("name") == nullptr) {
+            std::erase_if(fields.items, [](const Yaml& entry) { return entry.key == "name"; });
+        }
+    }
+    return FillOrDiscard(asset, [&] { Fill(asset, {std::move(fields)}, holder); });
 }
 
 }  // namespace
@@ -125,27 +147,7 @@ Ref<Asset> Assets::Read(const Yaml& source, const ClassType& type, Node* holder)
     if (const ClassType* subclass = SubclassNamedBy(source, type)) {
         return Read(source.items.front(), *subclass, holder);
     }
-
-    Asset& asset = CreateAsset(type, source);
-    if (holder != nullptr) {
-        holder->HoldAsset(asset);
-    }
-    Yaml fields = source;
-    if (const Yaml* name = source.Find("name")) {
-        asset.SetName(name->Scalar());
-        if (type.FindField("name") == nullptr) {
-            std::erase_if(fields.items, [](const Yaml& entry) { return entry.key == "name"; });
-        }
-    }
-
-    try {
-        Fill(asset, {std::move(fields)}, holder);
-        asset.OnLoaded();
-    } catch (...) {
-        DestroyNow(asset);
-        throw;
-    }
-    return asset;
+    return ReadInPlace(source, type, holder);
 }
 
 void Assets::Override(std::string_view key, std::string_view field, std::string_view value) {

@@ -89,6 +89,31 @@ void CollectTails(const Node& root, const Node& node, std::span<const std::strin
     }
 }
 
+/// The one part below `root` whose path ends in `path`. Fails at `place` when there is none, or more than one.
+AnyRef FindByTail(const Yaml& place, const Node* root, std::string_view path, const ClassType& target) {
+    std::vector<std::string_view> names;
+    for (const auto name : std::views::split(path, '/')) {
+        names.emplace_back(name.begin(), name.end());
+    }
+    std::vector<Object*> found;
+    if (root != nullptr) {
+        CollectTails(*root, *root, names, target, found);
+    }
+    if (found.size() == 1) {
+        return AnyRef(found.front()->Id());
+    }
+    if (found.empty()) {
+        place.Fail(fmt::format("there is no {} at \"{}\"", target.name, path));
+    }
+
+    std::vector<std::string> paths;
+    for (const Object* part : found) {
+        const auto* component = dynamic_cast<const Component*>(part);
+        paths.push_back(component != nullptr ? component->GetNode().Path() : static_cast<const Node*>(part)->Path());
+    }
+    place.Fail(fmt::format("\"{}\" could be any of {}: give more of its path", path, Join(paths, ", ")));
+}
+
 AnyRef ReadTemplate(const Yaml& source, const ClassType& target) {
     const Yaml* key = source.Find("template");
     if (key == nullptr || source.items.size() != 1) {
@@ -249,33 +274,9 @@ AnyRef FieldReader::FollowPath(const Yaml& place, std::string_view path, const C
         }
     }
 
-    if (scope != Scope::Whole) {
-        return {};
-    }
-
     // Else the path may be the tail of one below, so that a screen's parts need not be named from its root, and a
     // part that moves within the screen keeps its references.
-    std::vector<std::string_view> names;
-    for (const auto name : std::views::split(path, '/')) {
-        names.emplace_back(name.begin(), name.end());
-    }
-    std::vector<Object*> found;
-    if (owner != nullptr) {
-        CollectTails(*owner, *owner, names, target, found);
-    }
-    if (found.size() == 1) {
-        return AnyRef(found.front()->Id());
-    }
-    if (found.empty()) {
-        place.Fail(fmt::format("there is no {} at \"{}\"", target.name, path));
-    }
-
-    std::vector<std::string> paths;
-    for (const Object* part : found) {
-        const auto* component = dynamic_cast<const Component*>(part);
-        paths.push_back(component != nullptr ? component->GetNode().Path() : static_cast<const Node*>(part)->Path());
-    }
-    place.Fail(fmt::format("\"{}\" could be any of {}: give more of its path", path, Join(paths, ", ")));
+    return scope == Scope::Whole ? FindByTail(place, owner, path, target) : AnyRef();
 }
 
 void FieldReader::ReadEvent(const Yaml& source, const EventType& type, AnyEvent& event) const {

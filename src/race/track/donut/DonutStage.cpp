@@ -32,11 +32,6 @@ constexpr float kFirstBlinkExtraSeconds = 0.2f;
 constexpr float kRestSeconds = 0.25f;
 constexpr float kTokenShownSeconds = 0.5f;
 
-Ref<Car> PlayerCar() {
-    const Ref<ZoneRace> race = Singleton<ZoneRace>::Instance();
-    return race ? race->playerCar : nullptr;
-}
-
 }  // namespace
 
 void DonutStage::OnStart() {
@@ -82,7 +77,7 @@ void DonutStage::Complete() {
         SetText(display.TimeBonusText, "+" + LHelp::FormatRaceTime(BonusTime));
         display.TimeBonusAnimator->Trigger("Show");
     });
-    if (const Ref<Car> car = PlayerCar()) {
+    if (const Ref<Car> car = ZoneRace::CurrentPlayerCar()) {
         car->AddRequirementTime(BonusTime);
     }
 }
@@ -102,7 +97,7 @@ Routine DonutStage::Reward() {
 }
 
 void DonutStage::GrantToken() const {
-    if (const Ref<Car> car = PlayerCar()) {
+    if (const Ref<Car> car = ZoneRace::CurrentPlayerCar()) {
         ++car->CollectedEventTokens;
     }
     if (const Ref<CoreDrivingUI> display = Singleton<CoreDrivingUI>::Instance(); display && Game::uniRewards) {

@@ -18,9 +18,9 @@ void BowlingPin::OnCollisionBegin(const Collision& collision) {
         return;
     }
 
-    if (const Ref<ZoneRace> race = Singleton<ZoneRace>::Instance(); race && race->playerCar) {
+    if (const Ref<Car> car = ZoneRace::CurrentPlayerCar()) {
         Audio::Play("Pin", {.position = GetNode().Position()});
-        race->playerCar->SetIndividualChallengeScore(race->playerCar->IndividualChallengeScore() + 1);
+        car->SetIndividualChallengeScore(car->IndividualChallengeScore() + 1);
     }
 }
 

@@ -39,8 +39,8 @@ bool IsMagnetOn() {
 void CoreRing::OnFrame() {
     if (MainObject->IsActive()) {
         GetNode().SetLocalEuler({0, RotationOffset + RotationSpeed * Time::Now(), 0});
-        if (const Ref<ZoneRace> race = Singleton<ZoneRace>::Instance(); IsMagnetOn() && race && race->playerCar) {
-            GetCloserToCar(*race->playerCar);
+        if (const Ref<Car> car = ZoneRace::CurrentPlayerCar(); car && IsMagnetOn()) {
+            GetCloserToCar(*car);
         }
     } else if (Collected && Time::Now() - collectedTime > CollectEffect->duration) {
         GetNode().SetActive(false);

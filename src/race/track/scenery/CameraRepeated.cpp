@@ -60,9 +60,8 @@ void CameraRepeated::OnFrame() {
     if (mainCam->ViewFrustum().Overlaps({GetNode().Position() + bounds.center, bounds.halfSize})) {
         wasVisible = true;
     } else if (wasVisible || !wasInited) {
-        const Ref<ZoneRace> race = Singleton<ZoneRace>::Instance();
-        if (race && race->playerCar && race->playerCar->track) {
-            Reposition(*race->playerCar->track, race->playerCar->GetNode().Position());
+        if (const Ref<Car> car = ZoneRace::CurrentPlayerCar(); car && car->track) {
+            Reposition(*car->track, car->GetNode().Position());
         }
     }
 }
