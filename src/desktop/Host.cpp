@@ -12,6 +12,7 @@
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
 #include "localserver/LocalServer.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/date/TimeZone.h"
 #include "platform/core/reflect/Enum.h"
 #include "platform/core/text/Strings.h"
@@ -93,6 +94,8 @@ void Host::SetPaused(bool value) {
         return;
     }
 
+    // A phone silences an app in the background, and no frame runs then to hold its sounds.
+    Audio::SetSuspended(paused);
     if (paused) {
         Input::Interrupt();
         engine.SetFocused(false);

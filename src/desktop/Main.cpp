@@ -7,6 +7,7 @@
 #include "desktop/FramePacer.h"
 #include "desktop/Host.h"
 #include "desktop/WindowEvents.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/random/Entropy.h"
 #include "platform/core/random/Random.h"
 #include "platform/render/Window.h"
@@ -25,6 +26,10 @@ void Play(const Options& options) {
     Random::Seed(EntropySeed());
     Host host(options);
     Window window(WindowFor(options));
+    // Play scripts leave the speaker shut, so that a sound lasts as long on every machine.
+    if (!Audio::OpenDevice()) {
+        fmt::print(stderr, "There is no sound device, so the game plays in silence.\n");
+    }
     host.Launch();
 
     const Device& device = Device::Current();

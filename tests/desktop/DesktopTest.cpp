@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "desktop/Host.h"
 #include "desktop/Options.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/Sound.h"
 #include "tests/support/Program.h"
+#include "tests/support/TempFolder.h"
 
 namespace vt {
 
@@ -44,6 +49,45 @@ TEST(Desktop, WithNoUsableGraphicsEndsWithOneSentence) {
         EXPECT_EQ(result.status, 1);
         EXPECT_THAT(result.output, testing::MatchesRegex("Velotrax needs a display with OpenGL ES 3.0[^\n]*\\.\n"));
     }
+}
+
+namespace {
+
+/// Whether each sound on the device was last told to hold, by name.
+struct HoldingSpeaker : Speaker {
+    struct HoldingChannel : Channel {
+        HoldingChannel(std::map<std::string, bool>& held, std::string name) : held(held), name(std::move(name)) {}
+        void Apply(const Mix& mix) override { held[name] = mix.paused; }
+        bool HasEnded() const override { return false; }
+
+        std::map<std::string, bool>& held;
+        std::string name;
+    };
+
+    explicit HoldingSpeaker(std::map<std::string, bool>& held) : held(held) {}
+    std::unique_ptr<Channel> Prepare(const Sound& sound, bool) override {
+        return std::make_unique<HoldingChannel>(held, sound.Name());
+    }
+
+    std::map<std::string, bool>& held;
+};
+
+}  // namespace
+
+TEST(Desktop, AnAppInTheBackgroundIsSilent) {
+    const TempFolder data;
+    Host host(Options{.dataFolder = data.Path(), .offline = true});
+    std::map<std::string, bool> held;
+    Engine::Use<Mixer>().Connect(std::make_unique<HoldingSpeaker>(held));
+    Audio::PlayPlaylist("MetaGame");
+    host.RunFrame(0.1f);
+    ASSERT_FALSE(held.empty());
+
+    host.SetPaused(true);
+    EXPECT_THAT(held, testing::Each(Pair(testing::_, true)));
+
+    host.SetPaused(false);
+    EXPECT_THAT(held, testing::Each(Pair(testing::_, false)));
 }
 
 }  // namespace vt

@@ -7,6 +7,10 @@ program=$1
 source "$(dirname "$0")/xvfb.sh"
 start_screen 540 960
 
+# OpenAL's wave writer stands in for a speaker, so that what the game plays can be read back.
+printf '[general]\ndrivers = wave\n[wave]\nfile = %s\n' "$work/sound.wav" >"$work/alsoft.conf"
+export ALSOFT_CONF=$work/alsoft.conf
+
 "$program" --data-dir "$work/data" --size 540x960 &
 game=$!
 
@@ -39,6 +43,15 @@ before=$(pixel 60 600)$(pixel 480 600)$(pixel 270 150)
 sleep 5
 moved() { [[ $(pixel 60 600)$(pixel 480 600)$(pixel 270 150) != "$before" ]]; }
 until_true moved
+
+echo "The race is heard."
+# After the header, a silent recording holds nothing but zero bytes.
+heard() {
+    local start
+    start=$(grep -obUa data "$work/sound.wav" 2>/dev/null | head -1 | cut -d: -f1)
+    [[ -n $start && -n $(tail -c +$((start + 9)) "$work/sound.wav" | tr -d '\000' | head -c 1 | od -An) ]]
+}
+until_true heard
 
 echo "Asked to end, it ends well."
 kill -TERM $game

@@ -43,6 +43,7 @@ TEST_F(Reveal, ShowsOneCarATapCountsDownAndHoldsRareOnesBeforeTheSummary) {
     PopupRevealCard::Open("Gift", cards, {});
     RunSeconds(0.5f);
     EXPECT_TRUE(IsShown("PopupRevealCard/Stage/Card"));
+    EXPECT_TRUE(IsShown("PopupRevealCard/Stage/CardGlow"));
     EXPECT_EQ(Popup().RemainingCount(), 2);
     EXPECT_TRUE(Popup().ShouldHaveRemaining());
 
@@ -92,6 +93,7 @@ TEST_F(Reveal, ASinglePartShowsNoCountAndItsSummaryOnlyParts) {
     RunSeconds(0.5f);
     EXPECT_TRUE(IsShown("PopupRevealCard/Stage/Part"));
     EXPECT_FALSE(IsShown("PopupRevealCard/Stage/Card"));
+    EXPECT_FALSE(IsShown("PopupRevealCard/Stage/CardGlow")) << "no car has given it a glow to show";
     EXPECT_FALSE(Popup().ShouldHaveRemaining());
 
     Popup().OnNext();

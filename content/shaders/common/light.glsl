@@ -26,7 +26,6 @@ uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 uniform float uShadowLift;  // scene units by which a surface is lifted clear of its own shadow
 uniform vec2 uShadowFade;   // the distance at which shadows end, and 1 / the length of their fading
-uniform float uShadowTexel; // the size of a texel of the map, where the map is 1 across
 VARYING vec4 vShadow;       // the place in the map, and what is left of the shadow there
 #endif
 
@@ -41,12 +40,10 @@ void PassShadow(vec3 world, vec3 normal) {
 // 1 in the open, 0 in full shadow.
 float Sunshine() {
 #ifdef SUN_SHADOWS
-    // Two blended reads half a texel apart smooth the steps that a low sun stretches along the ground. A software
-    // renderer runs both sides of a branch, so a test for edges would save no reads.
-    vec3 right = vec3(0.5 * uShadowTexel, 0.0, 0.0);
-    vec3 up = vec3(0.0, 0.5 * uShadowTexel, 0.0);
-    float lit = texture(uShadowMap, vShadow.xyz - right - up) + texture(uShadowMap, vShadow.xyz + right + up);
-    return mix(1.0, lit * 0.5, clamp(vShadow.w, 0.0, uShadowStrength));
+    // One filtered read blends the four nearest texels of the map. A second, half a texel aside, softens the edges
+    // too little to be seen, and a software renderer spends a sixth of a race's pixel work on these reads.
+    float lit = texture(uShadowMap, vShadow.xyz);
+    return mix(1.0, lit, clamp(vShadow.w, 0.0, uShadowStrength));
 #else
     return 1.0;
 #endif

@@ -5,6 +5,7 @@
 #include "game/localdata/LowImportantData.h"
 #include "lobby/toolkit/ToastSystem.h"
 #include "online/CloudKit.h"
+#include "platform/core/log/Console.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/device/Device.h"
 #include "platform/physics/Physics.h"
@@ -51,6 +52,7 @@ void SceneReadyMarker::OnWake() {
 }
 
 void SceneReadyMarker::OnEnable() {
+    Console::Info("Setting target FPS {}", CurrentTargetFPS());
     Device::Current().targetFrameRate = CurrentTargetFPS();
     // The reduced quality is for phones that cannot hold the frame rate, and shadows cost the most after the scale.
     const bool reduced = Game::lowImportantData && Game::lowImportantData->ReducedQuality && GetMinRenderScale() < 1;

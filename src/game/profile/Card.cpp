@@ -170,7 +170,7 @@ void Card::CleanupParts() {
     parts = std::move(kept);
 }
 
-std::shared_ptr<UserAdditionalData> Card::GetAdditionalData() const {
+std::shared_ptr<UserAdditionalData> Card::GetLook() const {
     auto data = std::make_shared<UserAdditionalData>();
     if (!Game::gamePlayer) {
         return data;
@@ -183,6 +183,14 @@ std::shared_ptr<UserAdditionalData> Card::GetAdditionalData() const {
     }
     if (!data->skin.empty()) {
         ResolveLivery(*Game::gamePlayer, *data);
+    }
+    return data;
+}
+
+std::shared_ptr<UserAdditionalData> Card::GetAdditionalData() const {
+    auto data = GetLook();
+    if (!Game::gamePlayer) {
+        return data;
     }
 
     std::vector<std::string> enhancements;

@@ -75,6 +75,8 @@ struct Card {
     void CleanupParts();
     /// What the current profile has this car wear and carry.
     std::shared_ptr<UserAdditionalData> GetAdditionalData() const;
+    /// The same without the parts: the skin, smoke, emoji and livery, all that a picture of the car needs.
+    std::shared_ptr<UserAdditionalData> GetLook() const;
     /// Leaves the stat caches of the car's configuration filled for this card.
     int32_t GetScore() const;
     bool IsInCarCaps(const CarCaps& caps) const;

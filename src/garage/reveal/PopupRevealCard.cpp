@@ -161,6 +161,7 @@ void PopupRevealCard::BindCard(const std::shared_ptr<Card>& card) {
     ShowParticles(BGParticles, RarityBGParticles, rank);
     ShowParticles(FGParticles, RarityFGParticles, rank);
     CardGlow->SetSprite(GlowSprites->Get("CardGlow_" + EnumName(card->rank)));
+    CardGlow->GetNode().SetActive(true);
     CoverGlow->SetActive(true);
     Audio::Play("HighLevelCard");
 
@@ -178,6 +179,8 @@ void PopupRevealCard::BindPart(const std::shared_ptr<PartInstance>& part) {
     animatorCard->GetNode().SetActive(false);
     animatorPart->GetNode().SetActive(true);
     PartDecoration->GetNode().SetActive(true);
+    // A part has its own glow. The car's would stay behind it, or draw as a blank square before any car came out.
+    CardGlow->GetNode().SetActive(false);
     PartUI->Assign(part);
     ShowRemaining(AssignedTo().Assignment2.size());
     jumping.Stop();

@@ -7,6 +7,7 @@
 #include "game/profile/Card.h"
 #include "game/profile/GamePlayer.h"
 #include "garage/parts/PartInstance.h"
+#include "lobby/toolkit/UIAnim.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Method.h"
 #include "platform/ui/canvas/CanvasGroup.h"
@@ -46,6 +47,7 @@ void PopupRevealSummary::Assign(RevealedItems revealed) {
 
     popup.ShowDelegate = [this] {
         Appeared = false;
+        sentToCounters = false;
         appearing.Stop();
         appearing = StartRoutine(Appear());
     };
@@ -53,6 +55,12 @@ void PopupRevealSummary::Assign(RevealedItems revealed) {
         appearing.Stop();
         Appeared = false;
         ContinueAnimator->SetBool("Shown", false);
+        // Closed by the back key, the amounts fly nowhere: the counters that wait for them show the new balance now
+        // instead of the old one until their hold runs out.
+        if (!sentToCounters) {
+            UIAnim::ReleaseHolds();
+            NotifyChange(Game::gamePlayer);
+        }
     };
 }
 
@@ -104,6 +112,7 @@ void PopupRevealSummary::Continue() {
         return;
     }
 
+    sentToCounters = true;
     for (const Ref<RevealSummaryUniItem>& row : std::vector(itemsUnis)) {
         if (row && row->IsAssigned()) {
             row->AssignedTo().VisualCollect(row->Reward);

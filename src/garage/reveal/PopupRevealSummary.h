@@ -45,6 +45,7 @@ private:
     std::vector<Ref<RevealSummaryPartItem>> itemsParts;
     std::vector<Ref<RevealSummaryUniItem>> itemsUnis;
     bool Appeared = false;
+    bool sentToCounters = false;
     RoutineHandle appearing;
 };
 

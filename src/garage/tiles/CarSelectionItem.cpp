@@ -36,8 +36,7 @@ void CarSelectionItem::Assign(std::shared_ptr<Card> card) {
     CardLabels::ShowType(CarTypeIcon, card->type);
     CardLabels::ShowRank(Frame, Game::rarityBGs, card->rank);
     CardLabels::ShowRank(Decoration, Game::rarityDecorations, card->rank);
-    LiveryConfig::ApplyLivery(Icon, OwnedCardItem::kPicturePixels, card->type, card->GetAdditionalData().get(), true,
-                              plainIcon);
+    LiveryConfig::ApplyLivery(Icon, OwnedCardItem::kPicturePixels, card->type, card->GetLook().get(), true, plainIcon);
     SetText(LevelText, ShowNameInLevelText ? CardLabels::NameText(card->type) : CardLabels::LevelText(card->level));
 
     const bool isFavorite = OwnedCardItem::IsFavorite(*card);

@@ -68,7 +68,7 @@ void OwnedCardItem::Assign(std::shared_ptr<Card> card) {
     CardLabels::ShowRank(Rank, Game::rarityIcons, card->rank);
     CardLabels::ShowRank(Frame, Game::rarityBGs, card->rank);
     CardLabels::ShowRank(Decoration, Game::rarityDecorations, card->rank);
-    LiveryConfig::ApplyLivery(Icon, kPicturePixels, card->type, card->GetAdditionalData().get(), true, plainIcon);
+    LiveryConfig::ApplyLivery(Icon, kPicturePixels, card->type, card->GetLook().get(), true, plainIcon);
     SetText(LevelText, CardLabels::LevelText(card->level));
     SetActiveIfNeeded(Favorite, IsFavorite(*card));
     SetActiveIfNeeded(VanityBadge, false);

@@ -136,6 +136,10 @@ bool UIAnim::IsBlocking(BlockingType counter) {
     return Holds(CurrentHolds(), counter);
 }
 
+void UIAnim::ReleaseHolds() {
+    Engine::Use<Chains>().blocks.clear();
+}
+
 bool UIAnim::IsAnimating() const {
     return !chain->steps.empty();
 }

@@ -47,6 +47,8 @@ public:
 
     /// A view that writes the counter keeps its old text while this holds. Holds that nobody releases run out.
     static bool IsBlocking(BlockingType counter);
+    /// Lets every counter show its value now, for a reward whose flight will not come.
+    static void ReleaseHolds();
 
     /// Writes a value as a count would. None for the label is ignored.
     static void ShowCount(Ref<Text> label, std::string_view format, int64_t value);

@@ -16,6 +16,11 @@ public:
     static float RealNow() { return static_cast<float>(state.real); }
     static float RealDelta() { return state.realDelta; }
 
+    /// The two deltas over the last frames, so that one slow frame moves them by a fifth of its difference. Frames in
+    /// which time stands still leave them as they were.
+    static float SmoothDelta() { return state.smoothDelta; }
+    static float SmoothRealDelta() { return state.smoothRealDelta; }
+
     static float PhysicsStep() { return state.physicsStep; }
     /// How far the frame lies past the last physics step, from 0 to 1.
     static float PhysicsBlend() { return static_cast<float>(state.game - state.physics) / state.physicsStep; }
@@ -35,6 +40,8 @@ private:
         double physics = 0;
         float delta = 0;
         float realDelta = 0;
+        float smoothDelta = 0;
+        float smoothRealDelta = 0;
         float physicsStep = 0.02f;
         float scale = 1;
         bool inPhysicsStep = false;

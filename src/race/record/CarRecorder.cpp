@@ -55,8 +55,9 @@ bool IsBoostedBy(const Car& car, Condition condition) {
            });
 }
 
+/// The smoothed step keeps one long frame from throwing the ghost forward.
 Vec3 Follow(Vec3 point, Vec3 target, Vec3& velocity) {
-    return Damp(point, target, velocity, Time::PhysicsStep(), Time::Delta(), kMaxGhostSpeed);
+    return Damp(point, target, velocity, Time::PhysicsStep(), Time::SmoothDelta(), kMaxGhostSpeed);
 }
 
 }  // namespace
@@ -219,7 +220,7 @@ void CarRecorder::MoveCar(float progress) {
     const Vec3 position = node.Position();
 
     if (prevPosition) {
-        const Vec3 velocity = (position - *prevPosition) / Time::Delta();
+        const Vec3 velocity = (position - *prevPosition) / Time::SmoothDelta();
         car->kinematicVelocityDelta = car->kinematicVelocity - velocity;
         car->kinematicVelocity = velocity;
 

@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kMinRenderScale = 0.5f;
 constexpr float kScaleStep = 0.1f;
-constexpr float kNewestFrameWeight = 0.2f;
 // Frames a second below the target. The band between the two keeps the scale from swinging.
 constexpr float kLowerBelow = 4;
 constexpr float kRaiseAbove = 2;
@@ -26,12 +25,9 @@ constexpr float kRaiseAbove = 2;
 
 void RenderScaleOptimizer::OnStart() {
     RenderScale = CurrentScale = SceneReadyMarker::GetRenderScale();
-    smoothedFrameSeconds = 1 / static_cast<float>(SceneReadyMarker::CurrentTargetFPS());
 }
 
 void RenderScaleOptimizer::OnLateFrame() {
-    smoothedFrameSeconds = Lerp(smoothedFrameSeconds, Time::RealDelta(), kNewestFrameWeight);
-
     if (const auto selection = Singleton<CoreCarSelectionUI>::Instance(); selection && !selection->Ready) {
         CurrentScale = RenderScale;
     } else if (!Game::lowImportantData || Game::lowImportantData->ReducedQuality) {
@@ -41,7 +37,7 @@ void RenderScaleOptimizer::OnLateFrame() {
 }
 
 void RenderScaleOptimizer::FollowFrameRate() {
-    const float shortfall = static_cast<float>(SceneReadyMarker::CurrentTargetFPS()) - 1 / smoothedFrameSeconds;
+    const float shortfall = static_cast<float>(SceneReadyMarker::CurrentTargetFPS()) - 1 / Time::SmoothRealDelta();
     if (shortfall > kLowerBelow) {
         CurrentScale -= kScaleStep;
     } else if (shortfall < kRaiseAbove) {

@@ -14,7 +14,6 @@ private:
 
     float RenderScale = 1;  ///< the most that it rises to
     float CurrentScale = 1;
-    float smoothedFrameSeconds = 0;
 };
 
 }  // namespace vt

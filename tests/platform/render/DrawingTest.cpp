@@ -107,6 +107,26 @@ TEST_F(Drawing, FollowsChangesToMeshesAndTextures) {
     EXPECT_TRUE(Shows(Screenshot(), 50, 50, "#000000"));
 }
 
+// The device keeps a vertex once where faces share it with every value alike, and only there.
+TEST_F(Drawing, FacesThatShareCornersKeepTheirOwnColours) {
+    MeshData data{.parts = {{}}};
+    const auto square = [&](float left, std::string_view color) {
+        data.AddFace({{left, 20, 0}, {left, 80, 0}, {left + 20, 80, 0}, {left + 20, 20, 0}}, Color::FromText(color));
+    };
+    square(10, "#ff0000");
+    square(30, "#ff0000");
+    square(50, "#00ff00");
+    square(70, "#ff0000");
+    Spawn("{MeshRenderer: {mesh: quad, materials: [unlit]}}")->Get<MeshRenderer>()->mesh =
+        Assets::Create<Mesh>(std::move(data));
+
+    const Picture picture = Screenshot();
+    for (const auto [x, color] : {std::pair{20, "#ff0000"}, {40, "#ff0000"}, {60, "#00ff00"}, {80, "#ff0000"}}) {
+        EXPECT_TRUE(Shows(picture, x, 50, color)) << x;
+    }
+    EXPECT_TRUE(Shows(picture, 50, 10, "#000000"));
+}
+
 TEST_F(Drawing, AValueComesFromTheMaterialThenTheGlobalsThenTheDefault) {
     Square({25, 50, 0}, 40, "{shader: probe/values, numbers: {_Red: 1}, keywords: [BLUE]}");
     Square({75, 50, 1}, 40, "{shader: probe/values}");

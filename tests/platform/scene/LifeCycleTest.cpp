@@ -117,6 +117,20 @@ TEST_F(LifeCycle, DestructionCanWaitForGameTime) {
     EXPECT_FALSE(node);
 }
 
+TEST_F(LifeCycle, TheSmoothedFrameTimesMoveByAFifthAndWaitWhileTimeStandsStill) {
+    engine.RunFrame(0.02f);
+    EXPECT_FLOAT_EQ(Time::SmoothDelta(), 0.02f);
+
+    engine.RunFrame(0.12f);
+    EXPECT_FLOAT_EQ(Time::SmoothDelta(), 0.04f);
+    EXPECT_FLOAT_EQ(Time::SmoothRealDelta(), 0.04f);
+
+    Time::SetScale(0);
+    engine.RunFrame(0.02f);
+    EXPECT_FLOAT_EQ(Time::SmoothDelta(), 0.04f);
+    EXPECT_FLOAT_EQ(Time::SmoothRealDelta(), 0.036f);
+}
+
 TEST_F(LifeCycle, AComponentSerializesItsPlainFields) {
     EXPECT_EQ(Json::Write(*Spawn("Probe: {count: 2, note: hi, partner: .}")->Get<Probe>()),
               R"({"count":2,"note":"hi"})");

@@ -181,7 +181,6 @@ void CameraView::DrawShadowMap() {
     values.matrices["uWorldToShadow"] = ClipToTexture() * worldToClip;
     values.numbers["uShadowStrength"] = sun->shadowStrength;
     values.numbers["uShadowLift"] = texelSize * kShadowLiftTexels;
-    values.numbers["uShadowTexel"] = 1.f / static_cast<float>(camera.shadowResolution);
     values.vectors["uShadowFade"] = {range.to, 1 / ((range.to - range.from) * kShadowFadeShare), 0, 0};
 }
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <span>
+#include <string_view>
 
 namespace vt {
 namespace {
@@ -79,6 +82,103 @@ void Stream(GLenum buffer, const std::vector<Value>& values) {
     glBufferData(buffer, std::span(values).size_bytes(), values.data(), GL_STREAM_DRAW);
 }
 
+/// The values of one vertex in each of the channels.
+class VertexValues {
+public:
+    VertexValues(std::span<const Channel> channels, size_t vertexCount) : channels(channels) {
+        for (const Channel& channel : channels) {
+            widths.push_back(channel.bytes.size() / vertexCount);
+        }
+    }
+
+    size_t Width(size_t channel) const { return widths[channel]; }
+
+    std::span<const std::byte> Of(size_t channel, uint32_t vertex) const {
+        return channels[channel].bytes.subspan(vertex * widths[channel], widths[channel]);
+    }
+
+    size_t Hash(uint32_t vertex) const {
+        size_t hash = 0;
+        for (size_t channel = 0; channel < channels.size(); ++channel) {
+            const std::span<const std::byte> bytes = Of(channel, vertex);
+            hash = hash * kHashFactor +
+                   std::hash<std::string_view>()({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+        }
+        return hash;
+    }
+
+    bool Alike(uint32_t one, uint32_t other) const {
+        for (size_t channel = 0; channel < channels.size(); ++channel) {
+            if (!std::ranges::equal(Of(channel, one), Of(channel, other))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    static constexpr size_t kHashFactor = 1000003;
+
+    std::span<const Channel> channels;
+    std::vector<size_t> widths;
+};
+
+/// Points `channels` at one copy of each vertex that the device would see as the same as an earlier one, in the order
+/// of their first use, and gives the new place of every vertex in `places`. Returns the bytes that the channels now
+/// point into. Where every vertex differs, nothing changes, and `places` stays empty.
+std::vector<std::byte> ShareSameVertices(std::span<Channel> channels, size_t vertexCount,
+                                         std::vector<uint32_t>& places) {
+    if (vertexCount == 0) {
+        return {};
+    }
+    const VertexValues values(channels, vertexCount);
+
+    // A table with open places, of the first vertex of each kind: a meshes' worth of map nodes would raise the peak
+    // of memory that a race's landscape already sets.
+    constexpr uint32_t kOpen = UINT32_MAX;
+    std::vector<uint32_t> firstOfKind(std::bit_ceil(2 * vertexCount), kOpen);
+    const size_t mask = firstOfKind.size() - 1;
+    std::vector<uint32_t> firsts;
+    places.resize(vertexCount);
+    for (uint32_t vertex = 0; vertex < vertexCount; ++vertex) {
+        for (size_t slot = values.Hash(vertex) & mask;; slot = (slot + 1) & mask) {
+            if (firstOfKind[slot] == kOpen) {
+                firstOfKind[slot] = vertex;
+                places[vertex] = static_cast<uint32_t>(firsts.size());
+                firsts.push_back(vertex);
+                break;
+            }
+            if (values.Alike(firstOfKind[slot], vertex)) {
+                places[vertex] = places[firstOfKind[slot]];
+                break;
+            }
+        }
+    }
+    if (firsts.size() == vertexCount) {
+        places.clear();
+        return {};
+    }
+
+    size_t vertexBytes = 0;
+    for (size_t channel = 0; channel < channels.size(); ++channel) {
+        vertexBytes += values.Width(channel);
+    }
+    std::vector<std::byte> bytes;
+    bytes.reserve(firsts.size() * vertexBytes);
+    std::vector<size_t> starts;
+    for (size_t channel = 0; channel < channels.size(); ++channel) {
+        starts.push_back(bytes.size());
+        for (const uint32_t vertex : firsts) {
+            const std::span<const std::byte> kept = values.Of(channel, vertex);
+            bytes.insert(bytes.end(), kept.begin(), kept.end());
+        }
+    }
+    for (size_t channel = 0; channel < channels.size(); ++channel) {
+        channels[channel].bytes = std::span(bytes).subspan(starts[channel], firsts.size() * values.Width(channel));
+    }
+    return bytes;
+}
+
 }  // namespace
 
 void GlGeometry::SetFallbackValues() {
@@ -86,10 +186,10 @@ void GlGeometry::SetFallbackValues() {
     glVertexAttrib4f(kColor, 1, 1, 1, 1);
 }
 
-void GlGeometry::Upload(const MeshData& mesh) {
+void GlGeometry::Upload(const MeshData& mesh, Sharing sharing) {
     Bind();
-    UploadVertices(mesh);
-    UploadParts(mesh);
+    const std::vector<uint32_t> places = UploadVertices(mesh, sharing);
+    UploadParts(mesh, places);
 }
 
 void GlGeometry::Upload(const Batches& batches) {
@@ -122,16 +222,22 @@ void GlGeometry::Bind() const {
 }
 
 // Normals and colours take a third and a quarter of the room of floats, and the device's copy is often the only one.
-void GlGeometry::UploadVertices(const MeshData& mesh) {
+std::vector<uint32_t> GlGeometry::UploadVertices(const MeshData& mesh, Sharing sharing) {
     const std::optional<std::vector<uint32_t>> normals = PackedNormals(mesh.normals);
     const std::optional<std::vector<ColorBytes>> colors = PackedColors(mesh.colors);
-    const std::array channels{
-        Channel(kPosition, mesh.positions),
-        normals ? Channel(kNormal, *normals, 4, GL_INT_2_10_10_10_REV) : Channel(kNormal, mesh.normals),
-        colors ? Channel(kColor, *colors, 4, GL_UNSIGNED_BYTE) : Channel(kColor, mesh.colors),
-        Channel(kUv, mesh.uv),
-        Channel(kUv2, mesh.uv2),
-        Channel(kTangent, mesh.tangents)};
+    std::array channels{Channel(kPosition, mesh.positions),
+                        normals ? Channel(kNormal, *normals, 4, GL_INT_2_10_10_10_REV) : Channel(kNormal, mesh.normals),
+                        colors ? Channel(kColor, *colors, 4, GL_UNSIGNED_BYTE) : Channel(kColor, mesh.colors),
+                        Channel(kUv, mesh.uv),
+                        Channel(kUv2, mesh.uv2),
+                        Channel(kTangent, mesh.tangents)};
+
+    std::vector<uint32_t> places;
+    std::vector<std::byte> shared;
+    if (sharing == Sharing::SameVertices) {
+        shared = ShareSameVertices(channels, mesh.positions.size(), places);
+    }
+
     size_t size = 0;
     for (const Channel& channel : channels) {
         size += channel.bytes.size();
@@ -150,14 +256,19 @@ void GlGeometry::UploadVertices(const MeshData& mesh) {
                               AtOffset(offset));
         offset += channel.bytes.size();
     }
+    return places;
 }
 
-void GlGeometry::UploadParts(const MeshData& mesh) {
+void GlGeometry::UploadParts(const MeshData& mesh, const std::vector<uint32_t>& places) {
     std::vector<uint32_t> joined;
     runs.clear();
     for (const std::vector<uint32_t>& part : mesh.parts) {
         runs.push_back({joined.size(), part.size()});
-        joined.insert(joined.end(), part.begin(), part.end());
+        if (places.empty()) {
+            joined.insert(joined.end(), part.begin(), part.end());
+        } else {
+            std::ranges::transform(part, std::back_inserter(joined), [&](uint32_t index) { return places[index]; });
+        }
     }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(joined).size_bytes(), joined.data(), GL_STATIC_DRAW);
 }

@@ -16,8 +16,12 @@ public:
     /// Sets what shaders read for the vertex values that a mesh leaves out.
     static void SetFallbackValues();
 
+    /// Whether vertices that the device would see as the same are searched for and kept once. The search pays for
+    /// itself in a mesh that is drawn many times, not in one that changes every frame.
+    enum class Sharing { AsGiven, SameVertices };
+
     /// The mesh must be sound.
-    void Upload(const MeshData& mesh);
+    void Upload(const MeshData& mesh, Sharing sharing = Sharing::AsGiven);
     void Upload(const Batches& batches);
 
     /// Draws a part of the mesh, or one of the batches: at most `indexCount` of its indices, from its first. Gives the
@@ -31,8 +35,9 @@ private:
     };
 
     void Bind() const;
-    void UploadVertices(const MeshData& mesh);
-    void UploadParts(const MeshData& mesh);
+    /// Gives the new place of each vertex where some are kept once; otherwise nothing.
+    std::vector<uint32_t> UploadVertices(const MeshData& mesh, Sharing sharing);
+    void UploadParts(const MeshData& mesh, const std::vector<uint32_t>& places);
 
     GlVertexArray layout;
     GlBuffer vertices;

@@ -160,10 +160,13 @@ glm::ivec2 GlGpu::SizeOf(const RenderTexture* texture) const {
 
 const GlGpu::MeshCopy& GlGpu::CopyOf(const Mesh& mesh) {
     MeshCopy& copy = meshes[mesh.Id()];
-    if (std::exchange(copy.revision, mesh.Revision()) != mesh.Revision()) {
+    if (const uint32_t uploaded = std::exchange(copy.revision, mesh.Revision()); uploaded != mesh.Revision()) {
         copy.isSound = mesh.Data().IsSound();
         if (copy.isSound) {
-            copy.geometry.Upload(mesh.Data());
+            // A mesh that has changed since it was first drawn may change every frame.
+            const bool isFirst = uploaded == 0;
+            copy.geometry.Upload(mesh.Data(),
+                                 isFirst ? GlGeometry::Sharing::SameVertices : GlGeometry::Sharing::AsGiven);
             if (mesh.LeavesToDevice()) {
                 // The draw list holds meshes as constants, but they belong to the engine.
                 const_cast<Mesh&>(mesh).ForgetVertices();
