@@ -13,6 +13,10 @@ VT_RECORD(LiveryType, ID, Locked, sprite, hasTransform, flipOnMirror, palettes);
 VT_ENUM(LiveryCollection::LiveryCategory, SHAPES, CHARACTERS, NUMBERS, COMPLEX, RACING, SPONSOR, STENCIL, VORNESK, ART);
 VT_RECORD(LiveryCollection, category, liveries);
 
+bool LiveryType::HasPalettes() const {
+    return palettes && !palettes->palettes.empty();
+}
+
 std::string LiveryType::ToString() const {
     return fmt::format("{} {}", ID, sprite ? sprite->Name() : "");
 }

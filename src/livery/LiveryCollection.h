@@ -21,6 +21,8 @@ struct LiveryType {
     bool flipOnMirror = false;  ///< the mirrored copy keeps the layer's flip, so that lettering stays readable
     OptionalRef<LiveryPalGroup> palettes;  ///< none for a sticker that is plainly tinted
 
+    /// Whether it comes in colour schemes of its own.
+    bool HasPalettes() const;
     std::string ToString() const;
 };
 

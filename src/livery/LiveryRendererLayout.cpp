@@ -137,7 +137,7 @@ void LiveryRenderer::ShowSticker(SpriteRenderer& renderer, const LiveryInstance&
     renderer.flipX = (layer.f & kFlipsX) != 0;
     renderer.flipY = (layer.f & kFlipsY) != 0;
 
-    if (type->palettes && !type->palettes->palettes.empty()) {
+    if (type->HasPalettes()) {
         const auto& palettes = type->palettes->palettes;
         renderer.materials = {PaletteMaterial};
         palettes[std::min<size_t>(layer.t, palettes.size() - 1)]->ApplyMaterial(*renderer.OwnMaterial(), renderer,

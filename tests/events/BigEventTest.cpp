@@ -12,7 +12,7 @@ namespace vt {
 namespace {
 
 UniAmount Coins(int32_t amount) {
-    return UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::SoftCurrency, amount);
+    return UniAmount::Currency(UniIDs::SoftCurrency, amount);
 }
 
 class BigEvent : public GameTest {

@@ -217,7 +217,7 @@ TEST_F(LiveEvents, ActivityMoneyIsWholeInItsListedCurrenciesAndElseWrittenAsTheC
 
 TEST_F(LiveEvents, AnActivityTierOffersItsAlternativeToAPlayerWhoOwnsItsReward) {
     const ActivityTier tier{.Rewards = {UniAmount::Make(UniAmount::Type::EMOJI, "wave", 1)},
-                            .AlternativeRewards = {UniAmount::Make(UniAmount::Type::CURRENCY, "HardCurrency", 50)}};
+                            .AlternativeRewards = {UniAmount::Currency("HardCurrency", 50)}};
     EXPECT_EQ(tier.GetRewards(*player).front().id, "wave");
     player->Emojis.push_back("wave");
     EXPECT_EQ(tier.GetRewards(*player).front().id, "HardCurrency");

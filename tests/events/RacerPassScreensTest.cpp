@@ -44,7 +44,7 @@ TEST_F(RacerPassScreens, WonTokensFlyIntoTheSlotsThatTheyFillWhileTheButtonWaits
     ASSERT_EQ(FilledSlots(button), (std::vector{true, false, false, false, false}));
 
     const Ref<UniAmountUI> tile = Node::Create("Tile", lobby->GetNode())->Add<UniAmountUI>();
-    const UniAmount tokens = UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::TrophyHuntTokens, 2);
+    const UniAmount tokens = UniAmount::Currency(UniIDs::TrophyHuntTokens, 2);
     tokens.Collect();
     MPBehaviour::NotifyChange(player);
     tokens.VisualCollect(tile);

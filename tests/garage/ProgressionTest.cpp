@@ -20,10 +20,6 @@ using enum MetaGame::Rank;
 
 using Progression = GameTest;
 
-UniAmount Currency(std::string_view id, int32_t amount) {
-    return UniAmount::Make(UniAmount::Type::CURRENCY, id, amount);
-}
-
 }  // namespace
 
 TEST_F(Progression, RankUpsCostBlueprintsByRarity) {
@@ -64,7 +60,8 @@ TEST_F(Progression, UpgradePricesAddUpAndRepeatTheLast) {
     Game::settings().UpgradeConfig = ReadAsset<UpgradeConfig>(R"(UpgradeCosts:
         - [Tier1, [[[CURRENCY, A, 1]], [[CURRENCY, B, 10], [CURRENCY, A, 100]]]])");
     Card card(ECard::TAXI);
-    EXPECT_THAT(UpgradeConfig::GetUpgradeCostUpTo(card, 3).Items, ElementsAre(Currency("A", 201), Currency("B", 20)));
+    EXPECT_THAT(UpgradeConfig::GetUpgradeCostUpTo(card, 3).Items,
+                ElementsAre(UniAmount::Currency("A", 201), UniAmount::Currency("B", 20)));
 
     card.upgrade = 5;
     EXPECT_EQ(UpgradeConfig::GetUpgradeCost(card)->Items.size(), 2);

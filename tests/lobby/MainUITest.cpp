@@ -103,7 +103,7 @@ TEST_F(Lobby, OpensOnThePageOfTheRaceJustRunUnlessAnotherWasAskedFor) {
 TEST_F(Lobby, GrantsAuctionResultsOnce) {
     player->HardCurrency = 0;
     player->auctionGems = {5, 7};
-    player->auctionRewards = {UniAmount::Make(Type::CURRENCY, UniIDs::SoftCurrency, 30)};
+    player->auctionRewards = {UniAmount::Currency(UniIDs::SoftCurrency, 30)};
     EnterLobby();
 
     EXPECT_EQ(player->HardCurrency, 12);

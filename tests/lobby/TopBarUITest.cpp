@@ -47,8 +47,8 @@ TEST_F(TopBar, EachPageHasItsCounters) {
 
 TEST_F(TopBar, APopupMayShowAnyCurrencyAboveItself) {
     player->RefundToken = 1234;
-    ShowPopup<PopupSpecialReward>(Currency(UniIDs::Energy, 1));
-    bar->CurrentContext = {Currency(UniIDs::RefundToken, 0), Currency(UniIDs::SoftCurrency, 0)};
+    ShowPopup<PopupSpecialReward>(UniAmount::Currency(UniIDs::Energy, 1));
+    bar->CurrentContext = {UniAmount::Currency(UniIDs::RefundToken, 0), UniAmount::Currency(UniIDs::SoftCurrency, 0)};
     bar->SpecialCanvasMode(true);
     bar->ReAssign();
     RunSeconds(1);

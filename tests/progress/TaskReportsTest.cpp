@@ -43,7 +43,7 @@ protected:
         settings.TaskTypeSettings.clear();
         settings.Daily.clear();
         for (const TASK type : kReported) {
-            const auto reward = UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::SoftCurrency, 10);
+            const auto reward = UniAmount::Currency(UniIDs::SoftCurrency, 10);
             settings.Daily.push_back(std::make_shared<TaskDefinition>(EnumName(type), type, 100, reward));
         }
         TaskSettings::UpdateAll(player);

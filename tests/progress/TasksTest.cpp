@@ -26,7 +26,7 @@ using League = MetaGame::League;
 constexpr TASK kRaces = TASK::PLAYLRAGUERACE;
 
 std::shared_ptr<TaskDefinition> Task(std::string id, TASK type, int32_t steps, int32_t coins = 100) {
-    const auto reward = UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::SoftCurrency, coins);
+    const auto reward = UniAmount::Currency(UniIDs::SoftCurrency, coins);
     return std::make_shared<TaskDefinition>(std::move(id), type, steps, reward);
 }
 
@@ -114,9 +114,9 @@ TEST_F(TaskEngine, WhatThePlayerDoesAdvancesTheTasksOfItsKind) {
 
     player->RaceWon(false, 0);
     player->RaceLost(0);
-    UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::SoftCurrency, 30).Spend();
-    UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::HardCurrency, 20).Spend();
-    UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Energy, 5).Collect();
+    UniAmount::Currency(UniIDs::SoftCurrency, 30).Spend();
+    UniAmount::Currency(UniIDs::HardCurrency, 20).Spend();
+    UniAmount::Currency(UniIDs::Energy, 5).Collect();
     StakeRecord::SpendBet(*player, 4);
     EXPECT_THAT(Rows(*player, Daily), testing::UnorderedElementsAre("races 2/100", "coins 30/100", "gems 20/100",
                                                                     "refills 1/100", "chips 4/100"));

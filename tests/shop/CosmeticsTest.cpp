@@ -16,7 +16,7 @@ using Cosmetics = GameTest;
 SkinData Skin(std::string name, bool isPriced = false) {
     SkinData skin{.SkinName = std::move(name), .ForCar = MetaGame::ECard::TRUE86};
     if (isPriced) {
-        skin.Price.Items.push_back(UniAmount::Make(UniAmount::Type::CURRENCY, "HardCurrency", 100));
+        skin.Price.Items.push_back(UniAmount::Currency("HardCurrency", 100));
     }
     return skin;
 }
@@ -47,7 +47,7 @@ TEST_F(Cosmetics, APricedSkinIsOwnedOnlyWhenBoughtAndAFreeOneAlways) {
 
     SmokeData smoke{.SmokeName = "Blue"};
     EXPECT_TRUE(smoke.IsOwnedBy(*player));
-    smoke.Price.Items.push_back(UniAmount::Make(UniAmount::Type::CURRENCY, "HardCurrency", 100));
+    smoke.Price.Items.push_back(UniAmount::Currency("HardCurrency", 100));
     EXPECT_FALSE(smoke.IsOwnedBy(*player));
 }
 

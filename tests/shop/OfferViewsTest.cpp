@@ -50,11 +50,11 @@ namespace vt {
 namespace {
 
 UniAmount Gems(int32_t amount) {
-    return UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::HardCurrency, amount);
+    return UniAmount::Currency(UniIDs::HardCurrency, amount);
 }
 
 UniAmount Coins(int32_t amount) {
-    return UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::SoftCurrency, amount);
+    return UniAmount::Currency(UniIDs::SoftCurrency, amount);
 }
 
 class OfferViews : public LobbyTest {
@@ -72,8 +72,8 @@ protected:
     /// Runs a cover request, and gives what its completion was told.
     std::optional<bool> Cover(std::optional<UniAmount> cost, UniAmount coverCost) {
         std::optional<bool> told;
-        PopupRechargeCard::Open({UniAmount::Make(UniAmount::Type::CURRENCY, "CouponSCar", 1), std::move(cost),
-                                 std::move(coverCost), [&](bool success) { told = success; }});
+        PopupRechargeCard::Open({UniAmount::Currency("CouponSCar", 1), std::move(cost), std::move(coverCost),
+                                 [&](bool success) { told = success; }});
         RunSeconds(1);
         Tap("PopupRechargeCard/Card/Body/Cover/Pay");
         RunSeconds(1);

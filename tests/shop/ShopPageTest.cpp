@@ -335,7 +335,7 @@ TEST_F(ShopPage, TheSponsorPassOfferSumsWhatItsTrackGivesInTheWeek) {
     EXPECT_EQ(countOf(*offer.Rewards.at(0)), "x120");
 
     RewardSummaryItem& line = *offer.Rewards.at(1);
-    line.Type = UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Energy, 0);
+    line.Type = UniAmount::Currency(UniIDs::Energy, 0);
     offer.Assign(offer.AssignedTo());
     EXPECT_EQ(countOf(line), "hidden") << "the sponsor track gives no energy";
 }

@@ -13,10 +13,6 @@ class RewardsTest : public GameTest {
 protected:
     RewardsTest();
 
-    static UniAmount Currency(std::string_view id, int32_t amount) {
-        return UniAmount::Make(UniAmount::Type::CURRENCY, id, amount);
-    }
-
     /// A path starts at the first active node that has its first name.
     static Ref<Node> NodeAt(std::string_view path);
 

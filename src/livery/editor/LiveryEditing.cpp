@@ -20,10 +20,6 @@ using Layer = std::shared_ptr<LiveryInstance>;
 constexpr uint16_t kFirstSticker = 1;
 constexpr uint8_t kFlipStates = 4;
 
-bool HasPalettes(const LiveryType& type) {
-    return type.palettes && !type.palettes->palettes.empty();
-}
-
 }  // namespace
 
 void LiveryEditing::ClampActiveLayer() {
@@ -188,7 +184,7 @@ void LiveryEditing::PickSticker(const LiveryType& type) {
         return;
     }
     layer->ID = type.ID;
-    if (HasPalettes(type)) {
+    if (type.HasPalettes()) {
         const auto& group = *type.palettes;
         const int32_t last = static_cast<int32_t>(group.palettes.size()) - 1;
         layer->c = group.palettes[std::clamp(group.DefaultPalette, 0, last)]->DefaultColor;
@@ -204,7 +200,7 @@ void LiveryEditing::PickPalette(int32_t index) {
         return;
     }
     const auto type = Game::settings().LiveryConfig->Get(layer->ID);
-    if (!type || !HasPalettes(*type) || index < 0 || index >= std::ssize(type->palettes->palettes)) {
+    if (!type || !type->HasPalettes() || index < 0 || index >= std::ssize(type->palettes->palettes)) {
         return;
     }
     layer->t = static_cast<uint8_t>(index);

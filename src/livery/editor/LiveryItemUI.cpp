@@ -38,7 +38,7 @@ void LiveryItemUI::Assign(std::shared_ptr<LiveryType> type) {
     // A sticker of several colours shows its first scheme, as it lands on the car.
     Color shown{1, 1, 1, 1};
     int32_t scheme = 0;
-    if (type->palettes && !type->palettes->palettes.empty()) {
+    if (type->HasPalettes()) {
         const auto& palettes = type->palettes->palettes;
         scheme = std::clamp(type->palettes->DefaultPalette, 0, static_cast<int32_t>(palettes.size()) - 1);
         shown = palettes[static_cast<size_t>(scheme)]->DefaultColor;

@@ -12,7 +12,7 @@
 namespace vt {
 
 void PaletteIcon::Show(Image& icon, const LiveryType& type, int32_t index, Color main) {
-    const bool hasPalettes = type.palettes && !type.palettes->palettes.empty() && palette;
+    const bool hasPalettes = type.HasPalettes() && palette;
     if (hasPalettes) {
         if (!own) {
             own = palette->Copy();

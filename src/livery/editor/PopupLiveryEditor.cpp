@@ -72,10 +72,6 @@ constexpr float kPickerScrollSeconds = 0.5f;
 /// How far below the top of the picker a sticker that it scrolls to comes to rest.
 constexpr float kPickerScrollMargin = 24;
 
-bool HasPalettes(const LiveryType* type) {
-    return type && type->palettes && !type->palettes->palettes.empty();
-}
-
 }  // namespace
 
 void PopupLiveryEditor::ClearDrafts() {
@@ -200,7 +196,7 @@ void PopupLiveryEditor::DrawPalettes() {
     const Layer active = editing.Active();
     const std::shared_ptr<LiveryType> type =
         active && !active->isSpecial() ? Game::settings().LiveryConfig->Get(active->ID) : nullptr;
-    const bool offersPalettes = HasPalettes(type.get());
+    const bool offersPalettes = type && type->HasPalettes();
     if (!offersPalettes) {
         showingStyles = false;
     }
@@ -237,7 +233,7 @@ void PopupLiveryEditor::StartedSwiping() {
 void PopupLiveryEditor::PickPalette(const Ref<LiveryPal>& palette) {
     const Layer active = editing.Active();
     const std::shared_ptr<LiveryType> type = active ? Game::settings().LiveryConfig->Get(active->ID) : nullptr;
-    if (!HasPalettes(type.get())) {
+    if (!type || !type->HasPalettes()) {
         editing.RegisterUndo();
         return;
     }

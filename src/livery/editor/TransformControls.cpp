@@ -46,10 +46,6 @@ int32_t PositionCode(float v) {
     return std::clamp(code, 0, TransformControls::kHighestPositionCode);
 }
 
-bool HasPalettes(const LiveryType& type) {
-    return type.palettes && !type.palettes->palettes.empty();
-}
-
 }  // namespace
 
 Vec2 TransformControls::ApplyPosition(LiveryVector p) {
@@ -345,7 +341,7 @@ void TransformControls::ShowColorElsewhere() {
 void TransformControls::PlaceColorMarkers() {
     const auto layer = Editor ? Editor->Editing().Active() : nullptr;
     const auto type = layer && !layer->isSpecial() ? Game::settings().LiveryConfig->Get(layer->ID) : nullptr;
-    const bool shown = type && HasPalettes(*type);
+    const bool shown = type && type->HasPalettes();
     const float radius = ScaleArea ? ScaleArea->Size().x / 2 : 1;
     for (size_t k = 0; k < SecondaryColorPreviews.size(); ++k) {
         const Ref<Image>& marker = SecondaryColorPreviews[k];

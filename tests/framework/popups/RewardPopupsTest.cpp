@@ -55,8 +55,9 @@ TEST_F(RewardPopups, ACoveredPriceIsPaidWholeOrNotAtAll) {
         player->CouponCar = coupons;
         player->HardCurrency = gems;
         bool ran = false;
-        ShowPopup<PopupStreamlining>(Streamlining{Currency(UniIDs::CouponCar, 6), Currency(UniIDs::CouponCar, 4),
-                                                  Currency(UniIDs::HardCurrency, 1680), [&] { ran = true; }});
+        ShowPopup<PopupStreamlining>(
+            Streamlining{UniAmount::Currency(UniIDs::CouponCar, 6), UniAmount::Currency(UniIDs::CouponCar, 4),
+                         UniAmount::Currency(UniIDs::HardCurrency, 1680), [&] { ran = true; }});
         RunSeconds(1);
         Tap("PopupStreamlining/Card/Body/Buttons/Confirm");
         RunSeconds(1);
@@ -79,13 +80,13 @@ TEST_F(RewardPopups, LeavingTheSingleCardRunsItsAction) {
 TEST_F(RewardPopups, RowsShowChancesAndRangesAndForgetOldRewards) {
     RewardChanceItem& chance = *At<RewardChanceItem>("Page/Chance");
     for (const auto& [share, text] : {std::pair{0.125f, "12.5%"}, {0.5f, "50%"}}) {
-        chance.Assign(std::make_shared<LuckyWheelTier>(1, share, Currency(UniIDs::Energy, 1)));
+        chance.Assign(std::make_shared<LuckyWheelTier>(1, share, UniAmount::Currency(UniIDs::Energy, 1)));
         EXPECT_EQ(chance.ChanceText->GetText(), text);
     }
 
     RewardsItem& row = *At<RewardsItem>("Page/Ranks");
     row.Assign(std::make_shared<MilestoneStep>(
-        MilestoneStep{.Requirement = 60, .Rewards = {Currency(UniIDs::Energy, 1)}, .PreRequirement = 30}));
+        MilestoneStep{.Requirement = 60, .Rewards = {UniAmount::Currency(UniIDs::Energy, 1)}, .PreRequirement = 30}));
     EXPECT_EQ(row.NumberText->GetText(), "31-60");
     EXPECT_EQ(row.mItems.size(), 1);
 
@@ -108,7 +109,7 @@ TEST_F(RewardPopups, OnlyADuplicateCarShowsWhatItBecame) {
     EXPECT_FALSE(row->ConvertGroup->IsActive());
 
     const auto duplicate = std::make_shared<Card>(MetaGame::ECard::APEX);
-    duplicate->ConvertedItems = {Currency(UniIDs::Snippet, 20)};
+    duplicate->ConvertedItems = {UniAmount::Currency(UniIDs::Snippet, 20)};
     row->Assign(duplicate);
     EXPECT_TRUE(row->ConvertGroup->IsActive());
     EXPECT_EQ(row->ConvertedTo.front()->CountText->GetText(), "x20");

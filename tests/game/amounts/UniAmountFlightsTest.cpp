@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(RewardFlights, GemsFlyFromTheirTileToTheCounterWhichWaitsForThem) {
-    GrantAndFly(Currency(UniIDs::HardCurrency, 1000));
+    GrantAndFly(UniAmount::Currency(UniIDs::HardCurrency, 1000));
     RunFrames(2);
     ASSERT_EQ(FlyingIcons().size(), 8);
     const Ref<Image> icon = FlyingIcons().front();
@@ -56,8 +56,8 @@ TEST_F(RewardFlights, AStopAtAnyMomentLeavesEveryCounterRight) {
         SCOPED_TRACE(seconds);
         player->HardCurrency = 100;
         player->SoftCurrency = 1000;
-        GrantAndFly(Currency(UniIDs::HardCurrency, 50));
-        GrantAndFly(Currency(UniIDs::SoftCurrency, 500));
+        GrantAndFly(UniAmount::Currency(UniIDs::HardCurrency, 50));
+        GrantAndFly(UniAmount::Currency(UniIDs::SoftCurrency, 500));
         RunSeconds(seconds);
 
         UIAnim().StopAllChains();
@@ -73,7 +73,7 @@ TEST_F(RewardFlights, AStopAtAnyMomentLeavesEveryCounterRight) {
 
 TEST_F(RewardFlights, EnergyCountsOnlyOnceItHasLandedEvenThroughAStop) {
     player->Energy = 10;
-    GrantAndFly(Currency(UniIDs::Energy, 5));
+    GrantAndFly(UniAmount::Currency(UniIDs::Energy, 5));
     RunSeconds(0.2f);
     UIAnim().StopAllChains();
 
@@ -87,7 +87,7 @@ TEST_F(RewardFlights, EnergyCountsOnlyOnceItHasLandedEvenThroughAStop) {
 }
 
 TEST_F(RewardFlights, ACounterWhoseRewardNeverFliesCatchesUpByItself) {
-    Currency(UniIDs::SoftCurrency, 500).Collect();
+    UniAmount::Currency(UniIDs::SoftCurrency, 500).Collect();
     RunSeconds(2.9f);
     EXPECT_EQ(bar->SoftCurrency->GetText(), "1,000");
     RunSeconds(1.2f);

@@ -16,23 +16,21 @@ using testing::Contains;
 using testing::ElementsAre;
 using enum UniAmount::Type;
 
-UniAmount Currency(const char* id, int count) {
-    return UniAmount::Make(CURRENCY, id, count);
-}
-
 class Amounts : public GameTest {
 protected:
     GamePlayer& me = *player;
 };
 
 TEST(AmountLists, MergeByKindAndIdInTheOrderFirstSeen) {
-    std::vector first{UniAmount::Make(PLATE, "Gold", 1, 7), Currency("Snippet", 2'000'000'000), Currency("Event1", 1)};
-    const std::vector second{Currency("Snippet", 2'000'000'000), UniAmount::Make(PLATE, "Gold", 1, 30)};
+    std::vector first{UniAmount::Make(PLATE, "Gold", 1, 7), UniAmount::Currency("Snippet", 2'000'000'000),
+                      UniAmount::Currency("Event1", 1)};
+    const std::vector second{UniAmount::Currency("Snippet", 2'000'000'000), UniAmount::Make(PLATE, "Gold", 1, 30)};
 
-    EXPECT_THAT(UniAmount::Merge(first, second), ElementsAre(UniAmount::Make(PLATE, "Gold", 2, 7),
-                                                             Currency("Snippet", INT32_MAX), Currency("Event1", 1)));
+    EXPECT_THAT(UniAmount::Merge(first, second),
+                ElementsAre(UniAmount::Make(PLATE, "Gold", 2, 7), UniAmount::Currency("Snippet", INT32_MAX),
+                            UniAmount::Currency("Event1", 1)));
 
-    first.push_back(Currency("Event1", 5));
+    first.push_back(UniAmount::Currency("Event1", 5));
     UniAmount::SetUniAmount(first, CURRENCY, "Event1", 0);
     EXPECT_EQ(UniAmount::GetUniAmount(first, CURRENCY, "Event1"), 5);
 }
@@ -40,8 +38,8 @@ TEST(AmountLists, MergeByKindAndIdInTheOrderFirstSeen) {
 TEST_F(Amounts, ARewardListIsGrantedWholeAndHoldsTheCounters) {
     me.SoftCurrency = 0;
 
-    UniAmount::ExpandAndCollect({Currency("SoftCurrency", 100), UniAmount::Make(EXPANDTO, "Materials", 40),
-                                 Currency("SoftCurrency", 50), UniAmount::Make(MAGNETSECONDS, "", 60)});
+    UniAmount::ExpandAndCollect({UniAmount::Currency("SoftCurrency", 100), UniAmount::Make(EXPANDTO, "Materials", 40),
+                                 UniAmount::Currency("SoftCurrency", 50), UniAmount::Make(MAGNETSECONDS, "", 60)});
 
     EXPECT_EQ(me.SoftCurrency, 150);
     EXPECT_EQ(me.LvlUpMatStreet + me.LvlUpMatMuscle + me.LvlUpMatOffroad + me.LvlUpMatSuper, 40);
@@ -56,12 +54,13 @@ TEST_F(Amounts, OnlyCurrenciesCanBeGrantedOrSpent) {
     ExpectError("There is no currency \"Gold\"");
     me.ActionCounter = 5;
 
-    UniAmount::ExpandAndCollect({Currency("ActionCounter", 1000), Currency("Gold", 1), Currency("FWTokens", 3)});
+    UniAmount::ExpandAndCollect({UniAmount::Currency("ActionCounter", 1000), UniAmount::Currency("Gold", 1),
+                                 UniAmount::Currency("FWTokens", 3)});
 
     EXPECT_EQ(me.ActionCounter, 6);
-    EXPECT_FALSE(Currency("ActionCounter", 1).Spend());
+    EXPECT_FALSE(UniAmount::Currency("ActionCounter", 1).Spend());
     EXPECT_FALSE(UniAmount::Make(CAR, "KOI", 0).Spend());
-    EXPECT_TRUE(Currency("FWTokens", 3).Spend());
+    EXPECT_TRUE(UniAmount::Currency("FWTokens", 3).Spend());
     EXPECT_EQ(me.FWTokens, 0);
 }
 
@@ -70,7 +69,7 @@ TEST_F(Amounts, RefillsStopAtTheLimitAndTakeNothingAway) {
     for (const auto [before, after] : {std::pair{10, 20}, {95, 100}, {120, 120}}) {
         me.Energy = me.SpeedHunterTicket = before;
 
-        UniAmount::ExpandAndCollect({Currency("Energy", 10), Currency("SpeedHunterTicket", 10)});
+        UniAmount::ExpandAndCollect({UniAmount::Currency("Energy", 10), UniAmount::Currency("SpeedHunterTicket", 10)});
 
         EXPECT_EQ(me.Energy, after);
         EXPECT_EQ(me.SpeedHunterTicket, after);
@@ -100,9 +99,9 @@ TEST_F(Amounts, ThingsAreOwnedOnceHoweverOftenTheyAreGranted) {
 TEST_F(Amounts, APriceIsPaidWholeOrNotAtAll) {
     me.SoftCurrency = 100;
     me.HardCurrency = 4;
-    const UniAmountList tooManyGems{{Currency("SoftCurrency", 100), Currency("HardCurrency", 5)}};
-    const UniAmountList coinsTwice{{Currency("SoftCurrency", 60), Currency("SoftCurrency", 60)}};
-    const UniAmountList exact{{Currency("SoftCurrency", 100), Currency("HardCurrency", 4)}};
+    const UniAmountList tooManyGems{{UniAmount::Currency("SoftCurrency", 100), UniAmount::Currency("HardCurrency", 5)}};
+    const UniAmountList coinsTwice{{UniAmount::Currency("SoftCurrency", 60), UniAmount::Currency("SoftCurrency", 60)}};
+    const UniAmountList exact{{UniAmount::Currency("SoftCurrency", 100), UniAmount::Currency("HardCurrency", 4)}};
 
     EXPECT_FALSE(tooManyGems.Spend());
     EXPECT_FALSE(coinsTwice.Spend());
@@ -117,9 +116,9 @@ TEST_F(Amounts, APriceIsPaidWholeOrNotAtAll) {
 TEST_F(Amounts, AreNamedInThePlayersLanguage) {
     Game::localization->currentLanguage = Lang::English;
 
-    EXPECT_EQ(Currency("SoftCurrency", 5).ToString(), "Coins\u00A0×5");
-    EXPECT_EQ(Currency("TalentOffroad", 1).ToTypeString(), "Off-road Tuning Kits");
-    EXPECT_EQ(Currency("TalentOffroad", 1).LocalizationDescription(),
+    EXPECT_EQ(UniAmount::Currency("SoftCurrency", 5).ToString(), "Coins\u00A0×5");
+    EXPECT_EQ(UniAmount::Currency("TalentOffroad", 1).ToTypeString(), "Off-road Tuning Kits");
+    EXPECT_EQ(UniAmount::Currency("TalentOffroad", 1).LocalizationDescription(),
               "Off-road Tuning Kits are spent on car upgrades.");
     EXPECT_EQ(UniAmount::Make(EXPANDTO, "Materials", 3).ToString(), "Materials\u00A0×3");
     EXPECT_EQ(UniAmount::Make(PLATE, "107_Stake", 1, 14).LocalizationDescription(false),
@@ -134,8 +133,8 @@ TEST_F(Amounts, EveryCurrencyHasANameAndADescriptionInBothLanguages) {
                                "CouponSCar", "CouponPart", "Energy", "TrophyHuntTokens", "Trophies", "FWTokens",
                                "SpeedHunterTicket", "Snippet", "Event1", "Event2", "Event3", "Event4", "RefundToken"}) {
             SCOPED_TRACE(id);
-            EXPECT_FALSE(Currency(id, 1).ToTypeString().empty());
-            EXPECT_FALSE(Currency(id, 1).LocalizationDescription().empty());
+            EXPECT_FALSE(UniAmount::Currency(id, 1).ToTypeString().empty());
+            EXPECT_FALSE(UniAmount::Currency(id, 1).LocalizationDescription().empty());
         }
     }
 }

@@ -21,10 +21,10 @@ TEST_F(AmountViews, EachKindHasItsCountAndBackground) {
         std::string count, background;
     };
     for (const auto& [amount, count, background] : {
-             Case{Currency(UniIDs::HardCurrency, 50), "x50", "UNIBG-purple"},
-             Case{Currency(UniIDs::TalentSuper, 1), "", "UNIBG-purple"},
-             Case{Currency(UniIDs::Trophies, -3), "-3", "UNIBG-yellow"},
-             Case{Currency(UniIDs::Event4, 0), "", "UNIBG-grey"},
+             Case{UniAmount::Currency(UniIDs::HardCurrency, 50), "x50", "UNIBG-purple"},
+             Case{UniAmount::Currency(UniIDs::TalentSuper, 1), "", "UNIBG-purple"},
+             Case{UniAmount::Currency(UniIDs::Trophies, -3), "-3", "UNIBG-yellow"},
+             Case{UniAmount::Currency(UniIDs::Event4, 0), "", "UNIBG-grey"},
              Case{{EXPANDTO, UniIDs::Talents, 2}, "x2", "UNIBG-purple"},
              Case{{EXPANDTO, UniIDs::Materials, 2}, "x2", "UNIBG-grey"},
              Case{{SMOKE, "Red", 2}, "", "UNIBG-smoke"},
@@ -33,8 +33,8 @@ TEST_F(AmountViews, EachKindHasItsCountAndBackground) {
         EXPECT_EQ(amount.GetBGName(), background) << amount.id;
     }
 
-    EXPECT_EQ(Currency(UniIDs::HardCurrency, 300).GetCostCount(), "<color=#ff0000ff>100</color>/300");
-    EXPECT_EQ(Currency(UniIDs::SoftCurrency, 1000).GetCostCount(), "1,000/1,000");
+    EXPECT_EQ(UniAmount::Currency(UniIDs::HardCurrency, 300).GetCostCount(), "<color=#ff0000ff>100</color>/300");
+    EXPECT_EQ(UniAmount::Currency(UniIDs::SoftCurrency, 1000).GetCostCount(), "1,000/1,000");
 }
 
 TEST_F(AmountViews, AReusedTileKeepsNothingOfItsLastAmount) {
@@ -50,7 +50,7 @@ TEST_F(AmountViews, AReusedTileKeepsNothingOfItsLastAmount) {
         EXPECT_FALSE(tile.CountGroup->IsActive()) << iconless.id;
     }
 
-    tile.Assign(Currency(UniIDs::HardCurrency, 50));
+    tile.Assign(UniAmount::Currency(UniIDs::HardCurrency, 50));
     EXPECT_TRUE(tile.Icon->IsEnabled() && tile.CountGroup->IsActive());
     EXPECT_FALSE(tile.CarImage->GetNode().IsActive());
     EXPECT_EQ(tile.Icon->GetSprite()->Name(), "HardCurrency");
@@ -58,7 +58,7 @@ TEST_F(AmountViews, AReusedTileKeepsNothingOfItsLastAmount) {
 }
 
 TEST_F(AmountViews, ATapExplainsTheAmount) {
-    const UniAmount gems = Currency(UniIDs::HardCurrency, 50);
+    const UniAmount gems = UniAmount::Currency(UniIDs::HardCurrency, 50);
     At<UniAmountUI>("Page/Tile")->Assign(gems);
     Tap("Page/Tile");
     RunSeconds(1);

@@ -26,10 +26,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-UniAmount Currency(std::string_view id, int amount) {
-    return UniAmount::Make(UniAmount::Type::CURRENCY, id, amount);
-}
-
 std::shared_ptr<Card> CardOf(MetaGame::Rank rarity, int level) {
     for (const MetaGame::ECard car : EnumValues<MetaGame::ECard>()) {
         if (auto card = std::make_shared<Card>(car); card->GetBaseRarity() == rarity) {
@@ -104,12 +100,12 @@ TEST_F(Inbox, AnOldProfileIsPaidForItsFundPartsAndPacksOnce) {
     ConvertAsOldProfile();
 
     EXPECT_THAT(player->Inbox.front()->Message, StartsWith("Welcome to the new garage"));
-    EXPECT_THAT(MessageTitled("Growth Fund").Rewards, ElementsAre(Currency(UniIDs::HardCurrency, 7200)));
+    EXPECT_THAT(MessageTitled("Growth Fund").Rewards, ElementsAre(UniAmount::Currency(UniIDs::HardCurrency, 7200)));
     EXPECT_THAT(MessageTitled("Your old parts").Message, HasSubstr("Rank S ×1: 0 gems, 10000 coins, 16 Part"));
-    EXPECT_THAT(MessageTitled("Your old parts").Rewards,
-                ElementsAre(Currency(UniIDs::HardCurrency, 70), Currency(UniIDs::SoftCurrency, 10000),
-                            Currency(UniIDs::CouponPart, 16)));
-    EXPECT_THAT(MessageTitled("Your unopened").Rewards, ElementsAre(Currency(UniIDs::HardCurrency, 290)));
+    EXPECT_THAT(MessageTitled("Your old parts").Rewards, ElementsAre(UniAmount::Currency(UniIDs::HardCurrency, 70),
+                                                                     UniAmount::Currency(UniIDs::SoftCurrency, 10000),
+                                                                     UniAmount::Currency(UniIDs::CouponPart, 16)));
+    EXPECT_THAT(MessageTitled("Your unopened").Rewards, ElementsAre(UniAmount::Currency(UniIDs::HardCurrency, 290)));
     EXPECT_FALSE(player->GFIAP_L1);
     EXPECT_GE(player->ActionCounter, actions + 10000);
 
@@ -185,7 +181,7 @@ TEST_F(Inbox, AnInventoryRowCheatsOnlyInADebugBuild) {
     RunFrames();
     row->Plus();
     row->ReAssign();
-    EXPECT_EQ(row->Item.As<AmountProbe>()->AssignedTo(), Currency(UniIDs::Snippet, 100));
+    EXPECT_EQ(row->Item.As<AmountProbe>()->AssignedTo(), UniAmount::Currency(UniIDs::Snippet, 100));
 }
 
 }  // namespace

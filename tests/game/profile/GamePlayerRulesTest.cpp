@@ -20,10 +20,6 @@ using testing::ElementsAre;
 using League = MetaGame::League;
 using enum MetaGame::Zone;
 
-UniAmount Currency(const char* id, int count) {
-    return UniAmount::Make(UniAmount::Type::CURRENCY, id, count);
-}
-
 /// A league every 100 trophies, each with three races that win 20 and lose 15.
 class ProfileRules : public GameTest {
 protected:
@@ -33,8 +29,8 @@ protected:
                     .TrophyReq = 100 * static_cast<int64_t>(row->League),
                     .TrophyGain = 20,
                     .TrophyLoss = -15,
-                    .BaseRewards = {Currency("SoftCurrency", 5)},
-                    .WinnerRewards = {Currency("Snippet", 1)},
+                    .BaseRewards = {UniAmount::Currency("SoftCurrency", 5)},
+                    .WinnerRewards = {UniAmount::Currency("Snippet", 1)},
                     .Races = {Zone1, Zone2, Zone1}};
         }
     }
@@ -101,13 +97,14 @@ TEST_F(ProfileRules, AWinPaysAtLeastOneTrophy) {
           Case{3100, false, 3, 9, 23}}) {
         me.Trophies = trophies;
         me.RaceCollection->Reset();
-        me.RaceCollection->basic = {Currency("Trophies", -15)};
+        me.RaceCollection->basic = {UniAmount::Currency("Trophies", -15)};
         Game::LeagueGainDiffsN = {remote};
 
         me.RaceWon(againstAI, balance);
 
-        EXPECT_THAT(me.RaceCollection->basic, ElementsAre(Currency("Trophies", expected), Currency("SoftCurrency", 5)));
-        EXPECT_THAT(me.RaceCollection->win, ElementsAre(Currency("Snippet", 1)));
+        EXPECT_THAT(me.RaceCollection->basic,
+                    ElementsAre(UniAmount::Currency("Trophies", expected), UniAmount::Currency("SoftCurrency", 5)));
+        EXPECT_THAT(me.RaceCollection->win, ElementsAre(UniAmount::Currency("Snippet", 1)));
     }
     EXPECT_EQ(me.WinRatio(), 0.5f);
 }
@@ -116,7 +113,7 @@ TEST_F(ProfileRules, ALossStopsAtACheckpoint) {
     Game::settings().LeagueProgress->GetSet(League::League2)->IsCheckpoint = true;
     for (const auto [trophies, expected] : {std::pair{205, -12}, {150, -12}, {105, -5}, {100, 0}}) {
         me.Trophies = trophies;
-        me.RaceCollection->basic = {Currency("Trophies", -15)};
+        me.RaceCollection->basic = {UniAmount::Currency("Trophies", -15)};
 
         me.RaceLost(3);
 
@@ -130,7 +127,7 @@ TEST_F(ProfileRules, APromotionCountsAsFiveLosses) {
     me.ResolveDifficultyControl(true, 12);
     me.Trophies = 95;
 
-    Currency("Trophies", 5).Collect();
+    UniAmount::Currency("Trophies", 5).Collect();
 
     EXPECT_THAT(me.LastResults, ElementsAre(true, true, true, true, true, false, false, false, false, false));
 }
@@ -154,8 +151,8 @@ TEST_F(ProfileRules, AbsenceAndSpendingFadeRaceByRace) {
 TEST_F(ProfileRules, ANewPassWeekMailsWhatWasEarnedAndNeverClaimed) {
     auto ladder = std::make_shared<TrophyHuntWeek>(TrophyHuntWeek{.MaxLeague = League::League35});
     for (const int count : {1, 10, 100}) {
-        ladder->Steps.push_back(
-            std::make_shared<TrophyHuntStep>(TrophyHuntStep{Currency("Snippet", count), Currency("Event1", count)}));
+        ladder->Steps.push_back(std::make_shared<TrophyHuntStep>(
+            TrophyHuntStep{UniAmount::Currency("Snippet", count), UniAmount::Currency("Event1", count)}));
     }
     Game::settings().TrophyHunt->Weeks = {ladder};
     Game::settings().TrophyHunt->StepTokens = 5;
@@ -171,7 +168,8 @@ TEST_F(ProfileRules, ANewPassWeekMailsWhatWasEarnedAndNeverClaimed) {
     me.UpdateTrophyHunt();
     me.UpdateTrophyHunt();
     ASSERT_EQ(me.Inbox.size(), 1U);
-    EXPECT_THAT(me.Inbox[0]->Rewards, ElementsAre(Currency("Event1", 11), Currency("Snippet", 1)));
+    EXPECT_THAT(me.Inbox[0]->Rewards,
+                ElementsAre(UniAmount::Currency("Event1", 11), UniAmount::Currency("Snippet", 1)));
     EXPECT_EQ(me.TrophyHuntTokens, 0);
     EXPECT_FALSE(me.GetTHRewardClaimed(false, 1));
     EXPECT_FALSE(me.TrophyHuntSubscribed());

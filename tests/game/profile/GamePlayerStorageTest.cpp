@@ -40,11 +40,9 @@ TEST_F(ProfileStorage, ANewProfileStartsWithACarAndTheTutorialsRewards) {
 
     const auto fresh = GamePlayer::CreateNew();
 
-    const auto currency = [](const char* id, int count) {
-        return UniAmount::Make(UniAmount::Type::CURRENCY, id, count);
-    };
     EXPECT_THAT(fresh->RaceCollection->win,
-                ElementsAre(currency("SoftCurrency", 12), currency("TrophyHuntTokens", 1), currency("Trophies", 7)));
+                ElementsAre(UniAmount::Currency("SoftCurrency", 12), UniAmount::Currency("TrophyHuntTokens", 1),
+                            UniAmount::Currency("Trophies", 7)));
     EXPECT_EQ(fresh->RaceCollection->state, RaceCollectionState::Won);
     EXPECT_EQ(fresh->Race(), 1);
     EXPECT_EQ(fresh->LastResults, std::vector<bool>(10, false));

@@ -19,9 +19,9 @@ class LeagueWidget : public LobbyTest {
 protected:
     void WinRace(int32_t trophies) const {
         player->RaceCollection->state = RaceCollectionState::Won;
-        player->RaceCollection->basic = {UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::SoftCurrency, 40)};
-        player->RaceCollection->pickups = {UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::SoftCurrency, 5)};
-        player->RaceCollection->win = {UniAmount::Make(UniAmount::Type::CURRENCY, UniIDs::Trophies, trophies)};
+        player->RaceCollection->basic = {UniAmount::Currency(UniIDs::SoftCurrency, 40)};
+        player->RaceCollection->pickups = {UniAmount::Currency(UniIDs::SoftCurrency, 5)};
+        player->RaceCollection->win = {UniAmount::Currency(UniIDs::Trophies, trophies)};
     }
 
     void FinishCollecting() {

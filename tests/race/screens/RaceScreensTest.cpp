@@ -211,11 +211,8 @@ TEST_F(RaceScreens, PickupsAreCountedByCurrencyAndOnlyRingsReachTheProfile) {
     display.AddCollectible(UniIDs::Event3);
     display.AddCollectible(UniIDs::Event3);
 
-    const auto currency = [](const char* id, int32_t amount) {
-        return UniAmount::Make(UniAmount::Type::CURRENCY, id, amount);
-    };
-    EXPECT_THAT(player->RaceCollection->pickups, ElementsAre(currency(UniIDs::HardCurrency, 2)));
-    EXPECT_THAT(display.otherCollectibles, ElementsAre(currency(UniIDs::Event3, 3)));
+    EXPECT_THAT(player->RaceCollection->pickups, ElementsAre(UniAmount::Currency(UniIDs::HardCurrency, 2)));
+    EXPECT_THAT(display.otherCollectibles, ElementsAre(UniAmount::Currency(UniIDs::Event3, 3)));
     EXPECT_EQ(display.Collectibles[0]->PriceText->GetText(), "2");
     EXPECT_EQ(display.Collectibles[1]->PriceText->GetText(), "3");
 }
