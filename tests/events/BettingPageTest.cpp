@@ -15,6 +15,7 @@
 #include "events/betting/StakeItem.h"
 #include "framework/localization/Localization.h"
 #include "framework/settings/GameSettings.h"
+#include "framework/utilities/CountdownUI.h"
 #include "framework/utilities/LHelp.h"
 #include "game/controller/Game.h"
 #include "game/loading/LoadingUI.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
+#include "progress/ScheduleConfig.h"
 #include "tests/support/LobbyTest.h"
 
 namespace vt {
@@ -205,6 +207,34 @@ TEST_F(BettingPage, ABetOnTheRightIsShownAndPaidFromTheRightColumnsOfTheRowTheLe
         const int64_t before = player->Event2;
         card->OnCompensation();
         EXPECT_EQ(player->Event2 - before, perChip * chips) << id;
+    }
+}
+
+TEST_F(BettingPage, TheTimeLeftCountsDownToTheWindowsEndAndIsNoneWithoutAWindow) {
+    ASSERT_TRUE(page);
+    const Ref<SpeedStakeEventConfig> event = Game::settings().SpeedStakeEvent;
+    const ScheduleConfig::Window window = Game::settings().ScheduleConfig->GetScheduleItem(event);
+    ASSERT_TRUE(window);
+    const DateTime end = window->GetFeaturingEndLocal();
+    ASSERT_FALSE(page->CountDowns.empty());
+    const auto endsIn = [](const std::string& timeLeft) {
+        return Format(Game::localization->Get(Localization::EKey::ENDSIN), timeLeft);
+    };
+
+    // Held still, the page draws nothing, but its labels go on counting.
+    page->BlockUI(true);
+    AdvanceClock((end - GamePlayer::Now()).TotalSeconds() - 90);
+    RunSeconds(2);
+    for (const Ref<CountdownUI>& countdown : page->CountDowns) {
+        EXPECT_EQ(countdown->EndTimeText->GetText(), endsIn(LHelp::FormatTimeLeft(end)));
+    }
+
+    // The event stays on for a while after its window, which has gone.
+    AdvanceClock(60 * 60);
+    page->BlockUI(false);
+    ASSERT_FALSE(Game::settings().ScheduleConfig->GetScheduleItem(event));
+    for (const Ref<CountdownUI>& countdown : page->CountDowns) {
+        EXPECT_EQ(countdown->EndTimeText->GetText(), endsIn("0m 0s"));
     }
 }
 
