@@ -13,7 +13,8 @@ struct MetaEvent {
     std::string Start;
     std::string End;
 
-    // On the player's clock. A text that cannot be read gives a moment that is never reached.
+    // On the player's clock. A text that cannot be read is logged as an error, and gives a moment that is never
+    // reached.
     DateTime GetStart() const;
     DateTime GetEnd() const;
 

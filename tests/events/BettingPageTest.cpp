@@ -15,6 +15,7 @@
 #include "events/betting/StakeItem.h"
 #include "framework/localization/Localization.h"
 #include "framework/settings/GameSettings.h"
+#include "framework/utilities/CountdownUI.h"
 #include "framework/utilities/LHelp.h"
 #include "game/controller/Game.h"
 #include "game/loading/LoadingUI.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
+#include "progress/ScheduleConfig.h"
 #include "tests/support/LobbyTest.h"
 
 namespace vt {
@@ -166,6 +168,73 @@ TEST_F(BettingPage, AStakeOfAnUnknownRaceShowsNoTrackAndIsPaidWithoutItsReplay) 
         EXPECT_EQ(LoadingUI::Mode, GameMode::NORMAL) << "no race scene is loaded";
         EXPECT_GT(player->Event2, paid) << id;
         paid = player->Event2;
+    }
+}
+
+TEST_F(BettingPage, ABetOnTheRightIsShownAndPaidFromTheRightColumnsOfTheRowTheLeftShareChose) {
+    ASSERT_TRUE(page);
+    // [least left share, left wins, left loses, right wins, right loses]: every column of a row pays differently, and
+    // the rows differ too, so a payout from the wrong row or the wrong side's columns shows.
+    Game::settings().SpeedStakeEvent->Ratios = {{0, 2, 1, 9, 4}, {0.6f, 5, 2, 7, 3}};
+    const std::string basePrize = Game::localization->Get(Localization::EKey::BASEPRIZE);
+    struct Case {
+        int64_t tier;    ///< each case in a tier of its own, since the older stake of a tier stays until it is paid
+        int64_t result;  ///< 1 the left racer wins, 2 the right
+        int32_t chips;   ///< the tier's small and large steps
+        int32_t perChip;
+    };
+    // 300 of 400 chips stand on the left: a share of 0.75, which picks the second row for either side.
+    for (const auto [tier, result, chips, perChip] : {Case{0, 2, 10 + 50, 7}, Case{1, 1, 20 + 100, 3}}) {
+        const std::string id = "right" + std::to_string(tier);
+        // A race that the game does not know, so that opening its replay loads no scene.
+        Sent sent{.id = id, .tier = tier, .league = 250, .leftBets = 300, .endsUnix = InTenMinutes()};
+        PopupSpeedStake::SpeedStakeMessageHandler(StakesReply(sent));
+        RunSeconds(1);
+        ASSERT_TRUE(CardOf(id)) << id;
+        CardOf(id)->OnRightButton();
+        CardOf(id)->OnRight10Button();
+        EXPECT_EQ(CardOf(id)->RightReward->GetText(), "X7") << "what a chip pays if the right racer wins";
+
+        AdvanceClock(11 * 60);
+        sent.result = result;
+        PopupSpeedStake::SpeedStakeMessageHandler(StakesReply(sent));
+        RunSeconds(1);
+        const Ref<StakeItem> card = CardOf(id);
+        ASSERT_TRUE(card) << id;
+        card->OnWatchReplay();
+        EXPECT_EQ(card->EndReward->GetText(), Format("{0} {1} × {2} = {3}", basePrize, perChip, chips, perChip * chips))
+            << id;
+        const int64_t before = player->Event2;
+        card->OnCompensation();
+        EXPECT_EQ(player->Event2 - before, perChip * chips) << id;
+    }
+}
+
+TEST_F(BettingPage, TheTimeLeftCountsDownToTheWindowsEndAndIsNoneWithoutAWindow) {
+    ASSERT_TRUE(page);
+    const Ref<SpeedStakeEventConfig> event = Game::settings().SpeedStakeEvent;
+    const ScheduleConfig::Window window = Game::settings().ScheduleConfig->GetScheduleItem(event);
+    ASSERT_TRUE(window);
+    const DateTime end = window->GetFeaturingEndLocal();
+    ASSERT_FALSE(page->CountDowns.empty());
+    const auto endsIn = [](const std::string& timeLeft) {
+        return Format(Game::localization->Get(Localization::EKey::ENDSIN), timeLeft);
+    };
+
+    // Held still, the page draws nothing, but its labels go on counting.
+    page->BlockUI(true);
+    AdvanceClock((end - GamePlayer::Now()).TotalSeconds() - 90);
+    RunSeconds(2);
+    for (const Ref<CountdownUI>& countdown : page->CountDowns) {
+        EXPECT_EQ(countdown->EndTimeText->GetText(), endsIn(LHelp::FormatTimeLeft(end)));
+    }
+
+    // The event stays on for a while after its window, which has gone.
+    AdvanceClock(60 * 60);
+    page->BlockUI(false);
+    ASSERT_FALSE(Game::settings().ScheduleConfig->GetScheduleItem(event));
+    for (const Ref<CountdownUI>& countdown : page->CountDowns) {
+        EXPECT_EQ(countdown->EndTimeText->GetText(), endsIn("0m 0s"));
     }
 }
 

@@ -92,6 +92,12 @@ TEST_F(Helpers, ACountdownTicksAndSurvivesBeingRegisteredAgainFromItsEnd) {
     RunSeconds(10.5f);
     EXPECT_EQ(label->EndTimeText->GetText(), "Ends in 1m 20s");
 
+    // Aimed at an end that has passed, it stops counting to the old one.
+    label->CountdownEndDisplayType = ECountdownEndDisplayType::Zero;
+    label->Assign(DateTime());
+    RunSeconds(2);
+    EXPECT_EQ(label->EndTimeText->GetText(), "Ends in 0m 0s");
+
     int ends = 0;
     std::function<void()> again = [&] {
         CountDownTimers::Register(label, GamePlayer::Now().AddSeconds(1.5), [] {}, [&] { ++ends, again(); });

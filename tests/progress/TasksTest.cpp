@@ -14,6 +14,7 @@
 #include "progress/TaskVersionIteration.h"
 #include "progress/Tasks.h"
 #include "progress/screens/PopupFirstWeek.h"
+#include "tests/support/LoggedErrors.h"
 #include "tests/support/ZonedGameTest.h"
 
 namespace vt {
@@ -327,8 +328,11 @@ TEST_P(TaskCalendar, AnEventWindowIsUniversalAndExcludesItsBounds) {
         EXPECT_EQ(event.IsActive(), isActive);
     }
 
-    EXPECT_FALSE((MetaEvent{"", "soon", event.End}).IsActive());
-    EXPECT_TRUE((MetaEvent{"", event.Start, ""}).IsActive());
+    // A bound that cannot be read is never reached, and the log says which.
+    ExpectError(R"(The event window "Fair" has no start that can be read: "soon")");
+    ExpectError(R"(The event window "Fair" has no end that can be read: "")");
+    EXPECT_FALSE((MetaEvent{"Fair", "soon", event.End}).IsActive());
+    EXPECT_TRUE((MetaEvent{"Fair", event.Start, ""}).IsActive());
 }
 
 }  // namespace vt

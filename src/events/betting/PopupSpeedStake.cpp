@@ -17,7 +17,7 @@
 #include "framework/popups/PopupSystem.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/utilities/CodeExtensions.h"
-#include "framework/utilities/LHelp.h"
+#include "framework/utilities/CountdownUI.h"
 #include "game/amounts/UniAmount.h"
 #include "game/amounts/UniIDs.h"
 #include "game/controller/Game.h"
@@ -43,7 +43,7 @@
 
 namespace vt {
 
-VT_CLASS(PopupSpeedStake, StakeStandings, singleton, popup, CountDown, PageHelper, Pages, SelfGo, OtherGo,
+VT_CLASS(PopupSpeedStake, StakeStandings, singleton, popup, CountDowns, PageHelper, Pages, SelfGo, OtherGo,
          SpecialMilestone, MilestoneRect, SpecialMilestoneParentRect, CarGacha, BigOffers);
 VT_METHODS(PopupSpeedStake, OnLeaderBoard, OnLeaderBoardReward, OnRule, OnCollectAllTask, OnClose);
 
@@ -99,8 +99,7 @@ void PopupSpeedStake::Assign(std::shared_ptr<GamePlayer> player) {
     AssignSubArray(std::vector<DealList>{event.DailyDeals, event.EventDeals}, DealGroups);
     BindShop(*player);
 
-    const ScheduleConfig::Window window = CurrentWindow();
-    SetText(CountDown, window ? LHelp::FormatTimeLeft(window->GetFeaturingEndLocal()) : "");
+    DrawCountdowns();
     PageBadges(*player);
     popup.ShowDelegate = [this] {
         isShown = true;
@@ -203,6 +202,13 @@ void PopupSpeedStake::BindShop(GamePlayer& player) {
     SetActiveIfNeeded(CarGacha->GetNode(), offered);
     if (offered) {
         CarGacha->Assign(pack);
+    }
+}
+
+void PopupSpeedStake::DrawCountdowns() {
+    const ScheduleConfig::Window window = CurrentWindow();
+    for (const Ref<CountdownUI>& countdown : CountDowns) {
+        countdown->Assign(window ? window->GetFeaturingEndLocal() : DateTime());
     }
 }
 

@@ -14,6 +14,7 @@
 
 namespace vt {
 
+class CountdownUI;
 class GamePlayer;
 class MilestoneItem;
 class MilestoneItemGroup;
@@ -39,7 +40,7 @@ public:
 
     Singleton<PopupSpeedStake> singleton;
     PopupCapability<PopupSpeedStake> popup;
-    Ref<Text> CountDown;
+    std::vector<Ref<CountdownUI>> CountDowns;  ///< each counts down to the end of the event's window
     Ref<PaginationHelper> PageHelper;
     Ref<HSnapSwiping> Pages;
     Ref<Node> SelfGo;   ///< the player's own place
@@ -96,6 +97,8 @@ private:
                           const std::vector<std::shared_ptr<MilestoneStep>>& folded);
     void BindTasks(GamePlayer& player);
     void BindShop(GamePlayer& player);
+    /// Past the window, or without one, the time left is none.
+    void DrawCountdowns();
     /// Marks the tabs whose pages have something to collect.
     void PageBadges(const GamePlayer& player);
 

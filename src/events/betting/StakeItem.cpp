@@ -78,9 +78,9 @@ int32_t StepOf(const StakeTierConfig& tier, int32_t step) {
 }  // namespace
 
 int32_t StakePayout(const StakeRecord& record, const StakeData& stake) {
-    // The row's left columns pay either side: the share that picked the row is always the left side's.
-    const int32_t perChip = BetRatio::GetWinnerRewardAmount(record.RatioIndex, record.IsWin(stake.Result),
-                                                            /*left=*/true);
+    // The row was picked by the left side's share whichever side was backed; its columns for the backed side pay.
+    const int32_t perChip =
+        BetRatio::GetWinnerRewardAmount(record.RatioIndex, record.IsWin(stake.Result), record.Status == Side::Left);
     return static_cast<int32_t>(std::clamp<int64_t>(int64_t{perChip} * record.BetAmount, 0, INT32_MAX));
 }
 

@@ -88,7 +88,7 @@ private:
     std::vector<std::string> mCurrentIDs;
 };
 
-/// Medals for a resolved bet: the row fixed at the first bet, read at the left side's columns for either side.
+/// Medals for a resolved bet: the row fixed at the first bet, read at the backed side's columns.
 int32_t StakePayout(const StakeRecord& record, const StakeData& stake);
 
 }  // namespace vt

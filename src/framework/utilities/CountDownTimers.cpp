@@ -46,11 +46,16 @@ Routine UpdateCo() {
 
 void CountDownTimers::Register(Ref<Component> owner, DateTime endTime, std::function<void()> tickCallback,
                                std::function<void()> endCallback) {
+    const auto existing = std::ranges::find(timers, owner, &CountDownTimer::unique);
     if (GamePlayer::Now() > endTime) {
+        // Its earlier countdown stops too, or it would go on writing over what the owner shows now. The entry goes
+        // at the next pass, so that a pass under way keeps its place in the list.
+        if (existing != timers.end()) {
+            existing->unique = {};
+        }
         return;
     }
 
-    const auto existing = std::ranges::find(timers, owner, &CountDownTimer::unique);
     CountDownTimer& timer = existing != timers.end() ? *existing : timers.emplace_back();
     timer = {owner, endTime, std::move(tickCallback), std::move(endCallback)};
 
