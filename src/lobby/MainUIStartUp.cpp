@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "events/SocialPageUI.h"
 #include "events/TrophyHuntSettings.h"
 #include "events/betting/PopupSpeedStake.h"
@@ -78,13 +80,17 @@ bool KnowsSeason(GamePlayer& player) {
 }
 
 /// A view that fails must not keep the player on the loading screen.
-template <class View, class Step>
-void Guarded(Step step) {
+void RunGuarded(const std::function<void()>& step) {
     try {
-        Singleton<View>::DoIfNotNull(step);
+        step();
     } catch (const std::exception& error) {
         LHelp::ThrowExceptionLater(error);
     }
+}
+
+template <class View, class Step>
+void Guarded(Step step) {
+    RunGuarded([&] { Singleton<View>::DoIfNotNull(step); });
 }
 
 template <class View>
@@ -165,8 +171,9 @@ Routine MainUI::StartUpCo(std::string page) {
     co_await NextFrame();
 
     Audio::StopAll();
-    // The pages make the profile's records of what they look up for the first time: one change for all of them.
-    NotificationBatch::Run(Game::gamePlayer, [this] { BindPages(); });
+    // The pages make the profile's records of what they look up for the first time: one change for all of them,
+    // which each view draws in a guard, as each page drew its binding.
+    NotificationBatch::Run(Game::gamePlayer, [this] { BindPages(); }, RunGuarded);
     Audio::PlayPlaylist("MetaGame");
     Audio::FadeMusic(1, kMusicFadeSeconds);
     Game::Ready = true;

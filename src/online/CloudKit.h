@@ -239,7 +239,7 @@ public:
 
     /// Whether pushed notifications can arrive: never in the China edition on Android.
     static bool AndroidNotificationsEnabled();
-    /// Whether the phone lets the app notify at all, as the game's own reminders do in every edition.
+    /// The settings' notification switch asks this, and gets the same answer.
     static bool NotificationsEnabled();
     static std::vector<std::string> GetNotificationsAndClear();
     static void StartGettingAPNToken();

@@ -87,7 +87,7 @@ bool CloudKit::AndroidNotificationsEnabled() {
 }
 
 bool CloudKit::NotificationsEnabled() {
-    return Native().AndroidNotificationsEnabled();
+    return AndroidNotificationsEnabled();
 }
 
 std::vector<std::string> CloudKit::GetNotificationsAndClear() {

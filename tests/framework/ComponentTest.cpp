@@ -1,6 +1,7 @@
 #include "framework/component/MPBehaviourOf.h"
 #include "framework/component/MappedResource.h"
 #include "framework/component/Multiton.h"
+#include "framework/component/NotificationBatch.h"
 #include "framework/component/Singleton.h"
 #include "platform/core/reflect/Describe.h"
 #include "tests/support/EngineTest.h"
@@ -28,6 +29,16 @@ struct UnluckyRow : MPBehaviourOf<Purse> {
         GetNode().SetName(std::to_string(*purse));
         if (*purse == 13) {
             DestroyNow(GetNode().Parent()->Find("2"));
+        }
+    }
+};
+
+/// Cannot show a purse in debt.
+struct FragileRow : MPBehaviourOf<Purse> {
+    void Assign(Purse purse) override {
+        MPBehaviourOf::Assign(purse);
+        if (*purse < 0) {
+            throw std::runtime_error("in debt");
         }
     }
 };
@@ -68,6 +79,7 @@ std::string ActiveNames(const Node& parent) {
 
 VT_CLASS(PurseRow, MPBehaviour);
 VT_CLASS(UnluckyRow, MPBehaviour);
+VT_CLASS(FragileRow, MPBehaviour);
 VT_CLASS(TradeView, MPBehaviour);
 VT_CLASS(Marshal, MPBehaviour, singleton, multiton);
 VT_CLASS(ChiefMarshal, Marshal);
@@ -144,6 +156,42 @@ TEST_F(Binding, KeepsBothMembersOfOneTypeAndFollowsAReplacement) {
     MPBehaviour::NotifyChange(reloaded);
     EXPECT_EQ(trade->shown, std::pair(3, 20));
     EXPECT_EQ(row->AssignedTo(), reloaded);
+}
+
+TEST_F(Binding, ABatchDrawsItsChangesOnceAndEachViewInsideTheGuardOfItsWork) {
+    const Purse purse = Holding(1);
+    const Ref<FragileRow> fragile = Node::Create("")->Add<FragileRow>();
+    const Ref<PurseRow> row = Node::Create("")->Add<PurseRow>();
+    fragile->Assign(purse);
+    row->Assign(purse);
+
+    std::vector<std::string> caught;
+    const BindingMap::Guard guard = [&](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const std::exception& error) {
+            caught.emplace_back(error.what());
+        }
+    };
+    const auto spend = [&](int coins) {
+        *purse -= coins;
+        MPBehaviour::NotifyChange(purse);
+        EXPECT_EQ(row->GetNode().Name(), "1") << "drawn before the batch ends";
+    };
+    NotificationBatch::Run(
+        purse,
+        [&] {
+            spend(3);
+            spend(3);
+        },
+        guard);
+    EXPECT_EQ(caught, std::vector<std::string>{"in debt"});
+    EXPECT_EQ(row->GetNode().Name(), "-5");
+
+    // Without a guard, the failure goes to the caller, and the views after the one that failed are not drawn.
+    *purse = -6;
+    EXPECT_THROW(NotificationBatch::Run(purse, [&] { MPBehaviour::NotifyChange(purse); }), std::runtime_error);
+    EXPECT_EQ(row->GetNode().Name(), "-5");
 }
 
 TEST_F(Binding, KeepsRowsInStepWithAListAndReusesThem) {

@@ -2,6 +2,8 @@
 
 #include "events/MilestoneConfig.h"
 #include "events/MilestoneItem.h"
+#include "events/SocialPageUI.h"
+#include "events/VeloRankHeaderItem.h"
 #include "framework/component/Singleton.h"
 #include "framework/popups/PopupSystem.h"
 #include "framework/settings/GameSettings.h"
@@ -11,6 +13,7 @@
 #include "game/controller/Game.h"
 #include "game/loading/GameMode.h"
 #include "game/loading/LoadingUI.h"
+#include "game/loading/SceneReadyMarker.h"
 #include "game/profile/GamePlayer.h"
 #include "game/profile/SpecialEffect.h"
 #include "garage/EffectItem.h"
@@ -75,6 +78,20 @@ TEST_F(Lobby, LoadsTheLastProfileWhenNoneIsCurrent) {
     EXPECT_GE(Game::gamePlayer->ABGrp, 0);
     EXPECT_EQ(SettingsStore::GetInt("SuccessfulStart"), 1);
     EXPECT_EQ(Audio::CurrentPlaylist(), "MetaGame");
+}
+
+TEST_F(Lobby, StartsUpPastAPageThatCannotDraw) {
+    // A returning player: nothing else in the start-up tells the profile's views to draw again.
+    player->AddPlateToUnlock("02_Welcome");
+    Spawn("{name: MetaGame, use: scenes/MetaGame}");
+    // A part that the content lacks makes the social page throw whenever it draws.
+    Destroy(Singleton<SocialPageUI>::Instance()->VeloRankHeaderItem->GetNode());
+    ExpectError("VeloRankHeaderItem");
+    RunSeconds(1);
+
+    EXPECT_TRUE(SceneReadyMarker::IsSceneReady());
+    EXPECT_TRUE(Game::Ready);
+    EXPECT_EQ(SettingsStore::GetInt("SuccessfulStart"), 1);
 }
 
 TEST_F(Lobby, OpensOnThePageOfTheRaceJustRunUnlessAnotherWasAskedFor) {

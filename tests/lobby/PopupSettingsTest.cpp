@@ -7,6 +7,7 @@
 #include "lobby/PopupDebugs.h"
 #include "lobby/PopupSettings.h"
 #include "platform/audio/Audio.h"
+#include "platform/device/Device.h"
 #include "platform/ui/graphics/Text.h"
 #include "social/InboxMessage.h"
 #include "tests/support/CloudTest.h"
@@ -129,19 +130,40 @@ TEST_F(SettingsTest, EachSwitchFlipsItsSettingAndTheGameFollowsAtOnce) {
     }
 }
 
-TEST_F(SettingsTest, NotificationsThatThePhoneForbidsLeadToItsSettings) {
-    phone.native.allowsNotifications = false;
-    Settings().ReAssign();
-    EXPECT_EQ(Settings().NotificationsText->GetText(), "Notifications: Off");
+TEST_F(SettingsTest, NotificationsReadOnOnlyWhereThePhoneLetsThemArrive) {
+    using Platform = Device::Platform;
+    struct Case {
+        bool china;
+        Platform platform;
+        bool phoneAllows;
+        std::string shown;
+    };
+    for (const auto& [china, platform, phoneAllows, shown] : {
+             Case{true, Platform::Android, true, "Notifications: Off"},
+             Case{true, Platform::IOS, true, "Notifications: On"},
+             Case{false, Platform::Android, true, "Notifications: On"},
+             Case{false, Platform::Android, false, "Notifications: Off"},
+         }) {
+        Game::settings().CNVersion = china;
+        Device::Current().platform = platform;
+        phone.native.allowsNotifications = phoneAllows;
+        Settings().ReAssign();
+        EXPECT_EQ(Settings().NotificationsText->GetText(), shown) << china << " " << phoneAllows;
+    }
+}
 
+// The China edition on Android has no push service, so its switch always leads to the phone's settings.
+TEST_F(SettingsTest, NotificationsThatCannotArriveLeadToThePhoneSettings) {
+    ASSERT_TRUE(Game::settings().CNVersion && Device::IsAndroid() && phone.native.allowsNotifications);
     Settings().OnNotications();
     EXPECT_TRUE(player->APN);
+    ASSERT_TRUE(phone.dialogs.Front());
     EXPECT_EQ(phone.dialogs.Front()->app, "Settings");
 }
 
-// The China edition has no pushed notifications, but the game's own reminders still need the switch.
-TEST_F(SettingsTest, NotificationsTheChinaEditionSchedulesCanBeSwitchedOff) {
-    ASSERT_TRUE(Game::settings().CNVersion);
+TEST_F(SettingsTest, NotificationsThatCanArriveCanBeSwitchedOff) {
+    Game::settings().CNVersion = false;
+    Settings().ReAssign();
     EXPECT_EQ(Settings().NotificationsText->GetText(), "Notifications: On");
 
     Settings().OnNotications();

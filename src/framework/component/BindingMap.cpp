@@ -37,7 +37,7 @@ void BindingMap::Remove(const BindingKey& key, const MPBehaviour& view) {
     }
 }
 
-void BindingMap::Notify(const BindingKey& key) {
+void BindingMap::Notify(const BindingKey& key, const Guard& guard) {
     if (NotificationBatch::Defers(key)) {
         return;
     }
@@ -50,7 +50,12 @@ void BindingMap::Notify(const BindingKey& key) {
     // Drawing binds, unbinds and destroys views, so the walk goes over copies.
     const std::any data = entry->second.data;
     for (const Ref<MPBehaviour>& view : Views(*entry->second.views)) {
-        if (view) {
+        if (!view) {
+            continue;
+        }
+        if (guard) {
+            guard([&] { view->OnDataChanged(key, data); });
+        } else {
             view->OnDataChanged(key, data);
         }
     }

@@ -3,6 +3,7 @@
 #include <any>
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,11 +41,16 @@ std::optional<BindingKey> KeyOf(const Data& data) {
 /// For every data object, the views that are bound to it. It lasts across scene loads. Only MPBehaviour talks to it.
 class BindingMap {
 public:
+    /// Runs a step and deals with what it throws, so that the steps after it still run.
+    using Guard = std::function<void(const std::function<void()>& step)>;
+
     /// `data` is the object as its views hold it. The map keeps it alive, so that its address is not reused meanwhile.
     static void Add(const BindingKey& key, std::any data, MPBehaviour& view);
     static void Remove(const BindingKey& key, const MPBehaviour& view);
 
-    static void Notify(const BindingKey& key);
+    /// Without a guard, an exception in a view's drawing goes to the caller, and the views after it are not drawn.
+    /// With one, each view draws inside it.
+    static void Notify(const BindingKey& key, const Guard& guard = {});
     static void Replace(const BindingKey& old, const BindingKey& replacement, std::any data);
 
     /// Returns how many objects had no views left.

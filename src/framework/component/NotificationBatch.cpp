@@ -12,7 +12,8 @@ bool NotificationBatch::Defers(const BindingKey& key) {
     return batch != open.end();
 }
 
-void NotificationBatch::RunFor(const BindingKey& key, const std::function<void()>& work) {
+void NotificationBatch::RunFor(const BindingKey& key, const std::function<void()>& work,
+                               const BindingMap::Guard& guard) {
     open.push_back({key});
     try {
         work();
@@ -24,7 +25,7 @@ void NotificationBatch::RunFor(const BindingKey& key, const std::function<void()
     const bool isDue = open.back().isDue;
     open.pop_back();
     if (isDue) {
-        BindingMap::Notify(key);
+        BindingMap::Notify(key, guard);
     }
 }
 

@@ -42,6 +42,10 @@ constexpr int kLowEndGraphicsVersion = 2;
 constexpr double kCommunityFreshSeconds = 600;
 constexpr float kTrackingPromptDelaySeconds = 4;
 
+// One renderer draws on every device; on a low-end one it leaves the shadows out (SceneReadyMarker).
+constexpr std::string_view kStandardPipeline = "Standard";
+constexpr std::string_view kLowEndPipeline = "LowEnd";
+
 Ref<GameSettings> settingsCopy;
 
 RandomGenerator& IndependentRandom() {
@@ -77,6 +81,13 @@ void ForEachInScene(Action action) {
     }
 }
 
+void LogPipeline() {
+    if (Game::IsLowEnd()) {
+        Console::Info("Low End Pipeline used");
+    }
+    Console::Info("Current Pipeline: {}", Game::IsLowEnd() ? kLowEndPipeline : kStandardPipeline);
+}
+
 /// The remote settings are fetched on a routine of their own, since their reply may take long.
 Routine GreetThePhone(Ref<Game> game) {
     co_await Until([] { return static_cast<bool>(CloudKit::Instance); });
@@ -105,6 +116,7 @@ void Game::ResetSettings() {
 void Game::OnWake() {
     const bool isFirst = !Singleton<Game>::Instance().WasSet();
     MPBehaviour::OnWake();
+    LogPipeline();
     if (isFirst) {
         StartUp();
     }
@@ -115,10 +127,6 @@ void Game::OnStart() {
 }
 
 void Game::StartUp() {
-    if (IsLowEnd()) {
-        Console::Info("Low End Pipeline used");
-    }
-
     TempABGroup = Random::Fraction();
     Console::Info("Game Version: {}", CloudKit::GetVersionDescription());
     Console::Info("Graphic Device: OpenGL ES {}", Device::Current().graphicsVersion);

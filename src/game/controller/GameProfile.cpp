@@ -55,6 +55,7 @@ bool Game::UpdateLivery(const std::shared_ptr<GamePlayer>& player) {
         return false;
     }
 
+    Console::Info("Liveries to move into the store: {}", player->Liveries.size());
     LiveryDataOperation::ClearLiveryCache();
     for (const std::shared_ptr<LiverySetup>& livery : player->Liveries) {
         if (!livery->skin.empty()) {

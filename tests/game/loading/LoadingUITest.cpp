@@ -1,6 +1,8 @@
 #include "desktop/phone/SimulatedPhone.h"
+#include "framework/localization/Localization.h"
 #include "game/loading/LoadingUI.h"
 #include "game/loading/SceneReadyMarker.h"
+#include "game/loading/TipSystem.h"
 #include "game/profile/Card.h"
 #include "platform/render/scene/Camera.h"
 #include "platform/scene/content/SceneLoad.h"
@@ -93,6 +95,22 @@ TEST_F(Loader, LoadsDirectlyWhereThereIsNoLoader) {
     EXPECT_EQ(Scene::Name(), "Probes/Slow");
     EXPECT_EQ(LoadingUI::SceneOf(LoadingUI::CurrentZone), "Deadline/ZoneDeadline");
     EXPECT_EQ(LoadingUI::SceneOf(MetaGame::Zone::Zone4), "Scenes/Zone4");
+}
+
+using Tips = ChinaGameTest;
+
+TEST_F(Tips, ComeFromTheTableAndElseGiveThePublishersNotice) {
+    using EKey = Localization::EKey;
+    const std::string heading = Game::localization->Get(EKey::TIP, false);
+    const std::string tip = TipSystem::GetTip();
+    EXPECT_TRUE(tip.starts_with(heading) && tip.size() > heading.size()) << tip;
+
+    auto table = std::make_shared<Localization>(*Game::localization);
+    table->_Key.at(static_cast<size_t>(EKey::TIP))._L.resize(1);
+    Game::localization = table;
+    ExpectError("No tip to show");
+    EXPECT_EQ(TipSystem::GetTip(), LoadingUI::ICPMessage());
+    EXPECT_FALSE(LoadingUI::ICPMessage().empty());
 }
 
 }  // namespace
