@@ -245,7 +245,9 @@ void MainUI::BindTopBar() {
 }
 
 void MainUI::Welcome() {
-    Game::gamePlayer->AddPlateToUnlock(kWelcomePlate);
+    // Offering the plate draws the profile's views again, and a page that cannot draw must not keep a new player from
+    // the rest of the start-up, as it does not at the binding.
+    RunGuarded([] { Game::gamePlayer->AddPlateToUnlock(kWelcomePlate); });
     SettingsStore::SetInt("SuccessfulStart", 1);
     SettingsStore::Save();
     Singleton<Game>::DoIfNotNull([](Game& game) { game.ProcessSchema(); });

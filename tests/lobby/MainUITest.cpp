@@ -44,6 +44,17 @@ protected:
         }
         return {};
     }
+
+    /// A part that the content lacks makes the social page throw whenever it draws.
+    void StartWithAPageThatCannotDraw() {
+        Spawn("{name: MetaGame, use: scenes/MetaGame}");
+        Destroy(Singleton<SocialPageUI>::Instance()->VeloRankHeaderItem->GetNode());
+        ExpectError("VeloRankHeaderItem");
+        RunSeconds(1);
+
+        EXPECT_TRUE(SceneReadyMarker::IsSceneReady());
+        EXPECT_TRUE(Game::Ready);
+    }
 };
 
 TEST_F(Lobby, ShowsTheWayToTheNextLeagueAndNoneAtTheTop) {
@@ -80,18 +91,18 @@ TEST_F(Lobby, LoadsTheLastProfileWhenNoneIsCurrent) {
     EXPECT_EQ(Audio::CurrentPlaylist(), "MetaGame");
 }
 
+// A returning player's profile is drawn again by the binding alone; a new player's by the welcome plate too.
 TEST_F(Lobby, StartsUpPastAPageThatCannotDraw) {
-    // A returning player: nothing else in the start-up tells the profile's views to draw again.
     player->AddPlateToUnlock("02_Welcome");
-    Spawn("{name: MetaGame, use: scenes/MetaGame}");
-    // A part that the content lacks makes the social page throw whenever it draws.
-    Destroy(Singleton<SocialPageUI>::Instance()->VeloRankHeaderItem->GetNode());
-    ExpectError("VeloRankHeaderItem");
-    RunSeconds(1);
-
-    EXPECT_TRUE(SceneReadyMarker::IsSceneReady());
-    EXPECT_TRUE(Game::Ready);
+    StartWithAPageThatCannotDraw();
     EXPECT_EQ(SettingsStore::GetInt("SuccessfulStart"), 1);
+}
+
+TEST_F(Lobby, StartsUpANewPlayerPastAPageThatCannotDraw) {
+    ASSERT_FALSE(player->HasPlate("02_Welcome"));
+    StartWithAPageThatCannotDraw();
+    EXPECT_EQ(SettingsStore::GetInt("SuccessfulStart"), 1);
+    EXPECT_TRUE(player->HasPlate("02_Welcome"));
 }
 
 TEST_F(Lobby, OpensOnThePageOfTheRaceJustRunUnlessAnotherWasAskedFor) {
