@@ -9,13 +9,18 @@
 #include "game/controller/Game.h"
 #include "game/controller/RemoteSettings.h"
 #include "game/profile/GamePlayer.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Window.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "progress/DailyStarsBaseData.h"
 #include "progress/DailyStarsConfig.h"
 #include "progress/DailyStarsData.h"
 #include "progress/TaskSettings.h"
 #include "progress/screens/DailyStarsHeaderItem.h"
+#include "progress/screens/DailyStarsOfferItem.h"
 #include "progress/screens/PopupFirstWeek.h"
+#include "tests/support/GraphicsTest.h"
 #include "tests/support/LobbyTest.h"
 
 namespace vt {
@@ -47,6 +52,24 @@ protected:
 };
 
 class ChallengeScreens : public LobbyTest {};
+
+/// The card alone on a black page, drawn.
+class DailyStarsCard : public DailyStars {
+protected:
+    DailyStarsCard() {
+        card = Spawn(R"(
+Canvas: {}
+Image: {color: "#000000"}
+children:
+  - {name: Card, use: screens/progress/daily_stars_card, Rect: {anchor: Center, size: [640, 264]}}
+)")
+                   ->Find("Card")
+                   ->Get<DailyStarsOfferItem>();
+    }
+
+    Window window{{.kind = Window::Kind::Offscreen}};
+    Ref<DailyStarsOfferItem> card;
+};
 
 }  // namespace
 
@@ -122,6 +145,24 @@ TEST_F(DailyStars, AnAddressThatIsNoWebPageIsNotOpened) {
     Device::GetPhone().shell.OpenInBrowser("https://invite.chat.velotrax.invalid/velo");
     ASSERT_NE(phone.dialogs.Front(), nullptr);
     EXPECT_EQ(phone.dialogs.Front()->text, "https://invite.chat.velotrax.invalid/velo");
+}
+
+TEST_F(DailyStarsCard, ALockThatStaysUnderTheWaitForAnAccountShowsNoneOfItsBanner) {
+    player->CloudKitID.clear();
+    card->Assign(Game::settings().DailyStarsConfig);
+    ASSERT_TRUE(card->Lock->IsActive());
+
+    // Unlocked before the account has come, the card keeps its lock under the word that it waits.
+    player->Trophies = 100'000;
+    card->Assign(Game::settings().DailyStarsConfig);
+    RunFrames(2);
+    ASSERT_TRUE(card->NoConnection->IsActive());
+    const Picture picture = Graphics::Screenshot();
+    const Box2 box = card->GetNode().Get<Rect>()->ScreenBox();
+    const int foot = static_cast<int>(box.min.y) + 1;
+    for (const int x : {static_cast<int>(box.min.x) + 1, static_cast<int>(box.max.x) - 2}) {
+        EXPECT_TRUE(Shows(picture, x, foot, "#000000")) << "the card's rounded corner at " << x;
+    }
 }
 
 TEST_F(ChallengeScreens, TheStagePopupOfAZoneWithoutGoalsAsksOnlyForTheFinish) {
