@@ -1,9 +1,11 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "desktop/phone/SimulatedPhone.h"
 #include "events/PopupSoloStage.h"
 #include "events/SoloStageData.h"
 #include "events/SoloStageUI.h"
+#include "events/rooms/SpeedHunterOfferItem.h"
 #include "framework/component/Singleton.h"
 #include "framework/settings/GameSettings.h"
 #include "game/controller/Game.h"
@@ -11,6 +13,7 @@
 #include "game/profile/GamePlayer.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Window.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "progress/DailyStarsBaseData.h"
@@ -53,22 +56,36 @@ protected:
 
 class ChallengeScreens : public LobbyTest {};
 
-/// The card alone on a black page, drawn.
-class DailyStarsCard : public DailyStars {
+/// The challenge cards, each alone on a black page, drawn.
+class ChallengeCards : public DailyStars {
 protected:
-    DailyStarsCard() {
-        card = Spawn(R"(
-Canvas: {}
-Image: {color: "#000000"}
+    template <class Item>
+    Ref<Item> Card(std::string_view file) {
+        return Spawn(fmt::format(R"(
+Canvas: {{}}
+Image: {{color: "#000000"}}
 children:
-  - {name: Card, use: screens/progress/daily_stars_card, Rect: {anchor: Center, size: [640, 264]}}
-)")
-                   ->Find("Card")
-                   ->Get<DailyStarsOfferItem>();
+  - {{name: Card, use: {}, Rect: {{anchor: Center, size: [640, 264]}}}}
+)",
+                                 file))
+            ->Find("Card")
+            ->template Get<Item>();
+    }
+
+    /// Whether the card's rounded corners along its foot show the page behind it.
+    testing::AssertionResult FootCornersAreClear(const Node& card) {
+        const Picture picture = Graphics::Screenshot();
+        const Box2 box = card.Get<Rect>()->ScreenBox();
+        const int foot = static_cast<int>(box.min.y) + 1;
+        for (const int x : {static_cast<int>(box.min.x) + 1, static_cast<int>(box.max.x) - 2}) {
+            if (auto clear = Shows(picture, x, foot, "#000000"); !clear) {
+                return clear;
+            }
+        }
+        return testing::AssertionSuccess();
     }
 
     Window window{{.kind = Window::Kind::Offscreen}};
-    Ref<DailyStarsOfferItem> card;
 };
 
 }  // namespace
@@ -147,22 +164,25 @@ TEST_F(DailyStars, AnAddressThatIsNoWebPageIsNotOpened) {
     EXPECT_EQ(phone.dialogs.Front()->text, "https://invite.chat.velotrax.invalid/velo");
 }
 
-TEST_F(DailyStarsCard, ALockThatStaysUnderTheWaitForAnAccountShowsNoneOfItsBanner) {
-    player->CloudKitID.clear();
-    card->Assign(Game::settings().DailyStarsConfig);
-    ASSERT_TRUE(card->Lock->IsActive());
-
-    // Unlocked before the account has come, the card keeps its lock under the word that it waits.
-    player->Trophies = 100'000;
-    card->Assign(Game::settings().DailyStarsConfig);
-    RunFrames(2);
-    ASSERT_TRUE(card->NoConnection->IsActive());
-    const Picture picture = Graphics::Screenshot();
-    const Box2 box = card->GetNode().Get<Rect>()->ScreenBox();
-    const int foot = static_cast<int>(box.min.y) + 1;
-    for (const int x : {static_cast<int>(box.min.x) + 1, static_cast<int>(box.max.x) - 2}) {
-        EXPECT_TRUE(Shows(picture, x, foot, "#000000")) << "the card's rounded corner at " << x;
-    }
+TEST_F(ChallengeCards, ALockThatStaysUnderTheWaitForAnAccountShowsNoneOfItsBanner) {
+    // Unlocked before the account has come, a card keeps its lock under the word that it waits.
+    const auto unlockWithoutAccount = [&](auto& card, const auto& config) {
+        player->CloudKitID.clear();
+        player->Trophies = 0;
+        card.Assign(config);
+        ASSERT_TRUE(card.Lock->IsActive());
+        player->Trophies = 100'000;
+        card.Assign(config);
+        RunFrames(2);
+        ASSERT_TRUE(card.NoConnection->IsActive());
+        EXPECT_TRUE(FootCornersAreClear(card.GetNode())) << card.GetNode().Path();
+        Destroy(card.GetNode().Parent());
+        RunFrames();
+    };
+    unlockWithoutAccount(*Card<DailyStarsOfferItem>("screens/progress/daily_stars_card"),
+                         Game::settings().DailyStarsConfig);
+    unlockWithoutAccount(*Card<SpeedHunterOfferItem>("screens/events/rooms/room_card"),
+                         Game::settings().SpeedHunterConfig);
 }
 
 TEST_F(ChallengeScreens, TheStagePopupOfAZoneWithoutGoalsAsksOnlyForTheFinish) {
