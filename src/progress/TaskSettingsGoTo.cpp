@@ -54,7 +54,11 @@ void TaskSettings::GoTo_CarGacha() {
 
 void TaskSettings::GoTo_SnippetShop() {
     GoTo_Shop();
-    Singleton<ShopUI>::DoIfNotNull([](ShopUI& shop) { shop.OnSnippetShop(); });
+    // The page behind the blueprint shop comes to rest on the car pack, where the player is when the shop closes.
+    Singleton<ShopUI>::DoIfNotNull([](ShopUI& shop) {
+        shop.ScrollToCarGacha();
+        shop.OnSnippetShop();
+    });
 }
 
 void TaskSettings::GoTo_PartGacha() {

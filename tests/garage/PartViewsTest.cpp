@@ -328,11 +328,32 @@ TEST_F(PartPanels, ASetsPanelOffersToApplyRenameOrDeleteAndDeletingSavesTheList)
     EXPECT_EQ(TextOf(setPanel().ActionButtonText2), texts.Get(EKey::RENAME));
     EXPECT_EQ(TextOf(setPanel().ActionButtonText3), texts.Get(EKey::PREMOVE));
     EXPECT_EQ(TextOf(setPanel().Title), "Rain");
+    // A row is taller than a tile, and still its panel hangs below it.
+    const Box2 onScreen = row.Get<Rect>()->ScreenBox();
+    EXPECT_NEAR(setPanel().FrameBottom->ScreenBox().Center().y, onScreen.Center().y, 1);
+    EXPECT_LT(setPanel().BGBottom->GetRect().ScreenBox().max.y, onScreen.min.y);
     SaveShot(Graphics::Screenshot(), "part_set_panel");
 
     Tap(*setPanel().ActionButton3);
     EXPECT_TRUE(player->PartSets.empty());
     EXPECT_FALSE(setPanel().GetNode().IsActive());
+}
+
+TEST_F(PartPanels, ARowNearTheFootOfTheScreenHasItsPanelAboveIt) {
+    FillList();
+    Node& row = *page->Find("Set");
+    Rect& rect = *row.Get<Rect>();
+    const Box2 screen = page->Get<Rect>()->ScreenBox();
+    rect.SetAnchoredPosition({0, -page->Get<Rect>()->Height() + rect.Height() + 40});
+    Tap(row);
+    ASSERT_TRUE(setPanel().IsShown());
+
+    const Box2 onScreen = rect.ScreenBox();
+    const Box2 body = setPanel().BGBottom->GetRect().ScreenBox();
+    EXPECT_NEAR(setPanel().FrameBottom->ScreenBox().Center().y, onScreen.Center().y, 1);
+    EXPECT_GT(body.min.y, onScreen.max.y);
+    EXPECT_LT(body.max.y, screen.max.y);
+    SaveShot(Graphics::Screenshot(), "part_set_panel_above");
 }
 
 TEST_F(PartPanelsInChinese, ReadInChinese) {

@@ -102,7 +102,7 @@ TEST_F(Parts, AreFoundOnCardsAndInSets) {
     EXPECT_EQ(part->GetSlotIdx(), 1);
     EXPECT_FALSE(part->ToNonOwned().ToPartInstance()->IsInstalled());
 
-    card->overrideParts.emplace();
+    card->overrideParts = std::make_shared<std::vector<uint32_t>>();
     EXPECT_FALSE(part->IsInstalledOn(*card));
     EXPECT_EQ(part->GetInstalledCard(), MetaGame::ECard::COMINGSOON);
     EXPECT_EQ(part->GetSlotIdx(), -1);

@@ -1,21 +1,29 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "desktop/phone/SimulatedPhone.h"
 #include "events/PopupSoloStage.h"
 #include "events/SoloStageData.h"
 #include "events/SoloStageUI.h"
+#include "events/rooms/SpeedHunterOfferItem.h"
 #include "framework/component/Singleton.h"
 #include "framework/settings/GameSettings.h"
 #include "game/controller/Game.h"
 #include "game/controller/RemoteSettings.h"
 #include "game/profile/GamePlayer.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Window.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "progress/DailyStarsBaseData.h"
 #include "progress/DailyStarsConfig.h"
 #include "progress/DailyStarsData.h"
 #include "progress/TaskSettings.h"
 #include "progress/screens/DailyStarsHeaderItem.h"
+#include "progress/screens/DailyStarsOfferItem.h"
 #include "progress/screens/PopupFirstWeek.h"
+#include "tests/support/GraphicsTest.h"
 #include "tests/support/LobbyTest.h"
 
 namespace vt {
@@ -47,6 +55,38 @@ protected:
 };
 
 class ChallengeScreens : public LobbyTest {};
+
+/// The challenge cards, each alone on a black page, drawn.
+class ChallengeCards : public DailyStars {
+protected:
+    template <class Item>
+    Ref<Item> Card(std::string_view file) {
+        return Spawn(fmt::format(R"(
+Canvas: {{}}
+Image: {{color: "#000000"}}
+children:
+  - {{name: Card, use: {}, Rect: {{anchor: Center, size: [640, 264]}}}}
+)",
+                                 file))
+            ->Find("Card")
+            ->template Get<Item>();
+    }
+
+    /// Whether the card's rounded corners along its foot show the page behind it.
+    testing::AssertionResult FootCornersAreClear(const Node& card) {
+        const Picture picture = Graphics::Screenshot();
+        const Box2 box = card.Get<Rect>()->ScreenBox();
+        const int foot = static_cast<int>(box.min.y) + 1;
+        for (const int x : {static_cast<int>(box.min.x) + 1, static_cast<int>(box.max.x) - 2}) {
+            if (auto clear = Shows(picture, x, foot, "#000000"); !clear) {
+                return clear;
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+
+    Window window{{.kind = Window::Kind::Offscreen}};
+};
 
 }  // namespace
 
@@ -122,6 +162,27 @@ TEST_F(DailyStars, AnAddressThatIsNoWebPageIsNotOpened) {
     Device::GetPhone().shell.OpenInBrowser("https://invite.chat.velotrax.invalid/velo");
     ASSERT_NE(phone.dialogs.Front(), nullptr);
     EXPECT_EQ(phone.dialogs.Front()->text, "https://invite.chat.velotrax.invalid/velo");
+}
+
+TEST_F(ChallengeCards, ALockThatStaysUnderTheWaitForAnAccountShowsNoneOfItsBanner) {
+    // Unlocked before the account has come, a card keeps its lock under the word that it waits.
+    const auto unlockWithoutAccount = [&](auto& card, const auto& config) {
+        player->CloudKitID.clear();
+        player->Trophies = 0;
+        card.Assign(config);
+        ASSERT_TRUE(card.Lock->IsActive());
+        player->Trophies = 100'000;
+        card.Assign(config);
+        RunFrames(2);
+        ASSERT_TRUE(card.NoConnection->IsActive());
+        EXPECT_TRUE(FootCornersAreClear(card.GetNode())) << card.GetNode().Path();
+        Destroy(card.GetNode().Parent());
+        RunFrames();
+    };
+    unlockWithoutAccount(*Card<DailyStarsOfferItem>("screens/progress/daily_stars_card"),
+                         Game::settings().DailyStarsConfig);
+    unlockWithoutAccount(*Card<SpeedHunterOfferItem>("screens/events/rooms/room_card"),
+                         Game::settings().SpeedHunterConfig);
 }
 
 TEST_F(ChallengeScreens, TheStagePopupOfAZoneWithoutGoalsAsksOnlyForTheFinish) {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +30,10 @@ struct Card {
     std::vector<uint32_t> parts;  ///< ids of the installed ones among the profile's NParts
 
     // Not stored.
-    std::optional<std::vector<uint32_t>> overrideParts;  ///< a part set that replaces `parts` for the coming race
-    std::vector<UniAmount> ConvertedItems;               ///< what a duplicate was turned into, for display
+    /// The ids of a part set that replace `parts` for the coming race. It is the set's own list, so that a part which
+    /// the set drops once chosen is left out of the race too.
+    std::shared_ptr<std::vector<uint32_t>> overrideParts;
+    std::vector<UniAmount> ConvertedItems;  ///< what a duplicate was turned into, for display
 
     /// For a card that is about to be read from its stored form.
     Card() = default;

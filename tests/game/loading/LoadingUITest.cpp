@@ -40,7 +40,7 @@ TEST_F(Loader, ANewPlayerElsewhereStartsInTheTutorial) {
 TEST_F(Loader, KeepsTheScreenUpAndTheCamerasOffUntilTheSceneIsReady) {
     Launch();
     const auto card = UseNewPlayer()->Cards.at(0);
-    card->overrideParts.emplace();
+    card->overrideParts = std::make_shared<std::vector<uint32_t>>();
     LoadingUI::Context = 1;
 
     int callbacks = 0;

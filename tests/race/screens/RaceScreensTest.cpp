@@ -131,6 +131,27 @@ TEST_F(RaceScreens, ConfirmingTheCarCostsOneEnergyAndCountsAsLost) {
     EXPECT_NE(card->lastUse, Card::kNeverUsed);
 }
 
+TEST_F(RaceScreens, AChosenPartSetRacesWithWhatTheSetStillHolds) {
+    const auto card = player->Cards.front();
+    const auto turbo = PartDefinition::Get("Turbo_T1_0A")->CreateInstance();
+    const auto tire = PartDefinition::Get("Tire_T1_0A")->CreateInstance();
+    player->AddPart(turbo);
+    player->AddPart(tire);
+    const auto set = std::make_shared<PartSet>(PartSet{"Fast", {turbo->ID, tire->ID}});
+    player->PartSets = {set};
+    AwaitCarChoice();
+    Tap("CarSelection/Page/Tabs/Sets");
+    The<CoreCarSelectionUI>().PartSetList->GetAllInChildren<PartSetGroup>().at(1)->OnSelectInCarSelection();
+    ASSERT_THAT(card->GetCurrentParts(), ElementsAre(turbo->ID, tire->ID));
+
+    // The tyres are gone by the time the rows are drawn again; the set lets go of them, and so does the race.
+    std::erase(player->NParts, tire);
+    The<CoreCarSelectionUI>().BindPartSets(player);
+    EXPECT_THAT(set->PartIDs, ElementsAre(turbo->ID));
+    EXPECT_THAT(card->GetCurrentParts(), ElementsAre(turbo->ID));
+    EXPECT_EQ(tire->GetInstalledCard(), MetaGame::ECard::COMINGSOON);
+}
+
 TEST_F(RaceScreens, WarnsOfACarBelowTheLeaguesLeastScore) {
     AwaitCarChoice();
     const auto card = player->Cards.front();

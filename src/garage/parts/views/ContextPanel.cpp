@@ -134,14 +134,47 @@ void ContextPanel<Data>::SetOnlyPosition() {
     const Side side = SideOf(cDirection);
     Rect& frame = *side.frame;
     frame.SetAnchoredPosition(side.rest + frameShift);
-    panel.SetPosition(panel.Position() + Vec3(Centre(*cTarget) - Centre(frame), 0));
+    CentreOn(frame);
 
     const auto corners = frame.WorldCorners();
     const float unitsPerWorld = frame.Width() / std::max(corners[2].x - corners[0].x, 1e-6f);
-    if (const float overflow = OverflowAcross(kScreenMargin / unitsPerWorld); overflow != 0) {
+    const float margin = kScreenMargin / unitsPerWorld;
+    if (const float pastFoot = OverflowUpright(margin).first; cDirection == Direction::Bottom && pastFoot > 0) {
+        // The frame is mirrored across the middle of the body, which then stands above the target as far as it hung
+        // below it; unless that leaves more of it off the screen.
+        const Node& body = *frame.GetNode().Parent();
+        const Box2 background = side.background->GetRect().BoxIn(body);
+        const Box2 over = frame.BoxIn(body);
+        const Vec2 hanging = frame.AnchoredPosition();
+        frame.SetAnchoredPosition(hanging + Vec2(0, background.min.y + background.max.y - over.min.y - over.max.y));
+        CentreOn(frame);
+        if (OverflowUpright(margin).second > pastFoot) {
+            frame.SetAnchoredPosition(hanging);
+            CentreOn(frame);
+        }
+    }
+    if (const float overflow = OverflowAcross(margin); overflow != 0) {
         panel.SetPosition(panel.Position() + Vec3(overflow, 0, 0));
         frame.SetAnchoredPosition(frame.AnchoredPosition() - Vec2(overflow * unitsPerWorld, 0));
     }
+}
+
+template <class Data>
+void ContextPanel<Data>::CentreOn(const Rect& frame) {
+    Node& panel = this->GetNode();
+    panel.SetPosition(panel.Position() + Vec3(Centre(*cTarget) - Centre(frame), 0));
+}
+
+template <class Data>
+std::pair<float, float> ContextPanel<Data>::OverflowUpright(float margin) const {
+    const Ref<Canvas> canvas = this->GetNode().template GetInParents<Canvas>();
+    if (!canvas) {
+        return {0, 0};
+    }
+
+    const auto screen = canvas->GetRect().WorldCorners();
+    const auto body = SideOf(cDirection).background->GetRect().WorldCorners();
+    return {screen[0].y + margin - body[0].y, body[2].y - (screen[2].y - margin)};
 }
 
 template <class Data>

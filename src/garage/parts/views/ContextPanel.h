@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "framework/component/MPBehaviourOf.h"
 
@@ -17,7 +18,7 @@ class Text;
 /// panel, or on one of its buttons, closes it when the finger lifts. It follows its tile while a list scrolls.
 ///
 /// Each side has a background of its own and a frame at rest in its place; the panel is moved so that the frame of
-/// its side lies on the tile.
+/// its side lies on the tile. A panel that would run off the foot of the screen below its tile opens above it.
 template <class Data>
 class ContextPanel : public MPBehaviourOf<Data> {
 public:
@@ -50,7 +51,8 @@ public:
     /// Opens the panel on the side `direction` of the target.
     void SetPosition(Ref<Rect> target, Direction direction);
     /// Puts the panel's frame back on the target, which may have moved. The body stays within the screen's width, and
-    /// its frame moves across it so as to stay on the target.
+    /// its frame moves across it so as to stay on the target. Below a target too near the foot of the screen, the
+    /// frame lies under the body instead of over it, when the body has room there.
     void SetOnlyPosition();
     bool IsShown() const { return this->GetNode().IsActive() && Shown; }
 
@@ -82,8 +84,12 @@ private:
     /// Of the target on the screen, through the scales of its ancestors below the canvas.
     Vec2 TargetScale() const;
     bool IsPanelHit(Vec2 screenPoint) const;
+    /// Moves the panel so that the frame's centre is the target's.
+    void CentreOn(const Rect& frame);
     /// How far the body must move across to lie within the canvas and `margin` from its sides, in world units.
     float OverflowAcross(float margin) const;
+    /// How far the body reaches past the foot of the canvas, and past its top, less `margin`, in world units.
+    std::pair<float, float> OverflowUpright(float margin) const;
 
     Vec2 bOffset;
     Vec2 lOffset;

@@ -59,7 +59,7 @@ void PartSetGroup::Assign(std::shared_ptr<PartSet> set) {
 
 void PartSetGroup::OnSelectInCarSelection() const {
     Singleton<CoreCarSelectionUI>::DoIfNotNull([set = AssignedTo()](CoreCarSelectionUI& selection) {
-        selection.Selected->overrideParts = set->PartIDs;
+        selection.Selected->overrideParts = std::shared_ptr<std::vector<uint32_t>>(set, &set->PartIDs);
         selection.SelectedPartSet = set;
         selection.BindCar(selection.Selected);
         selection.BindPartSets(Game::gamePlayer);
