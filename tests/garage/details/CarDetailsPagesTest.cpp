@@ -10,6 +10,7 @@
 #include "garage/parts/PartInstance.h"
 #include "garage/parts/PartSet.h"
 #include "garage/reset/PopupRefund.h"
+#include "garage/tiles/SkinItemUI.h"
 #include "garage/tiles/SmokeItemUI.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "platform/core/reflect/Enum.h"
@@ -142,6 +143,47 @@ TEST_F(CarPages, ACosmeticIsPaidAtThePriceShownForTheCarsClass) {
     EXPECT_THAT(player->Smokes, ElementsAre(smoke->SmokeName));
     EXPECT_EQ(card->GetAdditionalData()->smoke, smoke->SmokeName);
     smoke->Price = stored;
+}
+
+// The tiles' marks are the catalogue's own rule: bare, a car wears its stock paint and the first smoke; a bought and
+// worn one takes the "in use" mark over, and the stock paint keeps only its "owned" one.
+TEST_F(CarPages, TheSkinAndSmokeTilesMarkWhatTheCarWearsAndWhatThePlayerOwns) {
+    const auto skins = PopupCardDetails::SkinsOf(card->type);
+    const auto smokes = Game::settings().Smokes();
+    ASSERT_GE(skins.size(), 2u);
+    ASSERT_TRUE(skins.at(1)->HasPrice());
+    ASSERT_TRUE(smokes.at(1)->HasPrice());
+    PopupCardDetails& details = Open();
+
+    struct Marks {
+        bool inUse, owned;
+        bool operator==(const Marks&) const = default;
+    };
+    const auto skinMarks = [&](size_t row) {
+        const SkinItemUI& tile = *details.NormalSkins->Items().at(row);
+        return Marks{tile.InUseBadge->IsActive(), tile.OwnedBadge->IsActive()};
+    };
+    const auto smokeMarks = [&](const std::string& name) {
+        const Ref<Node> tile = details.GetNode().Find("Card/Body/Pager/Pages/Style/Styles/Rows/Smokes/Smoke" + name);
+        const SmokeItemUI& smoke = *tile->Get<SmokeItemUI>();
+        return Marks{smoke.InUse->IsActive(), smoke.OwnedBadge->IsActive()};
+    };
+
+    EXPECT_EQ(skinMarks(0), (Marks{true, false}));
+    EXPECT_EQ(skinMarks(1), (Marks{false, false}));
+    EXPECT_EQ(smokeMarks(smokes[0]->SmokeName), (Marks{true, true}));
+    EXPECT_EQ(smokeMarks(smokes[1]->SmokeName), (Marks{false, false}));
+
+    player->Skins.push_back(skins[1]->SkinName);
+    player->Smokes.push_back(smokes[1]->SmokeName);
+    player->SetSkin(card->type, skins[1]->SkinName);
+    player->SetSmoke(card->type, smokes[1]->SmokeName);
+    details.UpdateItems();
+
+    EXPECT_EQ(skinMarks(0), (Marks{false, true}));
+    EXPECT_EQ(skinMarks(1), (Marks{true, false}));
+    EXPECT_EQ(smokeMarks(smokes[0]->SmokeName), (Marks{false, true}));
+    EXPECT_EQ(smokeMarks(smokes[1]->SmokeName), (Marks{true, true}));
 }
 
 TEST_F(CarPages, TheSkinListStartsWithTheStockPaintAndLeavesOutLiveries) {
