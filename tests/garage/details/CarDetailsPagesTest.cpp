@@ -1,8 +1,11 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "car/stats/CarConfig.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/settings/UserAdditionalData.h"
+#include "game/amounts/UniAmountUI.h"
 #include "game/amounts/UniIDs.h"
 #include "game/profile/Card.h"
 #include "garage/deck/DeckUI.h"
@@ -15,7 +18,9 @@
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "platform/core/reflect/Enum.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/graphics/Text.h"
 #include "shop/SkinData.h"
 #include "shop/SmokeData.h"
 #include "tests/support/LobbyTest.h"
@@ -184,6 +189,52 @@ TEST_F(CarPages, TheSkinAndSmokeTilesMarkWhatTheCarWearsAndWhatThePlayerOwns) {
     EXPECT_EQ(skinMarks(1), (Marks{true, false}));
     EXPECT_EQ(smokeMarks(smokes[0]->SmokeName), (Marks{false, true}));
     EXPECT_EQ(smokeMarks(smokes[1]->SmokeName), (Marks{true, true}));
+}
+
+// A cost line keeps its size while the bar has room for it, and is read whole, at a legible size, beside the buttons:
+// beside one, up to the most that a counter holds; beside the two of the level-up page, up to 17 figures.
+TEST_F(CarPages, ACostIsReadWholeBesideTheButtonsUpToTheLargestHolding) {
+    constexpr int64_t kMostOf64Bits = std::numeric_limits<int64_t>::max();
+    constexpr float kSmallestLegibleSize = 18;  // the theme's smallest text
+    struct Case {
+        DetailPage page;
+        int64_t held;
+        bool roomy;  ///< it fits at the line's own size
+    };
+    card->level = 4;
+    const std::shared_ptr<SmokeData> smoke = Game::settings().Smokes().at(2);
+    PopupCardDetails& details = Open();
+    for (const auto& [page, held, roomy] :
+         {Case{DetailPage::Style, 5'000'000, true}, Case{DetailPage::Style, kMostOf64Bits, false},
+          Case{DetailPage::Stats, 99'999'999'999'999'999, false}}) {
+        player->SoftCurrency = held;
+        player->LvlUpMatStreet = held;
+        TurnTo(details, page);
+        if (page == DetailPage::Style) {
+            details.GetNode()
+                .Find("Card/Body/Pager/Pages/Style/Styles/Rows/Smokes/Smoke" + smoke->SmokeName)
+                ->Get<SmokeItemUI>()
+                ->Select();
+        }
+        RunFrames(2);
+
+        float buttonsStart = std::numeric_limits<float>::max();
+        for (const Node* button : details.GetNode().Find("Card/Body/Bar/Actions/Buttons")->Children()) {
+            if (button->IsActive()) {
+                buttonsStart = std::min(buttonsStart, button->Get<Rect>()->ScreenBox().min.x);
+            }
+        }
+        for (const Ref<UniAmountUI>& cost : details.Costs) {
+            if (!cost->GetNode().IsActiveInTree()) {
+                continue;
+            }
+            Text& count = *cost->GetNode().Find("Count")->Get<Text>();
+            const std::string where = std::to_string(static_cast<int>(page)) + " " + count.GetText();
+            EXPECT_FALSE(count.Overflows()) << where;
+            EXPECT_GE(count.Typeset().size, roomy ? count.Style().size : kSmallestLegibleSize) << where;
+            EXPECT_LE(count.GetRect().ScreenBox().max.x, buttonsStart) << where;
+        }
+    }
 }
 
 TEST_F(CarPages, TheSkinListStartsWithTheStockPaintAndLeavesOutLiveries) {
