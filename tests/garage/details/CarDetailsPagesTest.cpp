@@ -191,8 +191,8 @@ TEST_F(CarPages, TheSkinAndSmokeTilesMarkWhatTheCarWearsAndWhatThePlayerOwns) {
     EXPECT_EQ(smokeMarks(smokes[1]->SmokeName), (Marks{true, true}));
 }
 
-// A cost line keeps its size while the bar has room for it, and is read whole, at a legible size, beside the buttons:
-// beside one, up to the most that a counter holds; beside the two of the level-up page, up to 17 figures.
+// A cost line keeps its size while the bar has room for it, and even beside the two buttons of the level-up page, the
+// most that a counter holds is read whole, at a legible size.
 TEST_F(CarPages, ACostIsReadWholeBesideTheButtonsUpToTheLargestHolding) {
     constexpr int64_t kMostOf64Bits = std::numeric_limits<int64_t>::max();
     constexpr float kSmallestLegibleSize = 18;  // the theme's smallest text
@@ -206,7 +206,7 @@ TEST_F(CarPages, ACostIsReadWholeBesideTheButtonsUpToTheLargestHolding) {
     PopupCardDetails& details = Open();
     for (const auto& [page, held, roomy] :
          {Case{DetailPage::Style, 5'000'000, true}, Case{DetailPage::Style, kMostOf64Bits, false},
-          Case{DetailPage::Stats, 99'999'999'999'999'999, false}}) {
+          Case{DetailPage::Stats, kMostOf64Bits, false}}) {
         player->SoftCurrency = held;
         player->LvlUpMatStreet = held;
         TurnTo(details, page);
