@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "events/SpeedHunterConfig.h"
@@ -8,6 +10,7 @@
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
 #include "lobby/TopBarUI.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/graphics/Text.h"
 #include "shop/EnergyConfig.h"
 #include "tests/support/RewardsTest.h"
@@ -16,6 +19,11 @@ namespace vt {
 namespace {
 
 using testing::ElementsAre;
+
+constexpr int64_t kMostOf32Bits = std::numeric_limits<int32_t>::max();
+constexpr int64_t kMostOf64Bits = std::numeric_limits<int64_t>::max();
+/// The theme's smallest text: below it, a count is hard to read on a phone.
+constexpr float kSmallestLegibleSize = 18;
 
 class TopBar : public RewardsTest {
 protected:
@@ -43,6 +51,44 @@ TEST_F(TopBar, EachPageHasItsCounters) {
     bar->SnapChangedNotReAssign("ShopPage");
     bar->Assign(player);
     EXPECT_THAT(ShownCounters(), testing::Contains("CouponPart"));
+}
+
+// Each counter is as wide as its count needs, so that a count shrinks only when the bar is short of room, and even
+// then is read whole, at a legible size and clear of its icon. A page's three counters hold a count of any size beside
+// two of 32 bits; the shop's five hold a count of any size beside small coupon counts, or one of 32 bits beside
+// four-figure ones.
+TEST_F(TopBar, CountsKeepTheirSizeWhileThereIsRoomAndStayLegibleAtTheLargest) {
+    struct Case {
+        std::string page;
+        int64_t gems, coins, coupons;
+        bool roomy;  ///< every count fits at the bar's own size
+    };
+    player->_HighestLeague = Game::settings().PartCouponUnlock;
+    for (const auto& [page, gems, coins, coupons, roomy] :
+         {Case{"MainPage", 200'000, 5'000'000, 0, true}, Case{"ShopPage", 200'000, 0, 20, true},
+          Case{"MainPage", kMostOf64Bits, kMostOf32Bits, 0, false},
+          Case{"MainPage", kMostOf32Bits, kMostOf64Bits, 0, false},
+          Case{"ChallengePage", kMostOf32Bits, kMostOf64Bits, 0, false}, Case{"ShopPage", kMostOf64Bits, 0, 99, false},
+          Case{"ShopPage", kMostOf32Bits, 0, 9'999, false}}) {
+        player->HardCurrency = gems;
+        player->SoftCurrency = coins;
+        player->CouponCar = player->CouponSCar = player->CouponPart = player->Snippet = coupons;
+        player->SpeedHunterTicket = player->Energy = 30;
+        bar->SnapChanged(page);
+        RunFrames(2);
+
+        for (const Node* counter : NodeAt("Counters")->Children()) {
+            if (!counter->IsActive()) {
+                continue;
+            }
+            Text& count = *counter->Find("Pill/Count")->Get<Text>();
+            const std::string where = page + " " + counter->Name() + " " + count.GetText();
+            EXPECT_FALSE(count.Overflows()) << where;
+            EXPECT_GE(count.Typeset().size, roomy ? count.Style().size : kSmallestLegibleSize) << where;
+            EXPECT_GE(count.GetRect().ScreenBox().min.x, counter->Find("Icon")->Get<Rect>()->ScreenBox().max.x)
+                << where;
+        }
+    }
 }
 
 TEST_F(TopBar, APopupMayShowAnyCurrencyAboveItself) {

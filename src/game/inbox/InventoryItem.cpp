@@ -1,6 +1,11 @@
 #include "game/inbox/InventoryItem.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "framework/utilities/CodeExtensions.h"
+#include "framework/utilities/LHelp.h"
+#include "game/amounts/UniAmountUI.h"
 #include "game/controller/Game.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/input/Input.h"
@@ -24,8 +29,14 @@ void InventoryItem::Assign(std::shared_ptr<InventoryData> data) {
     if (!data->model) {
         data->model = UniAmount::Currency(data->name, 0);
     }
-    data->model->amount = static_cast<int32_t>(data->get(*Game::gamePlayer));
+    // An amount holds 32 bits and a counter 64, so a view that writes the count is given it from the counter.
+    const int64_t count = data->get(*Game::gamePlayer);
+    data->model->amount = static_cast<int32_t>(
+        std::clamp<int64_t>(count, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     Item.As<MPBehaviourOf<UniAmount>>()->Assign(*data->model);
+    if (const Ref<UniAmountUI> view = Item->GetNode().Get<UniAmountUI>(); view && view->PriceText) {
+        SetText(view->PriceText, LHelp::FormatCurrency(count));
+    }
     if (Name) {
         SetText(Name, data->model->ToTypeString());
     }

@@ -88,7 +88,7 @@ std::vector<std::string> PopupCardDetails::BoughtCosmetics(const Card& card, Det
         }
     } else if (page == DetailPage::Style) {
         for (const std::shared_ptr<SmokeData>& smoke : Game::settings().Smokes()) {
-            if (smoke->HasPrice() && SmokeItemUI::IsOwned(*smoke)) {
+            if (smoke->HasPrice() && smoke->IsOwnedBy(*Game::gamePlayer)) {
                 names.push_back(smoke->SmokeName);
             }
         }
@@ -314,7 +314,7 @@ void PopupCardDetails::UpdateStyles() {
     };
     if (viewingSmokeItem && viewingSmokeItem->IsAssigned()) {
         const SmokeData& smoke = *viewingSmokeItem->AssignedTo();
-        offer(SmokeItemUI::IsOwned(smoke), smoke.Price);
+        offer(Game::gamePlayer && smoke.IsOwnedBy(*Game::gamePlayer), smoke.Price);
     } else if (viewingEmojiItem && viewingEmojiItem->IsAssigned()) {
         const EmojiData& emoji = *viewingEmojiItem->AssignedTo();
         offer(EmojiItemUI::IsOwned(emoji), emoji.Price);

@@ -44,12 +44,6 @@ VT_CLASS(SkinItemUI, MPBehaviour, Button, ButtonEffect, Icon, BG, SkinName, Sele
 VT_METHODS(SkinItemUI, OnSelect);
 VT_CLASS(SkinItemSection, MPBehaviour, Offset);
 
-bool SkinItemUI::IsInUse(const SkinData& skin, const Card& card) {
-    const std::shared_ptr<UserAdditionalData> cosmetics = card.GetAdditionalData();
-    const std::string worn = cosmetics->livery ? std::to_string(cosmetics->livery->ID) : cosmetics->skin;
-    return skin.SkinName == worn || (worn.empty() && skin.IsOriginal());
-}
-
 void SkinItemUI::Assign(std::shared_ptr<SkinData> skin) {
     MPBehaviourOf::Assign(skin);
 
@@ -76,7 +70,7 @@ void SkinItemUI::Assign(std::shared_ptr<SkinData> skin) {
     bool inUse = false;
     Singleton<PopupCardDetails>::DoIfNotNull([&](PopupCardDetails& details) {
         selected = details.viewingItem.Get() == this && details.viewingSkin == skin->SkinName;
-        inUse = details.IsAssigned() && IsInUse(*skin, *details.AssignedTo());
+        inUse = details.IsAssigned() && skin->IsInUse(*details.AssignedTo()->GetAdditionalData());
     });
     const bool owned = Game::gamePlayer && Game::gamePlayer->OwnsSkin(skin.get());
     if (ButtonEffect) {

@@ -18,7 +18,6 @@ class NamePlate;
 class PartModifierUI;
 class SpriteSet;
 class Text;
-struct Card;
 struct SkinData;
 
 /// The tile of one of a car's skins on its skin page: the skin's art and name, and whether the player owns it, the car
@@ -44,9 +43,6 @@ public:
     OptionalRef<Node> LiveryShadow;
     OptionalRef<SpriteSet> TierSprites;         ///< 0 for the first tier, 1 for the others
     std::vector<Ref<LiverySkinItem>> Liveries;  ///< as many as a skin has livery slots
-
-    /// Whether the card wears the skin: its livery's id, or its skin, or the stock paint when it has neither.
-    static bool IsInUse(const SkinData& skin, const Card& card);
 
     void Assign(std::shared_ptr<SkinData> skin) override;
     std::shared_ptr<SkinData> GetSkinData() const { return AssignedTo(); }

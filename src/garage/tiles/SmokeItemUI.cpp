@@ -1,9 +1,6 @@
 #include "garage/tiles/SmokeItemUI.h"
 
-#include <algorithm>
-
 #include "framework/component/MPBehaviour.h"
-#include "framework/settings/GameSettings.h"
 #include "framework/settings/UserAdditionalData.h"
 #include "framework/utilities/CodeExtensions.h"
 #include "framework/utilities/SafeSetterExtensions.h"
@@ -25,19 +22,6 @@ namespace vt {
 VT_CLASS(SmokeItemUI, MPBehaviour, BG, SelectedFrame, OwnedBadge, Glow, ButtonEffect, InUse);
 VT_METHODS(SmokeItemUI, Select);
 
-bool SmokeItemUI::IsOwned(const SmokeData& smoke) {
-    return !smoke.HasPrice() || (Game::gamePlayer && std::ranges::find(Game::gamePlayer->Smokes, smoke.SmokeName) !=
-                                                         Game::gamePlayer->Smokes.end());
-}
-
-bool SmokeItemUI::IsInUse(const SmokeData& smoke, std::string_view carSmoke) {
-    if (!carSmoke.empty()) {
-        return carSmoke == smoke.SmokeName;
-    }
-    const std::vector<std::shared_ptr<SmokeData>> all = Game::settings().Smokes();
-    return !all.empty() && all.front()->SmokeName == smoke.SmokeName;
-}
-
 void SmokeItemUI::Assign(std::shared_ptr<SmokeData> smoke) {
     MPBehaviourOf::Assign(smoke);
     SafeSetSprite(BG, Game::tireSmokes ? Game::tireSmokes->Get(smoke->SmokeName) : Ref<Sprite>());
@@ -46,11 +30,11 @@ void SmokeItemUI::Assign(std::shared_ptr<SmokeData> smoke) {
     bool selected = false;
     Singleton<PopupCardDetails>::DoIfNotNull([&](PopupCardDetails& details) {
         selected = details.viewingSmokeItem.Get() == this;
-        inUse = details.IsAssigned() && IsInUse(*smoke, details.AssignedTo()->GetAdditionalData()->smoke);
+        inUse = details.IsAssigned() && smoke->IsInUse(*details.AssignedTo()->GetAdditionalData());
     });
     SetActiveIfNeeded(Glow, inUse);
     SetActiveIfNeeded(InUse, inUse);
-    SetActiveIfNeeded(OwnedBadge, IsOwned(*smoke));
+    SetActiveIfNeeded(OwnedBadge, Game::gamePlayer && smoke->IsOwnedBy(*Game::gamePlayer));
     if (ButtonEffect) {
         ButtonEffect->SetSelection(selected);
     }

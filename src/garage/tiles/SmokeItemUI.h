@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 
 #include "framework/component/MPBehaviourOf.h"
 
@@ -20,11 +19,6 @@ public:
     OptionalRef<Node> Glow;
     OptionalRef<vt::ButtonEffect> ButtonEffect;
     OptionalRef<Node> InUse;
-
-    /// Free smokes are everyone's; the others once bought.
-    static bool IsOwned(const SmokeData& smoke);
-    /// Whether a car that shows `carSmoke` uses this one; a car without one uses the catalogue's first.
-    static bool IsInUse(const SmokeData& smoke, std::string_view carSmoke);
 
     void Assign(std::shared_ptr<SmokeData> smoke) override;
     void Select();

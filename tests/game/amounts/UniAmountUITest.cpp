@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "events/CarDataRecord.h"
@@ -55,6 +57,17 @@ TEST_F(AmountViews, AReusedTileKeepsNothingOfItsLastAmount) {
     EXPECT_FALSE(tile.CarImage->GetNode().IsActive());
     EXPECT_EQ(tile.Icon->GetSprite()->Name(), "HardCurrency");
     EXPECT_EQ(tile.Icon->GetRect().AnchoredPosition(), Vec2(0));
+}
+
+// A reward carries at most a 32-bit count, and its tile shows the largest of them whole and legible. A count is a plain
+// number after its "x", without the groups of a currency.
+TEST_F(AmountViews, ATileShowsTheLargestRewardWhole) {
+    UniAmountUI& tile = *At<UniAmountUI>("Page/Tile");
+    tile.Assign(UniAmount::Currency(UniIDs::SoftCurrency, std::numeric_limits<int32_t>::max()));
+    RunFrames(2);
+    EXPECT_EQ(tile.CountText->GetText(), "x2147483647");
+    EXPECT_FALSE(tile.CountText->Overflows());
+    EXPECT_GE(tile.CountText->Typeset().size, 18);  // the theme's smallest text
 }
 
 TEST_F(AmountViews, ATapExplainsTheAmount) {

@@ -1,8 +1,11 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "car/stats/CarConfig.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/settings/UserAdditionalData.h"
+#include "game/amounts/UniAmountUI.h"
 #include "game/amounts/UniIDs.h"
 #include "game/profile/Card.h"
 #include "garage/deck/DeckUI.h"
@@ -10,11 +13,14 @@
 #include "garage/parts/PartInstance.h"
 #include "garage/parts/PartSet.h"
 #include "garage/reset/PopupRefund.h"
+#include "garage/tiles/SkinItemUI.h"
 #include "garage/tiles/SmokeItemUI.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "platform/core/reflect/Enum.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/graphics/Text.h"
 #include "shop/SkinData.h"
 #include "shop/SmokeData.h"
 #include "tests/support/LobbyTest.h"
@@ -142,6 +148,93 @@ TEST_F(CarPages, ACosmeticIsPaidAtThePriceShownForTheCarsClass) {
     EXPECT_THAT(player->Smokes, ElementsAre(smoke->SmokeName));
     EXPECT_EQ(card->GetAdditionalData()->smoke, smoke->SmokeName);
     smoke->Price = stored;
+}
+
+// The tiles' marks are the catalogue's own rule: bare, a car wears its stock paint and the first smoke; a bought and
+// worn one takes the "in use" mark over, and the stock paint keeps only its "owned" one.
+TEST_F(CarPages, TheSkinAndSmokeTilesMarkWhatTheCarWearsAndWhatThePlayerOwns) {
+    const auto skins = PopupCardDetails::SkinsOf(card->type);
+    const auto smokes = Game::settings().Smokes();
+    ASSERT_GE(skins.size(), 2u);
+    ASSERT_TRUE(skins.at(1)->HasPrice());
+    ASSERT_TRUE(smokes.at(1)->HasPrice());
+    PopupCardDetails& details = Open();
+
+    struct Marks {
+        bool inUse, owned;
+        bool operator==(const Marks&) const = default;
+    };
+    const auto skinMarks = [&](size_t row) {
+        const SkinItemUI& tile = *details.NormalSkins->Items().at(row);
+        return Marks{tile.InUseBadge->IsActive(), tile.OwnedBadge->IsActive()};
+    };
+    const auto smokeMarks = [&](const std::string& name) {
+        const Ref<Node> tile = details.GetNode().Find("Card/Body/Pager/Pages/Style/Styles/Rows/Smokes/Smoke" + name);
+        const SmokeItemUI& smoke = *tile->Get<SmokeItemUI>();
+        return Marks{smoke.InUse->IsActive(), smoke.OwnedBadge->IsActive()};
+    };
+
+    EXPECT_EQ(skinMarks(0), (Marks{true, false}));
+    EXPECT_EQ(skinMarks(1), (Marks{false, false}));
+    EXPECT_EQ(smokeMarks(smokes[0]->SmokeName), (Marks{true, true}));
+    EXPECT_EQ(smokeMarks(smokes[1]->SmokeName), (Marks{false, false}));
+
+    player->Skins.push_back(skins[1]->SkinName);
+    player->Smokes.push_back(smokes[1]->SmokeName);
+    player->SetSkin(card->type, skins[1]->SkinName);
+    player->SetSmoke(card->type, smokes[1]->SmokeName);
+    details.UpdateItems();
+
+    EXPECT_EQ(skinMarks(0), (Marks{false, true}));
+    EXPECT_EQ(skinMarks(1), (Marks{true, false}));
+    EXPECT_EQ(smokeMarks(smokes[0]->SmokeName), (Marks{false, true}));
+    EXPECT_EQ(smokeMarks(smokes[1]->SmokeName), (Marks{true, true}));
+}
+
+// A cost line keeps its size while the bar has room for it, and even beside the two buttons of the level-up page, the
+// most that a counter holds is read whole, at a legible size.
+TEST_F(CarPages, ACostIsReadWholeBesideTheButtonsUpToTheLargestHolding) {
+    constexpr int64_t kMostOf64Bits = std::numeric_limits<int64_t>::max();
+    constexpr float kSmallestLegibleSize = 18;  // the theme's smallest text
+    struct Case {
+        DetailPage page;
+        int64_t held;
+        bool roomy;  ///< it fits at the line's own size
+    };
+    card->level = 4;
+    const std::shared_ptr<SmokeData> smoke = Game::settings().Smokes().at(2);
+    PopupCardDetails& details = Open();
+    for (const auto& [page, held, roomy] :
+         {Case{DetailPage::Style, 5'000'000, true}, Case{DetailPage::Style, kMostOf64Bits, false},
+          Case{DetailPage::Stats, kMostOf64Bits, false}}) {
+        player->SoftCurrency = held;
+        player->LvlUpMatStreet = held;
+        TurnTo(details, page);
+        if (page == DetailPage::Style) {
+            details.GetNode()
+                .Find("Card/Body/Pager/Pages/Style/Styles/Rows/Smokes/Smoke" + smoke->SmokeName)
+                ->Get<SmokeItemUI>()
+                ->Select();
+        }
+        RunFrames(2);
+
+        float buttonsStart = std::numeric_limits<float>::max();
+        for (const Node* button : details.GetNode().Find("Card/Body/Bar/Actions/Buttons")->Children()) {
+            if (button->IsActive()) {
+                buttonsStart = std::min(buttonsStart, button->Get<Rect>()->ScreenBox().min.x);
+            }
+        }
+        for (const Ref<UniAmountUI>& cost : details.Costs) {
+            if (!cost->GetNode().IsActiveInTree()) {
+                continue;
+            }
+            Text& count = *cost->GetNode().Find("Count")->Get<Text>();
+            const std::string where = std::to_string(static_cast<int>(page)) + " " + count.GetText();
+            EXPECT_FALSE(count.Overflows()) << where;
+            EXPECT_GE(count.Typeset().size, roomy ? count.Style().size : kSmallestLegibleSize) << where;
+            EXPECT_LE(count.GetRect().ScreenBox().max.x, buttonsStart) << where;
+        }
+    }
 }
 
 TEST_F(CarPages, TheSkinListStartsWithTheStockPaintAndLeavesOutLiveries) {
