@@ -1,6 +1,7 @@
 #include "lobby/navigation/SideBarLayout.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "platform/core/reflect/Describe.h"
 #include "platform/ui/layout/Layout.h"
@@ -15,46 +16,63 @@ int DivideRoundingUp(int count, int by) {
     return count / by + (count % by != 0 ? 1 : 0);
 }
 
+std::vector<float> Lengths(std::span<Rect* const> members, Dimension dimension) {
+    std::vector<float> lengths;
+    for (const Rect* member : members) {
+        lengths.push_back(Layout::Measure(*member, dimension).preferred);
+    }
+    return lengths;
+}
+
 }  // namespace
 
 VT_CLASS(SideBarLayout, LayoutGroup, spacing, fromRight, Clears, clearance, leastWidth);
 
 std::optional<SizeWish> SideBarLayout::Wish(Dimension dimension) {
     const std::vector<Rect*> members = Members();
-    const Columns columns = ColumnsFor(members);
+    if (members.empty()) {
+        return SizeWish();
+    }
+
+    const std::vector<float> heights = Lengths(members, kVertical);
+    const Columns columns = ColumnsFor(heights);
     float length = 0;
     if (dimension == kHorizontal) {
-        length = columns.count * ColumnWidth(members) + (columns.count - 1) * spacing.x;
+        length = columns.count * std::ranges::max(Lengths(members, kHorizontal)) + (columns.count - 1) * spacing.x;
     } else {
-        for (int first = 0; first < std::ssize(members); first += columns.perColumn) {
-            const int count = std::min<int>(columns.perColumn, std::ssize(members) - first);
-            length = std::max(length, ColumnHeight(std::span(members).subspan(first, count)));
+        for (int first = 0; first < std::ssize(heights); first += columns.perColumn) {
+            length = std::max(length, ColumnHeight(ColumnOf(heights, first, columns)));
         }
     }
-    length = members.empty() ? 0 : length + Padding().Total()[dimension];
+    length += Padding().Total()[dimension];
     return SizeWish{.min = length, .preferred = length};
 }
 
 void SideBarLayout::Arrange(std::span<Rect* const> members, Dimension dimension) {
-    const Columns columns = ColumnsFor(members);
-    const float columnWidth = ColumnWidth(members);
+    if (members.empty()) {
+        return;
+    }
+
+    const std::vector<float> heights = Lengths(members, kVertical);
+    const std::vector<float> widths = Lengths(members, kHorizontal);
+    const Columns columns = ColumnsFor(heights);
+    const float columnWidth = std::ranges::max(widths);
     const float left = AlignedStart(kHorizontal, columns.count * columnWidth + (columns.count - 1) * spacing.x);
 
-    float top = AlignedStart(kVertical, 0);
+    float top = 0;
     for (int i = 0; i < std::ssize(members); ++i) {
         const int column = i / columns.perColumn;
         if (i % columns.perColumn == 0) {
-            top = AlignedStart(kVertical, 0);
+            top = AlignedStart(kVertical, ColumnHeight(ColumnOf(heights, i, columns)));
         }
 
-        const SizeWish wish = Layout::Measure(*members[i], dimension);
         if (dimension == kHorizontal) {
             const int fromLeft = fromRight ? columns.count - 1 - column : column;
             const float columnLeft = left + fromLeft * (columnWidth + spacing.x);
-            members[i]->Arrange(kHorizontal, columnLeft + (columnWidth - wish.preferred) / 2, wish.preferred);
+            members[i]->Arrange(kHorizontal, columnLeft + (columnWidth - widths[i]) / 2, widths[i]);
         } else {
-            members[i]->Arrange(kVertical, top, wish.preferred);
-            top += wish.preferred + spacing.y;
+            members[i]->Arrange(kVertical, top, heights[i]);
+            top += heights[i] + spacing.y;
         }
     }
 }
@@ -69,37 +87,29 @@ void SideBarLayout::OnDisable() {
     KeepMiddleClear();
 }
 
-SideBarLayout::Columns SideBarLayout::ColumnsFor(std::span<Rect* const> members) const {
-    const int memberCount = std::max<int>(std::ssize(members), 1);
+SideBarLayout::Columns SideBarLayout::ColumnsFor(std::span<const float> heights) const {
+    const int memberCount = std::ssize(heights);
     const float room = Room(kVertical) + kFitToleranceUnits;
     for (int count = 1; count < memberCount; ++count) {
-        const int perColumn = DivideRoundingUp(memberCount, count);
+        const Columns columns{.count = count, .perColumn = DivideRoundingUp(memberCount, count)};
         bool fits = true;
-        for (int first = 0; first < memberCount && fits; first += perColumn) {
-            const int inColumn = std::min(perColumn, memberCount - first);
-            fits = ColumnHeight(members.subspan(first, inColumn)) <= room;
+        for (int first = 0; first < memberCount && fits; first += columns.perColumn) {
+            fits = ColumnHeight(ColumnOf(heights, first, columns)) <= room;
         }
         if (fits) {
-            return {.count = count, .perColumn = perColumn};
+            return columns;
         }
     }
-    return {.count = memberCount, .perColumn = 1};
+    return {.count = std::max(memberCount, 1), .perColumn = 1};
 }
 
-float SideBarLayout::ColumnHeight(std::span<Rect* const> members) const {
-    float height = members.empty() ? 0 : (std::ssize(members) - 1) * spacing.y;
-    for (const Rect* member : members) {
-        height += Layout::Measure(*member, kVertical).preferred;
-    }
-    return height;
+std::span<const float> SideBarLayout::ColumnOf(std::span<const float> heights, int first, Columns columns) {
+    return heights.subspan(first, std::min<size_t>(columns.perColumn, heights.size() - first));
 }
 
-float SideBarLayout::ColumnWidth(std::span<Rect* const> members) const {
-    float width = 0;
-    for (const Rect* member : members) {
-        width = std::max(width, Layout::Measure(*member, kHorizontal).preferred);
-    }
-    return width;
+float SideBarLayout::ColumnHeight(std::span<const float> heights) const {
+    const float gaps = heights.empty() ? 0 : (std::ssize(heights) - 1) * spacing.y;
+    return std::accumulate(heights.begin(), heights.end(), gaps);
 }
 
 void SideBarLayout::KeepMiddleClear() const {

@@ -7,9 +7,9 @@
 
 namespace vt {
 
-/// Stands a side bar's buttons in columns, from the page's edge inwards: each column holds the same number of
-/// buttons, top down, and the bar takes as few columns as let every button keep its size. With a SizeFitter for its
-/// width, the bar is as wide as its columns, and the widgets in the middle of the page give way to it.
+/// Stands a side bar's buttons in columns, from the page's edge inwards. The bar takes as few columns as let every
+/// button keep its size, and they share the buttons evenly, top down, in the order of the bar's children. With a
+/// SizeFitter for its width, the bar is as wide as its columns, and the widgets in the middle of the page give way.
 class SideBarLayout final : public LayoutGroup {
 public:
     SideBarLayout() : LayoutGroup(Anchor::Top) {}
@@ -31,14 +31,15 @@ private:
     };
 
     /// The fewest columns whose members all fit the bar's height; one for each member when even that is too many.
-    Columns ColumnsFor(std::span<Rect* const> members) const;
-    float ColumnHeight(std::span<Rect* const> members) const;
-    float ColumnWidth(std::span<Rect* const> members) const;
+    Columns ColumnsFor(std::span<const float> heights) const;
+    /// The members of the column that starts with member `first`.
+    static std::span<const float> ColumnOf(std::span<const float> heights, int first, Columns columns);
+    float ColumnHeight(std::span<const float> heights) const;
     /// Moves the near side of every widget in `Clears` to `clearance` beyond the bar, or beyond the width of one
     /// column while the bar is hidden or narrower, so that the middle stays centred until a bar needs two.
     void KeepMiddleClear() const;
 
-    Vec2 spacing;            ///< between the buttons of a column, and between columns
+    Vec2 spacing;            ///< across, between columns, and down, between the buttons of a column
     bool fromRight = false;  ///< the first column is at the right: a bar on the right of the page
     /// Across the page, with this bar's parent as theirs.
     std::vector<Ref<Rect>> Clears;
