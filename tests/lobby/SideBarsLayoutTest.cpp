@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "events/TrophyHuntButton.h"
 #include "lobby/navigation/SpecialListItem.h"
 #include "platform/core/date/WallClock.h"
@@ -27,8 +29,8 @@ bool Overlap(const Box2& a, const Box2& b) {
 }
 
 std::string Describe(const Part& part) {
-    return part.name + " [" + std::to_string(part.box.min.x) + ", " + std::to_string(part.box.min.y) + "; " +
-           std::to_string(part.box.max.x) + ", " + std::to_string(part.box.max.y) + "]";
+    return fmt::format("{} from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", part.name, part.box.min.x, part.box.min.y,
+                       part.box.max.x, part.box.max.y);
 }
 
 struct Size {
@@ -91,7 +93,8 @@ protected:
         return parts;
     }
 
-    /// What the side buttons must stay clear of: the ranking chip on the tab bar and the race's own widgets.
+    /// What the side buttons must stay clear of: the ranking chip on the tab bar, and the widgets of the race and of
+    /// the running effects between the bars.
     static std::vector<Part> Neighbours() {
         std::vector<Part> parts;
         for (const char* path : {"SocialPageTab/Rank", "LeagueWidget/Stage", "LeagueWidget/Race", "MainPage/Effects"}) {
@@ -106,6 +109,7 @@ protected:
 
     void ExpectClear(const std::string& context) const {
         const std::vector<Part> parts = SideButtonParts();
+        const std::vector<Part> neighbours = Neighbours();
         const Box2 page = NodeAt("Swiper")->Get<Rect>()->ScreenBox();
         for (size_t i = 0; i < parts.size(); ++i) {
             const Part& part = parts[i];
@@ -125,7 +129,7 @@ protected:
                         << context << Describe(part) << " and " << Describe(other);
                 }
             }
-            for (const Part& neighbour : Neighbours()) {
+            for (const Part& neighbour : neighbours) {
                 EXPECT_FALSE(Overlap(part.box, neighbour.box))
                     << context << Describe(part) << " and " << Describe(neighbour);
             }
@@ -149,8 +153,7 @@ TEST_P(SideBarsLayout, NoTwoSideButtonsNorTheirTimersAndBadgesOverlapFromSixteen
         if (everyShortcut) {
             ShowEveryShortcut();
         }
-        const std::string context =
-            std::to_string(size.width) + "x" + std::to_string(size.height) + " league " + std::to_string(league) + ": ";
+        const std::string context = fmt::format("{}x{} in league {}: ", size.width, size.height, league);
         ExpectClear(context);
         Destroy(NodeAt("MetaGame"));
         RunFrames();
