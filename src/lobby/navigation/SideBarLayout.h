@@ -32,7 +32,7 @@ private:
 
     /// The fewest columns whose members all fit the bar's height; one for each member when even that is too many.
     Columns ColumnsFor(std::span<const float> heights) const;
-    /// The members of the column that starts with member `first`.
+    /// The heights in the column that starts with member `first`.
     static std::span<const float> ColumnOf(std::span<const float> heights, int first, Columns columns);
     float ColumnHeight(std::span<const float> heights) const;
     /// Moves the near side of every widget in `Clears` to `clearance` beyond the bar, or beyond the width of one
@@ -43,8 +43,8 @@ private:
     bool fromRight = false;  ///< the first column is at the right: a bar on the right of the page
     /// Across the page, with this bar's parent as theirs.
     std::vector<Ref<Rect>> Clears;
-    float clearance = 0;
-    float leastWidth = 0;
+    float clearance = 0;   ///< between the bar and those widgets
+    float leastWidth = 0;  ///< of one column, which the widgets keep clear of even while the bar is hidden
 };
 
 }  // namespace vt
