@@ -8,7 +8,7 @@
 
 namespace vt {
 
-LobbyTest::LobbyTest() {
+LobbyTest::LobbyTest(Edition edition) : GameTest(edition) {
     player->RaceCollection->Reset();
     player->SoftCurrency = 0;
 }

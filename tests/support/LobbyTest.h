@@ -10,7 +10,7 @@ namespace vt {
 /// The game, ready to enter the real lobby with a player who has no race to collect and nothing to spend.
 class LobbyTest : public GameTest {
 protected:
-    LobbyTest();
+    explicit LobbyTest(Edition edition = Edition::Global);
 
     /// Loads the scene, and runs until it has started up.
     void EnterLobby(std::string_view startPage = "");
