@@ -13,8 +13,8 @@
 
 namespace vt {
 
-VT_CLASS(Car, MPBehaviour, Config, resource, body, CarCollider, CenterOfMass, CarNose, controlIndicator, Control,
-         Visuals, CarBody, CarFrontWheels, CarBackWheels, Audio, HitEffect, BoostParticles, OverDriveParticles,
+VT_CLASS(Car, MPBehaviour, Config, resource, body, CarCollider, CenterOfMass, CarNose, AntiStutter, controlIndicator,
+         Control, Visuals, CarBody, CarFrontWheels, CarBackWheels, Audio, HitEffect, BoostParticles, OverDriveParticles,
          GroundLights, trails, SSR, HeadLights, SuspensionAngle, SuspensionAngleFB, BoostEaseInTime, maxControlAngle,
          trackAngleLimit, minTrackControlAngle, maxTrackControlAngle, CarView3DCameraDistModifier,
          CarView3DHeightModifier);

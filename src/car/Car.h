@@ -53,6 +53,7 @@ public:
     Ref<Collider> CarCollider;
     Ref<Node> CenterOfMass;
     Ref<Node> CarNose;
+    Ref<Node> AntiStutter;       ///< on the road below the car, which it follows without rising and falling with it
     Ref<Node> controlIndicator;  ///< points where the driver wants to go
     OptionalRef<Node> Control;   ///< the aim marker on the road ahead
     Ref<Node> Visuals;           ///< follows the road's slope, while the body stays level

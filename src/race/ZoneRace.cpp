@@ -115,11 +115,11 @@ Routine ZoneRace::SetUp() {
     co_await LoadCars();
 
     InitAndPlaceCars();
-    Props->PrepareForRace();
+    PrepareTrackProps();
     CancelPreviewCamera();
     MarkSceneReady();
     ShowDrivingUI(true, true);
-    playerCar->SetupCamera();
+    SetCarCameraView();
 
     if (LoadingUI::Mode == GameMode::TUTORIAL) {
         co_await Until([] { return Display() && !Display()->Finger->GetNode().IsActive(); });

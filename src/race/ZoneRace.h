@@ -69,6 +69,9 @@ public:
 
     void Restart();
     void ShowDrivingUI(bool show, bool showRaceGroup);
+    /// Readies the road once the cars stand at the start: clears the loose boost patches that are near the start or
+    /// past the finish, and lets the gates' loose parts be knocked over.
+    void PrepareTrackProps();
     bool IsSwappingCar() const { return swapingPlayerCar; }
 
     /// Seeds the global generator with what every player of this race shares.
@@ -130,6 +133,8 @@ private:
     void RestoreShadowDistance() const;
     void SetupPreviewCamera();
     void CancelPreviewCamera();
+    /// Hands the screen to the player's car, if it has one.
+    void SetCarCameraView();
 
     Singleton<ZoneRace> singleton;
 

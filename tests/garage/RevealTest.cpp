@@ -10,8 +10,12 @@
 #include "garage/parts/PartInstance.h"
 #include "garage/reveal/PopupRevealCard.h"
 #include "garage/reveal/PopupRevealSummary.h"
+#include "lobby/ChestViewItem.h"
+#include "platform/core/math/Scalar.h"
 #include "platform/core/reflect/Enum.h"
+#include "platform/scene/Node.h"
 #include "platform/scene/content/Assets.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/controls/ScrollArea.h"
 #include "shop/StarterDealConfig.h"
@@ -121,6 +125,32 @@ TEST_F(Reveal, TheStarterDealsCarComesOutOfTheGiftBeforeItsOtherRewards) {
     RunSeconds(1);
     EXPECT_TRUE(player->StartDealBought);
     EXPECT_FALSE(Summary().AssignedTo().Assignment3.empty()) << "the skin and the currencies follow";
+}
+
+TEST_F(Reveal, ADragSpinsTheChestWhichCoastsToRestAndATapOnItStillGoesOn) {
+    PopupRevealCard::Open("Gift", {CarOfRank(10, Rank::Tier1), CarOfRank(11, Rank::Tier1)}, {});
+    RunSeconds(2);
+    ASSERT_TRUE(ChestViewItem::CurrentlyLoadedItem);
+    const Node& spin = *ChestViewItem::CurrentlyLoadedItem->rotation;
+    const auto yaw = [&] { return spin.LocalEuler().y; };
+    const Vec2 chest = Popup().ChestViewTarget->ScreenBox().Center();
+
+    // A flick to the right takes the near side along with the finger, which is a turn to the left seen from above.
+    const float before = yaw();
+    hand.Drag(chest, {300, 0}, Hand::Release::Moving);
+    const float released = yaw();
+    EXPECT_LT(AngleDelta(before, released), -1);
+    EXPECT_EQ(Popup().Current(), 0) << "a drag is no tap";
+
+    RunSeconds(0.5f);
+    EXPECT_LT(AngleDelta(released, yaw()), -0.5f) << "it coasts";
+    RunSeconds(10);
+    const float rest = yaw();
+    RunSeconds(1);
+    EXPECT_EQ(yaw(), rest);
+
+    hand.Tap(chest);
+    EXPECT_EQ(Popup().Current(), 1);
 }
 
 TEST_F(Reveal, NothingToRevealClosesEveryPopup) {

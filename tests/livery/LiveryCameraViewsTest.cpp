@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "car/Car.h"
 #include "framework/settings/GameSettings.h"
 #include "game/controller/Game.h"
 #include "garage/preview/CarView3D.h"
@@ -138,6 +139,37 @@ TEST_F(CameraViews, ThePhotoViewStepsThroughItsViewsOnceTheCameraRestsOnOne) {
     RestOn(90, 350, true);
     photo->FocusCameraOn();
     ExpectToRestOn(0, 350, 0);
+}
+
+TEST_F(CameraViews, EachStudioViewLooksAtThePartOfTheCarWhereItsStickersGo) {
+    ASSERT_TRUE(preview);
+    preview->Assign(Game::settings().Skins().front()->SkinName);
+    RunSeconds(1);
+    ASSERT_TRUE(preview->car);
+
+    // The livery lies on the car as it does on the map: the roof in the middle, the nose towards the top of the map
+    // and the car's right side towards its left. Each view looks at its part of the map, level or from above.
+    const Node& car = preview->car->GetNode();
+    const Node& camera = preview->cam->GetNode();
+    struct Case {
+        int entry;
+        Vec3 toward;  ///< the side of the car that the camera stands on, in the car's own axes
+    };
+    for (const auto& [entry, toward] :
+         {Case{0, kUp}, Case{1, kRight}, Case{2, -kRight}, Case{3, -kForward}, Case{4, kForward}}) {
+        const PopupLiveryEditor::View& view = PopupLiveryEditor::Views()[entry];
+        preview->AnimateView(view.yaw, PopupLiveryEditor::SignedDegrees(view.pitch), view.zoom, false, 0.5f);
+        RunSeconds(1);
+        const Vec3 fromCar = glm::inverse(car.Rotation()) * (camera.Position() - car.Position());
+        const Vec3 level = fromCar * Vec3(1, 0, 1);
+        if (entry == 0) {
+            EXPECT_GT(glm::normalize(fromCar).y, 0.8f);
+            EXPECT_LT(glm::normalize(camera.Forward()).y, -0.8f);
+        } else {
+            EXPECT_GT(glm::dot(glm::normalize(level), toward), 0.95f) << "entry " << entry;
+            EXPECT_GT(fromCar.y, 0) << "entry " << entry;
+        }
+    }
 }
 
 TEST_F(CameraViews, AfterAPanTheStudiosViewButtonLooksAtTheActiveLayerInsteadOfStepping) {

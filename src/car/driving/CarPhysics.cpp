@@ -217,6 +217,7 @@ void Car::MatchRoad() {
     const auto middle = RoadBelow(position);
     const auto nose = middle ? RoadBelow(CarNose->Position()) : std::nullopt;
     if (!nose) {
+        AntiStutter->SetLocalPosition({});
         return;
     }
 
@@ -241,6 +242,7 @@ void Car::MatchRoad() {
         SSR->GetNode().SetRotation(Visuals->Rotation());
     }
     body->SetPosition({position.x, height, position.z});
+    AntiStutter->SetPosition(middle->point);
 }
 
 Quat Car::SmoothDampRotation(Vec3& velocity, Quat current, Quat target, float smoothTime) {

@@ -13,7 +13,8 @@
 
 namespace vt {
 
-VT_CLASS(SceneReadyMarker, MPBehaviour, singleton, Ready, ActivateAtWake, ShadowDistance, DisablePhysics);
+VT_CLASS(SceneReadyMarker, MPBehaviour, singleton, Ready, ActivateAtWake, ShadowDistance, DisableAntiAliasingOnOpenGL2,
+         DisablePhysics);
 
 namespace {
 
@@ -54,12 +55,25 @@ void SceneReadyMarker::OnWake() {
 void SceneReadyMarker::OnEnable() {
     Console::Info("Setting target FPS {}", CurrentTargetFPS());
     Device::Current().targetFrameRate = CurrentTargetFPS();
+    SetAntialiasing();
     // The reduced quality is for phones that cannot hold the frame rate, and shadows cost the most after the scale.
     const bool reduced = Game::lowImportantData && Game::lowImportantData->ReducedQuality && GetMinRenderScale() < 1;
     Graphics::GetQuality() = {
         .shadows = !Game::IsLowEnd() && !reduced, .shadowDistance = ShadowDistance, .renderScale = GetRenderScale()};
     Physics::SetSimulating(!DisablePhysics);
     ToastSystem::ResetFlyingItems();
+}
+
+void SceneReadyMarker::SetAntialiasing() const {
+    if (OriginalAntialiasing < 0) {
+        OriginalAntialiasing = Graphics::kSamplesPerPixel;
+    }
+    // The drawing takes one sample a pixel whatever is asked, so only the choice is told.
+    if (DisableAntiAliasingOnOpenGL2 && (Game::IsLowEnd() || Game::IsIpad())) {
+        Console::Info("Disabling antialiasing");
+    } else {
+        Console::Info("Setting antialiasing {}", OriginalAntialiasing);
+    }
 }
 
 }  // namespace vt

@@ -25,11 +25,16 @@ private:
 
     void OnWake() override;
     void OnEnable() override;
+    void SetAntialiasing() const;
 
     Singleton<SceneReadyMarker> singleton;
 
+    /// As the drawing had it when the first scene came, so that every scene can go back to it.
+    static inline int OriginalAntialiasing = -1;
+
     std::vector<Ref<Node>> ActivateAtWake;
-    float ShadowDistance = 200;  ///< scene units
+    float ShadowDistance = 200;                 ///< scene units
+    bool DisableAntiAliasingOnOpenGL2 = false;  ///< on low-end devices and iPads
     bool DisablePhysics = false;
 };
 

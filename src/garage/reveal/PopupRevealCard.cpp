@@ -23,6 +23,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/reflect/Enum.h"
 #include "platform/core/text/Format.h"
+#include "platform/render/Screen.h"
 #include "platform/render/particles/ParticleEmitter.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Time.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
+#include "platform/ui/pointer/Handlers.h"
 
 namespace vt {
 namespace {
@@ -39,6 +41,9 @@ using AnimControls = ChestViewItem::AnimControls;
 
 /// An item shows after this long even when its chest never opens.
 constexpr float kLongestChestWait = 4;
+
+/// A drag across the whole screen would turn the chest round once, if it followed the finger at once.
+constexpr float kSpinDegreesPerScreenWidth = 360;
 /// The part's chime rings twice, this far apart.
 constexpr float kPartChimeEchoSeconds = 0.15f;
 
@@ -56,7 +61,7 @@ bool IsSavoured(MetaGame::Rank rank) {
 VT_CLASS(PopupRevealCard, MPBehaviour, singleton, popup, Car, ConvertedTo, ConvertedToGroup, animatorCard, animatorPart,
          PartDecoration, PartUI, RemainingText, ChestViewTarget, LoadingObject, PageGlow, BGButton, CardGlow,
          BGParticles, FGParticles, CoverGlow, RarityBGParticles, RarityFGParticles, GlowSprites);
-VT_METHODS(PopupRevealCard, OnNext, OnTouchDown, OnTouchUp, Vibrate);
+VT_METHODS(PopupRevealCard, OnNext, OnTouchDown, OnTouchUp, SpinChest, Vibrate);
 
 bool PopupRevealCard::Open(std::string chestType, std::vector<std::shared_ptr<Card>> cards,
                            std::vector<std::shared_ptr<PartInstance>> parts) {
@@ -257,6 +262,13 @@ void PopupRevealCard::OnTouchUp() const {
     if (!IsSkipBlocked() && shownChest) {
         shownChest->animator->ClearTrigger(EnumName(AnimControls::PressDown));
         shownChest->animator->Trigger(EnumName(AnimControls::JumpUp));
+    }
+}
+
+void PopupRevealCard::SpinChest(const PointerEvent& drag) const {
+    if (shownChest) {
+        // A positive turn takes the near side of the chest to the left.
+        shownChest->Rotate(-drag.delta.x * kSpinDegreesPerScreenWidth / static_cast<float>(Screen::Width()));
     }
 }
 

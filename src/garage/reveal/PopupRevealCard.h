@@ -26,6 +26,7 @@ class UIParticles;
 class UniAmountUI;
 struct Card;
 struct PartInstance;
+struct PointerEvent;
 
 /// The cars or the parts that the player has just won. One of the two lists is empty.
 using RevealedDraws = MultiAssignment<std::vector<std::shared_ptr<Card>>, std::vector<std::shared_ptr<PartInstance>>>;
@@ -74,6 +75,8 @@ public:
     void OnNext();
     void OnTouchDown() const;
     void OnTouchUp() const;
+    /// A drag over the chest spins it, as a drag across the car preview turns the car.
+    void SpinChest(const PointerEvent& drag) const;
     /// For the screen's animations: a shake for a car above rank B, if the player wants them.
     void Vibrate() const;
     bool ShouldHaveRemaining() const;

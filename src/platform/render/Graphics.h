@@ -25,6 +25,9 @@ struct Quality {
 /// All of its state lives on the CPU, so everything but Screenshot can be used with no Window.
 class Graphics {
 public:
+    /// The samples that a pixel is drawn with: the drawing does not multisample.
+    static constexpr int kSamplesPerPixel = 1;
+
     /// Whether a Window is open.
     static bool CanDraw();
 

@@ -1,5 +1,6 @@
 // The view of the scene while the cars load.
 
+#include "car/Car.h"
 #include "game/controller/Game.h"
 #include "game/loading/LoadingUI.h"
 #include "platform/render/Graphics.h"
@@ -66,6 +67,12 @@ void ZoneRace::CancelPreviewCamera() {
         effects.RecoverCameraSecondaries();
         effects.SetEnabled(true);
     });
+}
+
+void ZoneRace::SetCarCameraView() {
+    if (playerCar) {
+        playerCar->SetupCamera();
+    }
 }
 
 }  // namespace vt

@@ -26,6 +26,7 @@
 #include "race/screens/EmotionMarker.h"
 #include "race/track/Track.h"
 #include "race/track/ZoneTrackProps.h"
+#include "race/track/pickups/BoostPatch.h"
 #include "race/traffic/TrafficControl.h"
 
 namespace vt {
@@ -35,6 +36,7 @@ namespace {
 constexpr Vec3 kPlayerWaitingPlace{0, 1000, 0};
 constexpr Vec3 kOpponentWaitingPlace{0, 1100, 0};
 constexpr float kFarAheadMetres = 1000;
+constexpr float kClearStartMetres = 50;
 
 /// A car that is too strong or too weak for its league would make an unfair ghost.
 bool IsOutsideCaps(const Card* card) {
@@ -256,6 +258,18 @@ void ZoneRace::InitAndPlaceCars() {
         playerCar->SetAdditionalData(pair->SelectedPlayer->uad);
         opponentCar->SetAdditionalData(pair->SelectedOpponent->uad);
     }
+}
+
+void ZoneRace::PrepareTrackProps() {
+    Multiton<BoostPatch>::DoIfNotNull([this](BoostPatch& patch) {
+        Node& node = patch.GetNode();
+        const bool isInTheWay = glm::distance(node.Position(), Props->TrackStart->Position()) < kClearStartMetres ||
+                                node.Position().z > Props->TrackEnd->Position().z;
+        if (isInTheWay && !node.GetInParents<ZoneTrackProps>()) {
+            Destroy(node);
+        }
+    });
+    Props->EnableRigidBodies(true);
 }
 
 void ZoneRace::LayOutTraffic() const {

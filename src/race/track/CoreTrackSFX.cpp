@@ -38,12 +38,13 @@ void CoreTrackSFX::OnWake() {
 }
 
 void CoreTrackSFX::OnPhysicsStep() {
+    // The ground is looked for below a car, where it cannot miss it while the car flies over a crest.
     Singleton<ZoneRace>::DoIfNotNull([this](const ZoneRace& race) {
         if (race.playerCar) {
-            SetSFX(0, race.playerCar->GetNode(), race.playerCar);
+            SetSFX(0, *race.playerCar->AntiStutter, race.playerCar);
         }
         if (race.opponentCar) {
-            SetSFX(1, race.opponentCar->GetNode(), race.opponentCar);
+            SetSFX(1, *race.opponentCar->AntiStutter, race.opponentCar);
         }
     });
 }

@@ -15,7 +15,7 @@ VT_CLASS(RenderScaleOptimizer, Component);
 
 namespace {
 
-constexpr float kMinRenderScale = 0.5f;
+constexpr float kLeastRenderScale = 0.5f;
 constexpr float kScaleStep = 0.1f;
 // Frames a second below the target. The band between the two keeps the scale from swinging.
 constexpr float kLowerBelow = 4;
@@ -24,6 +24,7 @@ constexpr float kRaiseAbove = 2;
 }  // namespace
 
 void RenderScaleOptimizer::OnStart() {
+    MinRenderScale = kLeastRenderScale;
     RenderScale = CurrentScale = SceneReadyMarker::GetRenderScale();
 }
 
@@ -43,7 +44,7 @@ void RenderScaleOptimizer::FollowFrameRate() {
     } else if (shortfall < kRaiseAbove) {
         CurrentScale += kScaleStep;
     }
-    CurrentScale = Clamp(CurrentScale, kMinRenderScale, RenderScale);
+    CurrentScale = Clamp(CurrentScale, MinRenderScale, RenderScale);
 }
 
 }  // namespace vt

@@ -12,7 +12,8 @@ private:
 
     void FollowFrameRate();
 
-    float RenderScale = 1;  ///< the most that it rises to
+    float MinRenderScale = 1;  ///< the least that it falls to
+    float RenderScale = 1;     ///< the most that it rises to
     float CurrentScale = 1;
 };
 

@@ -9,10 +9,8 @@
 #include "platform/core/math/Vector.h"
 #include "platform/physics/Body.h"
 #include "platform/scene/Method.h"
-#include "platform/scene/Scene.h"
 #include "race/RaceEndTrigger.h"
 #include "race/screens/CoreDrivingUI.h"
-#include "race/track/pickups/BoostPatch.h"
 
 namespace vt {
 
@@ -20,29 +18,11 @@ VT_CLASS(ZoneTrackProps, Component, TrackStart, TrackStartPosition, StartingBoos
          CountDown);
 VT_METHODS(ZoneTrackProps, CountdownOneSound, CountdownLastSound, CountDownFinished, Hide);
 
-namespace {
-
-constexpr float kClearStartMetres = 50;
-
-}  // namespace
-
 void ZoneTrackProps::OnWake() {
     for (const Ref<Node>& gate : {TrackStart, TrackEnd}) {
         std::ranges::copy(gate->GetAllInChildren<Body>(Search::All), std::back_inserter(bodies));
     }
     EnableRigidBodies(false);
-}
-
-void ZoneTrackProps::PrepareForRace() {
-    Multiton<BoostPatch>::DoIfNotNull([this](BoostPatch& patch) {
-        Node& node = patch.GetNode();
-        const bool isInTheWay = glm::distance(node.Position(), TrackStart->Position()) < kClearStartMetres ||
-                                node.Position().z > TrackEnd->Position().z;
-        if (isInTheWay && !node.GetInParents<ZoneTrackProps>()) {
-            Destroy(node);
-        }
-    });
-    EnableRigidBodies(true);
 }
 
 void ZoneTrackProps::EnableRigidBodies(bool enabled) {

@@ -11,7 +11,8 @@ class Animator;
 class Body;
 class RaceEndTrigger;
 
-/// A race scene's two gates and its countdown. The track moves the gates to where the race starts and ends.
+/// A race scene's two gates and its countdown. The track moves the gates to where the race starts and ends, and the
+/// race lets the gates' loose parts be knocked over once the cars stand at the start.
 class ZoneTrackProps final : public Component {
 public:
     Ref<Node> TrackStart;
@@ -25,9 +26,6 @@ public:
     Quat NonFixedRot;       ///< the road's own direction at the start
     Vec3 FixedFrontPoint;   ///< what the start gate faces
 
-    /// Readies the road for the cars: clears the boost patches that are near the start or past the finish, and lets the
-    /// gates' loose parts be knocked over.
-    void PrepareForRace();
     void EnableRigidBodies(bool enabled);
     void RecalculateEndAngleFix();
 

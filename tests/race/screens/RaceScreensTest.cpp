@@ -19,8 +19,12 @@
 #include "garage/parts/views/PartSlotsGroup.h"
 #include "lobby/NamePlate.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/Screen.h"
+#include "platform/render/scene/Camera.h"
 #include "platform/render/texture/Sprite.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "platform/ui/pointer/Handlers.h"
@@ -187,6 +191,23 @@ TEST_F(RaceScreens, TheFixedWheelRestsWhereItWasPlacedButNeverAtTheEdge) {
     EXPECT_FLOAT_EQ(player->SCX, -175);
     EXPECT_LT(player->SCY, -300);
 }
+
+class DialRest : public RaceScreens, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(DialRest, TheSteeringDialRestsWhollyOnTheScreenBelowBothCars) {
+    Screen::SetSize(GetParam().x, GetParam().y);
+    AwaitCarChoice();
+    The<CoreCarSelectionUI>().OnReady();
+    RunUntil("the start", [] { return ZoneRace::CurrentPlayerCar() && Player().started; });
+
+    const Box2 dial = The<CoreDrivingUI>().Wheel->GetNode().Find("Picture")->Get<Rect>()->ScreenBox();
+    EXPECT_GT(dial.min.y, 0);
+    for (const Car* car : {&Player(), &Opponent()}) {
+        EXPECT_GT(Game::MainCamera()->WorldToScreen(car->GetNode().Position()).y, dial.max.y) << car->idx;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(From16To19point5By9, DialRest, testing::Values(glm::ivec2(720, 1280), glm::ivec2(720, 1560)));
 
 TEST_F(RaceScreens, TheVersusScreenShowsBothDriversBeforeTheCountdown) {
     AwaitCarChoice();

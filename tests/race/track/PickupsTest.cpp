@@ -196,4 +196,20 @@ TEST_F(PickupsTest, SurfacesCombineToTheLowestGripAndSlowACarToTheirShare) {
     EXPECT_EQ(car->sfx, asphalt->Get<CoreTrackSFX>());
 }
 
+TEST_F(PickupsTest, ACarFlyingOverACrestIsStillOnTheGroundBelowIt) {
+    Spawn("{layer: Ground, BoxCollider: {size: [200, 1, 200], center: [0, -0.5, 0]}}");
+    Spawn("{scale: [200, 1, 200], GroundArea: {kind: Sand, mesh: box}, CoreTrackSFX: {areaName: Sand}}");
+    const Ref<Car> car = MakeCar(0, {0, 4, 0});
+    car->track = MakeStraight(100);
+    car->track->Gravity = 10;
+
+    // The road lets the car down gently, but what marks it stands on the road at once.
+    car->MatchRoad();
+    RunFrames(3);
+    EXPECT_GT(car->GetNode().Position().y, 3);
+    EXPECT_EQ(car->AntiStutter->Position().y, 0);
+    ASSERT_TRUE(car->sfx);
+    EXPECT_EQ(car->sfx->areaName, "Sand");
+}
+
 }  // namespace vt

@@ -2,8 +2,10 @@
 
 #include "framework/settings/GameSettings.h"
 #include "game/controller/Game.h"
+#include "game/loading/SceneReadyMarker.h"
 #include "game/localdata/LowImportantData.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/log/Console.h"
 #include "platform/device/Device.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/mesh/Mesh.h"
@@ -94,6 +96,35 @@ TEST_F(SceneryTest, ReducedQualityTradesPixelsForFramesAndBack) {
     EXPECT_EQ(Graphics::GetQuality().renderScale, 0.5f);
     RunSeconds(1);
     EXPECT_EQ(Graphics::GetQuality().renderScale, 0.75f);
+}
+
+TEST_F(SceneryTest, AntialiasingStaysAsTheDrawingHasItUnlessTheSceneTurnsItOffForWeakDevices) {
+    std::vector<std::string> told;
+    Console::SetThreshold(Console::Level::Info);
+    const Console::Sink before = Console::Redirect([&](Console::Level, std::string_view line) {
+        if (line.find("ntialiasing") != std::string_view::npos) {
+            told.emplace_back(line);
+        }
+    });
+
+    struct Case {
+        bool turnsOff;
+        const char* model;
+        int graphicsVersion;
+        const char* expected;
+    };
+    for (const auto& [turnsOff, model, graphicsVersion, expected] :
+         {Case{true, "Pixel", 2, "Disabling antialiasing"}, Case{true, "iPad8,1", 3, "Disabling antialiasing"},
+          Case{true, "Pixel", 3, "Setting antialiasing 1"}, Case{false, "Pixel", 2, "Setting antialiasing 1"}}) {
+        Device::Current().model = model;
+        Device::Current().graphicsVersion = graphicsVersion;
+        told.clear();
+        const Ref<Node> scene = Spawn(fmt::format("SceneReadyMarker: {{DisableAntiAliasingOnOpenGL2: {}}}", turnsOff));
+        EXPECT_THAT(told, testing::ElementsAre(expected)) << model << " " << graphicsVersion;
+        Destroy(scene);
+        RunFrames();
+    }
+    Console::Redirect(before);
 }
 
 }  // namespace vt

@@ -174,7 +174,10 @@ TEST_F(TrackTest, ClearsLooseBoostPatchesFromTheStartAndPastTheFinish) {
     const Ref<Body> cone = props->TrackStart->GetInChildren<Body>();
     EXPECT_TRUE(cone->IsKinematic());
 
-    props->PrepareForRace();
+    const Ref<ZoneRace> race = Node::Create("Race")->Add<ZoneRace>();
+    race->SetEnabled(false);
+    race->Props = props;
+    race->PrepareTrackProps();
     RunFrames();
 
     EXPECT_TRUE(!patches[0] && patches[1] && !patches[2]);
