@@ -92,7 +92,7 @@ void MilestoneItem::ShowMedals(const MilestoneStep& step) {
             picture = 1;
             break;
         case EMilestoneBGType::Normal:
-            title = Format(word(Localization::EKey::REACHMEDALS), step.Requirement);
+            title = Format(word(Localization::EKey::REACHMEDALS), LHelp::FormatCurrency(step.Requirement));
             break;
     }
     if (Title) {

@@ -374,14 +374,15 @@ TEST_F(BettingPage, MedalRowsAreTitledByTheirKindAndCountFromTheStepBefore) {
     page->ReAssign();
 
     std::set<EMilestoneBGType> seen;
-    for (const Ref<MilestoneItem>& row : ShownRows()) {
+    const std::vector<Ref<MilestoneItem>> rows = ShownRows();
+    for (const Ref<MilestoneItem>& row : rows) {
         const MilestoneStep& step = *row->AssignedTo();
         seen.insert(step.BgType);
         std::string title;
         float base = 0;
         switch (step.BgType) {
             case EMilestoneBGType::Normal:
-                title = Format(word(Localization::EKey::REACHMEDALS), step.Requirement);
+                title = Format(word(Localization::EKey::REACHMEDALS), LHelp::FormatCurrency(step.Requirement));
                 break;
             case EMilestoneBGType::Special:
                 title = word(Localization::EKey::SPECIALREWARDS) + " " + LHelp::FormatCurrency(step.Requirement);
@@ -399,6 +400,12 @@ TEST_F(BettingPage, MedalRowsAreTitledByTheirKindAndCountFromTheStepBefore) {
         EXPECT_EQ(row->Progress->Value(), std::clamp(6400 - base, 0.0f, row->Progress->Max())) << step.Requirement;
     }
     EXPECT_EQ(seen.size(), 3U) << "every kind of step is listed";
+
+    // A title groups its thousands as the count beside it does.
+    const auto twoThousand = std::ranges::find_if(
+        rows, [](const Ref<MilestoneItem>& row) { return row->AssignedTo()->Requirement == 2000; });
+    ASSERT_NE(twoThousand, rows.end());
+    EXPECT_EQ((*twoThousand)->Title->GetText(), Format(word(Localization::EKey::REACHMEDALS), "2,000"));
 }
 
 TEST_F(BettingPage, TheRepeatingMedalStepsAreAGroupOfTheirOwnBelowTheirTitle) {

@@ -85,6 +85,26 @@ children:
         return testing::AssertionSuccess();
     }
 
+    /// Whether two pictures of a card agree inside it, but for the soft edge of its rounded outline, which blends
+    /// whatever lies under it.
+    static testing::AssertionResult SameInside(const Node& card, const Picture& one, const Picture& other) {
+        constexpr float kEdgePixels = 3;
+        constexpr float kCornerPixels = 18;
+        const Box2 box = card.Get<Rect>()->ScreenBox();
+        for (int y = static_cast<int>(box.min.y + kEdgePixels); y < static_cast<int>(box.max.y - kEdgePixels); ++y) {
+            for (int x = static_cast<int>(box.min.x + kEdgePixels); x < static_cast<int>(box.max.x - kEdgePixels);
+                 ++x) {
+                const bool inCornerColumn = x < box.min.x + kCornerPixels || x > box.max.x - kCornerPixels;
+                const bool inCornerRow = y < box.min.y + kCornerPixels || y > box.max.y - kCornerPixels;
+                const int row = one.height - 1 - y;
+                if (!(inCornerColumn && inCornerRow) && one.At(x, row) != other.At(x, row)) {
+                    return testing::AssertionFailure() << card.Path() << " differs at (" << x << ", " << y << ")";
+                }
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+
     Window window{{.kind = Window::Kind::Offscreen}};
 };
 
@@ -183,6 +203,30 @@ TEST_F(ChallengeCards, ALockThatStaysUnderTheWaitForAnAccountShowsNoneOfItsBanne
                          Game::settings().DailyStarsConfig);
     unlockWithoutAccount(*Card<SpeedHunterOfferItem>("screens/events/rooms/room_card"),
                          Game::settings().SpeedHunterConfig);
+}
+
+TEST_F(ChallengeCards, ALockedCardShowsNothingOfWhatLiesUnderItsLock) {
+    // The lock's words would otherwise stand over the card's own description and state.
+    const auto lockHidesTheCard = [&](auto& card, const auto& config) {
+        player->Trophies = 0;
+        card.Assign(config);
+        RunFrames(2);
+        ASSERT_TRUE(card.Lock->IsActive());
+        const Picture locked = Graphics::Screenshot();
+
+        for (Node* part : card.GetNode().Children()) {
+            if (part != card.Lock.Get()) {
+                part->SetActive(false);
+            }
+        }
+        RunFrames(2);
+        EXPECT_TRUE(SameInside(card.GetNode(), locked, Graphics::Screenshot()));
+        Destroy(card.GetNode().Parent());
+        RunFrames();
+    };
+    lockHidesTheCard(*Card<DailyStarsOfferItem>("screens/progress/daily_stars_card"),
+                     Game::settings().DailyStarsConfig);
+    lockHidesTheCard(*Card<SpeedHunterOfferItem>("screens/events/rooms/room_card"), Game::settings().SpeedHunterConfig);
 }
 
 TEST_F(ChallengeScreens, TheStagePopupOfAZoneWithoutGoalsAsksOnlyForTheFinish) {
