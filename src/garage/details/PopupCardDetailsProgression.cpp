@@ -26,6 +26,7 @@
 #include "platform/core/reflect/Enum.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/graphics/Text.h"
+#include "platform/ui/layout/LayoutItem.h"
 #include "progress/TaskSettings.h"
 
 namespace vt {
@@ -42,6 +43,13 @@ UniAmount Blueprints(const Card& card, int32_t count) {
     return UniAmount::Make(UniAmount::Type::BLUEPRINT, EnumName(card.type), count);
 }
 
+/// A cost's count gives way down to the smallest text size and no further, so that beyond it the bar's buttons make
+/// room, and even the most that a counter holds is read whole.
+void KeepWhole(UniAmountUI& cost) {
+    Text& count = *cost.CostCountText;
+    count.GetNode().GetOrAdd<LayoutItem>()->SetMinWidth(count.LeastWidth());
+}
+
 MetaGame::Rank NextRank(MetaGame::Rank rank) {
     return static_cast<MetaGame::Rank>(static_cast<int32_t>(rank) + 1);
 }
@@ -54,6 +62,7 @@ void PopupCardDetails::SetCosts(const std::vector<UniAmount>& costs) {
         Costs[i]->GetNode().SetActive(shown);
         if (shown) {
             Costs[i]->Assign(costs[i]);
+            KeepWhole(*Costs[i]);
         }
     }
 }

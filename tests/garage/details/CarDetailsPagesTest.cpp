@@ -191,22 +191,27 @@ TEST_F(CarPages, TheSkinAndSmokeTilesMarkWhatTheCarWearsAndWhatThePlayerOwns) {
     EXPECT_EQ(smokeMarks(smokes[1]->SmokeName), (Marks{true, true}));
 }
 
-// A cost line keeps its size while the bar has room for it, and even beside the two buttons of the level-up page, the
-// most that a counter holds is read whole, at a legible size.
+// A cost line stands in line with the rows above and reads at the size of body text while the bar has room for it,
+// and even beside the two buttons of the level-up page, the most that a counter holds is read whole, at a legible size,
+// with the buttons whole beside it.
 TEST_F(CarPages, ACostIsReadWholeBesideTheButtonsUpToTheLargestHolding) {
     constexpr int64_t kMostOf64Bits = std::numeric_limits<int64_t>::max();
+    constexpr float kBodySize = 28;             // the theme's body text
     constexpr float kSmallestLegibleSize = 18;  // the theme's smallest text
     struct Case {
         DetailPage page;
         int64_t held;
-        bool roomy;  ///< it fits at the line's own size
+        bool roomy;  ///< it fits at the size of body text
     };
     card->level = 4;
+    player->SoftCurrency = 850;  // the popup opens on the first case's page
+    player->LvlUpMatStreet = 850;
     const std::shared_ptr<SmokeData> smoke = Game::settings().Smokes().at(2);
     PopupCardDetails& details = Open();
+    const float rowsStart = details.GetNode().Find("Card/Body")->Get<Rect>()->ScreenBox().min.x;
     for (const auto& [page, held, roomy] :
-         {Case{DetailPage::Style, 5'000'000, true}, Case{DetailPage::Style, kMostOf64Bits, false},
-          Case{DetailPage::Stats, kMostOf64Bits, false}}) {
+         {Case{DetailPage::Stats, 850, true}, Case{DetailPage::Style, 5'000'000, true},
+          Case{DetailPage::Style, kMostOf64Bits, false}, Case{DetailPage::Stats, kMostOf64Bits, false}}) {
         player->SoftCurrency = held;
         player->LvlUpMatStreet = held;
         TurnTo(details, page);
@@ -219,9 +224,13 @@ TEST_F(CarPages, ACostIsReadWholeBesideTheButtonsUpToTheLargestHolding) {
         RunFrames(2);
 
         float buttonsStart = std::numeric_limits<float>::max();
-        for (const Node* button : details.GetNode().Find("Card/Body/Bar/Actions/Buttons")->Children()) {
-            if (button->IsActive()) {
-                buttonsStart = std::min(buttonsStart, button->Get<Rect>()->ScreenBox().min.x);
+        for (const Node* node : details.GetNode().Find("Card/Body/Bar/Actions/Buttons")->Children()) {
+            if (node->IsActive()) {
+                buttonsStart = std::min(buttonsStart, node->Get<Rect>()->ScreenBox().min.x);
+                if (const Ref<Text> label = node->Find("Label") ? node->Find("Label")->Get<Text>() : nullptr) {
+                    EXPECT_FALSE(label->Overflows()) << label->GetText();
+                    EXPECT_EQ(label->Typeset().lineCount, 1) << label->GetText();
+                }
             }
         }
         for (const Ref<UniAmountUI>& cost : details.Costs) {
@@ -230,8 +239,9 @@ TEST_F(CarPages, ACostIsReadWholeBesideTheButtonsUpToTheLargestHolding) {
             }
             Text& count = *cost->GetNode().Find("Count")->Get<Text>();
             const std::string where = std::to_string(static_cast<int>(page)) + " " + count.GetText();
+            EXPECT_NEAR(cost->GetNode().Find("Icon")->Get<Rect>()->ScreenBox().min.x, rowsStart, 0.5f) << where;
             EXPECT_FALSE(count.Overflows()) << where;
-            EXPECT_GE(count.Typeset().size, roomy ? count.Style().size : kSmallestLegibleSize) << where;
+            EXPECT_GE(count.Typeset().size, roomy ? kBodySize : kSmallestLegibleSize) << where;
             EXPECT_LE(count.GetRect().ScreenBox().max.x, buttonsStart) << where;
         }
     }

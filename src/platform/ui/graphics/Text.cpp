@@ -27,6 +27,15 @@ float Text::PreferredWidth() {
     return *width;
 }
 
+float Text::LeastWidth() {
+    if (style.minSize <= 0 || style.minSize >= style.size) {
+        return PreferredWidth();
+    }
+    TextStyle smallest = style;
+    smallest.size = style.minSize;
+    return std::ceil(Lettering::Get().typesetter.PreferredSize(text, smallest).x);
+}
+
 float Text::PreferredHeight() {
     std::optional<float>& height = CurrentSetting().preferredHeight;
     if (!height) {

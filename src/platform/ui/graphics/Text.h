@@ -28,6 +28,8 @@ public:
 
     /// With no wrapping.
     float PreferredWidth();
+    /// With no wrapping, at the smallest size that best fit may give it: less than this, and it overflows.
+    float LeastWidth();
     /// At the Rect's present width.
     float PreferredHeight();
 

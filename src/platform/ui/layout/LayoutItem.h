@@ -12,6 +12,7 @@ public:
 
     void SetIgnored(bool value) { Change(ignore, value); }
 
+    void SetMinWidth(std::optional<float> value) { Change(minWidth, value); }
     void SetMinHeight(std::optional<float> value) { Change(minHeight, value); }
     /// Unlike the size of a Rect, a preferred length gives way when room is short.
     void SetPreferredWidth(std::optional<float> value) { Change(preferredWidth, value); }
