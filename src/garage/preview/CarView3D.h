@@ -67,7 +67,10 @@ public:
 
     // What callers set and read.
     OptionalRef<RenderTexture> ReplacementTexture;  ///< drawn into instead of the preview's own texture
-    bool Flipped = false;      ///< the caller shows the picture turned by a quarter; touches are turned to match
+    bool Flipped = false;  ///< the caller shows the picture turned by a quarter; touches are turned to match
+    /// The share of the picture's height, at its top and again at its bottom, that a caller lays its own things over.
+    /// The camera stands back as far as it needs to keep the whole car out of it.
+    float ClearMargin = 0;
     bool ZoomPanning = false;  ///< a finger is down on the preview; two-finger gestures count
     bool IsAnimating = false;
     Ref<Car> car;
@@ -132,6 +135,8 @@ private:
     void ApplyLivery() const;
     /// Puts the camera at its distance and lift, and moves it back out of the car up to `corrections` times.
     void PlaceCamera(int corrections);
+    /// How much farther back than its distance the camera must stand for the car to keep out of the margins.
+    float BackingForMargins() const;
     void ZoomAndPan();
     void Capture() const;
     Routine Animate(float yaw, float pitch, float zoomTo, float time);

@@ -127,6 +127,9 @@ void CarView3D::PlaceCamera(int corrections) {
         cam->GetNode().SetLocalPosition(baseCameraDir * distance);
         const float lift = carSize.y * carSizeToCamHeight + CarView3DHeightModifier + kPivotLift;
         camParent->SetLocalPosition(originalCameraParentPos + kUp * lift + offset);
+        if (ClearMargin > 0 && car) {
+            cam->GetNode().SetLocalPosition(baseCameraDir * (distance + BackingForMargins()));
+        }
         if (corrections <= 0 || !car) {
             return;
         }
@@ -141,6 +144,24 @@ void CarView3D::PlaceCamera(int corrections) {
         zoom -= outside;
         --corrections;
     }
+}
+
+// The camera looks along its distance, so that stepping back leaves each corner of the car's box as high in its view
+// and takes it that much deeper.
+float CarView3D::BackingForMargins() const {
+    const float reach = std::tan(glm::radians(cam->fieldOfView / 2)) * (1 - 2 * Clamp01(ClearMargin));
+    if (reach <= 0) {
+        return 0;
+    }
+    const Node& eye = cam->GetNode();
+    const Vec3 center(carCenter.x, carCenter.y, 0);
+    float backing = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 side((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f);
+        const Vec3 seen = eye.PointToLocal(RotationParent->PointToWorld(center + side * carSize));
+        backing = std::max(backing, std::abs(seen.y) / reach - seen.z);
+    }
+    return backing;
 }
 
 void CarView3D::ZoomAndPan() {

@@ -102,8 +102,10 @@ void PopupScreenshot::ReleasePicture() {
         return;
     }
     Singleton<CarView3D>::DoIfNotNull([&](CarView3D& view) {
-        // Only the photo shows the preview on its side, and the next screen turns no touches.
+        // Only the photo shows the preview on its side, and the next screen turns no touches nor lays anything over
+        // the picture.
         view.Flipped = false;
+        view.ClearMargin = 0;
         // A camera whose texture is gone would draw onto the screen.
         if (view.ReplacementTexture == rt) {
             view.ReplacementTexture = nullptr;
@@ -162,12 +164,25 @@ Routine PopupScreenshot::SetUp(std::shared_ptr<SkinData> conf) {
     view->cam->target = rt;
     view->Assign(skin);
     view->Flipped = true;
+    view->ClearMargin = PlateMargin();
     Image3D->SetTexture(view->cam->target);
     Image3D->SetEnabled(true);
     view->SetRendering(true);
     if (another) {
         view->ResetView();
     }
+}
+
+// The plate lies along the bottom of the photo and the heading along its top. The car's box keeps out of half the
+// plate's height at both, which leaves the rounded body clear of them.
+float PopupScreenshot::PlateMargin() const {
+    const Rect& frame = Image3D->GetRect();
+    const Ref<Rect> area = PlateParent->Get<Rect>();
+    if (!area || frame.Height() <= 0) {
+        return 0;
+    }
+    const float top = area->BoxIn(Image3D->GetNode()).max.y - frame.Box().min.y;
+    return std::clamp(top / frame.Height() / 2, 0.f, 0.5f);
 }
 
 // As many pixels along the photo as the screen has along its height. A software renderer would pay twice the pixels

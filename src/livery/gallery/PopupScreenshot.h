@@ -65,6 +65,8 @@ private:
     Routine SetUp(std::shared_ptr<SkinData> conf);
     void SpawnPlate(const SkinData& conf, const LiverySetup* livery);
     void MakePicture(Vec2 frameSize);
+    /// The share of the photo's height, at its top and at its bottom, that the car keeps clear of.
+    float PlateMargin() const;
     /// Hands the preview back its own texture, and lets the photo's go.
     void ReleasePicture();
 
