@@ -9,6 +9,7 @@
 #include "platform/core/math/Rotation.h"
 #include "platform/render/Screen.h"
 #include "platform/render/scene/Camera.h"
+#include "platform/render/scene/MeshRenderer.h"
 #include "platform/render/texture/RenderTexture.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Rect.h"
@@ -139,6 +140,35 @@ TEST_F(CameraViews, ThePhotoViewStepsThroughItsViewsOnceTheCameraRestsOnOne) {
     RestOn(90, 350, true);
     photo->FocusCameraOn();
     ExpectToRestOn(0, 350, 0);
+}
+
+TEST_F(CameraViews, ThePhotosCarKeepsClearOfThePlateAndTheHeadingInEveryView) {
+    ASSERT_TRUE(preview && photo);
+    OpenPhoto();
+    ASSERT_TRUE(preview->car);
+    const float margin = preview->ClearMargin;
+    ASSERT_GT(margin, 0);
+
+    // Along the photo's height, where the plate lies at one end and the heading at the other. The views that look
+    // along or across the car, where the car's box and its world box are one.
+    for (const int view : {0, 1, 2, 4}) {
+        const PopupScreenshot::View& seen = PopupScreenshot::Views()[view];
+        preview->AnimateView(seen.yaw, PopupLiveryEditor::SignedDegrees(seen.pitch), seen.zoom, false, 0.5f);
+        RunSeconds(1);
+        for (const Ref<MeshRenderer>& renderer : preview->car->GetNode().GetAllInChildren<MeshRenderer>()) {
+            // Its faint mirror image in the floor may pass under them.
+            if (renderer->GetNode().Path().find("/Reflection/") != std::string::npos) {
+                continue;
+            }
+            const Bounds box = renderer->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 side((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+                const float across = preview->cam->WorldToViewport(box.center + side * box.halfSize).y;
+                EXPECT_GE(across, margin - 0.01f) << "view " << view << ", " << renderer->GetNode().Path();
+                EXPECT_LE(across, 1 - margin + 0.01f) << "view " << view << ", " << renderer->GetNode().Path();
+            }
+        }
+    }
 }
 
 TEST_F(CameraViews, EachStudioViewLooksAtThePartOfTheCarWhereItsStickersGo) {
