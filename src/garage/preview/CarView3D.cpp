@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "car/Car.h"
 #include "framework/component/MPBehaviour.h"
@@ -471,15 +472,40 @@ void CarView3D::Capture() const {
 }
 
 bool CarView3D::PictureChanged() {
-    const DrawnPicture now{RotationParent->Rotation(),       cam->GetNode().Position(),
-                           cam->GetNode().Rotation(),        car,
-                           car && car->GetNode().IsActive(), Target()};
-    return std::exchange(drawn, now) != now;
+    DrawnPicture now{RotationParent->Rotation(),       cam->GetNode().Position(),
+                     cam->GetNode().Rotation(),        car,
+                     car && car->GetNode().IsActive(), Target()};
+    TakePaint(now.paint);
+    if (now == drawn) {
+        return false;
+    }
+    drawn = std::move(now);
+    return true;
+}
+
+void CarView3D::TakePaint(std::vector<WornTexture>& paint) const {
+    if (!car) {
+        return;
+    }
+    for (const Ref<MeshRenderer>& renderer : car->GetNode().GetAllInChildren<MeshRenderer>(Search::All)) {
+        for (size_t slot = 0; slot < renderer->materials.size(); ++slot) {
+            const Ref<Material> material = renderer->MaterialAt(slot);
+            if (!material) {
+                continue;
+            }
+            for (const Ref<Texture>& texture : std::views::values(material->textures)) {
+                if (texture) {
+                    paint.push_back({texture, texture->Version()});
+                }
+            }
+        }
+    }
 }
 
 void CarView3D::OnLateFrame() {
     const bool changed = PictureChanged();
-    const bool drawing = rendering && (changed || Time::Now() < drawUntil);
+    const bool toldToRedraw = std::exchange(redrawing, false);
+    const bool drawing = rendering && (changed || toldToRedraw || Time::Now() < drawUntil);
     // A screen with nobody watching draws a camera only when it starts, so the resting picture is drawn here.
     if (!drawing && rendering && cam->IsEnabled()) {
         cam->RenderNow();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@ class Light;
 class Material;
 class MeshRenderer;
 class RenderTexture;
+class Texture;
 struct LiverySetup;
 
 /// The capsule round a car on the turntable, which the camera keeps out of. In the turntable's space, along z.
@@ -36,7 +38,9 @@ struct CarCapsule {
 ///
 /// Callers never keep it: `Singleton<CarView3D>::DoIfNotNull`, so that a scene without one skips the call. A finger
 /// turns the car, with inertia; two fingers, or the mouse with Shift or Control, pan and zoom while `ZoomPanning`.
-/// The picture is drawn only in frames in which something in it changed.
+/// The picture is drawn only in frames in which something in it changed: the view, the car, or the pixels of a
+/// texture that the car wears, such as a livery that an edit draws again. Whoever changes the car's look in another
+/// way says so with `Redraw`.
 class CarView3D final : public MPBehaviourOf<std::string> {
 public:
     /// The picture's proportions.
@@ -98,6 +102,9 @@ public:
     const std::string& GetSpawnedCar() const { return spawnedCar; }
     /// Draws the picture at once.
     void ShadowFix();
+    /// Draws the picture again in the next frame, for a change to the car's look that goes through no texture, such
+    /// as the tint of its ground lights.
+    void Redraw() { redrawing = true; }
     void PuffSmoke(std::string smokeName);
 
     /// A drag step: `amount` degrees of yaw, and `yAmount` of pitch where a caller's texture takes it.
@@ -181,6 +188,14 @@ private:
     bool captureMode = false;
     bool rendering = false;
 
+    /// A texture that the car wears, as it was when the picture was drawn.
+    struct WornTexture {
+        Ref<Texture> texture;
+        uint64_t version = 0;
+
+        bool operator==(const WornTexture&) const = default;
+    };
+
     /// What a picture shows: a frame in which none of it changed needs no drawing.
     struct DrawnPicture {
         Quat turntable;
@@ -189,12 +204,17 @@ private:
         Ref<Car> car;
         bool carShown = false;
         Ref<RenderTexture> target;
+        std::vector<WornTexture> paint;
 
         bool operator==(const DrawnPicture&) const = default;
     };
 
+    /// The textures of every material of the car, its reflection's included.
+    void TakePaint(std::vector<WornTexture>& paint) const;
+
     DrawnPicture drawn;
-    float drawUntil = 0;  ///< game time until which every frame is drawn, while a livery or a car settles
+    bool redrawing = false;  ///< somebody has changed the car's look
+    float drawUntil = 0;     ///< game time until which every frame is drawn, while a livery or a car settles
 };
 
 }  // namespace vt

@@ -285,6 +285,7 @@ void PopupLiveryEditor::ShowGroundLight() {
             view.car->ApplyGroundLight(active->c);
         }
         view.car->PreviewGroundLight(editingLight);
+        view.Redraw();
     });
 }
 
@@ -485,6 +486,7 @@ void PopupLiveryEditor::OnHidden() {
     Singleton<CarView3D>::DoIfNotNull([](CarView3D& view) {
         if (view.car) {
             view.car->PreviewGroundLight(false);
+            view.Redraw();
         }
     });
 }

@@ -49,8 +49,13 @@ void Stage::Draw() {
     }
 }
 
+// The texture counts the drawing even with no Window, so that the game runs alike with one and without.
 void Stage::DrawToTexture(Camera& camera) {
-    if (Graphics::CanDraw() && camera.target) {
+    if (!camera.target) {
+        return;
+    }
+    camera.target->MarkDrawn();
+    if (Graphics::CanDraw()) {
         DrawCamera(camera, camera.target.Get(), 1);
     }
 }

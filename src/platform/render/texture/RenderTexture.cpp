@@ -9,7 +9,7 @@ VT_CLASS(RenderTexture, Texture);
 
 const Picture& RenderTexture::Pixels() {
     if (Graphics::CanDraw()) {
-        SetPixels(Stage::Get().ReadBack(*this));
+        Keep(Stage::Get().ReadBack(*this));
     }
     return Texture::Pixels();
 }

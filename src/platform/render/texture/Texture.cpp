@@ -43,6 +43,11 @@ const Picture& Texture::Pixels() {
 }
 
 void Texture::SetPixels(Picture picture) {
+    Keep(std::move(picture));
+    ++version;
+}
+
+void Texture::Keep(Picture picture) {
     if (picture.width < 1 || picture.height < 1 || picture.pixels.size() != picture.OffsetOf(0, picture.height)) {
         throw std::invalid_argument("A texture needs a whole picture");
     }
@@ -66,10 +71,12 @@ void Texture::Resize(int newWidth, int newHeight) {
     onDevice = 0;
     hasPicture = false;
     changed = {0, height};
+    ++version;
 }
 
 void Texture::Paste(int left, int top, std::function<Picture()> paint) {
     patches.push_back({left, top, std::move(paint)});
+    ++version;
 }
 
 Color Texture::Sample(Vec2 uv) {

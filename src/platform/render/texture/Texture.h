@@ -39,6 +39,12 @@ public:
     /// Replaces the pixels from (left, top) on. `paint` is called only when somebody needs them.
     void Paste(int left, int top, std::function<Picture()> paint);
 
+    /// Counts the changes of the pixels: new pixels, pastes, resizes, and each time a camera draws into it. Whoever
+    /// keeps a picture made from the texture draws it again when the count has moved.
+    uint64_t Version() const { return version; }
+    /// For the graphics context: a camera has drawn into it.
+    void MarkDrawn() { ++version; }
+
     /// Blends the four nearest pixels, following `wrap`.
     Color Sample(Vec2 uv);
 
@@ -70,6 +76,10 @@ public:
     /// takes `all` of them; otherwise those since the last call. The pixels here are given back.
     std::vector<Patch> TakePatchesForDevice(bool all);
 
+protected:
+    /// Holds these pixels from now on, without counting a change: for a copy of what has been drawn.
+    void Keep(Picture picture);
+
 private:
     void Apply(const Patch& patch);
 
@@ -82,6 +92,7 @@ private:
     bool hasPicture = false;     ///< whether it started from a whole picture, rather than from pastes alone
     std::vector<Patch> painted;  ///< the pastes already made, while it LeavesToDevice
     size_t onDevice = 0;         ///< of them
+    uint64_t version = 0;
 };
 
 }  // namespace vt

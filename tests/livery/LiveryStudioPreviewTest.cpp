@@ -1,0 +1,133 @@
+#include <functional>
+
+#include <gmock/gmock.h>
+
+#include "car/Car.h"
+#include "garage/preview/CarView3D.h"
+#include "livery/LiveryInstance.h"
+#include "livery/LiverySetup.h"
+#include "livery/editor/PopupLiveryEditor.h"
+#include "livery/editor/TransformControls.h"
+#include "platform/render/Picture.h"
+#include "platform/render/Window.h"
+#include "platform/render/scene/Camera.h"
+#include "platform/render/texture/RenderTexture.h"
+#include "platform/ui/pointer/Handlers.h"
+#include "tests/support/LobbyTest.h"
+
+namespace vt {
+namespace {
+
+/// The studio open on a livery, its car at rest, drawing into a texture that the test reads.
+class StudioPreview : public LobbyTest {
+protected:
+    StudioPreview() {
+        EnterLobby();
+        auto livery = std::make_shared<LiverySetup>();
+        livery->skin = "TRUE86_sk2";
+        livery->Init();
+        ShowPopup<PopupLiveryEditor>(livery);
+        RunSeconds(2);
+        preview = Singleton<CarView3D>::Instance();
+    }
+
+    static PopupLiveryEditor& Studio() { return *Singleton<PopupLiveryEditor>::Instance(); }
+
+    Picture Shown() const { return preview->Target()->Pixels(); }
+
+    /// Drags a handle of the studio by some pixels, as one drag of a finger.
+    static void DragHandle(TransformControls::Type type, Vec2 delta) {
+        for (const Ref<TransformControls>& control : Studio().Controls) {
+            if (control->ControlType == type) {
+                control->OnBeginDrag({});
+                control->OnDrag({.delta = delta});
+                control->OnEndDrag({});
+                return;
+            }
+        }
+        FAIL() << "the studio has no handle of type " << static_cast<int>(type);
+    }
+
+    static void SelectSpecial(LiverySpecialID id) {
+        for (const std::shared_ptr<LiveryInstance>& layer : Studio().AssignedTo()->layers) {
+            if (layer->ID == static_cast<uint16_t>(id)) {
+                return Studio().SelectLayer(layer, false);
+            }
+        }
+        FAIL() << "the livery has no special colour " << static_cast<int>(id);
+    }
+
+    Window window{{.kind = Window::Kind::Offscreen}};
+    Ref<CarView3D> preview;
+};
+
+}  // namespace
+
+// Nothing turns the car or moves the camera, so only the edit itself can bring the picture up to date.
+TEST_F(StudioPreview, TheCarAtRestShowsEachEditWithinTwoFrames) {
+    ASSERT_TRUE(preview && preview->car);
+    using enum TransformControls::Type;
+    struct Edit {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Edit edits[] = {
+        {"add a sticker", [] { Studio().AddLayer(); }},
+        {"colour it", [] { DragHandle(COLORHS, {60, -30}); }},
+        {"keep the colour and darken it",
+         [] {
+             Studio().PushColorHistory();
+             DragHandle(COLORV, {0, -300});
+         }},
+        {"paint it the kept colour", [] { Studio().UseColorHistory(0); }},
+        {"move it", [] { DragHandle(POSITION, {200, 100}); }},
+        {"size it", [] { DragHandle(SCALEMAIN, {0, 200}); }},
+        {"turn it", [] { DragHandle(ROTATION, {0, 300}); }},
+        {"mirror it", [] { Studio().SwitchMirror(); }},
+        {"flip it", [] { Studio().SwitchFlip(); }},
+        {"duplicate it and move the copy",
+         [] {
+             Studio().DuplicateLayer();
+             DragHandle(POSITION, {-150, 0});
+         }},
+        {"colour the copy", [] { DragHandle(COLORHS, {-60, 60}); }},
+        {"lay the copy under the other", [] { Studio().LayerDown(); }},
+        {"hide it", [] { Studio().HideLayer(); }},
+        {"undo the hiding", [] { Studio().Undo(); }},
+        {"delete it", [] { Studio().DeleteLayer(); }},
+        {"paint the body",
+         [] {
+             SelectSpecial(LiverySpecialID::MAINCOLOR);
+             DragHandle(COLORHS, {80, 80});
+         }},
+        {"light the ground", [] { SelectSpecial(LiverySpecialID::GROUNDLIGHTCOLOR); }},
+    };
+    for (const Edit& edit : edits) {
+        const Picture before = Shown();
+        const float yaw = preview->RotationParent->LocalEuler().y;
+        edit.make();
+        RunFrames(2);
+        EXPECT_NE(Shown(), before) << edit.name;
+        EXPECT_FLOAT_EQ(preview->RotationParent->LocalEuler().y, yaw) << edit.name;
+        RunSeconds(0.5f);
+    }
+}
+
+// A picture that nothing changes is not drawn again: the preview's camera is off, and its texture is left alone.
+TEST_F(StudioPreview, ACarAtRestThatNothingChangesIsNotDrawnAgain) {
+    ASSERT_TRUE(preview && preview->car);
+    const uint64_t drawn = preview->Target()->Version();
+    RunSeconds(1);
+    EXPECT_EQ(preview->Target()->Version(), drawn);
+    EXPECT_FALSE(preview->cam->IsEnabled());
+
+    Studio().AddLayer();
+    RunFrames(2);
+    EXPECT_GT(preview->Target()->Version(), drawn);
+    RunSeconds(0.5f);
+    const uint64_t redrawn = preview->Target()->Version();
+    RunSeconds(1);
+    EXPECT_EQ(preview->Target()->Version(), redrawn);
+}
+
+}  // namespace vt
