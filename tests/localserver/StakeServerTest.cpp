@@ -4,6 +4,7 @@
 
 #include "events/StakeData.h"
 #include "events/StakeRecord.h"
+#include "localserver/computer/ComputerRuns.h"
 #include "race/record/CarRecord.h"
 #include "race/record/CarRecordSave.h"
 #include "tests/support/OnlineTest.h"
@@ -67,6 +68,21 @@ TEST_F(Stakes, AFreshServerOpensOneForEachTierBetweenTwoOfTheComputersRuns) {
     for (const auto tier : {Tier1, Tier2, Tier3}) {
         EXPECT_EQ(OfTier(*again, tier)->ID, OfTier(*first, tier)->ID);
     }
+}
+
+TEST_F(Stakes, AreNotOpenedInATierWithoutAPlayableRacePairWhichTheServerSaysWithTheCause) {
+    ComputerRuns runs = ComputerRuns::Served();
+    ASSERT_EQ(runs.stakes.size(), 3u);
+    runs.stakes[1] = {Bytes(65'536, 1)};  // one more byte than the wire gives a race pair
+    runs.stakes.pop_back();
+    ComputerRuns::Use(std::move(runs));
+    ExpectError("opens no stake of tier 2: its race pair of 65536 bytes is longer");
+    ExpectError("opens no stake of tier 3: the computer's runs file");
+    ExpectError("computer_runs");
+
+    const auto set = List();
+    ASSERT_EQ(set->Set.size(), 1u);
+    EXPECT_EQ(set->Set[0]->Tier, Tier1);
 }
 
 TEST_F(Stakes, CountTheWholeBetOfEachPlayerOnceAndRefuseNonsense) {

@@ -1,5 +1,9 @@
 #include "localserver/computer/ComputerRuns.h"
 
+#include <atomic>
+#include <deque>
+#include <mutex>
+
 #include <fmt/format.h>
 
 #include "localserver/computer/ComputerPlayers.h"
@@ -24,6 +28,11 @@ namespace vt {
 namespace {
 
 constexpr std::string_view kFile = "computer/runs.yaml";
+
+// The server's threads may still read runs that a test has replaced, so every set given to Use lives on.
+std::mutex usedMutex;
+std::deque<ComputerRuns> allUsed;
+std::atomic<const ComputerRuns*> used = nullptr;
 
 template <class T>
 T Number(const Yaml& yaml) {
@@ -77,12 +86,22 @@ std::string WriteRun(const ComputerRun& run, std::string_view indent) {
 
 }  // namespace
 
-const ComputerRuns& ComputerRuns::Built() {
+std::filesystem::path ComputerRuns::BuiltFile() {
+    return Content::GeneratedFolder() / kFile;
+}
+
+const ComputerRuns& ComputerRuns::Served() {
     static const ComputerRuns built = [] {
-        const std::filesystem::path file = Content::GeneratedFolder() / kFile;
+        const std::filesystem::path file = BuiltFile();
         return std::filesystem::exists(file) ? Read(file) : ComputerRuns();
     }();
-    return built;
+    const ComputerRuns* given = used.load();
+    return given ? *given : built;
+}
+
+void ComputerRuns::Use(ComputerRuns runs) {
+    const std::scoped_lock lock(usedMutex);
+    used = &allUsed.emplace_back(std::move(runs));
 }
 
 ComputerRuns ComputerRuns::Read(const std::filesystem::path& file) {

@@ -34,8 +34,13 @@ public:
     /// The word whose hash, with "_" and a day's number, lays that day's road of every weekly ranking.
     static constexpr std::string_view kWeekRoad = "Week";
 
-    /// From the generated content. Without the file there are none, and the groups and rooms have real players only.
-    static const ComputerRuns& Built();
+    /// Where the build writes them, in the generated content.
+    static std::filesystem::path BuiltFile();
+    /// The runs that the server serves: those of BuiltFile(), unless a test has given others to Use. Without the file
+    /// there are none, and the groups and rooms have real players only.
+    static const ComputerRuns& Served();
+    /// Has the server serve `runs` from now on, in place of the built ones: for a test, before its server answers.
+    static void Use(ComputerRuns runs);
     /// Throws ContentError for a file that is not of this form.
     static ComputerRuns Read(const std::filesystem::path& file);
     /// The file's text.

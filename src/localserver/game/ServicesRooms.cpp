@@ -27,7 +27,7 @@ void CreateTables(Database& database) {
 
 /// Some of the runs on the room's road, others in the next room.
 void SeatComputerRacers(Database& database, const std::string& room, std::string_view road, int64_t number) {
-    const std::span<const ComputerRun> runs = ComputerRuns::Built().OnRoomRoad(road);
+    const std::span<const ComputerRun> runs = ComputerRuns::Served().OnRoomRoad(road);
     for (int64_t seat = 0; seat < std::min<int64_t>(kComputerMembers, std::ssize(runs)); ++seat) {
         const ComputerRun& run = runs[(number + seat) % std::ssize(runs)];
         database.Run("INSERT OR IGNORE INTO room_records VALUES(?, ?, ?)", room, ComputerPlayer::IdOf(run.player),

@@ -1,13 +1,19 @@
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <iterator>
+#include <mutex>
 #include <numeric>
 #include <optional>
 #include <ranges>
+#include <string_view>
 #include <tuple>
+
+#include <fmt/format.h>
 
 #include "localserver/computer/ComputerRuns.h"
 #include "localserver/game/Services.h"
+#include "platform/core/log/Console.h"
 
 // The betting event. Each of the three tiers runs one stake at a time: a league race between two of the computer's
 // players, whose runs the build drove, on which every player's chips count. A stake takes bets until its end, and its
@@ -119,13 +125,37 @@ RacePair ReadPair(const Bytes& message) {
     return pair;
 }
 
-/// The tier's race pairs of the computer's players take turns. None when the build drove none, which it always does.
+/// Without a stake the event's cards wait for one for good, so a tier that opens none is a fault of the build, which
+/// drives the race pairs. It is logged once for each tier, since every request of the event would find it again.
+void ReportNoStake(int64_t tier, std::string_view cause) {
+    static std::array<std::once_flag, kTierSeconds.size()> reported;
+    std::call_once(reported.at(tier),
+                   [&] { Console::Error("The local server opens no stake of tier {}: {}", tier + 1, cause); });
+}
+
+std::string MissingPairs() {
+    const std::filesystem::path file = ComputerRuns::BuiltFile();
+    const std::string found = std::filesystem::exists(file) ? "holds no race pair for it" : "is missing";
+    return fmt::format(
+        "the computer's runs file {} {}. The build drives it with make-runs (the computer_runs target), "
+        "and a program that runs the server depends on it through game_content.",
+        file.string(), found);
+}
+
+/// The tier's race pairs of the computer's players take turns. None when the build drove none for the tier.
 std::optional<RacePair> PairFor(int64_t tier, int64_t earlier) {
-    const std::span<const ComputerRuns::RacePair> pairs = ComputerRuns::Built().OfTier(tier);
-    if (pairs.empty() || std::ssize(pairs[0]) > kLongestRecording) {
+    const std::span<const ComputerRuns::RacePair> pairs = ComputerRuns::Served().OfTier(tier);
+    if (pairs.empty()) {
+        ReportNoStake(tier, MissingPairs());
         return std::nullopt;
     }
-    return ReadPair(pairs[earlier % std::ssize(pairs)]);
+    const ComputerRuns::RacePair& pair = pairs[earlier % std::ssize(pairs)];
+    if (std::ssize(pair) > kLongestRecording) {
+        ReportNoStake(tier, fmt::format("its race pair of {} bytes is longer than the {} that a stake carries.",
+                                        pair.size(), kLongestRecording));
+        return std::nullopt;
+    }
+    return ReadPair(pair);
 }
 
 /// A new stake for a tier whose last one has ended. The racer with the better time wins, as the replay shows.

@@ -81,7 +81,7 @@ int64_t WeekOf(std::string_view id) {
 
 /// Seats the computer's players in the group, with the runs of each day that has begun.
 void SeatComputerRacers(Database& database, int64_t week, int64_t tier, int64_t now) {
-    const std::span<const std::vector<ComputerRun>> days = ComputerRuns::Built().OfWeek(SeasonOf(week));
+    const std::span<const std::vector<ComputerRun>> days = ComputerRuns::Served().OfWeek(SeasonOf(week));
     const int64_t today = (now - (week - kDaysPerWeek * kSecondsPerDay)) / kSecondsPerDay;
     for (int64_t day = 0; day < std::ssize(days) && day <= today; ++day) {
         for (const ComputerRun& run : days[day]) {
@@ -124,7 +124,7 @@ void WriteGroup(Database& database, int64_t week, int64_t tier, Reply& reply) {
 
 void Services::PrepareWeeklyRanking(Database& database) {
     CreateTables(database);
-    ComputerRuns::Built();
+    ComputerRuns::Served();
     IdOf(database, CurrentSeason().end);
 }
 
