@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -20,8 +21,10 @@
 #include "game/controller/Game.h"
 #include "game/loading/LoadingUI.h"
 #include "game/profile/GamePlayer.h"
+#include "game/profile/RaceCollection.h"
 #include "localserver/game/Wire.h"
 #include "online/network/MVNetwork.h"
+#include "platform/core/date/WallClock.h"
 #include "platform/core/text/Format.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/controls/Slider.h"
@@ -29,6 +32,7 @@
 #include "platform/ui/graphics/Text.h"
 #include "progress/ScheduleConfig.h"
 #include "tests/support/LobbyTest.h"
+#include "tests/support/OnlineTest.h"
 
 namespace vt {
 namespace {
@@ -456,6 +460,131 @@ TEST_F(BettingPage, TheRepeatingMedalStepsAreAGroupOfTheirOwnBelowTheirTitle) {
     RunSeconds(1);
     EXPECT_EQ(topOf(*repeating.BG, repeating), titleBottom);
     EXPECT_EQ(topOf(*regular.BG, regular), topOf(*regular.GetNode().Get<Rect>(), regular));
+}
+
+/// The betting page against the game server, on a phone whose clock is off by less than the game corrects. The
+/// server's first tier runs a stake of ten minutes at a time and opens the next at the first request after its end.
+class BettingOnAnUncorrectedClock : public OnlineTest {
+protected:
+    void SetUp() override {
+        server.SeatComputerPlayers();
+        ASSERT_TRUE(Register());
+        player->RaceCollection->Reset();
+        Spawn("{name: MetaGame, use: scenes/MetaGame}");
+        RunFor(1);
+    }
+
+    /// The phone's clock runs that many minutes ahead of the server's, or behind when negative.
+    void SetSkew(int minutes) {
+        ASSERT_LE(std::abs(minutes * 60), Game::settings().CheatingSaveTime) << "the game leaves the skew alone";
+        // Phone and server share one clock here: a correction the other way gives the player's clock the lead that a
+        // phone's own clock would have.
+        Game::ServerTimeCorrection = -minutes * 60;
+        player->HighestNow = 0;
+    }
+
+    void OpenPage() {
+        player->Event1 = 500;
+        PopupSpeedStake::Open();
+        page = Singleton<PopupSpeedStake>::Instance();
+        ASSERT_TRUE(page);
+        Poll();
+    }
+
+    /// Lets a poll go out and its reply be drawn.
+    void Poll() { RunFor(7); }
+
+    Ref<StakeItem> CardOf(SpeedStakeEventConfig::Tier tier) const {
+        const auto card = std::ranges::find_if(page->Cards, [tier](const Ref<StakeItem>& each) {
+            return each && each->GetNode().IsActive() && each->IsAssigned() && each->AssignedTo()->Tier == tier;
+        });
+        return card == page->Cards.end() ? Ref<StakeItem>() : *card;
+    }
+
+    /// What the card of a tier shows: whether it takes bets and for how many minutes more, or the words on its cover.
+    std::string Shows(SpeedStakeEventConfig::Tier tier) const {
+        const Ref<StakeItem> card = CardOf(tier);
+        if (!card) {
+            return "no card";
+        }
+        const StakeItem& shown = *card;
+        const StakeData& stake = *shown.AssignedTo();
+        const bool hasRecord = !stake.ID.empty() && StakeRecord::Get(stake.ID);
+        if (shown.Mask->IsActive()) {
+            return shown.MaskText->GetText() + (hasRecord ? "" : ", no record");
+        }
+        if (shown.Outcome->IsActive()) {
+            return "decided";
+        }
+        const double left = (DateTime::FromBinary(stake.EndTime) - GamePlayer::Now()).TotalMinutes();
+        return Format("bets for {0} minutes{1}", std::ceil(left), shown.Bets->IsActive() ? "" : ", but no buttons");
+    }
+
+    Ref<PopupSpeedStake> page;
+};
+
+TEST_F(BettingOnAnUncorrectedClock, ACardClosesItsStakeByThePhonesClockAndTakesTheNextOnceTheServerOpensIt) {
+    using enum SpeedStakeEventConfig::Tier;
+    const std::string loading = Game::localization->Get(Localization::EKey::LEADERBOARDPROCESSING);
+    const std::string noRecord = ", no record";
+    struct Moment {
+        double minutes;  ///< after the page was opened, on the server's clock
+        std::string firstTier;
+    };
+    struct Case {
+        int skewMinutes;
+        bool bets;  ///< on the first tier's stake, at once
+        std::vector<Moment> moments;
+        std::string secondTierAtFirst;  ///< the second tier runs half-hour stakes
+    };
+    // A phone five minutes fast sees each stake five minutes short, and its end five minutes before the server
+    // opens the next; a bet on it waits for the result, which comes a minute after the server's end. One twelve
+    // minutes fast sees every stake of the first tier ended on arrival: the tier has no stake that can be bet on and
+    // shows its empty slot, while the second tier still does. A phone five minutes slow holds on to each stake until
+    // its own clock ends it, and so still offers bets when the server has closed it, and shows the result before its
+    // own end; then it takes the stake that the server opened meanwhile. The bet comes last, since its stake keeps
+    // the tier's card until its payout is taken. The page stays open through each case.
+    for (const auto& [skew, bets, moments, secondTier] : {
+             Case{0, false, {{0, "bets for 10 minutes"}, {11, "bets for 10 minutes"}}, "bets for 30 minutes"},
+             Case{5,
+                  false,
+                  {{0, "bets for 5 minutes"}, {6, loading + noRecord}, {11, "bets for 5 minutes"}},
+                  "bets for 25 minutes"},
+             Case{12,
+                  false,
+                  {{0, loading + noRecord}, {11, loading + noRecord}, {22, loading + noRecord}},
+                  "bets for 18 minutes"},
+             Case{-5,
+                  false,
+                  {{0, "bets for 15 minutes"},
+                   {10.5, "bets for 5 minutes"},
+                   {11.5, "decided"},
+                   {16, "bets for 10 minutes"}},
+                  "bets for 35 minutes"},
+             Case{5, true, {{0, "bets for 5 minutes"}, {6, loading}, {10.5, loading}, {11.5, "decided"}}, ""},
+         }) {
+        // Each case starts when every tier opens a stake afresh.
+        AdvanceClock(2 * 60 * 60);
+        const DateTime start = WallClock::UtcNow();
+        SetSkew(skew);
+        OpenPage();
+        if (!secondTier.empty()) {
+            EXPECT_EQ(Shows(Tier2), secondTier) << skew;
+        }
+        for (const auto& [minutes, firstTier] : moments) {
+            AdvanceClock(std::max(start.AddMinutes(minutes) - WallClock::UtcNow(), TimeSpan()));
+            Poll();
+            EXPECT_EQ(Shows(Tier1), firstTier) << skew << " minutes off, " << minutes << " minutes in";
+            if (bets && minutes == 0) {
+                ASSERT_TRUE(CardOf(Tier1));
+                CardOf(Tier1)->OnLeftButton();
+                Poll();
+                ASSERT_EQ(StakeRecord::Get(CardOf(Tier1)->AssignedTo()->ID)->BetAmountServer, 10);
+            }
+        }
+        page->OnClose();
+        EXPECT_NEAR((GamePlayer::Now() - WallClock::Now()).TotalMinutes(), skew, 0.01) << "the skew has held";
+    }
 }
 
 }  // namespace
