@@ -198,15 +198,14 @@ void PopupCardDetails::ShowCar(const Card& card) {
     const std::string model = Card::GetResourceName(card, cosmetics.get());
     Singleton<CarView3D>::DoIfNotNull([&](CarView3D& view) {
         view.LoadingUI = LoadingIndicator->GetNode();
-        if (const std::shared_ptr<LiverySetup> viewed = LiverySetup::Get(viewingSkin, false)) {
-            view.SetLivery(viewed, false);
+        // The livery in view, or else the one the car wears.
+        const std::shared_ptr<LiverySetup> viewed = LiverySetup::Get(viewingSkin, false);
+        if (const std::shared_ptr<LiverySetup> shown = viewed ? viewed : cosmetics->livery) {
+            view.SetLivery(shown, false);
         }
         const bool heldAnother = !view.AssignedTo().empty() && view.AssignedTo() != model;
         if (view.AssignedTo() != model || (!view.IsSpawning() && view.GetSpawnedCar() != model)) {
             view.Assign(model);
-        }
-        if (cosmetics->livery) {
-            view.SetLivery(cosmetics->livery, false);
         }
         view.SetRendering(true);
         Image3D->SetTexture(view.Target());

@@ -162,31 +162,45 @@ Ref<RenderTexture> CarView3D::Target() const {
 void CarView3D::Assign(std::string skinName) {
     MPBehaviourOf::Assign(skinName);
     spawning = StartRoutine(Spawn(skinName));
-
-    const std::shared_ptr<SkinData> skin = SkinOrMadeUp(skinName);
-    const std::shared_ptr<Card> card = Game::gamePlayer ? Game::gamePlayer->GetOwnedOrNewCard(skin->ForCar) : nullptr;
-    const int rank = card ? static_cast<int>(card->rank) : 0;
-
+    DressStudio();
     if (ReplacementTexture) {
-        GroundFront->materials = {LiveryGroundFrontMaterial};
-        for (const Ref<Node>& probe : Probes) {
-            probe->SetActive(false);
-        }
-        SetActiveIfNeeded(LiveryProbe, true);
         cam->target = ReplacementTexture;
-    } else {
-        if (!RarityGroundFrontMaterials.empty()) {
-            const int last = static_cast<int>(RarityGroundFrontMaterials.size()) - 1;
-            GroundFront->materials = {RarityGroundFrontMaterials[Clamp(rank, 0, last)]};
-        }
-        ShowRankOfStudio(rank);
-        SetActiveIfNeeded(LiveryProbe, false);
     }
 
     if (Singleton<MainUI>::Instance()) {
         Graphics::GetQuality().shadowDistance = ShadowDistance;
     }
     Flipped = false;
+}
+
+// A caller's texture has a floor and a light of its own; the preview's own picture shows the studio of the card's rank.
+void CarView3D::DressStudio() {
+    if (ReplacementTexture) {
+        GroundFront->materials = {LiveryGroundFrontMaterial};
+        for (const Ref<Node>& probe : Probes) {
+            probe->SetActive(false);
+        }
+        SetActiveIfNeeded(LiveryProbe, true);
+        return;
+    }
+
+    const std::shared_ptr<SkinData> skin = SkinOrMadeUp(AssignedTo());
+    const std::shared_ptr<Card> card = Game::gamePlayer ? Game::gamePlayer->GetOwnedOrNewCard(skin->ForCar) : nullptr;
+    const int rank = card ? static_cast<int>(card->rank) : 0;
+    if (!RarityGroundFrontMaterials.empty()) {
+        const int last = static_cast<int>(RarityGroundFrontMaterials.size()) - 1;
+        GroundFront->materials = {RarityGroundFrontMaterials[Clamp(rank, 0, last)]};
+    }
+    ShowRankOfStudio(rank);
+    SetActiveIfNeeded(LiveryProbe, false);
+}
+
+void CarView3D::DropReplacementTexture() {
+    ReplacementTexture = nullptr;
+    cam->target = rt;
+    if (IsAssigned()) {
+        DressStudio();
+    }
 }
 
 // Probe i lights rank i; the last one stands in for a rank that has none.
@@ -202,9 +216,11 @@ void CarView3D::RespawnCar(std::string skinName) {
     StartRoutine(Spawn(std::move(skinName)));
 }
 
+// The renderer destroys the texture of the livery that it drew before, so the car shown puts on the new one at once.
 void CarView3D::SetLivery(const std::shared_ptr<LiverySetup>& livery, bool highQuality) {
     Singleton<LiveryRenderer>::DoIfNotNull(
         [&](LiveryRenderer& renderer) { LiveryTexture = renderer.GetEditorLivery(livery, highQuality); });
+    ApplyLivery();
     drawUntil = Time::Now() + kSettleSeconds;
     ResetView();
 }
@@ -406,8 +422,7 @@ void CarView3D::Clean() {
     StartRoutine(DrawOnceEmpty());
 
     SetActiveIfNeeded(LoadingUI, false);
-    ReplacementTexture = nullptr;
-    cam->target = rt;
+    DropReplacementTexture();
     zoom = 0;
     yOffset = 0;
     offset = {};
@@ -422,8 +437,7 @@ Routine CarView3D::DrawOnceEmpty() {
 
 void CarView3D::Hide() {
     SetRendering(false);
-    ReplacementTexture = nullptr;
-    cam->target = rt;
+    DropReplacementTexture();
     zoom = 0;
     offset = {};
 }

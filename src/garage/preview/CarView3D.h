@@ -90,6 +90,8 @@ public:
     void SetLivery(Ref<RenderTexture> texture) { LiveryTexture = texture; }
 
     void ResetView();
+    /// Draws into its own texture again, in the studio of the car's rank, once a caller's texture is let go.
+    void DropReplacementTexture();
     /// Takes the car away. The picture is drawn once more without it.
     void Clean();
     void Hide();
@@ -134,6 +136,7 @@ private:
     void OnLateFrame() override;
 
     void CreateTexture();
+    void DressStudio();
     void ShowRankOfStudio(int rank);
     Routine Spawn(std::string skinName);
     void SetUpCar(Ref<Car> spawned);

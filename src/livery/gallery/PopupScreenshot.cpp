@@ -108,8 +108,7 @@ void PopupScreenshot::ReleasePicture() {
         view.ClearMargin = 0;
         // A camera whose texture is gone would draw onto the screen.
         if (view.ReplacementTexture == rt) {
-            view.ReplacementTexture = nullptr;
-            view.cam->target = view.Target();
+            view.DropReplacementTexture();
         }
     });
     Destroy(std::exchange(rt, nullptr));

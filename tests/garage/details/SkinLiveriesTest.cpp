@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "car/Car.h"
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupSimpleMessage.h"
 #include "framework/settings/GameSettings.h"
@@ -9,9 +10,11 @@
 #include "game/profile/CarSkinAsignment.h"
 #include "game/profile/Card.h"
 #include "garage/details/PopupCardDetails.h"
+#include "garage/preview/CarView3D.h"
 #include "garage/tiles/SkinItemUI.h"
 #include "livery/LiveryConfig.h"
 #include "livery/LiveryDataOperation.h"
+#include "livery/LiveryRenderer.h"
 #include "livery/LiverySetup.h"
 #include "livery/NewLiverySetup.h"
 #include "livery/editor/PopupLiveryEditor.h"
@@ -23,6 +26,8 @@
 #include "platform/core/json/Json.h"
 #include "platform/core/reflect/Enum.h"
 #include "platform/render/material/Material.h"
+#include "platform/render/scene/MeshRenderer.h"
+#include "platform/render/texture/RenderTexture.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/controls/Button.h"
@@ -218,6 +223,63 @@ TEST_F(SkinLiveries, APhotoLeftByTheBackKeyLeavesNoWayBackForTheNextOpener) {
     photo.OnClose();
     RunFrames();
     EXPECT_FALSE(Singleton<PopupCardDetails>::Instance()->popup.canvas->IsEnabled());
+}
+
+// Each showing of the details puts the livery in view on the car at once, even when the car stays, so that the car
+// never wears a texture that the renderer has let go of in the meantime.
+TEST_F(SkinLiveries, TheCarWearsTheLiveryInViewAfterTheDetailsAreShownAgain) {
+    const std::shared_ptr<LiverySetup> worn = Store();
+    const std::shared_ptr<LiverySetup> other = Store();
+    player->SetSkin(card->type, std::to_string(worn->ID));
+    PopupCardDetails& details = Open();
+    Paintable(details).Liveries[1]->OnDetails();
+    RunSeconds(1);
+    ASSERT_EQ(Paintable(details).Liveries[1]->AssignedTo()->ID, other->ID);
+
+    details.ReAssign();
+    RunSeconds(1);
+    const Ref<CarView3D> preview = Singleton<CarView3D>::Instance();
+    ASSERT_TRUE(preview->car);
+    const Ref<RenderTexture> painted = Singleton<LiveryRenderer>::Instance()->GetEditorLivery(
+        LiverySetup::Get(std::to_string(other->ID), false), false);
+    int paintedMaterials = 0;
+    for (const Ref<MeshRenderer>& renderer : preview->car->GetNode().GetAllInChildren<MeshRenderer>(Search::All)) {
+        for (size_t slot = 0; slot < renderer->materials.size(); ++slot) {
+            const Ref<Material> material = renderer->MaterialAt(slot);
+            if (material->textures.contains("_LiveryTex")) {
+                EXPECT_EQ(material->textures.at("_LiveryTex"), Ref<Texture>(painted)) << renderer->GetNode().Path();
+                ++paintedMaterials;
+            }
+        }
+    }
+    EXPECT_GT(paintedMaterials, 0);
+}
+
+// The photo draws the car on a floor and in a light of its own; the car's details keep the studio of its rank.
+TEST_F(SkinLiveries, AfterThePhotoTheDetailsShowTheCarInTheStudioOfItsRankAgain) {
+    player->SetSkin(card->type, kPaintable);
+    Open();
+    const Ref<CarView3D> preview = Singleton<CarView3D>::Instance();
+    const auto studio = [&] {
+        std::vector<bool> lit;
+        for (const Ref<Node>& probe : preview->Probes) {
+            lit.push_back(probe->IsActive());
+        }
+        return std::tuple{preview->GroundFront->materials, lit, preview->LiveryProbe->IsActive()};
+    };
+    const auto before = studio();
+    ASSERT_FALSE(std::get<2>(before));
+
+    PopupScreenshot& photo = *Singleton<PopupScreenshot>::Instance();
+    photo.ReopenTo = card;
+    photo.Assign(Game::settings().GetSkin(kPaintable));
+    photo.popup.Show();
+    RunSeconds(1);
+    ASSERT_TRUE(std::get<2>(studio())) << "the photo has a light of its own";
+    photo.OnClose();
+    RunSeconds(1);
+    ASSERT_TRUE(IsOpen<PopupCardDetails>());
+    EXPECT_EQ(studio(), before);
 }
 
 TEST_F(SkinLiveries, ASkinThatComesWithAPlateShowsItOnItsRowAndWhileItIsViewed) {
