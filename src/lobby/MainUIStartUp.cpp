@@ -88,6 +88,12 @@ void RunGuarded(const std::function<void()>& step) {
     }
 }
 
+/// A step that changes the profile, whose views then draw the change once, each in the guard: a page that cannot draw
+/// keeps neither the other views from showing it nor the player from the rest of the start-up.
+void ChangeProfile(const std::function<void()>& change) {
+    RunGuarded([&] { NotificationBatch::Run(Game::gamePlayer, change, RunGuarded); });
+}
+
 template <class View, class Step>
 void Guarded(Step step) {
     RunGuarded([&] { Singleton<View>::DoIfNotNull(step); });
@@ -118,21 +124,30 @@ void LetTopBarFollow(HSnapSwiping& swiper) {
     };
 }
 
+void GrantAuctionGems() {
+    const std::shared_ptr<GamePlayer> player = Game::gamePlayer;
+    for (const int32_t gems : std::exchange(player->auctionGems, {})) {
+        player->SetHardCurrency(player->HardCurrency + gems);
+    }
+    MPBehaviour::NotifyChange(player);
+}
+
+void GrantFirstAuctionReward() {
+    std::vector<UniAmount>& waiting = Game::gamePlayer->auctionRewards;
+    const UniAmount reward = waiting.front();
+    waiting.erase(waiting.begin());
+    UniAmount::ExpandAndCollect({reward});
+    MPBehaviour::NotifyChange(Game::gamePlayer);
+}
+
 Routine GrantAuctionResults() {
-    if (const std::shared_ptr<GamePlayer> player = Game::gamePlayer; !player->auctionGems.empty()) {
-        for (const int32_t gems : std::exchange(player->auctionGems, {})) {
-            player->SetHardCurrency(player->HardCurrency + gems);
-        }
-        MPBehaviour::NotifyChange(player);
+    if (!Game::gamePlayer->auctionGems.empty()) {
+        ChangeProfile(GrantAuctionGems);
     }
 
     while (!Game::gamePlayer || !Game::gamePlayer->auctionRewards.empty()) {
         if (Game::gamePlayer && !PopupSystem::ShowingPopup()) {
-            std::vector<UniAmount>& waiting = Game::gamePlayer->auctionRewards;
-            const UniAmount reward = waiting.front();
-            waiting.erase(waiting.begin());
-            UniAmount::ExpandAndCollect({reward});
-            MPBehaviour::NotifyChange(Game::gamePlayer);
+            ChangeProfile(GrantFirstAuctionReward);
         }
         co_await NextFrame();
     }
@@ -245,12 +260,11 @@ void MainUI::BindTopBar() {
 }
 
 void MainUI::Welcome() {
-    // Offering the plate draws the profile's views again, and a page that cannot draw must not keep a new player from
-    // the rest of the start-up, as it does not at the binding.
-    RunGuarded([] { Game::gamePlayer->AddPlateToUnlock(kWelcomePlate); });
+    ChangeProfile([] { Game::gamePlayer->AddPlateToUnlock(kWelcomePlate); });
     SettingsStore::SetInt("SuccessfulStart", 1);
     SettingsStore::Save();
-    Singleton<Game>::DoIfNotNull([](Game& game) { game.ProcessSchema(); });
+    // A link may bring a plate or an invitation, which the profile's views draw.
+    ChangeProfile([] { Singleton<Game>::DoIfNotNull([](Game& game) { game.ProcessSchema(); }); });
 
     if (!Game::gamePlayer->GDPR && Game::IsEUCountry() && !Game::settings().CNVersion && Device::IsAndroid()) {
         StartRoutine(GDPR());

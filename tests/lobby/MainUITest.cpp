@@ -4,13 +4,16 @@
 #include "events/MilestoneItem.h"
 #include "events/SocialPageUI.h"
 #include "events/VeloRankHeaderItem.h"
+#include "framework/component/MappedResource.h"
 #include "framework/component/Singleton.h"
 #include "framework/popups/PopupSystem.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/settings/MetaGame.h"
+#include "framework/utilities/LHelp.h"
 #include "game/amounts/UniAmount.h"
 #include "game/amounts/UniIDs.h"
 #include "game/controller/Game.h"
+#include "game/controller/PublisherSettings.h"
 #include "game/loading/GameMode.h"
 #include "game/loading/LoadingUI.h"
 #include "game/loading/SceneReadyMarker.h"
@@ -24,9 +27,11 @@
 #include "lobby/navigation/BottomBarUI.h"
 #include "lobby/navigation/SpecialListItem.h"
 #include "platform/audio/Audio.h"
+#include "platform/device/Device.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
 #include "tests/support/LobbyTest.h"
 
 namespace vt {
@@ -45,16 +50,19 @@ protected:
         return {};
     }
 
-    /// A part that the content lacks makes the social page throw whenever it draws.
+    /// A part that the content lacks makes the social page throw whenever it draws. The start-up runs to its end.
     void StartWithAPageThatCannotDraw() {
         Spawn("{name: MetaGame, use: scenes/MetaGame}");
         Destroy(Singleton<SocialPageUI>::Instance()->VeloRankHeaderItem->GetNode());
         ExpectError("VeloRankHeaderItem");
-        RunSeconds(1);
+        RunSeconds(kWholeStartUpSeconds);
 
         EXPECT_TRUE(SceneReadyMarker::IsSceneReady());
         EXPECT_TRUE(Game::Ready);
     }
+
+    /// Past the welcome, the piggy-bank offer's frames and the wait before the purchase recovery.
+    static constexpr float kWholeStartUpSeconds = 3;
 };
 
 TEST_F(Lobby, ShowsTheWayToTheNextLeagueAndNoneAtTheTop) {
@@ -103,6 +111,45 @@ TEST_F(Lobby, StartsUpANewPlayerPastAPageThatCannotDraw) {
     StartWithAPageThatCannotDraw();
     EXPECT_EQ(SettingsStore::GetInt("SuccessfulStart"), 1);
     EXPECT_TRUE(player->HasPlate("02_Welcome"));
+}
+
+// What a returning player brings makes the start-up draw the profile again after its binding. Each time the player
+// gets it and sees the gems that it leaves, and the start-up goes on to its last step, the recovery of an interrupted
+// payment.
+TEST_F(Lobby, StartsUpAReturningPlayerWithGrantsPastAPageThatCannotDraw) {
+    const std::string plateLink = "velotrax://plt=" + PublisherSettings::Get().PlateAccessCode;
+    MappedResourceMap::Map().records.push_back({"15_Vgvtahw", "NamePlate"});
+    struct Case {
+        std::string_view brought;
+        std::function<void()> bring;
+        std::function<bool()> isGranted;
+    };
+    const Case cases[] = {
+        {"auction gems", [&] { player->auctionGems = {5, 7}; }, [&] { return player->HardCurrency == 12; }},
+        {"an auction reward", [&] { player->auctionRewards = {UniAmount::Currency(UniIDs::SoftCurrency, 30)}; },
+         [&] { return player->SoftCurrency == 30; }},
+        {"a plate link", [&] { Device::Current().openingLink = plateLink; },
+         [&] { return player->HasPlate("15_Vgvtahw"); }},
+    };
+    for (const auto& [brought, bring, isGranted] : cases) {
+        SCOPED_TRACE(brought);
+        player->AddPlateToUnlock("02_Welcome");
+        player->HardCurrency = 0;
+        player->SoftCurrency = 0;
+        player->DDealCurrentID = "interrupted";
+        SettingsStore::SetInt("SuccessfulStart", 0);
+        Game::Ready = false;
+        bring();
+
+        StartWithAPageThatCannotDraw();
+        EXPECT_TRUE(isGranted());
+        EXPECT_EQ(Singleton<TopBarUI>::Instance()->HardCurrency->GetText(),
+                  LHelp::FormatCurrency(player->HardCurrency));
+        EXPECT_EQ(SettingsStore::GetInt("SuccessfulStart"), 1);
+        EXPECT_EQ(player->DDealCurrentID, "");
+        Destroy(NodeAt("MetaGame"));
+        RunFrames();
+    }
 }
 
 TEST_F(Lobby, OpensOnThePageOfTheRaceJustRunUnlessAnotherWasAskedFor) {
