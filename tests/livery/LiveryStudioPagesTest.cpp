@@ -105,7 +105,7 @@ TEST_F(LiveryStudioPages, ASpecialColoursRowShowsItsKindInWhiteAndAStickersRowIt
     EXPECT_GE(specialIcons.size(), 2u) << "each kind has an icon of its own";
 }
 
-TEST_F(LiveryStudioPages, TheActiveRowFollowsTheColourWheelAStepBehind) {
+TEST_F(LiveryStudioPages, TheActiveRowFollowsTheColourWheelStepByStep) {
     PopupLiveryEditor& studio = Studio();
     studio.AddLayer();
     const auto& layer = studio.AssignedTo()->layers.front();
@@ -122,13 +122,14 @@ TEST_F(LiveryStudioPages, TheActiveRowFollowsTheColourWheelAStepBehind) {
     const Image& icon = *(*row)->Icon;
     ASSERT_EQ(icon.GetColor(), layer->c);
 
-    // The row draws before the handle writes the layer.
+    // The row draws once the handle has written the layer, so that it shows what the car shows after each step.
     (*wheel)->OnStepMovement(90);
     const Color afterOneStep = layer->c;
     EXPECT_NE(afterOneStep, (Color{1, 0, 0, 1}));
-    EXPECT_EQ(icon.GetColor(), (Color{1, 0, 0, 1}));
-    (*wheel)->OnStepMovement(90);
     EXPECT_EQ(icon.GetColor(), afterOneStep);
+    (*wheel)->OnStepMovement(90);
+    EXPECT_NE(layer->c, afterOneStep);
+    EXPECT_EQ(icon.GetColor(), layer->c);
 }
 
 TEST_F(LiveryStudioPages, ADebugBuildPaintsTheLiveryAgainStickerByStickerAndOthersCannot) {

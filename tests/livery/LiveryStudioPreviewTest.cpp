@@ -10,7 +10,9 @@
 #include "livery/editor/TransformControls.h"
 #include "platform/render/Picture.h"
 #include "platform/render/Window.h"
+#include "platform/render/material/Material.h"
 #include "platform/render/scene/Camera.h"
+#include "platform/render/scene/MeshRenderer.h"
 #include "platform/render/texture/RenderTexture.h"
 #include "platform/ui/pointer/Handlers.h"
 #include "tests/support/LobbyTest.h"
@@ -110,6 +112,22 @@ TEST_F(StudioPreview, TheCarAtRestShowsEachEditWithinTwoFrames) {
         EXPECT_NE(Shown(), before) << edit.name;
         EXPECT_FLOAT_EQ(preview->RotationParent->LocalEuler().y, yaw) << edit.name;
         RunSeconds(0.5f);
+    }
+}
+
+// The car's ground lights show the colour that their layer holds once a drag ends, however short the drag was: a
+// flick of the wheel is one step.
+TEST_F(StudioPreview, TheGroundLightsShowTheColourThatAFlickOfTheWheelLeaves) {
+    ASSERT_TRUE(preview && preview->car);
+    using enum TransformControls::Type;
+    SelectSpecial(LiverySpecialID::GROUNDLIGHTCOLOR);
+    RunFrames();
+    DragHandle(COLORHS, {-80, 40});
+    const Color light = Studio().Editing().Active()->c;
+    ASSERT_FALSE(preview->car->GroundLights.empty());
+    for (const Ref<MeshRenderer>& lamp : preview->car->GroundLights) {
+        EXPECT_TRUE(lamp->GetNode().IsActive());
+        EXPECT_EQ(lamp->MaterialAt()->colors.at("_Tint"), light);
     }
 }
 

@@ -213,15 +213,14 @@ void TransformControls::Move(Vec2 pixels) {
                 break;
         }
     }
-    if (ControlType == Type::COLORV) {
-        UpdateColor({}, d.y * kValuePerPixel);
-        if (OtherScale) {
-            OtherScale->ExtractIntoActive();
+    if (ControlType == Type::COLORV || ControlType == Type::COLORHS) {
+        const bool wheel = ControlType == Type::COLORHS;
+        if (TransformControls* holder =
+                PlaceColor(wheel ? d * kWheelPerPixel : Vec2(), wheel ? 0 : d.y * kValuePerPixel)) {
+            // The layer takes the colour first, so that its row and its ground lights show what the car shows.
+            holder->ExtractIntoActive();
+            holder->ShowColorElsewhere();
         }
-        QueueRender();
-    } else if (ControlType == Type::COLORHS) {
-        UpdateColor(d * kWheelPerPixel, 0);
-        ExtractIntoActive();
         QueueRender();
     }
 }
@@ -280,10 +279,16 @@ void TransformControls::UpdateScale(bool skip) {
 }
 
 void TransformControls::UpdateColor(Vec2 hsdiff, float vdiff) {
+    if (TransformControls* holder = PlaceColor(hsdiff, vdiff)) {
+        holder->ShowColorElsewhere();
+    }
+}
+
+TransformControls* TransformControls::PlaceColor(Vec2 hsdiff, float vdiff) {
     const float radius = ScaleArea ? ScaleArea->Size().x / 2 : 1;
     if (ControlType == Type::COLORV) {
         if (!OtherScale) {
-            return;
+            return nullptr;
         }
         Hsv hsv = OtherScale->color.ToHsv();
         hsv.value = std::clamp(hsv.value + vdiff, kLeastValue, 1.0f);
@@ -295,12 +300,10 @@ void TransformControls::UpdateColor(Vec2 hsdiff, float vdiff) {
         if (OtherScale->ColorPreview) {
             OtherScale->ColorPreview->SetColor(OtherScale->color);
         }
-        // The markers sit on the wheel, which holds the colour.
-        OtherScale->ShowColorElsewhere();
-        return;
+        return OtherScale.Get();
     }
     if (ControlType != Type::COLORHS) {
-        return;
+        return nullptr;
     }
 
     Hsv hsv = color.ToHsv();
@@ -326,11 +329,10 @@ void TransformControls::UpdateColor(Vec2 hsdiff, float vdiff) {
     if (ColorPreview) {
         ColorPreview->SetColor(color);
     }
-    ShowColorElsewhere();
+    return this;
 }
 
 void TransformControls::ShowColorElsewhere() {
-    // These run before the handle writes the layer, so they show the colour of the step before.
     PlaceColorMarkers();
     if (Editor) {
         Editor->ShowGroundLight();

@@ -86,8 +86,11 @@ private:
     bool LockOn() const;
     void ExtractIntoActive() const;
     void QueueRender() const;
+    /// Moves the colour and its knob, and gives the handle that holds the colour: the wheel, which the value slider
+    /// pairs with. None for a handle of no colour.
+    TransformControls* PlaceColor(Vec2 hsdiff, float vdiff);
     void PlaceColorMarkers();
-    /// The colour markers, the ground lights and the active layer's row.
+    /// The colour markers on the wheel, the ground lights and the active layer's row.
     void ShowColorElsewhere();
     void CentreKnob() const;
 };
