@@ -144,9 +144,12 @@ void LiveryRenderer::OnFrame() {
         return;
     }
 
+    // A layer alone is the editor's blink. Another texture drawn meanwhile is not drawn again when the blink ends.
+    const int32_t solo = std::exchange(Solo, request.texture == r ? Solo : kAllLayers);
     cam->target = request.texture;
     UpdateStructure(request.setup);
     cam->RenderNow();
+    Solo = solo;
 }
 
 LiveryRenderer::Pool& LiveryRenderer::PoolFor(int resolution) {

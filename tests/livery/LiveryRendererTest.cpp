@@ -102,6 +102,17 @@ TEST_F(DrawnLiveries, EarlierLayersCoverLaterOnesUnlessHiddenOrLeftOutBySolo) {
     EXPECT_TRUE(Shows(texture->Pixels(), 512, 512, "#00ff00"));
 }
 
+// A layer drawn alone is the studio's blink: a car's or a card's texture drawn meanwhile keeps every sticker, as it is
+// not drawn again when the blink ends.
+TEST_F(DrawnLiveries, OnlyTheStudiosTextureLeavesLayersOutBySolo) {
+    const auto livery = Livery({{.ID = 1, .c = kRed}, {.ID = 65005, .c = kGreen}});
+    const Ref<RenderTexture> worn = renderer.Get3DLivery(livery, 256);
+    renderer.Solo = 1;
+    RunFrames();
+    EXPECT_TRUE(Shows(worn->Pixels(), 128, 128, "#ff0000"));
+    Destroy(worn);
+}
+
 TEST_F(DrawnLiveries, SpecialColoursFillTheirPatchesAndLeaveNothingForTheNextLivery) {
     LiveryInstance hiddenRim = Special(RIMCOLOR, kBlack);
     hiddenRim.h = true;
