@@ -64,7 +64,7 @@ void UseNewPlayer() {
 // A league race against a ghost, with traffic, and not drawn.
 const Measurement leagueRace([] {
     const TempFolder folder;
-    const Storage storage(folder.Path(), Content::SourceFolder() / "content/streaming");
+    const Storage storage(folder.Path(), Content::GeneratedFolder() / "streaming");
     Engine engine;
     SimulatedPhone::Install();
     UseNoServers();

@@ -14,6 +14,7 @@
 #include "livery/LiverySetup.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/content/Content.h"
 #include "platform/scene/content/Templates.h"
 #include "platform/storage/Storage.h"
 #include "tests/support/TempFolder.h"
@@ -46,7 +47,7 @@ std::shared_ptr<LiverySetup> FullLivery() {
 const Measurement editorTexture([] {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const TempFolder folder;
-    const Storage storage(folder.Path() / "data", folder.Path());
+    const Storage storage(folder.Path() / "data", Content::GeneratedFolder() / "streaming");
     Engine engine;
     const Window window({.kind = Window::Kind::Offscreen});
     SimulatedPhone::Install();

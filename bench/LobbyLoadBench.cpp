@@ -11,6 +11,7 @@
 #include "game/profile/GamePlayer.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/content/Content.h"
 #include "platform/scene/content/SceneLoad.h"
 #include "platform/scene/content/Templates.h"
 #include "platform/storage/Storage.h"
@@ -45,7 +46,7 @@ double LoadLobby(Engine& engine) {
 
 const Measurement lobbyLoad([] {
     const TempFolder folder;
-    const Storage storage(folder.Path() / "data", folder.Path());
+    const Storage storage(folder.Path() / "data", Content::GeneratedFolder() / "streaming");
     Engine engine;
     const Window window({.kind = Window::Kind::Offscreen});
     SimulatedPhone::Install();

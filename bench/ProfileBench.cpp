@@ -11,6 +11,7 @@
 #include "garage/parts/PartInstance.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/content/Content.h"
 #include "platform/scene/content/SceneLoad.h"
 #include "platform/scene/content/Templates.h"
 #include "platform/storage/Storage.h"
@@ -41,7 +42,7 @@ std::shared_ptr<GamePlayer> FullGarage() {
 
 const Measurement saving([] {
     const TempFolder folder;
-    const Storage storage(folder.Path() / "data", folder.Path());
+    const Storage storage(folder.Path() / "data", Content::GeneratedFolder() / "streaming");
     const Engine engine;
     SimulatedPhone::Install();
     Game::localization = Localization::LoadDefaultValues();
@@ -57,7 +58,7 @@ const Measurement saving([] {
 
 const Measurement lobbyRedraw([] {
     const TempFolder folder;
-    const Storage storage(folder.Path() / "data", folder.Path());
+    const Storage storage(folder.Path() / "data", Content::GeneratedFolder() / "streaming");
     Engine engine;
     SimulatedPhone::Install();
     UseNoServers();

@@ -15,6 +15,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/content/Content.h"
 #include "platform/scene/content/Templates.h"
 #include "platform/storage/Storage.h"
 #include "rendering/TrackLighting.h"
@@ -38,7 +39,7 @@ Cost MeasureRace(bool reducedQuality) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Console::SetThreshold(Console::Level::Error);
     const TempFolder folder;
-    const Storage storage(folder.Path() / "data", folder.Path());
+    const Storage storage(folder.Path() / "data", Content::GeneratedFolder() / "streaming");
     Engine engine;
     SimulatedPhone::Install();
     UseNoServers();

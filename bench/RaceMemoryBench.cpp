@@ -45,7 +45,7 @@ double HeapBytes() {
 // the one before left, as a long evening of play does. Whatever a race leaves behind adds up here.
 const Measurement raceMemory([] {
     const TempFolder folder;
-    const Storage storage(folder.Path(), Content::SourceFolder() / "content/streaming");
+    const Storage storage(folder.Path(), Content::GeneratedFolder() / "streaming");
     Engine engine;
     SimulatedPhone::Install();
     UseNoServers();
