@@ -115,7 +115,8 @@ void EmojiedText::OnFrame() {
 
     if (IsVisible()) {
         prevLastTimeVisible = Time::Now();
-        if (!sprite) {
+        // A text set while out of sight finds the picture of the one before still held, for up to kHideSeconds.
+        if (!sprite || !IsShowing(deferredText)) {
             StartRoutine(SetText(deferredText));
         }
     } else if (sprite && Time::Now() - prevLastTimeVisible > kHideSeconds) {
