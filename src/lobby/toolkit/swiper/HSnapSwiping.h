@@ -40,7 +40,8 @@ struct HSnapPage {
 };
 
 /// A row of pages that the finger drags sideways, and that comes to rest on one of them. A drag that begins up or down
-/// belongs to the page's list instead. Positions are those of the row: a page at x is in view at -x.
+/// belongs to the page's list instead, and one on a control that follows the finger belongs to that control. Positions
+/// are those of the row: a page at x is in view at -x.
 class HSnapSwiping final : public MPBehaviour, public DownHandler, public UpHandler, public ExitHandler {
 public:
     using Requires = Rect;
@@ -92,6 +93,11 @@ private:
     void Press(Vec2 finger);
     void Hold(Vec2 finger);
     bool MayDrag() const;
+    /// A sideways drag moves the pages, unless it has landed on a control that keeps it for the whole touch.
+    void DecideWhoDrags();
+    /// Whether the finger drags a control on the pages that follows it by itself: a slider, a handle, something
+    /// carried. A list is none: a sideways drag that begins on it still moves the pages.
+    bool IsControlDragged() const;
     void DragPages();
     void DragValueChanged();
     void Deactivate();
@@ -157,6 +163,7 @@ private:
     bool activated = false;         ///< it began on this swiper
     bool thresholdMatched = false;  ///< it drags the pages
     bool scrollingVertically = false;
+    bool controlHasTouch = false;  ///< the pages stay still until the finger lifts
     Vec2 startMousePosition;
     Vec2 prevMousePosition;
     float draggingOffsetY = 0;

@@ -38,6 +38,7 @@ void HSnapSwiping::FollowFinger() {
     mousePressed = isDown;
     if (!isDown) {
         scrollingVertically = false;
+        controlHasTouch = false;
         startVScrollPos.reset();
     }
     if (InputModule) {
@@ -69,7 +70,7 @@ void HSnapSwiping::Hold(Vec2 finger) {
     }
 
     const Vec2 step = finger - std::exchange(prevMousePosition, finger);
-    if (scrollingVertically) {
+    if (scrollingVertically || controlHasTouch) {
         return;
     }
 
@@ -80,10 +81,25 @@ void HSnapSwiping::Hold(Vec2 finger) {
 
     if (thresholdMatched) {
         DragPages();
-    } else {
-        const float sideways = std::abs(draggingOffset);
-        thresholdMatched = sideways >= Pointer::DragThreshold() && std::abs(draggingOffsetY) < sideways;
+    } else if (const float sideways = std::abs(draggingOffset);
+               sideways >= Pointer::DragThreshold() && std::abs(draggingOffsetY) < sideways) {
+        DecideWhoDrags();
     }
+}
+
+void HSnapSwiping::DecideWhoDrags() {
+    if (IsControlDragged()) {
+        controlHasTouch = true;
+        // The tabs lean towards the finger until it passes the threshold, and stand straight again.
+        draggingOffset = 0;
+    } else {
+        thresholdMatched = true;
+    }
+}
+
+bool HSnapSwiping::IsControlDragged() const {
+    const Ref<Node> receiver = Pointer::DragReceiver();
+    return receiver && receiver->IsWithin(GetNode()) && !receiver->Peek<ScrollArea>();
 }
 
 bool HSnapSwiping::MayDrag() const {

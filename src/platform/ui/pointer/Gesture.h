@@ -22,6 +22,9 @@ public:
 
     void CancelClick() { clickReceiver = nullptr; }
 
+    /// The node that takes the drag, or would take it if it began now.
+    Ref<Node> DragReceiver() const { return dragging ? dragReceiver : FindWillingDragReceiver(); }
+
 private:
     void Hover(Ref<Node> node);
     void BeginDrag();

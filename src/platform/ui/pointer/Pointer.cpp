@@ -96,6 +96,10 @@ void Pointer::CancelClick() {
     }
 }
 
+Ref<Node> Pointer::DragReceiver() {
+    return Current().gesture ? Current().gesture->DragReceiver() : nullptr;
+}
+
 Ref<Node> Pointer::Selected() {
     return Current().selected;
 }

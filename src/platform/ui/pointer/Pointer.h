@@ -25,6 +25,10 @@ public:
     /// Keeps the press that is under way from becoming a click.
     static void CancelClick();
 
+    /// The node whose handlers take the drag of the gesture under way, or would take it if it began now with the
+    /// finger's travel so far. None between gestures, and when no handler wants it.
+    static Ref<Node> DragReceiver();
+
     /// The control that was pressed last, until a finger lands elsewhere.
     static Ref<Node> Selected();
     static void Select(Ref<Node> node);
