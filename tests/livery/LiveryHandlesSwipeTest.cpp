@@ -40,7 +40,7 @@ protected:
 
 }  // namespace
 
-TEST_F(HandlesSwipe, ASidewaysDragOnAHandleWorksItAndOneBesideTheHandlesTurnsThePage) {
+TEST_F(HandlesSwipe, ASidewaysDragOnAHandleWorksItAndOneBesideOrAcrossTheHandlesTurnsThePage) {
     using Check = bool (*)(const LiveryInstance& was, const LiveryInstance& is);
     struct Case {
         const char* page;
@@ -71,6 +71,9 @@ TEST_F(HandlesSwipe, ASidewaysDragOnAHandleWorksItAndOneBesideTheHandlesTurnsThe
              Case{"Colors", "Paint/Wheel", nullptr, {400, 0}, "Colors", turnedHue},
              Case{"Transform", "Handles/Move", "Handles/Turn", {-400, 0}, "Colors", unchanged},
              Case{"Colors", "Paint/Wheel", "Paint/Value", {400, 0}, "Transform", unchanged},
+             // A handle that follows the finger up and down only leaves a sideways drag to the pages.
+             Case{"Transform", "Handles/Turn", nullptr, {-400, 0}, "Colors", unchanged},
+             Case{"Colors", "Paint/Value", nullptr, {400, 0}, "Transform", unchanged},
          }) {
         SCOPED_TRACE(std::string(landing) + (besideIt ? " beside " + std::string(besideIt) : ""));
         Studio().HSnapSwiping->ScrollTo(page, 0);

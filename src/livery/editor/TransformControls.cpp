@@ -239,6 +239,20 @@ void TransformControls::OnPointerUp(const PointerEvent& /*event*/) {
     CentreKnob();
 }
 
+bool TransformControls::WantsDrag(const PointerEvent& event) const {
+    const Vec2 travel = glm::abs(event.Travel());
+    switch (ControlType) {
+        case Type::ROTATION:
+        case Type::SCALEMAIN:
+        case Type::COLORV:
+            return travel.y > travel.x;
+        case Type::SCALESECOND:
+            return travel.x > travel.y;
+        default:
+            return true;
+    }
+}
+
 void TransformControls::OnStepMovement(float angle) {
     if (Editor) {
         Editor->RegisterUndo();

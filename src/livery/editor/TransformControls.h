@@ -76,6 +76,8 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
+    /// A handle of one axis leaves a drag across that axis to what lies under it, such as the pages of the panel.
+    bool WantsDrag(const PointerEvent& event) const override;
     /// One step of a step button; 0 degrees is up and 90 left.
     void OnStepMovement(float angle);
 

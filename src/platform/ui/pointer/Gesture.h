@@ -22,8 +22,9 @@ public:
 
     void CancelClick() { clickReceiver = nullptr; }
 
-    /// The node that takes the drag, or would take it if it began now.
-    Ref<Node> DragReceiver() const { return dragging ? dragReceiver : FindWillingDragReceiver(); }
+    /// The node that wants the drag, given the finger's travel so far: the pressed one's receiver or the first above it
+    /// that wants it. None when no handler does.
+    Ref<Node> DragReceiver() const { return FindWillingDragReceiver(); }
 
 private:
     void Hover(Ref<Node> node);

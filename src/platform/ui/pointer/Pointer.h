@@ -25,8 +25,8 @@ public:
     /// Keeps the press that is under way from becoming a click.
     static void CancelClick();
 
-    /// The node whose handlers take the drag of the gesture under way, or would take it if it began now with the
-    /// finger's travel so far. None between gestures, and when no handler wants it.
+    /// The node whose handlers want the drag of the gesture under way, given the finger's travel so far. None between
+    /// gestures, and when no handler wants it.
     static Ref<Node> DragReceiver();
 
     /// The control that was pressed last, until a finger lands elsewhere.
