@@ -6,7 +6,7 @@
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Rect.h"
-#include "tests/support/LobbyTest.h"
+#include "tests/support/StudioTest.h"
 
 namespace vt {
 namespace {
@@ -15,16 +15,9 @@ namespace {
 constexpr int32_t kLeastCodes = 10;
 
 /// The studio's panel, with a sticker as the active layer, green so that a sideways drag on the wheel turns its hue.
-class HandlesSwipe : public LobbyTest {
+class HandlesSwipe : public StudioTest {
 protected:
     HandlesSwipe() {
-        EnterLobby();
-        auto livery = std::make_shared<LiverySetup>();
-        livery->skin = "TRUE86_sk2";
-        livery->Init();
-        ShowPopup<PopupLiveryEditor>(livery);
-        RunSeconds(0.5f);
-
         Studio().AddLayer();
         Active().c = Color::FromHsv({.hue = 0.25f, .saturation = 1, .value = 1});
         Studio().ReAssign();
@@ -33,7 +26,6 @@ protected:
         Singleton<CarView3D>::Instance()->RotationParent->SetLocalEuler({0, 0, 0});
     }
 
-    static PopupLiveryEditor& Studio() { return *Singleton<PopupLiveryEditor>::Instance(); }
     static LiveryInstance& Active() { return *Studio().AssignedTo()->layers.at(Studio().Editing().ActiveLayer); }
     static Box2 BoxOf(std::string_view path) { return NodeAt(path)->Get<Rect>()->ScreenBox(); }
 };

@@ -20,25 +20,15 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/layout/Grid.h"
-#include "tests/support/LobbyTest.h"
+#include "tests/support/StudioTest.h"
 
 namespace vt {
 namespace {
 
 constexpr uint16_t kLettered = 21;  ///< a sticker with colour schemes
 
-class LiveryStudioPages : public LobbyTest {
+class LiveryStudioPages : public StudioTest {
 protected:
-    LiveryStudioPages() {
-        EnterLobby();
-        auto livery = std::make_shared<LiverySetup>();
-        livery->skin = "TRUE86_sk2";
-        livery->Init();
-        ShowPopup<PopupLiveryEditor>(livery);
-        RunSeconds(0.5f);
-    }
-
-    static PopupLiveryEditor& Studio() { return *Singleton<PopupLiveryEditor>::Instance(); }
     static bool GridShown() { return Studio().Palettes->GetNode().IsActiveInTree(); }
 };
 

@@ -15,25 +15,15 @@
 #include "platform/render/scene/MeshRenderer.h"
 #include "platform/render/texture/RenderTexture.h"
 #include "platform/ui/pointer/Handlers.h"
-#include "tests/support/LobbyTest.h"
+#include "tests/support/StudioTest.h"
 
 namespace vt {
 namespace {
 
 /// The studio open on a livery, its car at rest, drawing into a texture that the test reads.
-class StudioPreview : public LobbyTest {
+class StudioPreview : public StudioTest {
 protected:
-    StudioPreview() {
-        EnterLobby();
-        auto livery = std::make_shared<LiverySetup>();
-        livery->skin = "TRUE86_sk2";
-        livery->Init();
-        ShowPopup<PopupLiveryEditor>(livery);
-        RunSeconds(2);
-        preview = Singleton<CarView3D>::Instance();
-    }
-
-    static PopupLiveryEditor& Studio() { return *Singleton<PopupLiveryEditor>::Instance(); }
+    StudioPreview() { RunSeconds(2); }
 
     Picture Shown() const { return preview->Target()->Pixels(); }
 
@@ -60,7 +50,7 @@ protected:
     }
 
     Window window{{.kind = Window::Kind::Offscreen}};
-    Ref<CarView3D> preview;
+    Ref<CarView3D> preview = Singleton<CarView3D>::Instance();
 };
 
 }  // namespace
