@@ -18,6 +18,8 @@
 #include "framework/settings/GameSettings.h"
 #include "framework/utilities/CountdownUI.h"
 #include "framework/utilities/LHelp.h"
+#include "game/amounts/UniAmountUI.h"
+#include "game/amounts/UniCardItem.h"
 #include "game/controller/Game.h"
 #include "game/loading/LoadingUI.h"
 #include "game/profile/GamePlayer.h"
@@ -122,6 +124,125 @@ protected:
     Ref<PopupSpeedStake> page;
 };
 
+/// What a card shows, in words: its cover, each side's buttons and marks, and what waits after the race.
+std::string FaceOf(const StakeItem& card) {
+    std::string face;
+    if (card.Mask->IsActive()) {
+        face += "cover " + card.MaskText->GetText() + (card.MaskLoading->IsActive() ? " loading" : "") + " | ";
+    }
+    for (const auto& [name, side] : {std::pair{"left", &card.Left}, std::pair{"right", &card.Right}}) {
+        face += Format("{0} {1}/{2} {3}/{4}", name, side->SmallText->GetText(), side->LargeText->GetText(),
+                       side->SmallChips->GetText(), side->LargeChips->GetText());
+        const bool grey = side->SmallButton->GetSprite() == card.ActionBulttonSpritesSpecial.at(0);
+        const bool lit = std::ranges::all_of(side->Highlights, [](const Ref<Node>& glow) { return glow->IsActive(); });
+        face += grey ? " grey" : "";
+        face += lit ? " lit" : "";
+        face += side->YourBet->IsActive() ? " mine" : "";
+        face += side->WinGroup->IsActive() ? " won" : "";
+        face += side->LoseGroup->IsActive() ? " lost" : "";
+        face += side->Car->GetNode().IsActive() ? "" : " no car";
+        face += side->PlatePlaceholder->IsActive() ? " no plate" : "";
+        face += " | ";
+    }
+    if (card.Countdown->GetNode().IsActive()) {
+        face += "time";
+    }
+    if (card.ClaimGroup->IsActive()) {
+        const bool won = card.ClaimImage->GetSprite() == card.ClaimSprites.at(0);
+        face += Format("claim {0} {1}", won ? "won" : "lost", card.ClaimText->GetColor() == kBlack ? "black" : "white");
+    }
+    if (card.ReplayButton->IsActive()) {
+        face += ", replay";
+    }
+    if (card.EndReward->GetNode().IsActive()) {
+        face += Format(", prize at {0}", card.EndReward->AnchoredPosition().x);
+    }
+    return face;
+}
+
+TEST_F(BettingPage, ACardShowsEachStateOfItsStake) {
+    ASSERT_TRUE(page);
+    const auto say = [](Localization::EKey key) { return Game::localization->Get(key); };
+    const std::string loading = say(Localization::EKey::LEADERBOARDPROCESSING);
+    const std::string over = say(Localization::EKey::SPEEDSTAKEOVER);
+    // An unknown race, so that opening its replay loads no scene: the cards stay on show.
+    Sent left{.id = "l", .tier = 0, .league = 250, .endsUnix = InTenMinutes()};
+    Sent right{.id = "r", .tier = 1, .league = 250, .endsUnix = InTenMinutes()};
+    const auto send = [&] {
+        PopupSpeedStake::SpeedStakeMessageHandler(StakesReply(left));
+        PopupSpeedStake::SpeedStakeMessageHandler(StakesReply(right));
+        RunSeconds(1);
+    };
+    const auto faceOf = [&](const std::string& id) {
+        const Ref<StakeItem> card = CardOf(id);
+        return card ? FaceOf(*card) : "no card";
+    };
+    send();
+    // The first tier bets 10 or 50 chips a press, the second 20 or 100.
+    EXPECT_EQ(faceOf("l"), "left Bet/Bet X10/X50 lit | right Bet/Bet X10/X50 lit | time") << "open";
+
+    CardOf("l")->OnLeftButton();
+    CardOf("l")->OnLeft10Button();
+    EXPECT_EQ(faceOf("l"), "left Raise/Raise X10/X50 lit mine | right Bet/Bet X10/X50 grey | time") << "backed left";
+    EXPECT_EQ(CardOf("l")->Left.Multiplier->GetText(), "X60");
+    // 200 chips stand on the left of 400: the row of 4 medals a chip.
+    EXPECT_EQ(CardOf("l")->Left.Reward->CountText->GetText(), "x240");
+    EXPECT_FALSE(CardOf("l")->Right.Reward->GetNode().IsActive());
+
+    CardOf("l")->OnRightButton();
+    EXPECT_EQ(StakeRecord::Get("l")->BetAmount, 60) << "refused";
+    EXPECT_EQ(faceOf("l"), "left Raise/Raise X10/X50 lit mine | right Bet/Bet X10/X50 grey | time") << "refused";
+
+    CardOf("r")->OnRightButton();
+    EXPECT_EQ(faceOf("r"), "left Bet/Bet X20/X100 grey | right Raise/Raise X20/X100 lit mine | time") << "backed right";
+
+    // Betting has closed, and the result has not come yet.
+    AdvanceClock(11 * 60);
+    send();
+    EXPECT_EQ(faceOf("l"),
+              "cover " + loading + " loading | left Raise/Raise X10/X50 lit mine | right Bet/Bet X10/X50 grey | time")
+        << "ended";
+
+    left.result = 1;
+    right.result = 1;
+    send();
+    EXPECT_EQ(faceOf("l"),
+              "left Raise/Raise X10/X50 grey mine won | right Bet/Bet X10/X50 grey | claim won black, replay")
+        << "won";
+    EXPECT_EQ(faceOf("r"),
+              "left Bet/Bet X20/X100 grey | right Raise/Raise X20/X100 grey mine lost | claim lost white, replay")
+        << "lost";
+    EXPECT_FALSE(CardOf("r")->Right.Reward->GetNode().IsActive()) << "a losing bet wins nothing more";
+
+    // Once the race has been watched the payout shows beside the middle, over the side that was not backed.
+    CardOf("l")->OnWatchReplay();
+    CardOf("r")->OnWatchReplay();
+    RunSeconds(1);
+    EXPECT_EQ(faceOf("l"),
+              "left Raise/Raise X10/X50 grey mine won | right Bet/Bet X10/X50 grey | claim won black, prize at 130");
+    EXPECT_EQ(CardOf("l")->Left.Car->Icon->GetNode().LocalScale(), CardOf("l")->mLeftCarIconScale)
+        << "the winner stands out";
+    EXPECT_EQ(CardOf("r")->Left.Car->Icon->GetNode().LocalScale(), CardOf("r")->mLeftCarIconOriginalScale);
+    EXPECT_EQ(
+        faceOf("r"),
+        "left Bet/Bet X20/X100 grey | right Raise/Raise X20/X100 grey mine lost | claim lost white, prize at -130");
+
+    CardOf("l")->OnCompensation();
+    RunSeconds(1);
+    const std::string closedSides =
+        "left Bet/Bet X0/X0 grey no car no plate | right Bet/Bet X0/X0 grey no car no plate | time";
+    EXPECT_EQ(faceOf(""), "cover " + loading + " loading | " + closedSides) << "claimed";
+
+    page->StakeDataSet->IsOver = true;
+    page->ReAssign();
+    EXPECT_EQ(faceOf("r"), "cover " + over + " | " + closedSides) << "closed, with the payout not taken";
+
+    ExpectError("has no stake");
+    const Ref<StakeItem> card = CardOf("r");
+    card->Assign(nullptr);
+    EXPECT_EQ(FaceOf(*card), "cover " + over + " | " + closedSides) << "placeholder";
+}
+
 TEST_F(BettingPage, AnAccountIdThatLeadsOutOfTheDataFolderStaysInIt) {
     ASSERT_TRUE(page);
     player->CloudKitID = "../../escape";
@@ -154,7 +275,8 @@ TEST_F(BettingPage, AStakeOfAnUnknownRaceShowsNoTrackAndIsPaidWithoutItsReplay) 
         // Betting is over and the server has decided.
         const Ref<StakeItem> card = CardOf(id);
         ASSERT_TRUE(card) << id;
-        EXPECT_EQ(card->Track->GetText(), "") << id;
+        EXPECT_FALSE(card->TrackImage->GetSprite()) << id;
+        EXPECT_EQ(card->TrackImage->GetColor(), card->TrackColor) << id;
 
         card->OnLeftButton();
         AdvanceClock(11 * 60);
@@ -197,7 +319,7 @@ TEST_F(BettingPage, ABetOnTheRightIsShownAndPaidFromTheRightColumnsOfTheRowTheLe
         ASSERT_TRUE(CardOf(id)) << id;
         CardOf(id)->OnRightButton();
         CardOf(id)->OnRight10Button();
-        EXPECT_EQ(CardOf(id)->RightReward->GetText(), "X7") << "what a chip pays if the right racer wins";
+        EXPECT_EQ(CardOf(id)->Right.BaseReward->GetText(), "X7") << "what a chip pays if the right racer wins";
 
         AdvanceClock(11 * 60);
         sent.result = result;
@@ -206,8 +328,10 @@ TEST_F(BettingPage, ABetOnTheRightIsShownAndPaidFromTheRightColumnsOfTheRowTheLe
         const Ref<StakeItem> card = CardOf(id);
         ASSERT_TRUE(card) << id;
         card->OnWatchReplay();
-        EXPECT_EQ(card->EndReward->GetText(), Format("{0} {1} × {2} = {3}", basePrize, perChip, chips, perChip * chips))
-            << id;
+        EXPECT_EQ(card->EndRewardBaseText->GetText(), basePrize);
+        EXPECT_EQ(card->EndRewardBase->CountText->GetText(), Format("x{0}", perChip)) << id;
+        EXPECT_EQ(card->EndRewardMultiplier->GetText(), Format("X{0}", chips)) << id;
+        EXPECT_EQ(card->EndRewardTotal->CountText->GetText(), Format("x{0}", perChip * chips)) << id;
         const int64_t before = player->Event2;
         card->OnCompensation();
         EXPECT_EQ(player->Event2 - before, perChip * chips) << id;
@@ -366,7 +490,7 @@ TEST_F(BettingPage, AbsurdChipCountsAreShownAsTheyCame) {
     RunSeconds(1);
     const Ref<StakeItem> card = CardOf("big");
     ASSERT_TRUE(card);
-    EXPECT_EQ(card->LeftChips->GetText(), "X2147483647");
+    EXPECT_EQ(card->Left.ChipCounter->GetText(), "X2147483647");
 }
 
 TEST_F(BettingPage, MedalRowsAreTitledByTheirKindAndCountFromTheStepBefore) {
@@ -513,11 +637,11 @@ protected:
         if (shown.Mask->IsActive()) {
             return shown.MaskText->GetText() + (hasRecord ? "" : ", no record");
         }
-        if (shown.Outcome->IsActive()) {
+        if (shown.ClaimGroup->IsActive()) {
             return "decided";
         }
         const double left = (DateTime::FromBinary(stake.EndTime) - GamePlayer::Now()).TotalMinutes();
-        return Format("bets for {0} minutes{1}", std::ceil(left), shown.Bets->IsActive() ? "" : ", but no buttons");
+        return Format("bets for {0} minutes", std::ceil(left));
     }
 
     Ref<PopupSpeedStake> page;
