@@ -29,9 +29,9 @@ void Refuse(const TrophyHuntClaims::Refusal& refusal) {
 }  // namespace
 
 VT_CLASS(TrophyHuntItem, MPBehaviour, UndergroundReward, UndergroundCollected, UndergroundBG, UndergroundEnabled,
-         UndergroundDisabled, UndergroundClaimed, SponsorReward, SponsorCollected, SponsorBlocked, SponsorBlockCover,
-         SponsorLocked, SponsorBG, SponsorEnabled, SponsorDisabled, SponsorClaimed, BadgeNumber, BadgeImage, TokenBadge,
-         BG, BGEnabled, BGDisabled, Animator);
+         UndergroundDisabled, UndergroundClaimed, UndergroundGlow, SponsorReward, SponsorCollected, SponsorBlocked,
+         SponsorBlockCover, SponsorLocked, SponsorBG, SponsorEnabled, SponsorDisabled, SponsorClaimed, SponsorGlow,
+         BadgeNumber, BadgeImage, TokenBadge, BG, BGEnabled, BGDisabled, Animator);
 VT_METHODS(TrophyHuntItem, CollectUnderground, CollectSponsor, EarnByAd, PlayUnlock);
 
 void TrophyHuntItem::Assign(std::shared_ptr<TrophyHuntStep> step) {
@@ -53,8 +53,6 @@ void TrophyHuntItem::Assign(std::shared_ptr<TrophyHuntStep> step) {
     BadgeImage->SetSprite(TrophyHuntClaims::StageBadge(*step, index));
 
     const bool isReached = player.TrophyHuntTokens >= step->Requirement() && !ShowLocked;
-    bool nudge = false;
-    IsGlowing = false;
     BG->SetColor(isReached ? BGEnabled : BGDisabled);
     if (!isReached) {
         UndergroundBG->SetColor(UndergroundDisabled);
@@ -62,9 +60,9 @@ void TrophyHuntItem::Assign(std::shared_ptr<TrophyHuntStep> step) {
     } else {
         UndergroundBG->SetColor(freeClaimed ? UndergroundClaimed : UndergroundEnabled);
         SponsorBG->SetColor(sponsorClaimed ? SponsorClaimed : SponsorEnabled);
-        IsGlowing = !freeClaimed || (!sponsorClaimed && hasPass);
-        nudge = !sponsorClaimed && !hasPass;
     }
+    IsGlowing = LightGlows(isReached);
+    const bool nudge = isReached && !sponsorClaimed && !hasPass;
 
     Animator->SetBool("Glowing", IsGlowing);
     Animator->SetBool("Unlock", false);
@@ -98,8 +96,22 @@ void TrophyHuntItem::EarnByAd() {
 }
 
 void TrophyHuntItem::PlayUnlock() {
+    // The row is still drawn as not reached, and its glows come on with the unlock, ahead of its next drawing.
+    if (IsAssigned()) {
+        LightGlows(Game::gamePlayer->TrophyHuntTokens >= AssignedTo()->Requirement());
+    }
     Animator->SetBool("Glowing", true);
     Animator->SetBool("Unlock", true);
+}
+
+bool TrophyHuntItem::LightGlows(bool isReached) {
+    const GamePlayer& player = *Game::gamePlayer;
+    const int32_t index = AssignedTo()->GetStepID();
+    const bool freeGlows = isReached && !player.GetTHRewardClaimed(false, index);
+    const bool sponsorGlows = isReached && !player.GetTHRewardClaimed(true, index) && player.TrophyHuntSubscribed();
+    SetActiveIfNeeded(UndergroundGlow, freeGlows);
+    SetActiveIfNeeded(SponsorGlow, sponsorGlows);
+    return freeGlows || sponsorGlows;
 }
 
 }  // namespace vt

@@ -14,7 +14,9 @@ class UniAmountUI;
 struct TrophyHuntStep;
 
 /// A step of the racer pass: its free reward, its sponsor reward, and the badge of its number. Its animator has the
-/// bools "Glowing" and "Nudge" and the trigger-like bool "Unlock".
+/// bools "Glowing" (something on the row can be claimed), "Nudge" (the sponsor reward waits for the sponsor pass) and
+/// the trigger-like bool "Unlock". Each side lights its own glow, so that the glow frames the reward that can be
+/// claimed.
 class TrophyHuntItem : public MPBehaviourOf<std::shared_ptr<TrophyHuntStep>> {
 public:
     Ref<UniAmountUI> UndergroundReward;
@@ -23,6 +25,7 @@ public:
     Color UndergroundEnabled;
     Color UndergroundDisabled;
     Color UndergroundClaimed;
+    OptionalRef<Node> UndergroundGlow;  ///< lit while the free reward can be claimed
 
     Ref<UniAmountUI> SponsorReward;
     Ref<Node> SponsorCollected;
@@ -33,6 +36,7 @@ public:
     Color SponsorEnabled;
     Color SponsorDisabled;
     Color SponsorClaimed;
+    OptionalRef<Node> SponsorGlow;  ///< lit while the sponsor reward can be claimed
 
     Ref<Text> BadgeNumber;
     Ref<Image> BadgeImage;
@@ -52,6 +56,10 @@ public:
     /// A rewarded advert started from this row has been watched.
     void EarnByAd();
     void PlayUnlock();
+
+private:
+    /// Lights the glow of each side whose reward a reached step lets the player claim.
+    bool LightGlows(bool isReached);
 };
 
 }  // namespace vt

@@ -1,6 +1,7 @@
 #include "events/PopupTrophyHunt.h"
 #include "events/RewardSummaryItem.h"
 #include "events/TrophyHuntButton.h"
+#include "events/TrophyHuntItem.h"
 #include "events/TrophyHuntSettings.h"
 #include "framework/popups/PopupSystem.h"
 #include "framework/settings/GameSettings.h"
@@ -61,6 +62,51 @@ TEST_F(RacerPassScreens, WonTokensFlyIntoTheSlotsThatTheyFillWhileTheButtonWaits
         hit.push_back(slot->LastBump > 0);
     }
     EXPECT_EQ(hit, (std::vector{false, true, true, false, false}));
+}
+
+// The glow frames the side whose reward can be claimed, and a sponsor reward that waits for the sponsor pass shakes
+// now and then to say so.
+TEST_F(RacerPassScreens, AReachedStepLightsTheSideThatCanBeClaimedAndNudgesTheSponsorsWithoutThePass) {
+    player->TrophyHuntTokens = 12;
+    EnterLobby();
+    ShowPopup<PopupTrophyHunt>(player);
+    RunSeconds(1);
+    const std::vector<Ref<TrophyHuntItem>>& rows = Singleton<PopupTrophyHunt>::Instance()->items;
+    ASSERT_GT(rows.size(), 3U);
+
+    struct Case {
+        const char* name;
+        bool hasPass;
+        uint64_t freeClaimed;
+        bool freeGlows, sponsorGlows, nudges;
+    };
+    for (const auto& [name, hasPass, freeClaimed, freeGlows, sponsorGlows, nudges] : {
+             Case{"the pass, the free rewards claimed", true, 0b111, false, true, false},
+             Case{"the pass, nothing claimed", true, 0, true, true, false},
+             Case{"no pass, nothing claimed", false, 0, true, false, true},
+             Case{"no pass, the free rewards claimed", false, 0b111, false, false, true},
+         }) {
+        player->TrophyHuntSingleWeek = hasPass ? player->TrophyHuntWeek : 0;
+        player->UndergroundRewardsClaimed = freeClaimed;
+        MPBehaviour::NotifyChange(player);
+
+        // The second step is reached by twelve tokens, the fourth is not.
+        const Node& reached = rows[1]->GetNode();
+        const Node& unreached = rows[3]->GetNode();
+        float turned = 0;
+        float unreachedTurned = 0;
+        for (float elapsed = 0; elapsed < 3; elapsed += 0.05f) {
+            RunSeconds(0.05f);
+            turned = std::max(turned, std::abs(reached.Find("Sponsor/Reward")->LocalEuler().z));
+            unreachedTurned = std::max(unreachedTurned, std::abs(unreached.Find("Sponsor/Reward")->LocalEuler().z));
+        }
+        EXPECT_EQ(reached.Find("Free/Glow")->IsActive(), freeGlows) << name;
+        EXPECT_EQ(reached.Find("Sponsor/Glow")->IsActive(), sponsorGlows) << name;
+        EXPECT_EQ(turned > 1, nudges) << name;
+        EXPECT_FALSE(unreached.Find("Free/Glow")->IsActive()) << name;
+        EXPECT_FALSE(unreached.Find("Sponsor/Glow")->IsActive()) << name;
+        EXPECT_LT(unreachedTurned, 1) << name;
+    }
 }
 
 TEST_F(RacerPassScreens, TheSponsorOfferSumsTheWeeksRewardsByKind) {

@@ -12,11 +12,15 @@
 #include "garage/parts/fusing/PopupEnhance.h"
 #include "garage/parts/fusing/PopupEnhanceChoice.h"
 #include "garage/parts/fusing/PopupFuse.h"
+#include "garage/parts/views/PartDetailUI.h"
 #include "garage/parts/views/PartItem.h"
 #include "garage/parts/views/PartSetGroup.h"
 #include "garage/parts/views/PartSlotItem.h"
 #include "garage/parts/views/PartWidget.h"
 #include "garage/reveal/PopupRevealCard.h"
+#include "platform/core/math/Box2.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "tests/support/LobbyTest.h"
 
@@ -199,6 +203,32 @@ children:
     EXPECT_THAT(player->NParts, ElementsAre(kept));
     EXPECT_TRUE(player->EnhancedParts.empty());
     EXPECT_TRUE(kept->IsInstalledOn(*card));
+}
+
+// The two results stand side by side, each over its own Keep button, so that their bonuses are read across.
+TEST_F(Workshop, TheResultsToChooseFromStandSideBySide) {
+    for (const char* bonus : {"Drift_T1", "Grip_T1"}) {
+        player->EnhancedParts.push_back(PartDefinition::Get("Tire_T4_0A")->CreateInstance());
+        player->EnhancedParts.back()->EMods = {bonus};
+    }
+    PopupEnhanceChoice::Show();
+    RunSeconds(1);
+
+    const PopupEnhanceChoice& choice = *Singleton<PopupEnhanceChoice>::Instance();
+    ASSERT_EQ(choice.Choices.size(), 2u);
+    std::vector<Box2> details;
+    std::vector<Box2> buttons;
+    for (const Ref<PartDetailUI>& detail : choice.Choices) {
+        ASSERT_TRUE(detail->GetNode().IsActive());
+        details.push_back(detail->GetNode().Get<Rect>()->ScreenBox());
+        buttons.push_back(detail->GetNode().Parent()->Find("Keep")->Get<Rect>()->ScreenBox());
+    }
+    EXPECT_LE(details[0].max.x, details[1].min.x);
+    EXPECT_NEAR(details[0].Center().y, details[1].Center().y, 1);
+    for (size_t i = 0; i < details.size(); ++i) {
+        EXPECT_NEAR(buttons[i].Center().x, details[i].Center().x, 1) << i;
+        EXPECT_LE(buttons[i].max.y, details[i].min.y) << i << ": the button stands below its result";
+    }
 }
 
 TEST_F(Workshop, ADrawWithNothingToGiveCostsNothing) {

@@ -18,6 +18,7 @@
 #include "platform/device/Device.h"
 #include "platform/render/texture/Sprite.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/layout/Grid.h"
 #include "tests/support/StudioTest.h"
@@ -120,6 +121,110 @@ TEST_F(LiveryStudioPages, TheActiveRowFollowsTheColourWheelStepByStep) {
     (*wheel)->OnStepMovement(90);
     EXPECT_NE(layer->c, afterOneStep);
     EXPECT_EQ(icon.GetColor(), layer->c);
+}
+
+// The step buttons under the handles move, turn and size the sticker by one step a tap, each the way its arrow points.
+TEST_F(LiveryStudioPages, TheStepButtonsNudgeTheStickerOneStepATap) {
+    PopupLiveryEditor& studio = Studio();
+    studio.AddLayer();
+    RunFrames();
+    studio.HSnapSwiping->ScrollTo("Transform", 0, false);
+    RunSeconds(1);
+    const auto& layer = studio.AssignedTo()->layers.front();
+    const Ref<Node> steps = studio.GetNode().Find("Safe/Body/Pager/Pages/Transform/Handles/Steps");
+    ASSERT_TRUE(steps);
+
+    /// What a tap changes: the place in codes of the map, the turn in codes of a turn, the size in codes.
+    struct Change {
+        Vec2 place;
+        int32_t turn;
+        LiveryVector size;
+    };
+    const auto tap = [&](std::string_view button) {
+        const LiveryInstance before = *layer;
+        Tap(steps->Find(button));
+        const auto turn = static_cast<int32_t>((layer->r - before.r + 512 + 256) % 512 - 256);
+        return Change{{layer->p.x - before.p.x, layer->p.y - before.p.y},
+                      turn,
+                      {layer->s.x - before.s.x, layer->s.y - before.s.y}};
+    };
+
+    // However the car is turned, opposite arrows move the sticker opposite ways, and the two pairs cross.
+    const Change up = tap("StepUp");
+    const Change down = tap("StepDown");
+    const Change left = tap("StepLeft");
+    const Change right = tap("StepRight");
+    for (const Change& move : {up, down, left, right}) {
+        // One step is 0.005 units, 1.6 codes of the map, which round to one or two on each axis.
+        EXPECT_GE(glm::length(move.place), 1);
+        EXPECT_LE(glm::length(move.place), 3);
+        EXPECT_EQ(move.turn, 0);
+        EXPECT_EQ(move.size, (LiveryVector{0, 0}));
+    }
+    EXPECT_LT(glm::dot(up.place, down.place), 0);
+    EXPECT_LT(glm::dot(left.place, right.place), 0);
+    EXPECT_LT(std::abs(glm::dot(glm::normalize(up.place), glm::normalize(left.place))), 0.75f);
+
+    // Half a degree is 0.71 codes of a turn: one code either way. A size step is 1.3 codes, on both axes while they
+    // are locked together, as a new sticker's are.
+    struct Case {
+        const char* button;
+        int32_t turn;
+        int32_t size;
+    };
+    for (const auto& [button, turn, size] : {Case{"StepTurnRight", -1, 0}, Case{"StepTurnLeft", 1, 0},
+                                             Case{"StepLarger", 0, 1}, Case{"StepSmaller", 0, -1}}) {
+        const Change change = tap(button);
+        EXPECT_EQ(change.turn, turn) << button;
+        EXPECT_EQ(change.size, (LiveryVector{size, size})) << button;
+        EXPECT_EQ(change.place, Vec2(0)) << button;
+    }
+}
+
+// A multi-coloured sticker's scheme derives its other colours from the picked one, and the wheel marks where they lie.
+TEST_F(LiveryStudioPages, TheWheelMarksTheColoursThatAStickersSchemeDerives) {
+    PopupLiveryEditor& studio = Studio();
+    studio.AddLayer();
+    RunFrames();
+    const auto wheel = std::ranges::find(studio.Controls, TransformControls::Type::COLORHS,
+                                         [](const Ref<TransformControls>& c) { return c->ControlType; });
+    ASSERT_NE(wheel, studio.Controls.end());
+    const std::vector<Ref<Image>>& marks = (*wheel)->SecondaryColorPreviews;
+    ASSERT_EQ(marks.size(), 3u) << "one for each colour that a scheme can derive";
+    const auto shown = [&] {
+        std::vector<bool> each;
+        for (const Ref<Image>& mark : marks) {
+            each.push_back(mark->GetNode().IsActive());
+        }
+        return each;
+    };
+    EXPECT_EQ(shown(), std::vector<bool>(3, false)) << "the first sticker is plainly tinted";
+
+    // The artwork's first scheme darkens pure red twice, which keeps its place at the rim to the right of the centre,
+    // and takes half its saturation for the highlight, (1, 0.5, 0.5), halfway there.
+    const auto type = Game::settings().LiveryConfig->Get(161);
+    ASSERT_TRUE(type && type->palettes);
+    studio.PickSticker(*type);
+    const auto& layer = studio.AssignedTo()->layers.front();
+    layer->t = 0;
+    layer->c = {1, 0, 0, 1};
+    studio.ReAssign();
+    RunFrames();
+    EXPECT_EQ(shown(), std::vector<bool>(3, true));
+    const float radius = (*wheel)->ScaleArea->Size().x / 2;
+    const Vec2 expected[] = {{radius, 0}, {radius, 0}, {radius / 2, 0}};
+    for (size_t k = 0; k < marks.size(); ++k) {
+        const Vec2 at = marks[k]->GetNode().Get<Rect>()->AnchoredPosition();
+        EXPECT_NEAR(glm::distance(at, expected[k]), 0, 0.5f) << k;
+    }
+    EXPECT_EQ(marks[2]->GetColor(), (Color{1, 0.5f, 0.5f, 1}));
+
+    // Lettering's outlined scheme derives one colour: one mark.
+    studio.PickSticker(*Game::settings().LiveryConfig->Get(kLettered));
+    layer->t = 0;
+    studio.ReAssign();
+    RunFrames();
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(LiveryStudioPages, ADebugBuildPaintsTheLiveryAgainStickerByStickerAndOthersCannot) {

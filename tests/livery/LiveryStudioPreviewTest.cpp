@@ -122,6 +122,8 @@ TEST_F(StudioPreview, TheGroundLightsShowTheColourThatAFlickOfTheWheelLeaves) {
 }
 
 // A picture that nothing changes is not drawn again: the preview's camera is off, and its texture is left alone.
+// Without a window on screen a camera that is left on does not count its frames in the texture, so the camera itself
+// is what shows that the car rests again after an edit.
 TEST_F(StudioPreview, ACarAtRestThatNothingChangesIsNotDrawnAgain) {
     ASSERT_TRUE(preview && preview->car);
     const uint64_t drawn = preview->Target()->Version();
@@ -136,6 +138,7 @@ TEST_F(StudioPreview, ACarAtRestThatNothingChangesIsNotDrawnAgain) {
     const uint64_t redrawn = preview->Target()->Version();
     RunSeconds(1);
     EXPECT_EQ(preview->Target()->Version(), redrawn);
+    EXPECT_FALSE(preview->cam->IsEnabled()) << "the camera is left on after the edit";
 }
 
 }  // namespace vt

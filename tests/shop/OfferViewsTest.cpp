@@ -11,6 +11,7 @@
 #include "game/amounts/UniIDs.h"
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "platform/core/math/Box2.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Node.h"
@@ -260,6 +261,26 @@ TEST_F(OfferViews, APassIsNotBoughtAgainWhileAPaymentRuns) {
     Game::iap->ProcessPurchase({.id = monthly.IAP.mainID()});
     EXPECT_FLOAT_EQ(player->SpendingRMB, 30);
     EXPECT_EQ(DealCardData::Get(player.get(), monthly.Name())->Count, 59);
+}
+
+// A conditioned pass whose passes are not all active offers to buy and says that its one reward is not for now: both
+// buttons are on its row, side by side.
+TEST_F(OfferViews, APassWaitingForOthersShowsItsBuyAndClaimedButtonsApart) {
+    EnterLobby();
+    Tap("MainPage/LeftBar/CardDeals");
+    RunSeconds(1);
+
+    const std::string footer = "PopupCards/Card/Body/List/Rows/Plate/Footer";
+    ASSERT_TRUE(IsShown(footer + "/Buy"));
+    ASSERT_TRUE(IsShown(footer + "/Claimed"));
+    const Box2 buy = NodeAt(footer + "/Buy")->Get<Rect>()->ScreenBox();
+    const Box2 claimed = NodeAt(footer + "/Claimed")->Get<Rect>()->ScreenBox();
+    const Box2 row = NodeAt(footer)->Get<Rect>()->ScreenBox();
+    EXPECT_FALSE(buy.Overlaps(claimed));
+    for (const Box2& button : {buy, claimed}) {
+        EXPECT_GE(button.min.x, row.min.x);
+        EXPECT_LE(button.max.x, row.max.x);
+    }
 }
 
 TEST_F(OfferViews, ADealGroupCountsDownOnlyForAPeriodItKnows) {

@@ -15,6 +15,7 @@
 #include "livery/editor/PopupLiveryEditor.h"
 #include "platform/core/math/Scalar.h"
 #include "platform/core/reflect/Describe.h"
+#include "platform/scene/Method.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/controls/Toggle.h"
@@ -25,6 +26,7 @@ namespace vt {
 VT_ENUM(TransformControls::Type, POSITION, ROTATION, SCALEMAIN, SCALESECOND, COLORHS, COLORV);
 VT_CLASS(TransformControls, Component, Editor, ControlType, PositionHandle, RotationHandle, ScaleHandler, ScaleArea,
          OtherScale, LockConnection, ScaleLock, ColorPreview, InputMultiplier, SecondaryColorPreviews);
+VT_METHODS(TransformControls, OnStepMovement);
 
 namespace {
 

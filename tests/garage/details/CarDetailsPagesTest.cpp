@@ -1,4 +1,5 @@
 #include <limits>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -17,9 +18,11 @@
 #include "garage/tiles/SmokeItemUI.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
 #include "platform/core/reflect/Enum.h"
+#include "platform/render/texture/Sprite.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "shop/SkinData.h"
 #include "shop/SmokeData.h"
@@ -189,6 +192,43 @@ TEST_F(CarPages, TheSkinAndSmokeTilesMarkWhatTheCarWearsAndWhatThePlayerOwns) {
     EXPECT_EQ(skinMarks(1), (Marks{true, false}));
     EXPECT_EQ(smokeMarks(smokes[0]->SmokeName), (Marks{false, true}));
     EXPECT_EQ(smokeMarks(smokes[1]->SmokeName), (Marks{true, true}));
+}
+
+// The first tier of skins stands on a plain background and the higher ones on a dressed-up one. A limited skin is
+// marked over the car while it is looked at, and the mark goes when another skin is.
+TEST_F(CarPages, SkinTilesStandOnTheirTiersAndALimitedSkinIsMarkedOverTheCar) {
+    card->type = MetaGame::ECard::SEVEN;
+    PopupCardDetails& details = Open();
+    TurnTo(details, DetailPage::Skin);
+    const std::vector<Ref<SkinItemUI>>& tiles = details.NormalSkins->Items();
+    ASSERT_GE(tiles.size(), 3U);
+
+    std::set<std::string> backgrounds;
+    for (const Ref<SkinItemUI>& tile : tiles) {
+        const SkinData& skin = *tile->GetSkinData();
+        ASSERT_TRUE(tile->BG && tile->BG->GetSprite()) << skin.SkinName;
+        const std::string& background = tile->BG->GetSprite()->Name();
+        EXPECT_EQ(background, skin.Tier == SkinTier::Tier1 ? "tier_standard" : "tier_premium") << skin.SkinName;
+        backgrounds.insert(background);
+    }
+    EXPECT_EQ(backgrounds.size(), 2U) << "the car has skins of more than one tier";
+
+    const auto limited = std::ranges::find_if(tiles, [](const auto& tile) { return tile->GetSkinData()->Exclusive; });
+    const auto plain = std::ranges::find_if(tiles, [](const auto& tile) { return !tile->GetSkinData()->Exclusive; });
+    ASSERT_NE(limited, tiles.end());
+    const Ref<Node> mark = details.LimitedSkin;
+    ASSERT_TRUE(mark);
+    (*limited)->OnSelect();
+    RunFrames(2);
+    EXPECT_TRUE(mark->IsActive());
+    const Ref<Text> label = mark->GetInChildren<Text>();
+    ASSERT_TRUE(label) << "the mark says what it marks";
+    EXPECT_EQ(label->GetText(), "Limited skin");
+    EXPECT_GT(mark->Get<Rect>()->Width(), label->GetRect().Width());
+
+    (*plain)->OnSelect();
+    RunFrames(2);
+    EXPECT_FALSE(mark->IsActive());
 }
 
 // A cost line stands in line with the rows above and reads at the size of body text while the bar has room for it,
