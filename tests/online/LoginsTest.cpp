@@ -11,6 +11,9 @@ using testing::IsEmpty;
 
 class Logins : public CloudTest {
 protected:
+    // The completion would outlive the outcomes that it writes to.
+    ~Logins() override { CloudKit::ComplianceDoneAction = nullptr; }
+
     CloudKit::DoneAction Record() {
         return [this](bool success) { outcomes.push_back(success); };
     }
