@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "desktop/Host.h"
+#include "desktop/phone/NativeMessages.h"
 #include "platform/input/Input.h"
 #include "platform/render/Window.h"
 
@@ -98,6 +99,9 @@ void Handle(const SDL_Event& event, const Window& window, Host& host) {
             return Input::TypeText(event.text.text);
         case SDL_WINDOWEVENT:
             return HandleWindow(event.window, host);
+        case SDL_APP_LOWMEMORY:
+            SendToGame("OnReceivedMemoryWarning");
+            return;
         case SDL_QUIT:
             Device::Current().wantsToQuit = true;
             return;

@@ -65,7 +65,26 @@ VT_ENUM(StakeResult, ONGOING, LEFTWIN, RIGHTWIN, FINISH);
 VT_RECORD(StakeData, ID, Tier, EndTime, Result, League, Race, Flipped, LeftUserID, LeftName, LeftPlate, LeftCar,
           LeftBets, RightUserID, RightName, RightPlate, RightCar, RightBets, RaceRecording);
 VT_RECORD(StakeRankItemData, Plate, Name, UserId, Event2Count, Ranking);
+VT_RECORD(StakeRankData, EndTime, Self, Others);
 VT_RECORD(StakeDataSet, Set, LBRelevant, IsOver);
+
+StakeRankData StakeRankData::Load() {
+    constexpr int32_t kSampleRows = 3;
+    constexpr int32_t kSampleOwnRanking = 11;
+    return {.Self = std::make_shared<StakeRankItemData>(
+                StakeRankItemData{.Name = "Self", .Event2Count = 1, .Ranking = kSampleOwnRanking}),
+            .Others = LoadOthers(kSampleRows)};
+}
+
+std::vector<std::shared_ptr<StakeRankItemData>> StakeRankData::LoadOthers(int32_t count) {
+    constexpr int32_t kPointsPerPlace = 10;
+    std::vector<std::shared_ptr<StakeRankItemData>> rows;
+    for (int32_t n = 1; n <= count; ++n) {
+        rows.push_back(std::make_shared<StakeRankItemData>(
+            StakeRankItemData{.Name = "Self" + std::to_string(n), .Event2Count = kPointsPerPlace * n, .Ranking = n}));
+    }
+    return rows;
+}
 
 bool StakeData::HasEnded() const {
     return GamePlayer::Now() > DateTime::FromBinary(EndTime);

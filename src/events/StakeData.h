@@ -50,6 +50,18 @@ struct StakeRankItemData {
     int32_t Ranking = 0;  ///< from 1
 };
 
+/// A leaderboard with the player's own row apart.
+struct StakeRankData {
+    int64_t EndTime = 0;  ///< stored date
+    std::shared_ptr<StakeRankItemData> Self = std::make_shared<StakeRankItemData>();
+    std::vector<std::shared_ptr<StakeRankItemData>> Others;
+
+    /// A board made up here, without the server, to look at the leaderboard's rows.
+    static StakeRankData Load();
+    /// Rows 1 to `count`, with ten times their ranking in points.
+    static std::vector<std::shared_ptr<StakeRankItemData>> LoadOthers(int32_t count);
+};
+
 /// The stakes that the server last sent.
 struct StakeDataSet {
     std::vector<std::shared_ptr<StakeData>> Set;

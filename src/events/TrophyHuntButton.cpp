@@ -45,8 +45,10 @@ void TrophyHuntButton::Assign(std::shared_ptr<GamePlayer> player) {
     MPBehaviourOf::Assign(player);
     const auto ladder = TrophyHuntWeek::GetCurrentWeek(player->TrophyHuntWeek, *player);
     const auto step = ladder ? ladder->GetStep(*player) : nullptr;
-    if (!ticking.IsRunning()) {
-        ticking = StartRoutine(TimeTick());
+    // The tick counts as stopped while it waits its second, so a redraw starts the second afresh.
+    if (!ticking.IsActive()) {
+        ticking.Cancel();
+        ticking = WatchedTask(TimeTick(), *this);
     }
     // Without a ladder for the player's league there is no pass to show.
     SetActiveIfNeeded(GetNode(), step != nullptr);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/component/MPBehaviourOf.h"
+#include "framework/utilities/WatchedTask.h"
 
 namespace vt {
 
@@ -38,7 +39,7 @@ public:
 private:
     Routine TimeTick();
 
-    RoutineHandle ticking;
+    WatchedTask ticking;
 };
 
 }  // namespace vt

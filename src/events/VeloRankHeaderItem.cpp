@@ -233,8 +233,10 @@ void VeloRankHeaderItem::OnFrame() {
 }
 
 void VeloRankHeaderItem::StartPolling() {
-    if (!process.IsRunning()) {
-        Singleton<SocialPageUI>::DoIfNotNull([&](SocialPageUI& page) { process = page.StartRoutine(Poll()); });
+    // A poll that waits to try again counts as stopped, so a redraw tries again at once.
+    if (!process.IsActive()) {
+        process.Cancel();
+        Singleton<SocialPageUI>::DoIfNotNull([&](SocialPageUI& page) { process = WatchedTask(Poll(), page); });
     }
 }
 

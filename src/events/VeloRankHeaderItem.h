@@ -5,6 +5,7 @@
 
 #include "events/VeloRankStandings.h"
 #include "framework/component/MPBehaviourOf.h"
+#include "framework/utilities/WatchedTask.h"
 #include "platform/core/math/Color.h"
 
 namespace vt {
@@ -99,7 +100,7 @@ private:
     Routine FixLayout();
 
     std::shared_ptr<GamePlayer> BoundTo;
-    RoutineHandle process;
+    WatchedTask process;
 };
 
 }  // namespace vt

@@ -131,10 +131,11 @@ Livery LiverySetup::Deserialize(ByteView bytes) {
         return Decode(bytes);
     }
 
-    // Other players' liveries come with every board and ghost, so the cache starts afresh rather than grow for good.
+    // Other players' liveries come with every board and ghost, so the cache lets go of those that nobody else holds
+    // rather than grow for good. One still held stays, so that its bytes keep giving the very same object.
     std::string key = ToText(bytes);
     if (LiveryCache.size() >= kMaxCachedLiveries && !LiveryCache.contains(key)) {
-        LiveryCache.clear();
+        std::erase_if(LiveryCache, [](const auto& entry) { return entry.second.use_count() == 1; });
     }
     const auto [cached, isNew] = LiveryCache.try_emplace(std::move(key));
     if (isNew) {

@@ -193,9 +193,8 @@ Routine AWSServer::ResolveReport(std::string profileID, bool ban, std::function<
 Routine AWSServer::GetRemoteSettings(TextAction finished) {
     const auto request = HttpRequest::Get(UrlRemoteSettings());
     co_await request;
-    if (request.Succeeded()) {
-        finished(request.Text());
-    }
+    // The loader keeps what it has when the text is empty.
+    finished(request.Succeeded() ? request.Text() : "");
 }
 
 Routine AWSServer::WechatLogin(std::string code, TextAction finished) {

@@ -63,9 +63,14 @@ std::shared_ptr<LiverySetup> ReadLivery(std::string_view line) {
         return nullptr;
     }
 
+    // Liveries decoded from the same bytes are one object, so a line that names nobody keeps the author of another.
     setup->skin = skin->SkinName;
-    setup->AuthorName = UrlUnescape(AWSServer::ExtractUrlParam(line, "name"));
-    setup->AuthorPlate = AWSServer::ExtractUrlParam(line, "plate");
+    if (std::string name = UrlUnescape(AWSServer::ExtractUrlParam(line, "name")); !name.empty()) {
+        setup->AuthorName = std::move(name);
+    }
+    if (std::string plate = AWSServer::ExtractUrlParam(line, "plate"); !plate.empty()) {
+        setup->AuthorPlate = std::move(plate);
+    }
     if (setup->HasErrors()) {
         Console::Warning("Community skin has errors.");
         return nullptr;

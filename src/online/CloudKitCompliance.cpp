@@ -40,12 +40,18 @@ void Conclude(CloudKit::DoneAction doneAction, bool isAccepted) {
     }
 }
 
+/// The player left the service's own screens. While someone is logged in it starts again, and the starter waits for
+/// the new run's answer rather than hear of a failure: its error popup would start the service a second time, and
+/// without the answer a player who passes the new run would wait on the login screen for good.
 void RestartAfterExit() {
-    const CloudKit::DoneAction pending = CloudKit::ComplianceDoneAction;
     if (CloudKit::Instance && !CloudKit::CN_LOGINID.empty() && !CloudKit::CN_COMPLIANCEID.empty()) {
+        CloudKit::DoneAction pending = std::move(CloudKit::ComplianceDoneAction);
         CloudKit::Instance->OnAntiAddictionAsync(nullptr, false);
+        CloudKit::ComplianceDoneAction = std::move(pending);
+        CloudKit::CN_COMPLIANCEERROR = true;
+        return;
     }
-    Conclude(pending, false);
+    Conclude(CloudKit::ComplianceDoneAction, false);
 }
 
 void BeginFor(const std::string& userId) {
@@ -61,8 +67,8 @@ Routine BeginForTapTapAccount() {
     if (account.Value()) {
         BeginFor(account.Value()->unionId);
     } else {
+        // Nothing more happens: the login screen keeps waiting, as the service has nobody to check.
         CloudKit::DebugShowMessage("It shouldn't have come to this...");
-        Conclude(CloudKit::ComplianceDoneAction, false);
     }
 }
 

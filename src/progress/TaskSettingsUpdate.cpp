@@ -93,7 +93,8 @@ bool TaskSettings::COMPLETEALLDAILY(const Player& player) {
 }
 
 bool TaskSettings::LOGIN(const Player& player) {
-    // Only a later day counts, or moving the clock to and fro would earn a login each time.
+    // Only a later day counts. Just the last login's day is kept, so an earlier day may have been counted already:
+    // a clock moved to and fro, or a flight west across midnight, would otherwise earn a login each time.
     const DateTime now = GamePlayer::Now();
     if (!player || StartOfTaskDay(now) <= StartOfTaskDay(DateTime::FromBinary(player->LastDailyLogin))) {
         return false;
@@ -172,6 +173,7 @@ bool TaskSettings::EVENTLOGIN(const Player& player, EEventType eventType) {
     int64_t& lastLogin =
         player->EventTypeLastLogin[std::ranges::find(player->EventTypeName, name) - player->EventTypeName.begin()];
 
+    // A later day only, as for the daily login.
     const DateTime now = GamePlayer::Now();
     if (now.Midnight() <= DateTime::FromBinary(lastLogin).Midnight()) {
         return false;

@@ -27,6 +27,7 @@
 #include "localserver/game/Wire.h"
 #include "online/network/MVNetwork.h"
 #include "platform/core/date/WallClock.h"
+#include "platform/core/json/Json.h"
 #include "platform/core/text/Format.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/controls/Slider.h"
@@ -709,6 +710,24 @@ TEST_F(BettingOnAnUncorrectedClock, ACardClosesItsStakeByThePhonesClockAndTakesT
         page->OnClose();
         EXPECT_NEAR((GamePlayer::Now() - WallClock::Now()).TotalMinutes(), skew, 0.01) << "the skew has held";
     }
+}
+
+TEST(StakeBoard, TheSampleHoldsTheOwnRowApartFromThreeLeaders) {
+    const StakeRankData board = StakeRankData::Load();
+    EXPECT_EQ(board.EndTime, 0);
+    EXPECT_EQ(std::tie(board.Self->Name, board.Self->Event2Count, board.Self->Ranking), std::make_tuple("Self", 1, 11));
+    EXPECT_EQ(board.Self->Plate + board.Self->UserId, "");
+
+    std::vector<std::tuple<std::string, int32_t, int32_t>> others;
+    for (const auto& row : board.Others) {
+        others.emplace_back(row->Name, row->Event2Count, row->Ranking);
+    }
+    EXPECT_THAT(others, testing::ElementsAre(std::make_tuple("Self1", 10, 1), std::make_tuple("Self2", 20, 2),
+                                             std::make_tuple("Self3", 30, 3)));
+
+    StakeRankData stored;
+    Json::ReadOver(Json::Write(board), stored);
+    EXPECT_EQ(Json::Write(stored), Json::Write(board));
 }
 
 }  // namespace

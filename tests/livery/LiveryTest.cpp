@@ -131,13 +131,15 @@ TEST_F(LiveryStorage, ForeignBytesShareOneObjectAndOwnBytesDoNot) {
     EXPECT_NE(LiverySetup::Deserialize(kBytes)->ID, LiverySetup::Deserialize(kBytes)->ID);
 }
 
-TEST_F(LiveryStorage, ForeignLiveriesAreNotKeptWithoutBound) {
+TEST_F(LiveryStorage, ForeignLiveriesAreNotKeptWithoutBoundYetOneOnScreenStaysItself) {
+    const Livery onScreen = LiverySetup::Deserialize(kBytes);
     const size_t distinct = 3 * LiverySetup::kMaxCachedLiveries;
     for (size_t i = 0; i < distinct; ++i) {
         LiverySetup::Deserialize(Bytes{0, static_cast<uint8_t>(i), static_cast<uint8_t>(i >> 8)});
     }
     EXPECT_LE(LiverySetup::LiveryCache.size(), LiverySetup::kMaxCachedLiveries);
-    EXPECT_EQ(LiverySetup::Deserialize(kBytes), LiverySetup::Deserialize(kBytes));
+    EXPECT_EQ(LiverySetup::Deserialize(kBytes), onScreen);
+    LiverySetup::LiveryCache.clear();
 }
 
 TEST_F(LiveryStorage, ANewLiveryTakesNoIdOfTheCommunitysKeptFromAnEarlierRun) {

@@ -88,7 +88,7 @@ TEST_F(GatewayCalls, ALoadMayBringANewId) {
     EXPECT_FALSE(Load("ann"));
 }
 
-TEST_F(GatewayCalls, RemoteSettingsAreHandedOnOnlyAfterASuccess) {
+TEST_F(GatewayCalls, RemoteSettingsAreHandedOnWhateverTheOutcome) {
     std::vector<std::string> replies;
     const auto keep = [&](const std::string& reply) { replies.push_back(reply); };
 
@@ -96,7 +96,7 @@ TEST_F(GatewayCalls, RemoteSettingsAreHandedOnOnlyAfterASuccess) {
     server.gateway.isRefusing = true;
     ResultOf<bool>(AWSServer::GetRemoteSettings(keep));
 
-    EXPECT_THAT(replies, testing::ElementsAre(testing::StartsWith("{")));
+    EXPECT_THAT(replies, testing::ElementsAre(testing::StartsWith("{"), ""));
 }
 
 TEST_F(GatewayCalls, OftenReportedPlayersAreHiddenAndForgedHeadersAreNotSent) {
@@ -120,17 +120,21 @@ TEST_F(GatewayCalls, TheGallerySkipsBadLinesAndSurvivesABadReply) {
 
     ExpectError("Community skin not found: 00");
     ReplyWith(fmt::format(
-        R"({{"msg":"Hi","liveries":["junk","v://livery=00_AA==","v://?name=Li%20Na&plate=Gold&livery={}"]}})", livery));
+        R"({{"msg":"Hi","liveries":["junk","v://livery=00_AA==","v://?name=Li%20Na&plate=Gold&livery={}","v://?livery={}"]}})",
+        livery, livery));
     ResultOf<bool>(AWSServer::Community());
     ReplyWith("<html>");
     ResultOf<bool>(AWSServer::Community());
 
     const LowImportantData& data = *Game::lowImportantData;
     EXPECT_EQ(data.CommunityMessage, "Hi");
-    ASSERT_EQ(data.CommunityLiveries.size(), 1U);
-    EXPECT_EQ(data.CommunityLiveries[0]->skin, skin);
-    EXPECT_EQ(data.CommunityLiveries[0]->AuthorName, "Li Na");
-    EXPECT_EQ(data.CommunityLiveries[0]->AuthorPlate, "Gold");
+    // The same livery again, from a line that names nobody: it is the one object, and keeps its author.
+    ASSERT_EQ(data.CommunityLiveries.size(), 2U);
+    for (const auto& shared : data.CommunityLiveries) {
+        EXPECT_EQ(shared->skin, skin);
+        EXPECT_EQ(shared->AuthorName, "Li Na");
+        EXPECT_EQ(shared->AuthorPlate, "Gold");
+    }
 
     EXPECT_EQ(AWSServer::ExtractUrlParam("name=first&plate=last", "name"), "");
     EXPECT_EQ(AWSServer::ExtractUrlParam("name=first&plate=last", "plate"), "");

@@ -11,6 +11,9 @@ using testing::IsEmpty;
 
 class Logins : public CloudTest {
 protected:
+    // The completion would outlive the outcomes that it writes to.
+    ~Logins() override { CloudKit::ComplianceDoneAction = nullptr; }
+
     CloudKit::DoneAction Record() {
         return [this](bool success) { outcomes.push_back(success); };
     }
@@ -75,29 +78,49 @@ TEST_F(Logins, ComplianceCodesEndTheStartOrTheSession) {
     struct Case {
         int code;
         std::vector<bool> told;
+        bool isError = false;
         bool isLoggedOut = false;
     };
-    const Case cases[]{{500, {true}}, {1000, {false}}, {1001, {}, true}, {1030, {}},     {1050, {}},
-                       {1100, {}},    {1200, {false}}, {9002, {}, true}, {4711, {false}}};
+    // An exit starts the service again, and the starter hears only how the new run ends.
+    const Case cases[]{{500, {true}}, {1000, {}, true},      {1001, {}, false, true}, {1030, {}},           {1050, {}},
+                       {1100, {}},    {1200, {false}, true}, {9002, {}, false, true}, {4711, {false}, true}};
 
-    for (const auto& [code, told, isLoggedOut] : cases) {
+    for (const auto& [code, told, isError, isLoggedOut] : cases) {
         SCOPED_TRACE(code);
         CloudKit::CN_LOGINID = "ann.apple";
         cloud->OnAntiAddictionAsync(Record(), false);
         CloudKit::ComplianceCallback(code, "");
 
         EXPECT_EQ(TakeOutcomes(), told);
-        EXPECT_EQ(CloudKit::CN_COMPLIANCEERROR, told == std::vector{false});
+        EXPECT_EQ(CloudKit::CN_COMPLIANCEERROR, isError);
         EXPECT_EQ(CloudKit::CN_LOGINID.empty(), isLoggedOut);
     }
 }
 
-TEST_F(Logins, ComplianceFailsForATapTapIdThatIsNotSignedIn) {
+TEST_F(Logins, AfterAnExitTheStarterHearsOnceHowTheNewRunEnds) {
+    CloudKit::CN_LOGINID = "ann.apple";
+    cloud->OnAntiAddictionAsync(Record(), false);
+    CloudKit::ComplianceCallback(Compliance::kExited, "");
+    EXPECT_THAT(TakeOutcomes(), IsEmpty());
+
+    Answer("An adult");
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(true));
+    EXPECT_TRUE(CloudKit::CN_COMPLIANCEDONE);
+
+    // Nobody is logged in to check again: the starter is told of the failure.
+    cloud->OnAntiAddictionAsync(Record(), false);
+    CloudKit::CN_LOGINID.clear();
+    CloudKit::ComplianceCallback(Compliance::kExited, "");
+    EXPECT_THAT(TakeOutcomes(), ElementsAre(false));
+}
+
+TEST_F(Logins, ComplianceWaitsForATapTapIdThatIsNotSignedIn) {
     CloudKit::CN_LOGINID = "o.u.tt";
     cloud->OnAntiAddictionAsync(Record(), false);
     RunOnline();
 
-    EXPECT_THAT(TakeOutcomes(), ElementsAre(false));
+    EXPECT_THAT(TakeOutcomes(), IsEmpty());
+    EXPECT_FALSE(CloudKit::CN_COMPLIANCEERROR);
     EXPECT_EQ(phone.dialogs.Front()->text, "It shouldn't have come to this...");
 }
 

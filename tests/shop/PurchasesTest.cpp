@@ -56,18 +56,44 @@ TEST_F(Purchases, EveryListedProductGrantsSomething) {
     EXPECT_TRUE(DealCardData::HasAdSkip());
 }
 
-TEST_F(Purchases, AGemPacksFirstBonusComesOnceAndOnlyItsOwnPriceIsRecorded) {
+TEST_F(Purchases, AGemPacksFirstBonusComesOnceAndTheLastStartedPriceIsRecorded) {
     RunFrames(3);
     const ShopConfig::HC& pack = *shop.GetHC(shop.GetHCTier(61));
+    Pay(Game::settings().TrophyHunt->SponsorBuyOneWeekIAP.mainID());
+    EXPECT_EQ(player->SpendingRMB, 0) << "nothing has been started";
     player->HardCurrency = 0;
 
     Game::iap->StartPurchase(Game::iap->GetProduct(pack), pack.ToSpecialDealIAP());
     Pay(pack.mainID());
     EXPECT_EQ(player->HardCurrency, 600);
-    Pay(shop.HCs[0]->mainID());
     EXPECT_EQ(player->SpendingRMB, 30);
+
+    // Delivered without a start of its own, it counts at the price of the pack started last.
+    Pay(shop.HCs[0]->mainID());
+    EXPECT_EQ(player->SpendingRMB, 60);
     Pay(pack.mainID());
     EXPECT_EQ(player->HardCurrency, 600 + 120 + 330);
+}
+
+TEST_F(Purchases, WithoutAStarterDealEveryOtherProductIsListedAndGranted) {
+    Game::settings().StarterDealConfig = {};
+    EXPECT_FALSE(ListProducts().empty());
+
+    Pay(shop.HCs[0]->mainID());
+    EXPECT_EQ(player->IAPs.size(), 1);
+}
+
+TEST_F(Purchases, ARebuildOrARestoreOfTheCatalogueChangesNothing) {
+    RunFrames(3);
+    const auto product = Game::iap->GetProduct(*shop.HCs[0]);
+    ASSERT_TRUE(product);
+
+    Game::iap->Reinitialize();
+    Game::iap->OnTransactionsRestored(true);
+    Game::iap->OnTransactionsRestored(false);
+    EXPECT_FALSE(Game::iap->IAPProcessing());
+    EXPECT_EQ(Game::iap->GetProduct(*shop.HCs[0]), product);
+    EXPECT_TRUE(player->IAPs.empty());
 }
 
 TEST_F(Purchases, AStartedDealRestrictsOnlyItsOwnProduct) {

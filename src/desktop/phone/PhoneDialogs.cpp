@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "desktop/phone/NativeMessages.h"
 #include "platform/scene/Time.h"
 
 namespace vt {
@@ -22,7 +23,12 @@ void PhoneDialogs::Ask(PhoneDialog dialog, Outcomes outcomes) {
     };
 
     dialog.choices.insert(dialog.choices.begin(), {outcomes.goAhead, outcomes.succeed});
-    dialog.choices.push_back({"Fail", [fail = outcomes.fail](const std::string&) { fail(); }});
+    // The app's native side tells the game of every failure, for the debug popup.
+    const std::string failure = fmt::format("{}: {} failed", dialog.app, dialog.title);
+    dialog.choices.push_back({"Fail", [fail = outcomes.fail, failure](const std::string&) {
+                                  SendToGame("CloudKitError", failure);
+                                  fail();
+                              }});
     dialog.choices.push_back({"Answer late", succeedLate});
     dialog.choices.push_back({"Cancel", [cancel = outcomes.cancel](const std::string&) { cancel(); }});
     Show(std::move(dialog));
@@ -57,8 +63,10 @@ void PhoneDialogs::DeliverLateAnswers() {
 void PhoneDialogs::FollowFront() {
     ++serial;
 
+    // The native side hides the game's view under the page, and the game stops its time. Before the game is there,
+    // the phone stops the clock itself.
     const bool isAway = !waiting.empty() && waiting.front().leavesGame;
-    if (std::exchange(hasStoppedTime, isAway) != isAway) {
+    if (std::exchange(hasStoppedTime, isAway) != isAway && !SendToGame("OnHideGame", isAway ? "false" : "true")) {
         Time::SetScale(isAway ? 0 : 1);
     }
 }

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "desktop/phone/NativeMessages.h"
 #include "platform/core/date/WallClock.h"
 #include "platform/core/log/Console.h"
 #include "platform/core/text/Strings.h"
@@ -142,6 +143,11 @@ void SimulatedNativeSide::ShareImage(const std::string& file) {
     ShareString("The picture is in this file", file);
 }
 
+void SimulatedNativeSide::SetLocalizations(const std::string& readFaq, const std::string& reportName) {
+    readFaqLabel = readFaq;
+    reportNameLabel = reportName;
+}
+
 void SimulatedNativeSide::SystemPopup(const Alert& alert) {
     PhoneDialog dialog{.app = "System alert", .title = alert.title, .text = alert.text};
     if (alert.hasInput) {
@@ -161,6 +167,9 @@ void SimulatedNativeSide::SystemPopup(const Alert& alert) {
     offer(alert.ok, kOk);
     offer(alert.thirdChoice, kThirdChoice);
     offer(alert.fourthChoice, kFourthChoice);
+    if (alert.multilineInput) {
+        OfferSupportPages(dialog);
+    }
     // On a phone, an alert without buttons is left with Back.
     offer(dialog.choices.empty() && alert.cancel.empty() ? "Back" : alert.cancel, kCancel);
 
@@ -181,6 +190,19 @@ AndroidImpl::TextPicture SimulatedNativeSide::GetTextTexture2(const std::string&
 AndroidImpl::TextPicture SimulatedNativeSide::GetTextTextureBox(const std::string& text, float fontSize, int width,
                                                                 int height, const std::string&, Color color) {
     return Whole(Painter().PaintInBox(text, fontSize, Opaque(color), width, height));
+}
+
+void SimulatedNativeSide::OfferSupportPages(PhoneDialog& dialog) {
+    // The text of a support request is written on the support screen, which also leads to the game's pages for help.
+    for (const auto& [label, method] : {std::pair{readFaqLabel, "FAQ"}, std::pair{reportNameLabel, "ReportName"}}) {
+        if (!label.empty()) {
+            dialog.choices.push_back({label, [this, method](const std::string&) {
+                                          --openAlerts;
+                                          alertResult = kCancel;
+                                          SendToGame(method);
+                                      }});
+        }
+    }
 }
 
 TextPainter& SimulatedNativeSide::Painter() {

@@ -43,12 +43,13 @@ public:
     bool IsLowPowerMode() override { return isSavingPower; }
     Links GetSchemaUrl() override;
 
-    // A desktop has nothing to shake, no system backup, no overlay and no support screens.
+    // A desktop has nothing to shake, no system backup and no processing overlay.
     void Vibrate() override {}
     void Haptic() override {}
     void AndroidBackup() override {}
     void SetProcessingLocalization(const std::string&) override {}
-    void SetLocalizations(const std::string&, const std::string&) override {}
+    /// Labels the support screen's ways to the game's help page and to how a name is reported.
+    void SetLocalizations(const std::string& readFaq, const std::string& reportName) override;
     void Test() override {}
 
     int64_t SystemSeconds() override;
@@ -78,10 +79,13 @@ public:
 
 private:
     TextPainter& Painter();
+    void OfferSupportPages(PhoneDialog& dialog);
 
     PhoneDialogs& dialogs;
     std::unique_ptr<TextPainter> painter;
     int openAlerts = 0;
+    std::string readFaqLabel;
+    std::string reportNameLabel;
     std::string alertInput;
     int alertResult = kCancel;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/phone/NativeMessages.h"
 #include "desktop/phone/PhoneDialogs.h"
 #include "desktop/phone/SimulatedAdverts.h"
 #include "desktop/phone/SimulatedApps.h"
@@ -22,7 +23,13 @@ public:
     SimulatedPhone() { Device::Current().phone = &phone; }
     ~SimulatedPhone() override { Device::Current().phone = nullptr; }
 
-    void BeginFrame() override { dialogs.DeliverLateAnswers(); }
+    void BeginFrame() override {
+        // The app's native side reports once that it is up, as soon as the game is there to hear it.
+        if (!hasGreetedGame) {
+            hasGreetedGame = SendToGame("InitCallback");
+        }
+        dialogs.DeliverLateAnswers();
+    }
 
     PhoneDialogs dialogs;
     SimulatedNativeSide native{dialogs};
@@ -34,6 +41,7 @@ public:
     SimulatedAdverts adverts{dialogs};
 
 private:
+    bool hasGreetedGame = false;
     Phone phone{native, native, apps, tapTap, compliance, apple, store, adverts};
 };
 

@@ -18,6 +18,7 @@
 #include "platform/device/Phone.h"
 #include "platform/input/Input.h"
 #include "platform/net/Reachability.h"
+#include "platform/scene/Method.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/StorageError.h"
 #include "platform/ui/canvas/HitTest.h"
@@ -31,6 +32,11 @@
 #include "social/PopupFriendList.h"
 
 namespace vt {
+
+// What the phone's native side may send to the node named "Game".
+VT_METHODS(Game, APNDeviceToken, InitCallback, OnHideGame, CloudKitError, FAQ, ReportName, OnReceivedMemoryWarning,
+           RemoteSettingsUpdated);
+
 namespace {
 
 using AlertStyle = CloudKit::AlertStyle;

@@ -121,25 +121,35 @@ void Game::ProcessSchema() {
     }
 
     std::string link = CloudKit::GetSchemaUrl();
-    CloudKit::schemaUrl.clear();
     if (link.empty()) {
         link = TakeClipboardLink();
     }
 
+    // A plate or support code that opened the game stays remembered, and is handled again at every return from the
+    // background until the phone reports a newer link. Neither grants twice: the plate is unlocked once, and the
+    // server's gift is claimed once.
     // A clipboard may hold anything, a password included, so only the form of a link is ever logged.
     if (Contains(link, "plt=" + PublisherSettings::Get().PlateAccessCode)) {
         gamePlayer->AddPlateToUnlock(kCommunityPlate);
-    } else if (Contains(link, kSupportMark)) {
+        return;
+    }
+    if (Contains(link, kSupportMark)) {
         Console::Info("Schema: support code");
         PopupSettings::SupportCodeProcess(After(link, kSupportMark));
-    } else if (Contains(link, "//livery=")) {
+        return;
+    }
+    if (link.empty()) {
+        return;
+    }
+
+    // Any other link is handled once, even if handling it fails.
+    CloudKit::schemaUrl.clear();
+    PopupSystem::HideAll();
+    if (Contains(link, "//livery=")) {
         Console::Info("Schema: livery");
-        PopupSystem::HideAll();
         Guard([&] { ProcessLiveryLink(link); });
     } else if (Contains(link, FriendInvitation::kMark)) {
         ProcessFriendLink(link);
-    } else if (!link.empty()) {
-        PopupSystem::HideAll();
     }
 }
 

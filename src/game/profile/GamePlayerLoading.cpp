@@ -119,13 +119,27 @@ void NoteLongAbsence(GamePlayer& player) {
     }
 }
 
+void MergeVersions(GamePlayer& player) {
+    player.ProcessedVersion = GamePlayer::MergeProcessedVersion(player.ProcessedVersion);
+    player.LastAppVersion = GamePlayer::MergeAppVersion(player.LastAppVersion);
+}
+
 void BringUpToDate(GamePlayer& player) {
     player.Compensations();
     player.ConsistencyCheck();
     player.SortOwnedCards();
     player.FillInEmptyData();
-    player.ProcessedVersion = GamePlayer::MergeProcessedVersion(player.ProcessedVersion);
-    player.LastAppVersion = GamePlayer::MergeAppVersion(player.LastAppVersion);
+    MergeVersions(player);
+}
+
+/// A copy from the cloud is checked again once it carries this build's versions.
+void BringDownloadUpToDate(GamePlayer& player) {
+    player.Compensations();
+    player.ConsistencyCheck();
+    MergeVersions(player);
+    player.ConsistencyCheck();
+    player.SortOwnedCards();
+    player.FillInEmptyData();
 }
 
 /// The server knows the account by its confirmed token, so that must survive whichever copy wins.
@@ -213,7 +227,7 @@ std::shared_ptr<GamePlayer> GamePlayer::LoadOrCreate(ByteView data) {
     }
 
     auto player = ReplaceIfTooOld(downloaded);
-    BringUpToDate(*player);
+    BringDownloadUpToDate(*player);
     NoteLongAbsence(*player);
     return player;
 }

@@ -76,9 +76,9 @@ void DailyStarsHeaderItem::Assign(std::shared_ptr<DailyStarsData> challenge) {
     SetActiveIfNeeded(TapTapButton, isChina);
     ShowStatus(challenge);
     ShowRows(*challenge);
-    if (!refreshing.IsRunning()) {
-        refreshing.Stop();
-        refreshing = StartRoutine(Refresh());
+    if (!refreshing.IsActive()) {
+        refreshing.Cancel();
+        refreshing = WatchedTask(Refresh(), *this);
     }
 
     SetText(TotalStarsColumn, std::to_string(challenge->TotalStars));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/component/MPBehaviourOf.h"
+#include "framework/utilities/WatchedTask.h"
 #include "game/amounts/UniAmount.h"
 
 namespace vt {
@@ -86,7 +87,7 @@ private:
     void ShowRows(DailyStarsData& challenge);
     Routine Refresh();
 
-    RoutineHandle refreshing;
+    WatchedTask refreshing;
 };
 
 }  // namespace vt

@@ -111,6 +111,9 @@ bool IsStarterDealOnSale(GamePlayer& player, const StarterDealConfig& deal) {
 
 void ShopUI::Assign(std::shared_ptr<GamePlayer> player) {
     MPBehaviourOf::Assign(player);
+    if (Game::iap) {
+        Game::iap->Reinitialize();
+    }
 
     // A pack that is looked up in the schedule for the first time gets its record in the profile. The page takes
     // all of those in one more draw, and not one draw a frame for each.

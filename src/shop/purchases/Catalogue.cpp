@@ -85,7 +85,9 @@ std::vector<Store::Listing> ListProducts() {
     listings.Add(settings.DailyDealsConfig->Daily);
     listings.Add(settings.DailyDealsConfig->Weekly);
     listings.Add(settings.DailyDealsConfig->Monthly);
-    listings.Add(settings.StarterDealConfig->IAP);
+    if (settings.StarterDealConfig) {
+        listings.Add(settings.StarterDealConfig->IAP);
+    }
     for (const auto& deal : settings.ShopDealConfigs) {
         listings.Add(deal->IAP);
     }

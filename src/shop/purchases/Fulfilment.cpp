@@ -138,7 +138,9 @@ void GrantProduct(const StoreProduct& product) {
     sale.GrantTrack(settings.GrowthFundConfig->Level2IAP, player->GFIAP_L2);
     sale.GrantPiggyBank(*settings.PiggyBankSettings);
     sale.GrantDeals(settings.DailyDealsConfig->IterateAllDealsSources_All());
-    sale.GrantStarterDeal(*settings.StarterDealConfig);
+    if (settings.StarterDealConfig) {
+        sale.GrantStarterDeal(*settings.StarterDealConfig);
+    }
     sale.GrantShopDeals(settings.ShopDealConfigs);
     sale.GrantDayPasses(settings.DealCardConfigs);
     sale.GrantTrack(settings.BigEvent->PassSettings->Level1IAP, player->EventPass1);

@@ -33,6 +33,8 @@ public:
     Product GetProduct(const ShopConfig::HC& pack) const { return GetProduct(pack.ToSpecialDealIAP()); }
     /// Asks only the store.
     Product GetProductByString(std::string_view id) const;
+    /// The catalogue keeps itself up to date, so the shop's request to build it again changes nothing.
+    void Reinitialize() {}
 
     // Purchases (IAPPurchases.cpp).
     /// While this holds, no offer starts a purchase.
@@ -44,6 +46,8 @@ public:
     /// Grants a product that has been paid for, and reports the payment. False leaves the purchase pending.
     bool ProcessPurchase(const StoreProduct& product);
     void OnPurchaseFailed(const StoreProduct& product, std::string_view reason);
+    /// The store grants restored purchases through ProcessPurchase, so this only notes that they are done.
+    void OnTransactionsRestored(bool success);
 
 private:
     struct StartedPurchase {

@@ -122,14 +122,18 @@ bool IAPImplementation::ProcessPurchase(const StoreProduct& product) {
     }
     GrantProduct(product);
 
-    // The store may deliver another product than the one that was started last.
-    if (LastStartedIAP.id == product.id) {
+    // What was started last is what counts, also for a product that the store delivers without a start.
+    if (!LastStartedIAP.id.empty()) {
         Guarded([this] { Game::gamePlayer->RecordSpending(static_cast<float>(LastStartedIAP.yuan)); });
     }
     Guarded([&] { BookPayment(product); });
     Guarded([&] { ReportPayment(product); });
     Guarded([&] { TellStaff(product); });
     return true;
+}
+
+void IAPImplementation::OnTransactionsRestored(bool /*success*/) {
+    Console::Info("Transactions restored.");
 }
 
 void IAPImplementation::OnPurchaseFailed(const StoreProduct& product, std::string_view reason) {

@@ -28,11 +28,14 @@ protected:
         MappedResourceMap::Map().records.push_back({"15_Vgvtahw", "NamePlate"});
     }
 
+    ~DeepLinks() override { CloudKit::schemaUrl.clear(); }
+
     void Follow(std::string link) {
         Device::Current().openingLink = std::move(link);
         game->ProcessSchema();
-        EXPECT_EQ(CloudKit::GetSchemaUrl(), "");
     }
+
+    static std::string Remembered() { return CloudKit::GetSchemaUrl(); }
 
     static std::string LiveryLink(int layerCount) {
         const auto& skins = Game::settings().Skins();
@@ -69,9 +72,25 @@ TEST_F(DeepLinks, OnlyAStrangersFreshAndGenuineInvitationIsOpen) {
 TEST_F(DeepLinks, ThePlateCodeUnlocksItsPlate) {
     Follow("velotrax://plt=wrong");
     EXPECT_TRUE(player->ToUnlockPlates.empty());
+    EXPECT_EQ(Remembered(), "");
 
     Follow("velotrax://plt=" + PublisherSettings::Get().PlateAccessCode);
     EXPECT_EQ(player->ToUnlockPlates, std::vector<std::string>{"15_Vgvtahw"});
+}
+
+TEST_F(DeepLinks, APlateCodeThatOpenedTheGameCountsAtEveryReturnUntilANewerLink) {
+    const std::string plateLink = "velotrax://plt=" + PublisherSettings::Get().PlateAccessCode;
+    Follow(plateLink);
+    EXPECT_EQ(Remembered(), plateLink);
+
+    player->ToUnlockPlates.clear();
+    game->ProcessSchema();
+    EXPECT_EQ(player->ToUnlockPlates, std::vector<std::string>{"15_Vgvtahw"});
+    game->ProcessSchema();
+    EXPECT_EQ(player->ToUnlockPlates.size(), 1) << "a plate is unlocked once";
+
+    Follow("velotrax://nothing-we-know");
+    EXPECT_EQ(Remembered(), "");
 }
 
 TEST_F(DeepLinks, AClipboardTextCountsOnce) {

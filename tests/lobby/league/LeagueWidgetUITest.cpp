@@ -7,6 +7,7 @@
 #include "game/loading/LoadingUI.h"
 #include "game/profile/GamePlayer.h"
 #include "game/profile/RaceCollection.h"
+#include "lobby/league/LeagueWidgetAnimationHelper.h"
 #include "lobby/league/LeagueWidgetUI.h"
 #include "platform/core/date/TimeSpan.h"
 #include "progress/SeasonData.h"
@@ -47,6 +48,7 @@ TEST_F(LeagueWidget, SavesTheRewardsAndTheirCollectionTogether) {
     EXPECT_EQ(saved->Race(), 1);
 
     FinishCollecting();
+    EXPECT_TRUE(Singleton<LeagueWidgetUI>::Instance()->MainGroup->IsFinished()) << "the animation has put itself off";
     EXPECT_TRUE(IsShown("LeagueWidget/Race"));
     EXPECT_FALSE(IsShown("LeagueWidget/Collect"));
     EXPECT_EQ(TextAt("LeagueWidget/Stage/Caption/Name"), "Saltwind Coast");
