@@ -3,13 +3,18 @@
 #include <gmock/gmock.h>
 
 #include "events/CarDataRecord.h"
+#include "events/MilestoneConfig.h"
+#include "framework/popups/rows/RewardsItem.h"
 #include "game/amounts/UniAmountUI.h"
 #include "game/amounts/UniCardItem.h"
 #include "game/amounts/UniIDs.h"
+#include "lobby/NamePlate.h"
+#include "lobby/toolkit/TimeIconController.h"
 #include "platform/render/texture/Sprite.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "tests/support/RewardsTest.h"
+#include "tools/playtest/Sight.h"
 
 namespace vt {
 namespace {
@@ -76,6 +81,47 @@ TEST_F(AmountViews, ATapExplainsTheAmount) {
     Tap("Page/Tile");
     RunSeconds(1);
     EXPECT_THAT(ToastTexts(), testing::ElementsAre(gems.ToTypeString(), gems.LocalizationDescription()));
+}
+
+// A plate is shown as the plate itself, over the tile's background, with a clock that ticks under it. Any other reward
+// in the same tile puts its icon back.
+TEST_F(AmountViews, APlateRewardShowsThePlateWithATickingClock) {
+    UniAmountUI& tile = *At<UniAmountUI>("Page/Tile");
+    tile.Assign({PLATE, "107_Stake", 1, 14});
+    RunSeconds(1.5f);
+
+    ASSERT_TRUE(tile.PlateParent && tile.Clock);
+    EXPECT_TRUE(tile.PlateParent->GetNode().IsActiveInTree());
+    const Ref<NamePlate> plate = tile.GetPlate({});
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(plate->GetNode().Parent().Get(), &tile.PlateParent->GetNode());
+    EXPECT_FALSE(tile.Icon->IsEnabled());
+    EXPECT_TRUE(tile.BG->IsEnabled());
+    EXPECT_NE(tile.Clock->Hand->LocalEuler().z, 0) << "the hand has clicked on";
+
+    tile.Assign(UniAmount::Currency(UniIDs::HardCurrency, 50));
+    EXPECT_FALSE(tile.PlateParent->GetNode().IsActiveInTree());
+    EXPECT_TRUE(tile.Icon->IsEnabled());
+}
+
+// On the board's list of prizes, a tap on a prize plate tells how long it lasts, and a tap on gems what they are.
+TEST_F(AmountViews, APrizePlateIsExplainedByHowLongItLasts) {
+    const UniAmount frame{PLATE, "107_Stake", 1, 14};
+    const UniAmount gems = UniAmount::Currency(UniIDs::HardCurrency, 300);
+    auto step = std::make_shared<MilestoneStep>();
+    step->Requirement = 1;
+    step->Rewards = {gems, frame};
+    At<RewardsItem>("Page/Ranks")->Assign(step);
+    RunSeconds(1);
+
+    const std::vector<Ref<UniAmountUI>>& tiles = At<RewardsItem>("Page/Ranks")->mItems;
+    ASSERT_EQ(tiles.size(), 2);
+    const Aim aim = Aim::ToTap(tiles[1]->PlateParent->GetNode());
+    ASSERT_TRUE(aim) << aim.obstacle;
+    hand.Tap(aim.point);
+    RunSeconds(1);
+    EXPECT_THAT(ToastTexts(), testing::Contains(frame.LocalizationDescription(false)));
+    EXPECT_THAT(frame.LocalizationDescription(false), testing::HasSubstr("14"));
 }
 
 TEST_F(AmountViews, ARecordedCarShowsItsLevel) {
