@@ -5,9 +5,14 @@
 #include "events/CarDataRecord.h"
 #include "events/MilestoneConfig.h"
 #include "framework/popups/rows/RewardsItem.h"
+#include "framework/utilities/SpriteSet.h"
 #include "game/amounts/UniAmountUI.h"
 #include "game/amounts/UniCardItem.h"
 #include "game/amounts/UniIDs.h"
+#include "game/controller/Game.h"
+#include "garage/parts/views/PartItemSimple.h"
+#include "garage/parts/views/PartsGroup.h"
+#include "garage/tiles/CardLabels.h"
 #include "lobby/NamePlate.h"
 #include "lobby/toolkit/TimeIconController.h"
 #include "platform/render/texture/Sprite.h"
@@ -137,6 +142,30 @@ TEST_F(AmountViews, ARecordedCarShowsItsLevel) {
     item->Assign(record);
     EXPECT_EQ(item->LevelText->GetText(), "Lv. 7");
     EXPECT_NE(item->NameText->GetText(), "");
+}
+
+// The card of another player's car, as the rows of rooms, days and daily stars show it: its level and name apart, its
+// rarity's stripes over the frame, and its parts with an empty square for each free slot.
+TEST_F(AmountViews, ARecordedCarShowsItsLevelStripesAndParts) {
+    const Ref<UniCardItem> card = Spawn("{name: Card, use: widgets/car_card}")->Get<UniCardItem>();
+    const auto record = std::make_shared<CarDataRecord>();
+    record->type = MetaGame::ECard::TRUE86;
+    record->rank = MetaGame::Rank::Tier3;
+    record->level = 7;
+    record->parts = {{.DefID = "Turbo_T3_0A"}, {.DefID = "Tire_T1_0A"}};
+
+    card->Assign(record);
+    RunFrames(2);
+    EXPECT_EQ(card->LevelText->GetText(), "Lv. 7");
+    EXPECT_NE(card->NameText, card->LevelText);
+    EXPECT_EQ(card->NameText->GetText(), CardLabels::NameText(record->type));
+    EXPECT_NE(card->Decoration, card->Icon);
+    EXPECT_EQ(card->Decoration->GetSprite(), Game::rarityDecorations->Get("Tier3"));
+
+    ASSERT_TRUE(card->PartPreview);
+    EXPECT_EQ(card->PartPreview->GetNode().GetAllInChildren<PartItemSimple>().size(), 2);
+    const auto isShownEmpty = [](const Node* node) { return node->IsActive() && node->Name().starts_with("Empty"); };
+    EXPECT_EQ(std::ranges::count_if(card->PartPreview->GetNode().Children(), isShownEmpty), 2);
 }
 
 }  // namespace
