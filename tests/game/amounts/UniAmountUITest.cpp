@@ -4,9 +4,12 @@
 
 #include "events/CarDataRecord.h"
 #include "events/MilestoneConfig.h"
+#include "events/VeloRankRecordItem.h"
+#include "events/VeloRankState.h"
 #include "framework/popups/rows/RewardsItem.h"
 #include "framework/utilities/SpriteSet.h"
 #include "game/amounts/UniAmountUI.h"
+#include "game/amounts/UniAmountUIGroup.h"
 #include "game/amounts/UniCardItem.h"
 #include "game/amounts/UniIDs.h"
 #include "game/controller/Game.h"
@@ -16,6 +19,7 @@
 #include "lobby/NamePlate.h"
 #include "lobby/toolkit/TimeIconController.h"
 #include "platform/render/texture/Sprite.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "tests/support/RewardsTest.h"
@@ -78,6 +82,30 @@ TEST_F(AmountViews, ATileShowsTheLargestRewardWhole) {
     EXPECT_EQ(tile.CountText->GetText(), "x2147483647");
     EXPECT_FALSE(tile.CountText->Overflows());
     EXPECT_GE(tile.CountText->Typeset().size, 18);  // the theme's smallest text
+}
+
+// The week's standings show their rewards at half size, and each count there still reads at the theme's smallest text
+// size or larger.
+TEST_F(AmountViews, AStandingsRowShowsItsRewardCountsLegibly) {
+    const Ref<Node> row =
+        Spawn("{name: Seat, use: screens/events/velorank_row, VeloRankRecordItem: {Template: false}}");
+    row->SetParent(NodeAt("Page"));
+    row->Get<Rect>()->SetSizeDelta({702, 104});
+    auto record = std::make_shared<VeloRankRecord>();
+    record->Place = 1;
+    record->Score = 60;
+    record->Rewards.Items = {UniAmount::Currency(UniIDs::HardCurrency, 60),
+                             UniAmount::Currency(UniIDs::SoftCurrency, 2000)};
+    row->Get<VeloRankRecordItem>()->Assign(record);
+    RunFrames(2);
+
+    const std::vector<Ref<UniAmountUI>>& tiles = row->Get<VeloRankRecordItem>()->Rewards->items;
+    ASSERT_EQ(tiles.size(), 2);
+    for (const Ref<UniAmountUI>& tile : tiles) {
+        Text& count = *tile->CountText;
+        EXPECT_FALSE(count.Overflows()) << count.GetText();
+        EXPECT_GE(count.Typeset().size * count.GetNode().Scale().y, 18) << count.GetText();
+    }
 }
 
 TEST_F(AmountViews, ATapExplainsTheAmount) {
