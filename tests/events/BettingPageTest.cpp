@@ -354,8 +354,12 @@ TEST_F(BettingPage, TheTimeLeftCountsDownToTheWindowsEndAndIsNoneWithoutAWindow)
     page->BlockUI(true);
     AdvanceClock((end - GamePlayer::Now()).TotalSeconds() - 90);
     RunSeconds(2);
+    // The labels tick together once a second, from whenever the first countdown of the game began, so each shows the
+    // time left now or at most a second ago.
+    const std::vector<std::string> nowOrASecondAgo{endsIn(LHelp::FormatTimeLeft(end)),
+                                                   endsIn(LHelp::FormatTimeLeft(end.AddSeconds(1)))};
     for (const Ref<CountdownUI>& countdown : page->CountDowns) {
-        EXPECT_EQ(countdown->EndTimeText->GetText(), endsIn(LHelp::FormatTimeLeft(end)));
+        EXPECT_THAT(countdown->EndTimeText->GetText(), testing::AnyOfArray(nowOrASecondAgo));
     }
 
     // The event stays on for a while after its window, which has gone.

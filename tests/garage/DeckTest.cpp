@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -11,6 +12,9 @@
 #include "garage/EffectItem.h"
 #include "garage/deck/DeckUI.h"
 #include "garage/parts/PartInstance.h"
+#include "garage/parts/views/PartItem.h"
+#include "garage/parts/views/PartSlotItem.h"
+#include "garage/parts/views/PartSlotsGroup.h"
 #include "garage/tiles/NonOwnedCardItem.h"
 #include "garage/tiles/OwnedCardItem.h"
 #include "livery/LiveryDataOperation.h"
@@ -174,6 +178,41 @@ TEST_F(DeckPage, AnEmptyFavouriteSlotSendsAnOwnerToTheirCars) {
     deck->FavoriteOffroad->OnFavoriteToast();
     RunSeconds(1.5f);
     EXPECT_LT(deck->scroll->Position().y, 0.05f);
+}
+
+// A car that the player can develop is marked on its tile, and the mark bounces; the tile also shows the rarity's
+// stripes and the parts on the car, each in its slot. A car that can buy nothing carries no mark.
+TEST_F(DeckPage, ATileMarksACarThatCanBeDevelopedAndShowsItsParts) {
+    const std::shared_ptr<Card> card = player->Cards.front();
+    auto turbo = std::make_shared<PartInstance>();
+    turbo->ID = 1;
+    turbo->DefID = "Turbo_T3_0A";
+    player->NParts = {turbo};
+    card->parts = {turbo->ID};
+    player->SoftCurrency = 1'000'000;
+    ASSERT_TRUE(card->IsUpgradable());
+    EnterLobby(LobbyPages::kDeck);
+
+    const Ref<OwnedCardItem> tile = Singleton<DeckUI>::Instance()->TileOf(card);
+    ASSERT_TRUE(tile && tile->UpgradeIcon && tile->PartSlotsGroup && tile->Decoration);
+    EXPECT_EQ(tile->Decoration->GetSprite(), Game::rarityDecorations->Get(EnumName(card->rank)));
+    const PartSlotItem::Slots& slots = tile->PartSlotsGroup->PartSlots;
+    EXPECT_TRUE(slots[0]->Item->GetNode().IsActiveInTree()) << "the turbo";
+    EXPECT_FALSE(slots[3]->Item->GetNode().IsActiveInTree()) << "no tyres";
+
+    ASSERT_TRUE(tile->UpgradeIcon->GetNode().IsActiveInTree());
+    float lowest = std::numeric_limits<float>::max();
+    float highest = std::numeric_limits<float>::lowest();
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        lowest = std::min(lowest, tile->UpgradeIcon->GetRect().AnchoredPosition().y);
+        highest = std::max(highest, tile->UpgradeIcon->GetRect().AnchoredPosition().y);
+    }
+    EXPECT_GT(highest - lowest, 6) << "it bounces";
+
+    player->SoftCurrency = 0;
+    Redraw();
+    EXPECT_FALSE(tile->UpgradeIcon->GetNode().IsActiveInTree());
 }
 
 // A tile keeps what it has drawn while the car wears the same, so each change must reach it.

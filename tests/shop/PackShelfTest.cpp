@@ -2,7 +2,11 @@
 
 #include "car/stats/CarConfig.h"
 #include "framework/component/Singleton.h"
+#include "framework/utilities/CountdownUI.h"
+#include "framework/utilities/LHelp.h"
+#include "game/controller/Game.h"
 #include "game/profile/Card.h"
+#include "game/profile/GamePlayer.h"
 #include "garage/details/PopupCardDetails.h"
 #include "garage/packs/GachaConfig.h"
 #include "garage/tiles/NonOwnedCardItem.h"
@@ -10,6 +14,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/graphics/Text.h"
+#include "progress/ScheduleRecord.h"
 #include "shop/packs/GachaItem.h"
 #include "shop/page/ShopUI.h"
 #include "tests/support/LobbyTest.h"
@@ -98,6 +103,24 @@ TEST_F(PackShelf, APackOfTwoFeaturedGroupsLeadsWithItsStarAndHidesWhatItLacks) {
     tile.SetTopDisplayAsLast(1);
     EXPECT_EQ(TextAt("CarPack/Showcase/Car/Name"), TextAt("CarPack/Lineup/Top/Car2/Name"));
     EXPECT_EQ(tile.TopDisplayRow[1]->GetNode().SiblingIndex(), 3) << "the chosen car is drawn in front";
+}
+
+// The week's limited pack counts down to the end of its week; the regular pack, always on sale, has no countdown.
+TEST_F(PackShelf, OnlyAPackOfLimitedTimeCountsDown) {
+    // Windows open by the server's clock.
+    Game::LastServerTime = GamePlayer::Now().ToLocal();
+    player->_HighestLeague = MetaGame::League::League3;
+    Redraw();
+    ASSERT_TRUE(CarPack().CountDown);
+    EXPECT_FALSE(CarPack().CountDown->GetNode().IsActiveInTree());
+
+    const GachaItem& limited = *Singleton<ShopUI>::Instance()->FeaturedGachas.front();
+    ASSERT_TRUE(limited.GetNode().IsActiveInTree() && limited.CountDown);
+    EXPECT_TRUE(limited.CountDown->GetNode().IsActiveInTree());
+    const auto window = ScheduleRecord::Get(player, limited.AssignedTo()->Name());
+    const std::string timeLeft = LHelp::FormatTimeLeft(window->GetLocalEndTime());
+    ASSERT_FALSE(timeLeft.empty());
+    EXPECT_THAT(limited.CountDown->EndTimeText->GetText(), testing::HasSubstr(timeLeft));
 }
 
 }  // namespace vt

@@ -144,9 +144,12 @@ void GachaItem::Assign(Ref<GachaConfig> pack) {
     GetNode().SetActive(player->HighestLeague() >= pack->UnlocksAt);
 
     if (CountDown) {
-        if (const auto record = ScheduleRecord::Get(player, pack->Name())) {
+        // A pack that is always on sale has no end to count down to, nor a record of its window.
+        SetActiveIfNeeded(CountDown, pack->Scheduling);
+        if (pack->Scheduling) {
             const Ref<MPBehaviour> shop = Singleton<ShopUI>::Instance();
-            CountDown->Assign(record->GetLocalEndTime(), shop ? shop : Ref<MPBehaviour>(this));
+            CountDown->Assign(ScheduleRecord::Get(player, pack->Name())->GetLocalEndTime(),
+                              shop ? shop : Ref<MPBehaviour>(this));
         }
     }
 }
