@@ -3,8 +3,10 @@
 #include "framework/popups/PopupSimpleMessage.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/input/Input.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/canvas/HitTest.h"
 #include "platform/ui/controls/ScrollArea.h"
 #include "platform/ui/graphics/Text.h"
 #include "tests/support/GameTest.h"
@@ -39,6 +41,7 @@ protected:
             children:
               - name: Page
                 Canvas: {}
+                Image: {}
                 PopupProbe:
                   popup: {coversFullScreen: true, isFullScreen: true, noEscape: true}
                   scroll: {ScrollArea: ., PausedVNormalizedPosition: 1}
@@ -49,6 +52,17 @@ protected:
     Ref<PopupProbe> page = screen->GetInChildren<PopupProbe>();
     Ref<PopupSimpleMessage> message = Singleton<PopupSimpleMessage>::Instance();
     std::string trace;
+
+    /// The popup that a tap in the middle of the screen reaches.
+    std::string TopmostInTheMiddle() {
+        RunFrames();
+        const std::vector<Ref<Graphic>> hits = GraphicsAt(Screen::Size() / 2.f);
+        if (hits.empty()) {
+            return "nothing";
+        }
+        const Node& hit = hits.front()->GetNode();
+        return hit.IsWithin(message->GetNode()) ? "message" : hit.IsWithin(page->GetNode()) ? "page" : hit.Path();
+    }
 };
 
 TEST_F(Popups, CloseTogetherAndRunEachHideActionOnce) {
@@ -71,6 +85,18 @@ TEST_F(Popups, CloseTogetherAndRunEachHideActionOnce) {
     ShowMessage({});
     PressBack();
     EXPECT_FALSE(message->popup.canvas->IsEnabled());
+}
+
+TEST_F(Popups, ThePopupShownLastLiesOverThoseOpenWhereverItStandsInTheLayer) {
+    // The message stands before the page in the layer, as in every scene.
+    page->popup.Show();
+    ShowMessage({});
+    EXPECT_EQ(TopmostInTheMiddle(), "message");
+
+    layer->HideAllPopups();
+    ShowMessage({});
+    page->popup.Show();
+    EXPECT_EQ(TopmostInTheMiddle(), "page");
 }
 
 TEST_F(Popups, AReservationKeepsOthersOutForTenFrames) {

@@ -16,11 +16,14 @@
 #include "progress/DailyStarsData.h"
 #include "race/RaceEndTrigger.h"
 #include "race/record/CarRecorder.h"
+#include "race/screens/CoreResultUI.h"
 #include "race/track/Track.h"
 #include "race/track/ZoneTrackProps.h"
 #include "race/traffic/TrafficCar.h"
 #include "tests/support/LoggedErrors.h"
 #include "tests/support/RaceTest.h"
+#include "tools/playtest/Hand.h"
+#include "tools/playtest/Sight.h"
 
 namespace vt {
 namespace {
@@ -173,6 +176,22 @@ TEST_F(RaceModesTest, AReplayPutsTheBackedDriverInThePlayersCarAndEndsAsTheServe
     RunUntil("the end", [] { return Player().FinishCompleted && Opponent().FinishCompleted; }, 200);
     EXPECT_EQ(Player().finished, 2);
     EXPECT_EQ(Race().Props->TrackEndTrigger->winnerIdx, 0);
+}
+
+TEST_F(RaceModesTest, TheResultOfAWatchedStakeGoesBackToWatchItAgain) {
+    const auto stake = RecordStake();
+    Start({.mode = RACEREPLAY, .context = stake});
+    const Ref<ZoneRace> watched = Race();
+    RunUntil("the result", [] { return Singleton<CoreResultUI>::Instance()->GetNode().IsActive(); }, 200);
+
+    const Ref<Node> back = Singleton<CoreResultUI>::Instance()->GetNode().Find("Back/Button");
+    RunFrames();
+    const Aim aim = Aim::ToTap(*back);
+    ASSERT_TRUE(aim) << aim.obstacle;
+    Hand([this] { RunFrames(); }).Tap(aim.point);
+    RunUntil("the same race again", [&] { return !watched && Singleton<ZoneRace>::Instance(); });
+    EXPECT_EQ(LoadingUI::Mode, RACEREPLAY);
+    EXPECT_EQ(LoadingUI::Context.type(), typeid(std::shared_ptr<StakeData>));
 }
 
 TEST_F(RaceModesTest, AReplayThatCannotBeReadLeadsBackToTheLobby) {

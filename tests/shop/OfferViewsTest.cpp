@@ -130,6 +130,13 @@ TEST_F(OfferViews, ABoughtFundTrackOpensItsRewardsOnce) {
 
     // 110 + 115 + 120 + 125 on the bought track, and 10 + 10 + 10 + 15 on the free one.
     Tap("PopupGrowthFund/Card/Body/CollectAll");
+    EXPECT_EQ(player->HardCurrency, 515);
+    // Their summary comes over the fund, and going on from it closes both.
+    RunSeconds(2);
+    Tap("PopupRevealSummary/Card/Body/Continue");
+    RunSeconds(1);
+    Tap("MainPage/LeftBar/GrowthFund");
+    RunSeconds(1);
     Tap("PopupGrowthFund/Card/Body/CollectAll");
     EXPECT_EQ(player->HardCurrency, 515);
 }
@@ -255,8 +262,17 @@ TEST_F(OfferViews, APassIsNotBoughtAgainWhileAPaymentRuns) {
     EXPECT_FLOAT_EQ(player->SpendingRMB, 0);
     RunSeconds(1);
 
+    // What the pass grants, and then its day's share, show over the list, and going on closes both.
+    const auto takeRewardsAndReopen = [&] {
+        RunSeconds(2);
+        Tap("PopupRevealSummary/Card/Body/Continue");
+        RunSeconds(1);
+        Tap("MainPage/LeftBar/CardDeals");
+        RunSeconds(1);
+    };
+    takeRewardsAndReopen();
     Tap("PopupCards/Card/Body/List/Rows/Monthly/Footer/Claim");
-    RunSeconds(1);
+    takeRewardsAndReopen();
     Tap("PopupCards/Card/Body/List/Rows/Monthly/Footer/TopUp");
     Game::iap->ProcessPurchase({.id = monthly.IAP.mainID()});
     EXPECT_FLOAT_EQ(player->SpendingRMB, 30);

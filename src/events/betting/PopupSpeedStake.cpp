@@ -241,13 +241,16 @@ void PopupSpeedStake::OnRule() {
     // The message comes over the page, and the bar under it.
     UpdateTop(false, "");
     const Ref<PopupSpeedStake> self(this);
+    const std::shared_ptr<GamePlayer> player = AssignedTo();
     ShowMessage({.title = Game::localization->Get(Localization::EKey::SPEEDSTAKERULESTITLE),
                  .message = Game::localization->Get(Localization::EKey::SPEEDSTAKERULES),
                  .button = Game::localization->Get(Localization::EKey::POPUP_OK),
+                 // Closing the message closes every popup, the page with it. The player goes back to the page, whose
+                 // showing puts the bar back into the page's mode.
                  .onClose =
-                     [self](bool /*confirmed*/) {
-                         if (self) {
-                             self->UpdateTop(true, self->Pages->SnappedPageName());
+                     [self, player](bool /*confirmed*/) {
+                         if (self && player) {
+                             ShowPopup<PopupSpeedStake>(player);
                          }
                      },
                  .anchor = TextAlign::TopLeft});

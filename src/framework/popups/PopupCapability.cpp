@@ -16,6 +16,11 @@
 #include "rendering/DynamicTargetFPS.h"
 
 namespace vt {
+namespace {
+
+constexpr int kLastSibling = -1;
+
+}  // namespace
 
 VT_CLASS(PopupCapabilityBase, Capability, coversFullScreen, isFullScreen, noEscape, ReplacementCamera, canvas,
          popupSystem);
@@ -74,6 +79,7 @@ void PopupCapabilityBase::OpenLayer() {
 }
 
 void PopupCapabilityBase::Appear() {
+    ComeToFront();
     canvas->SetEnabled(true);
     Audio::Play("PopupOpen");
     if (isFullScreen) {
@@ -86,6 +92,19 @@ void PopupCapabilityBase::Appear() {
     popupSystem->LastPopupFullScreen = isFullScreen;
     popupSystem->LastPopupCanvasOpen = canvas;
     popupSystem->CancelAnimatingOut();
+}
+
+void PopupCapabilityBase::ComeToFront() const {
+    // With no stack, the popup shown last is the one the player deals with: a message that a page opens over itself
+    // comes over the page, wherever the two stand in the layer.
+    Node& popupNode = canvas->GetNode();
+    popupNode.SetSiblingIndex(kLastSibling);
+
+    // The dimming goes just under it, over what it was opened from. A full-screen popup hides all that anyway.
+    Node& dimming = popupSystem->Overlay->GetNode();
+    if (!isFullScreen && dimming.Parent() == popupNode.Parent()) {
+        dimming.SetSiblingIndex(popupNode.SiblingIndex() - 1);
+    }
 }
 
 Routine PopupCapabilityBase::AppearAnimation() {

@@ -42,6 +42,7 @@ protected:
 private:
     void OpenLayer();
     void Appear();
+    void ComeToFront() const;
     Routine AppearAnimation();
 
     const std::type_info& popupClass;

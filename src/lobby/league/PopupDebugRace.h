@@ -13,6 +13,26 @@ public:
     PopupCapability<PopupDebugRace> popup;
 
     void OnPlay();
+
+    // The experiments' buttons. None of them does anything until a developer gives it something to try.
+    void OnWin() {}
+    void OnLose() {}
+    void OnResetSpecialDeals() {}
+    void TestReplays() {}
+    void RaceDown() {}
+    void GetAllPlates() {}
+    void RemoveSkins() {}
+    void SeasonLeagueDebug() {}
+    void RemovePlates() {}
+    void VeloRankStats() {}
+    void TestCompensations() {}
+    void TestT2Countries() {}
+    void ResetParts() {}
+    void Deadline() {}
+    void Deadline2() {}
+    void Profanities() {}
+    void OnOpponentNoCollider() {}
+    void OnFullCars() {}
 };
 
 }  // namespace vt

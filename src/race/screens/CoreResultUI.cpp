@@ -149,7 +149,7 @@ void InsertOwnResult(Results& rows, const Car& car) {
 }  // namespace
 
 VT_CLASS(CoreResultUI, MPBehaviour, singleton, RaceFinishedGroup, TapToContinueText, ResultsObject, RecentResultGroup,
-         ResultBG, StillRunningTimeColor, NormalTimeColor, PiggyBank, PBGemsStartingText, PBGemsFullText,
+         ResultBG, BackObject, StillRunningTimeColor, NormalTimeColor, PiggyBank, PBGemsStartingText, PBGemsFullText,
          PBGemsCurrentText, PBGemSlider, PBFullBadge, PBImage, PBSprites, RaceRewards, BasicRewardsGos, WinnerBonusGos,
          PickupsGos, BasicRewardsGroup, WinnerBonusGroup, PickupsGroup, ShowingWidget);
 VT_METHODS(CoreResultUI, OnContinue, Continue, OnBack, OnRetryByAds, OnPiggyBankAnimation);
@@ -184,6 +184,8 @@ void CoreResultUI::Show(Ref<Car> car) {
     }
 
     TapToContinueText->SetActive(true);
+    // Elsewhere, leaving early would pass over what the later taps pay, such as the piggy bank's gems.
+    SetActiveIfNeeded(BackObject, LoadingUI::Mode == RACEREPLAY);
     if (!LoadingUI::HasOpponent()) {
         Singleton<CoreVSUI>::DoIfNotNull([](CoreVSUI& versus) { versus.Bind2Car(nullptr, nullptr, ""); });
     }

@@ -30,6 +30,8 @@ public:
     Ref<Node> ResultsObject;
     Ref<Node> RecentResultGroup;
     Ref<Node> ResultBG;
+    /// Shown while a recorded race is watched: back plays a stake's race again, or returns to the list of races.
+    OptionalRef<Node> BackObject;
     Ref<SimpleColor> StillRunningTimeColor;
     Ref<SimpleColor> NormalTimeColor;
 

@@ -283,6 +283,7 @@ TEST_F(RaceScreens, AWinIsBookedOnceAndTapsLeadThroughRewardsAndPiggyBankToTheLo
     Finish(Player());
     CoreResultUI& result = The<CoreResultUI>();
     result.Show(Player());
+    EXPECT_FALSE(result.BackObject->IsActive()) << "a league race is left through its taps, which pay";
 
     EXPECT_EQ(player->RaceCollection->state, RaceCollectionState::Won);
     EXPECT_EQ(Game::lowImportantData->TotalRaceWins, 1);
