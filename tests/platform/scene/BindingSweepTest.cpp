@@ -1,6 +1,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "platform/animation/AnimationController.h"
 #include "platform/scene/Component.h"
@@ -142,11 +143,42 @@ void SweepAssets(BindingSweep& sweep) {
     }
 }
 
+/// The names that the sources under `folder` give the classes that they describe, as written there.
+std::set<std::string, std::less<>> DescribedIn(const std::filesystem::path& folder) {
+    std::set<std::string, std::less<>> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".h" && entry.path().extension() != ".cpp") {
+            continue;
+        }
+        std::stringstream text;
+        text << std::ifstream(entry.path()).rdbuf();
+        const std::string source = text.str();
+        for (const std::string_view macro : {"VT_CLASS(", "VT_RECORD(", "VT_METHODS("}) {
+            for (size_t at = source.find(macro); at != std::string::npos; at = source.find(macro, at + 1)) {
+                size_t begin = source.find_first_not_of(" \n", at + macro.size());
+                size_t end = source.find_first_of(",)", begin);
+                std::string_view name = std::string_view(source).substr(begin, end - begin);
+                if (const size_t scope = name.rfind("::"); scope != std::string_view::npos) {
+                    name.remove_prefix(scope + 2);
+                }
+                names.emplace(name);
+            }
+        }
+    }
+    return names;
+}
+
 /// What the sweep finds unused, as "component Name", "field Class.field" and "method Class.Name".
 std::set<std::string> Unused(const BindingSweep& sweep) {
     std::set<std::string> unused;
     const ClassType& component = reflect::ClassOf<Component>();
+    // A class that only tests describe is a test's probe, which no content of the game is meant to use.
+    const std::set<std::string, std::less<>> game = DescribedIn(Content::SourceFolder() / "src");
+    const std::set<std::string, std::less<>> tests = DescribedIn(Content::SourceFolder() / "tests");
     for (const ClassType* type : reflect::AllClasses()) {
+        if (tests.contains(type->name) && !game.contains(type->name)) {
+            continue;
+        }
         if (type->IsA(component) && type->create != nullptr && !sweep.placed.contains(type)) {
             unused.insert(fmt::format("component {}", type->name));
         }
