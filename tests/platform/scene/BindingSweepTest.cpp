@@ -155,8 +155,8 @@ std::set<std::string, std::less<>> DescribedIn(const std::filesystem::path& fold
         const std::string source = text.str();
         for (const std::string_view macro : {"VT_CLASS(", "VT_RECORD(", "VT_METHODS("}) {
             for (size_t at = source.find(macro); at != std::string::npos; at = source.find(macro, at + 1)) {
-                size_t begin = source.find_first_not_of(" \n", at + macro.size());
-                size_t end = source.find_first_of(",)", begin);
+                const size_t begin = source.find_first_not_of(" \n", at + macro.size());
+                const size_t end = source.find_first_of(",)", begin);
                 std::string_view name = std::string_view(source).substr(begin, end - begin);
                 if (const size_t scope = name.rfind("::"); scope != std::string_view::npos) {
                     name.remove_prefix(scope + 2);
