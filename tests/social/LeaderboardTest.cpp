@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "game/loading/SceneReadyMarker.h"
 #include "game/profile/GamePlayer.h"
+#include "platform/ui/graphics/Text.h"
 #include "social/FriendData.h"
 #include "social/LeaderboardItem.h"
 #include "social/LeaderboardSeparator.h"
@@ -78,6 +80,32 @@ TEST_F(Board, OfFriendsRanksThePlayerAmongThem) {
     }
     EXPECT_THAT(shown, ElementsAre(std::tuple(1, "Ann", false, ""), std::tuple(2, "Me", true, ""),
                                    std::tuple(3, "Bob", false, "")));
+}
+
+class BoardRow : public GameTest {};
+
+// A row whose score changes swells, and takes the new score only as it settles: the animation that it plays says when.
+TEST_F(BoardRow, TakesANewScoreAsItsChangeSettles) {
+    Spawn("{SceneReadyMarker: {Ready: true}}");
+    const Ref<LeaderboardItem> item =
+        Spawn("{Canvas: {}, children: [{use: screens/social/leaderboard_row, LeaderboardItem: {Template: false}}]}")
+            ->GetInChildren<LeaderboardItem>();
+    const auto scored = [](int32_t score) {
+        LeaderboardRow row = Row(4, "Ann");
+        row->score = score;
+        return row;
+    };
+    item->Assign(scored(100));
+    EXPECT_EQ(item->TimeText->GetText(), "100");
+
+    item->Assign(scored(140));
+    RunSeconds(0.25f);
+    EXPECT_EQ(item->TimeText->GetText(), "100");
+    EXPECT_GT(item->GetNode().LocalScale().x, 1.0f);
+
+    RunSeconds(0.5f);
+    EXPECT_EQ(item->TimeText->GetText(), "140");
+    EXPECT_FLOAT_EQ(item->GetNode().LocalScale().x, 1.0f);
 }
 
 class ChinaBoard : public ChinaGameTest {};

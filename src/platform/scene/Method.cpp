@@ -39,6 +39,11 @@ const Method* Method::Find(const reflect::ClassType& type, std::string_view name
     return type.Base() != nullptr ? Find(*type.Base(), name) : nullptr;
 }
 
+std::span<const Method> Method::ListedBy(const reflect::ClassType& type) {
+    const auto found = MethodLists().find(*type.id);
+    return found != MethodLists().end() ? std::span<const Method>(found->second) : std::span<const Method>();
+}
+
 bool SendMessage(Node& node, std::string_view methodName, std::string_view argument) {
     bool received = false;
     for (Component* component : std::vector(node.Components())) {

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -53,6 +54,8 @@ struct Method {
 
     /// Looks in the class and then in its bases.
     static const Method* Find(const reflect::ClassType& type, std::string_view name);
+    /// The class's own list, without those of its bases.
+    static std::span<const Method> ListedBy(const reflect::ClassType& type);
 
     static bool Register(const std::type_info& id, std::initializer_list<Method> methods);
 
