@@ -153,4 +153,14 @@ TEST_F(ChinaPurchases, PricesAreInYuanWithoutAStore) {
     EXPECT_EQ(product->metadata->priceText, "¥30");
 }
 
+// A pass that is given rather than sold names no product, and must not be offered at no price.
+TEST_F(ChinaPurchases, AnOfferThatNamesNoProductHasNoPrice) {
+    RunFrames(3);
+    SpecialDealIAP record;
+    EXPECT_FALSE(Game::iap->GetProduct(record));
+
+    record.IOS = record.Android = "invalid.velotrax.pass";
+    EXPECT_TRUE(Game::iap->GetProduct(record));
+}
+
 }  // namespace vt

@@ -38,6 +38,10 @@ void AdoptCurrency(const std::vector<StoreProduct>& products) {
 VT_CLASS(IAPImplementation, Component);
 
 IAPImplementation::Product IAPImplementation::GetProduct(const SpecialDealIAP& record) const {
+    // An offer that names no product, such as a pass that is given rather than sold, has none in either edition.
+    if (record.mainID().empty()) {
+        return nullptr;
+    }
     if (!Game::settings().IAPEnabled || HasStore()) {
         return GetProductByString(record.mainID());
     }
