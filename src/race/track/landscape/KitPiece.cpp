@@ -12,7 +12,7 @@
 namespace vt {
 
 VT_ENUM(KitPiece::Shape::Form, Box, Column, Drum, Ball, Roof);
-VT_RECORD(KitPiece::Shape, form, at, size, color, taper, rotation, glows, count, step, turn);
+VT_RECORD(KitPiece::Shape, form, at, size, color, taper, rotation, glows, window, count, step, turn);
 VT_CLASS(KitPiece, Asset, shapes, sway);
 VT_CLASS(KitModel, MeshRenderer, piece);
 
@@ -75,7 +75,7 @@ void KitPiece::AddFacets(const Shape& shape, Vec3 at, Quat rotation) {
         for (Vec3& corner : corners) {
             corner = at + rotation * (corner * shape.size);
         }
-        facets.push_back({corners, shape.color, shape.glows ? kGlowingPart : 0});
+        facets.push_back({corners, shape.color, shape.glows ? kGlowingPart : shape.window ? kWindowPart : 0});
     };
 
     const std::vector<Ring> rings = RingsOf(shape);
@@ -115,7 +115,8 @@ Ref<Mesh> KitPiece::SharedMesh() {
 void KitModel::OnWake() {
     mesh = piece->SharedMesh();
     if (materials.empty()) {
-        materials = {Assets::Load<Material>("scenery"), Assets::Load<Material>("scenery_glow")};
+        materials = {Assets::Load<Material>("scenery"), Assets::Load<Material>("scenery_glow"),
+                     Assets::Load<Material>("scenery_window")};
         materials.resize(mesh->Data().parts.size());
     }
 }
