@@ -256,8 +256,9 @@ void Track::PlaceEnd(ZoneTrackProps& props, float end) const {
         }
     }
 
+    // A free ride ends wherever the driver stops, so its gate stands upright but still faces along the road.
     if (OpenRide) {
-        gate.SetRotation(Quat());
+        gate.SetRotation(RotationBetween(gate.Up(), kUp) * gate.Rotation());
     } else {
         trigger.GetNode().SetLocalScale(EndTriggerScale);
     }

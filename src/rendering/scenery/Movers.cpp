@@ -3,7 +3,6 @@
 #include "game/controller/Game.h"
 #include "platform/core/math/Rotation.h"
 #include "platform/core/math/Scalar.h"
-#include "platform/core/random/Random.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/render/scene/Camera.h"
 #include "platform/scene/Scene.h"
@@ -37,9 +36,10 @@ void RotateDebug::OnFrame() {
     TurnAboutOwn(kUp, GetNode(), speed * Time::Delta());
 }
 
+// The game's own draws, as the race's scenery must leave the draws of its opponent and traffic as they are.
 void WindMillController::OnStart() {
     for (const Ref<Node>& fan : Fans) {
-        TurnAboutOwn(kForward, *fan, Random::Float(0, kFullTurnDegrees));
+        TurnAboutOwn(kForward, *fan, Game::RandomRange(0.0f, kFullTurnDegrees));
     }
 }
 

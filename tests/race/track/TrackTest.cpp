@@ -163,6 +163,20 @@ TEST_F(TrackTest, StartsALoopAtTheDrawnWaypointAndFinishesItThere) {
     EXPECT_FALSE(props->TrackEndTrigger->EndLine->IsActive());
 }
 
+TEST_F(TrackTest, StandsAFreeRidesEndGateUprightFacingAlongTheRoad) {
+    // Eastward and climbing at the end, where the gate of a race would lean back with the slope.
+    const Ref<Track> track = MakeTrack({{0, 0, 0}, {100, 0, 0}, {200, 0, 0}, {300, 30, 0}, {400, 60, 0}});
+    track->OpenRide = true;
+    const Ref<ZoneTrackProps> props = MakeProps();
+
+    track->Generate({}, 0.1f, 0.9f);
+    track->PlaceProps(*props);
+
+    const Node& gate = *props->TrackEnd;
+    EXPECT_TRUE(Near(gate.Up(), kUp, 0.001f));
+    EXPECT_TRUE(Near(gate.Forward(), {1, 0, 0}, 0.001f));
+}
+
 TEST_F(TrackTest, ClearsLooseBoostPatchesFromTheStartAndPastTheFinish) {
     const Ref<ZoneTrackProps> props = MakeProps();
     props->TrackEnd->SetPosition({0, 0, 500});

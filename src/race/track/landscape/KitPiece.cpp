@@ -12,7 +12,7 @@
 namespace vt {
 
 VT_ENUM(KitPiece::Shape::Form, Box, Column, Drum, Ball, Roof);
-VT_RECORD(KitPiece::Shape, form, at, size, color, taper, rotation, glows, count, step, turn);
+VT_RECORD(KitPiece::Shape, form, at, size, color, taper, rotation, glows, window, light, count, step, turn);
 VT_CLASS(KitPiece, Asset, shapes, sway);
 VT_CLASS(KitModel, MeshRenderer, piece);
 
@@ -55,6 +55,16 @@ std::vector<Ring> RingsOf(const KitPiece::Shape& shape) {
             MakeRing(6, 1, Vec2(0))};
 }
 
+size_t PartOf(const KitPiece::Shape& shape) {
+    if (shape.light) {
+        return KitPiece::kLightPart;
+    }
+    if (shape.glows) {
+        return KitPiece::kGlowingPart;
+    }
+    return shape.window ? KitPiece::kWindowPart : 0;
+}
+
 }  // namespace
 
 void KitPiece::OnLoaded() {
@@ -75,7 +85,7 @@ void KitPiece::AddFacets(const Shape& shape, Vec3 at, Quat rotation) {
         for (Vec3& corner : corners) {
             corner = at + rotation * (corner * shape.size);
         }
-        facets.push_back({corners, shape.color, shape.glows ? kGlowingPart : 0});
+        facets.push_back({corners, shape.color, PartOf(shape)});
     };
 
     const std::vector<Ring> rings = RingsOf(shape);
@@ -115,7 +125,8 @@ Ref<Mesh> KitPiece::SharedMesh() {
 void KitModel::OnWake() {
     mesh = piece->SharedMesh();
     if (materials.empty()) {
-        materials = {Assets::Load<Material>("scenery"), Assets::Load<Material>("scenery_glow")};
+        materials = {Assets::Load<Material>("scenery"), Assets::Load<Material>("scenery_glow"),
+                     Assets::Load<Material>("scenery_window"), Assets::Load<Material>("scenery_light")};
         materials.resize(mesh->Data().parts.size());
     }
 }

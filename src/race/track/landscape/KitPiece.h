@@ -15,6 +15,10 @@ public:
     static constexpr std::string_view kContentFolder = "kit";
     /// The mesh part of the shapes that glow. Part 0 is lit.
     static constexpr size_t kGlowingPart = 1;
+    /// The mesh part of windows, which a night's lighting lights from within.
+    static constexpr size_t kWindowPart = 2;
+    /// The mesh part of light that falls on what lies below, such as a lamp's on the road, and adds to it.
+    static constexpr size_t kLightPart = 3;
 
     /// Content writes `[Column, [0, 2, 0], [5, 7, 5], "#2f7d4f", 0]`, which is a cone that stands 2 metres up.
     struct Shape {
@@ -28,6 +32,8 @@ public:
         float taper = 1;             ///< the top's size, as a share of the base's
         Vec3 rotation;               ///< degrees, about `at`
         bool glows = false;
+        bool window = false;
+        bool light = false;
         int count = 1;  ///< copies, each moved on by `step` and turned further about y by `turn`
         Vec3 step;
         float turn = 0;

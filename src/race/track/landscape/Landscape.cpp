@@ -9,6 +9,7 @@
 #include "platform/core/math/Rotation.h"
 #include "platform/core/math/Vector.h"
 #include "platform/core/reflect/Describe.h"
+#include "platform/core/reflect/Enum.h"
 #include "platform/physics/GroundArea.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/Graphics.h"
@@ -19,6 +20,8 @@
 #include "race/track/landscape/KitPiece.h"
 #include "race/track/landscape/RoadBuilder.h"
 #include "race/track/landscape/Terrain.h"
+#include "rendering/SkyboxSetter.h"
+#include "rendering/TrackLighting.h"
 
 namespace vt {
 
@@ -62,6 +65,7 @@ std::optional<float> FootingAt(Terrain::Place place, const ScatterStyle& style,
 void Landscape::BuildAround(const Track& track) {
     DestroyNow(world);
     DestroyMeshes();
+    world = Node::Create("World", GetNode());
 
     const std::vector<RoadLine> lines = RoadLine::Survey(track, road);
     LandscapeMeshes built;
@@ -81,10 +85,14 @@ void Landscape::BuildAround(const Track& track) {
     }
     std::ranges::stable_sort(scattered, std::greater(), [](const auto& entry) { return entry.first->reach; });
     for (auto& [style, pieces] : scattered) {
-        (style->castsShadow ? built.standing : built.flat).Append(std::move(pieces), style->reach);
+        TimedMeshes* timed = style->onlyDuring ? &built.timed[*style->onlyDuring] : nullptr;
+        TiledMesh& flat = timed ? timed->flat : built.flat;
+        TiledMesh& standing = timed ? timed->standing : built.standing;
+        (style->castsShadow ? standing : flat).Append(std::move(pieces), style->reach);
     }
     Install(std::move(built));
     Furnish(track);
+    FollowTheLighting();
 }
 
 void Landscape::Scatter(const ScatterStyle& style, const RoadLine& line, const Terrain& land, TiledMesh& mesh,
@@ -105,11 +113,24 @@ void Landscape::Scatter(const ScatterStyle& style, const RoadLine& line, const T
 
             const Quat rotation = style.inRow ? RotationFacing(side == 0 ? station.Forward() : -side * station.right)
                                               : RotationAbout(kUp, random.Float(0, kFullTurnDegrees));
-            const Mat4 pose =
-                glm::scale(glm::translate(Mat4(1), foot) * glm::mat4_cast(rotation), Vec3(style.scale.Draw(random)));
-            style.piece->AddTo(mesh.Near(foot), pose,
-                               style.tints.at(random.Int(0, static_cast<int>(style.tints.size()))));
+            const float scale = style.scale.Draw(random);
+            Place(style, {foot, rotation, scale}, style.tints.at(random.Int(0, static_cast<int>(style.tints.size()))),
+                  mesh);
         }
+    }
+}
+
+void Landscape::Place(const ScatterStyle& style, const Placement& placement, Color tint, TiledMesh& mesh) const {
+    const auto [foot, rotation, scale] = placement;
+    if (style.piece) {
+        const Mat4 pose = glm::scale(glm::translate(Mat4(1), foot) * glm::mat4_cast(rotation), Vec3(scale));
+        style.piece->AddTo(mesh.Near(foot), pose, tint);
+    }
+    if (style.model) {
+        Node& copy = *Instantiate(style.model, world);
+        copy.SetPosition(foot);
+        copy.SetRotation(rotation);
+        copy.SetLocalScale(Vec3(scale));
     }
 }
 
@@ -132,10 +153,15 @@ void Landscape::Furnish(const Track& track) const {
 }
 
 void Landscape::Install(LandscapeMeshes built) {
-    world = Node::Create("World", GetNode());
     std::vector<Ref<Mesh>> tiles;
-    Show(std::move(built.flat), false, tiles);
-    Show(std::move(built.standing), true, tiles);
+    Show(std::move(built.flat), false, world, tiles);
+    Show(std::move(built.standing), true, world, tiles);
+    for (auto& [during, meshes] : built.timed) {
+        const Ref<Node> node = Node::Create(std::string(EnumName(during)), world);
+        node->Add<DayNightOnlyObject>()->ShowOnlyDuring = during;
+        Show(std::move(meshes.flat), false, node, tiles);
+        Show(std::move(meshes.standing), true, node, tiles);
+    }
     // A tile that waited to be drawn would hold its vertices twice over the device's copy.
     Graphics::Prepare(tiles);
     AddCollider(std::move(built.groundCollider), "Ground");
@@ -148,9 +174,9 @@ void Landscape::Install(LandscapeMeshes built) {
     }
 }
 
-void Landscape::Show(TiledMesh tiled, bool castsShadows, std::vector<Ref<Mesh>>& tiles) {
+void Landscape::Show(TiledMesh tiled, bool castsShadows, Ref<Node> parent, std::vector<Ref<Mesh>>& tiles) {
     for (auto& [place, data] : tiled.tiles) {
-        const Ref<MeshRenderer> renderer = Node::Create("Tile", world)->Add<MeshRenderer>();
+        const Ref<MeshRenderer> renderer = Node::Create("Tile", parent)->Add<MeshRenderer>();
         renderer->distantDetail = std::move(tiled.details[place]);
         renderer->materials = materials;
         renderer->materials.resize(data.parts.size());
@@ -165,6 +191,19 @@ void Landscape::AddCollider(MeshData data, std::string_view layer) {
     const Ref<Node> node = Node::Create(std::string(layer), world);
     node->SetLayer(Layers::Named(layer));
     node->Add<MeshCollider>()->SetMesh(Own(std::move(data)));
+}
+
+// A lighting chosen before the road was laid has switched the materials of what stood then, and has shown the scenery
+// of its time of day: what was built since takes them too.
+void Landscape::FollowTheLighting() const {
+    const Ref<TrackLighting> lighting = Singleton<TrackLighting>::Instance();
+    if (!lighting || !lighting->Current || !lighting->Current->GetNode().IsActive()) {
+        return;
+    }
+    lighting->Current->Apply();
+    for (const Ref<DayNightOnlyObject>& timed : world->GetAllInChildren<DayNightOnlyObject>(Search::All)) {
+        timed->Apply(lighting->Current->IsNight);
+    }
 }
 
 Ref<Mesh> Landscape::Own(MeshData data) {

@@ -35,11 +35,21 @@ private:
 
     void Scatter(const ScatterStyle& style, const RoadLine& line, const Terrain& land, TiledMesh& mesh,
                  RandomGenerator& random) const;
+    struct Placement {
+        Vec3 foot;
+        Quat rotation;
+        float scale = 1;
+    };
+
+    /// Adds a piece to the tiles, or a copy of a model to the world.
+    void Place(const ScatterStyle& style, const Placement& placement, Color tint, TiledMesh& mesh) const;
     /// Puts the furniture between the track's gates.
     void Furnish(const Track& track) const;
     void Install(LandscapeMeshes built);
     /// Adds the tiles' meshes to `tiles`.
-    void Show(TiledMesh tiled, bool castsShadows, std::vector<Ref<Mesh>>& tiles);
+    void Show(TiledMesh tiled, bool castsShadows, Ref<Node> parent, std::vector<Ref<Mesh>>& tiles);
+    /// Dresses what was just built for the lighting that is on, if one is.
+    void FollowTheLighting() const;
     void AddCollider(MeshData data, std::string_view layer);
     Ref<Mesh> Own(MeshData data);
     void DestroyMeshes();

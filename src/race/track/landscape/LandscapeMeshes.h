@@ -8,6 +8,7 @@
 #include "platform/core/random/RandomGenerator.h"
 #include "platform/render/mesh/MeshData.h"
 #include "platform/render/scene/MeshRenderer.h"
+#include "rendering/DayNightOnlyObject.h"
 
 namespace vt {
 
@@ -30,10 +31,17 @@ private:
     static constexpr float kTileMetres = 80;
 };
 
+/// Scenery that shows only by day, or only by night.
+struct TimedMeshes {
+    TiledMesh flat;
+    TiledMesh standing;
+};
+
 /// All that a landscape is built of, in world space.
 struct LandscapeMeshes {
     TiledMesh flat;      ///< casts no shadow: the ground, and pieces too small to need one
     TiledMesh standing;  ///< does
+    std::map<DayNightOnlyObject::NightDay, TimedMeshes> timed;
     MeshData groundCollider;
     MeshData wallCollider;
     std::map<std::string, MeshData> areas;  ///< by kind of ground

@@ -13,7 +13,7 @@ VT_RECORD(BankStyle, height, from, over);
 VT_RECORD(WaterStyle, level, shallow, deep, shore);
 VT_RECORD(TerrainStyle, left, right, bumps, ground, otherGround, cliff, water);
 VT_ENUM(ScatterStyle::Side, Both, Left, Right, Across);
-VT_RECORD(ScatterStyle, piece, every, gap, scale, tints, side, inRow, afloat, reach, castsShadow);
+VT_RECORD(ScatterStyle, piece, model, every, gap, scale, tints, side, inRow, afloat, reach, castsShadow, onlyDuring);
 VT_RECORD(FurnitureStyle, model, every, across, onlyIn);
 
 }  // namespace vt

@@ -9,6 +9,7 @@
 #include "platform/core/math/Scalar.h"
 #include "platform/render/particles/ParticleStyle.h"
 #include "platform/scene/Ref.h"
+#include "rendering/DayNightOnlyObject.h"
 
 /// What a zone says about its looks. Lengths are in metres; a `kind` names a kind of GroundArea.
 namespace vt {
@@ -71,13 +72,14 @@ struct TerrainStyle {
     std::optional<WaterStyle> water;
 };
 
-/// Copies of a piece of the kit along the road.
+/// Copies of a piece of the kit along the road, merged into the land's tiles; or, where they move, copies of a node.
 struct ScatterStyle {
     enum class Side { Both, Left, Right, Across };
 
-    Ref<KitPiece> piece;
-    float every = 20;  ///< on each side
-    Spread gap{2};     ///< beyond the barrier
+    OptionalRef<KitPiece> piece;
+    OptionalRef<Node> model;  ///< in place of a piece; it takes no tint
+    float every = 20;         ///< on each side
+    Spread gap{2};            ///< beyond the barrier
     Spread scale{1};
     std::vector<Color> tints{kWhite};
     Side side = Side::Both;
@@ -87,6 +89,8 @@ struct ScatterStyle {
     /// nobody misses them a few pixels high in the fog.
     float reach = kInfinity;
     bool castsShadow = true;  ///< a shadow too small to see costs as much as any other
+    /// Pieces that belong to one time of day, such as the pools of light below street lamps.
+    std::optional<DayNightOnlyObject::NightDay> onlyDuring;
 };
 
 /// Copies of a node on the raced stretch of the road.

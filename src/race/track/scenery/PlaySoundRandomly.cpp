@@ -1,6 +1,6 @@
 #include "race/track/scenery/PlaySoundRandomly.h"
 
-#include "platform/core/random/Random.h"
+#include "game/controller/Game.h"
 #include "platform/core/reflect/Describe.h"
 
 namespace vt {
@@ -12,11 +12,12 @@ void PlaySoundRandomly::OnEnable() {
     StartRoutine(PlayForever());
 }
 
+// The draws are the game's own, so that the sounds of a race leave the draws of its opponent and traffic as they are.
 Routine PlaySoundRandomly::PlayForever() const {
     const Ref<SoundSource> source = GetNode().Get<SoundSource>();
     while (true) {
-        co_await Seconds(Random::Float(MinPause, MaxPause));
-        source->pitch = Random::Float(MinPitch, MaxPitch);
+        co_await Seconds(Game::RandomRange(MinPause, MaxPause));
+        source->pitch = Game::RandomRange(MinPitch, MaxPitch);
         source->PlayOnce();
     }
 }
