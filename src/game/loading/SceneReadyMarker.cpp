@@ -57,22 +57,29 @@ void SceneReadyMarker::OnEnable() {
     Device::Current().targetFrameRate = CurrentTargetFPS();
     SetAntialiasing();
     // The reduced quality is for phones that cannot hold the frame rate, and shadows cost the most after the scale.
-    const bool reduced = Game::lowImportantData && Game::lowImportantData->ReducedQuality && GetMinRenderScale() < 1;
-    Graphics::GetQuality() = {
-        .shadows = !Game::IsLowEnd() && !reduced, .shadowDistance = ShadowDistance, .renderScale = GetRenderScale()};
+    Quality& quality = Graphics::GetQuality();
+    const bool reduced = Game::lowImportantData && Game::lowImportantData->ReducedQuality;
+    quality.shadows = !Game::IsLowEnd() && !(reduced && GetMinRenderScale() < 1);
+    quality.shadowDistance = ShadowDistance;
+    quality.renderScale = GetRenderScale();
+    if (Device::IsAndroid() && reduced) {
+        quality.antiAliasing = 1;
+    }
     Physics::SetSimulating(!DisablePhysics);
     ToastSystem::ResetFlyingItems();
 }
 
 void SceneReadyMarker::SetAntialiasing() const {
+    Quality& quality = Graphics::GetQuality();
     if (OriginalAntialiasing < 0) {
-        OriginalAntialiasing = Graphics::kSamplesPerPixel;
+        OriginalAntialiasing = quality.antiAliasing;
     }
-    // The drawing takes one sample a pixel whatever is asked, so only the choice is told.
     if (DisableAntiAliasingOnOpenGL2 && (Game::IsLowEnd() || Game::IsIpad())) {
         Console::Info("Disabling antialiasing");
+        quality.antiAliasing = 1;
     } else {
         Console::Info("Setting antialiasing {}", OriginalAntialiasing);
+        quality.antiAliasing = OriginalAntialiasing;
     }
 }
 
