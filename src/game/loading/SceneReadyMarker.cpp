@@ -53,20 +53,21 @@ void SceneReadyMarker::OnWake() {
 }
 
 void SceneReadyMarker::OnEnable() {
+    Quality& quality = Graphics::GetQuality();
+    quality.shadowDistance = ShadowDistance;
     Console::Info("Setting target FPS {}", CurrentTargetFPS());
     Device::Current().targetFrameRate = CurrentTargetFPS();
     SetAntialiasing();
-    // The reduced quality is for phones that cannot hold the frame rate, and shadows cost the most after the scale.
-    Quality& quality = Graphics::GetQuality();
-    const bool reduced = Game::lowImportantData && Game::lowImportantData->ReducedQuality;
-    quality.shadows = !Game::IsLowEnd() && !(reduced && GetMinRenderScale() < 1);
-    quality.shadowDistance = ShadowDistance;
+    ToastSystem::ResetFlyingItems();
+
+    // The reduced quality lowers the render scale and keeps the shadows; only a device that cannot afford them at all
+    // goes without.
+    quality.shadows = !Game::IsLowEnd();
     quality.renderScale = GetRenderScale();
-    if (Device::IsAndroid() && reduced) {
+    if (Device::IsAndroid() && Game::lowImportantData && Game::lowImportantData->ReducedQuality) {
         quality.antiAliasing = 1;
     }
     Physics::SetSimulating(!DisablePhysics);
-    ToastSystem::ResetFlyingItems();
 }
 
 void SceneReadyMarker::SetAntialiasing() const {
