@@ -4,7 +4,8 @@
 
 namespace vt {
 
-/// Says which stretch in front of its node's camera gets shadows, and how finely.
+/// Says which stretch in front of its node's camera gets shadows, and how finely. The reduced quality keeps a shorter
+/// stretch in a smaller map.
 class ShadowVolume final : public Component {
 public:
     float NearBottom = 35;  ///< metres from the camera

@@ -2,13 +2,17 @@
 
 #include "car/Car.h"
 #include "garage/preview/CarView3D.h"
+#include "platform/core/math/Bounds.h"
 #include "platform/core/math/Rotation.h"
 #include "platform/core/math/Scalar.h"
+#include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Picture.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Window.h"
 #include "platform/render/scene/Camera.h"
+#include "platform/render/scene/MeshRenderer.h"
 #include "platform/render/texture/RenderTexture.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/content/Assets.h"
@@ -42,6 +46,47 @@ TEST(PreviewTexture, KeepsItsProportionsAndIsLargeOnlyForACapture) {
          {Case{1080, false, {1080, 668}}, Case{540, false, {540, 334}}, Case{1080, true, {4096, 2536}}}) {
         EXPECT_EQ(CarView3D::TextureSize(screenWidth, capture), size) << screenWidth;
     }
+}
+
+TEST_F(Preview, DrawsWithTheQualitysSamplesUnlessTheDeviceCannotAffordThemOrForACapture) {
+    EXPECT_EQ(view->Target()->antiAliasing, Graphics::GetQuality().antiAliasing);
+    EXPECT_GT(view->Target()->antiAliasing, 1);
+
+    struct Case {
+        std::string model;
+        int memoryMegabytes;
+        int qualitySamples;
+        bool capture;
+        int samples;
+    };
+    const Device device = Device::Current();
+    for (const auto& [model, memory, qualitySamples, capture, samples] :
+         {Case{"Phone", 4096, 4, false, 4}, Case{"Phone", 4096, 1, false, 1}, Case{"Phone", 4096, 4, true, 1},
+          Case{"Phone", 1024, 4, false, 1}, Case{"iPad8,1", 4096, 4, false, 1}}) {
+        Device::Current().model = model;
+        Device::Current().memoryMegabytes = memory;
+        EXPECT_EQ(CarView3D::TextureSamples(qualitySamples, capture), samples) << model << " " << memory;
+    }
+    Device::Current() = device;
+}
+
+// The shadow map covers the car and the floor round it, rather than everything that the camera sees, so that its
+// texels are finer than the pixels of the picture and its edges show no steps.
+TEST_F(Preview, TheShadowMapIsFinerThanThePictureAroundTheCar) {
+    view->Assign("ACE");
+    RunSeconds(1.5f);
+    const Camera& camera = *view->cam;
+    ASSERT_TRUE(camera.shadowArea);
+
+    const Bounds body = view->car->CarBody->Get<MeshRenderer>()->WorldBounds();
+    for (const Vec3& corner : {body.Min(), body.Max()}) {
+        EXPECT_LT(glm::distance(corner, camera.shadowArea->center), camera.shadowArea->radius);
+    }
+    const float distance = glm::distance(camera.GetNode().Position(), camera.shadowArea->center);
+    const float pictureMetres =
+        glm::distance(camera.ViewportToWorld({0, 0.5f, distance}), camera.ViewportToWorld({1, 0.5f, distance}));
+    const float texelMetres = 2 * camera.shadowArea->radius / static_cast<float>(camera.shadowResolution);
+    EXPECT_LT(texelMetres, pictureMetres / camera.PixelSize().x);
 }
 
 TEST_F(Preview, ANewerRequestSupersedesAnOlderOneBeforeItLoads) {

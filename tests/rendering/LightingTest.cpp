@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/core/math/Rotation.h"
 #include "platform/device/Device.h"
 #include "platform/render/Screen.h"
 #include "platform/render/material/Material.h"
@@ -207,6 +208,36 @@ TEST_F(Lights, AFlareGrowsWithDistanceAndFadesBehindTheCameraOrAWall) {
     Spawn("BoxCollider: {}");
     RunSeconds(2);
     EXPECT_FALSE(glow->IsEnabled());
+}
+
+// Whichever way the camera is turned, the sprites lie on the line from the lamp through the middle of the view, at the
+// middle for a place of one normal distance; and a wall behind the camera hides nothing.
+TEST_F(Lights, AFlareSpreadsFromTheLampThroughTheMiddleOfTheViewAndOnlyWhatIsInFrontHidesIt) {
+    lighting->SetAlternative(day);
+    const Ref<Node> lamp = Spawn(R"(
+        position: [-20, 0, 10]
+        CustomLensFlare:
+          NormalCameraDistance: 30
+          Flares: [{FlareSprite: Glow}, {FlareSprite: Middle, Position: 30}, {FlareSprite: Beyond, Position: 60}]
+        children:
+          - {name: Glow, SpriteRenderer: {sprite: effects/flare, materials: [flare]}}
+          - {name: Middle, SpriteRenderer: {sprite: effects/flare, materials: [flare]}}
+          - {name: Beyond, SpriteRenderer: {sprite: effects/flare, materials: [flare]}}
+    )");
+    Spawn("{position: [0, 60, 0], BoxCollider: {size: [50, 1, 50]}}");
+    const Camera& camera = *day->MainCamera;
+    const auto viewportOf = [&](std::string_view sprite) {
+        return Vec2(camera.WorldToViewport(lamp->Find(sprite)->Position()));
+    };
+
+    for (const float yaw : {0.f, 90.f, 215.f}) {
+        camera.GetNode().SetLocalRotation(FromEuler({90, yaw, 0}));
+        RunSeconds(1);
+        ASSERT_TRUE(lamp->Find("Middle")->Get<SpriteRenderer>()->IsEnabled()) << yaw;
+        const Vec2 glow = viewportOf("Glow");
+        EXPECT_NEAR(glm::distance(viewportOf("Middle"), Vec2(0.5f)), 0, 0.01f) << yaw;
+        EXPECT_NEAR(glm::distance(viewportOf("Beyond"), Vec2(1) - glow), 0, 0.01f) << yaw;
+    }
 }
 
 }  // namespace vt

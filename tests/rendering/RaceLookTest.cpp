@@ -1,6 +1,7 @@
 #include "car/Car.h"
 #include "game/controller/Game.h"
 #include "game/localdata/LowImportantData.h"
+#include "platform/device/Device.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/mesh/Mesh.h"
 #include "platform/render/scene/Camera.h"
@@ -86,9 +87,12 @@ TEST_F(RaceLook, ATrailLiesBehindMovingWheelsInTheColourOfTheBoostAndReusesItsPo
     EXPECT_EQ(mesh.Data().parts[0].size(), 4 * 8 * 3 * 6);
 }
 
-TEST_F(RaceLook, TheReducedQualityDrawsNoShadowsOrGradingSeesLessFarAndLeavesShorterTrails) {
+TEST_F(RaceLook, TheReducedQualityDrawsSmallerAndCheaperShadowsNoGradingSeesLessFarAndLeavesShorterTrails) {
     struct Seen {
         bool shadows;
+        float renderScale;
+        float shadowReach;
+        int shadowTexels;
         bool graded;
         float farPlane;
         float fogEnd;
@@ -97,20 +101,48 @@ TEST_F(RaceLook, TheReducedQualityDrawsNoShadowsOrGradingSeesLessFarAndLeavesSho
     const auto race = [&](bool reduced) {
         Game::lowImportantData->ReducedQuality = reduced;
         Start();
+        RunFrames();
         const Camera& camera = *Lighting().Current->MainCamera;
-        return Seen{Graphics::GetQuality().shadows, static_cast<bool>(camera.effect), camera.farPlane,
-                    Graphics::GetLighting().fog.end, Scene::FindAll<BetterTrail>().front()->pointCount};
+        return Seen{Graphics::GetQuality().shadows,
+                    Graphics::GetQuality().renderScale,
+                    camera.shadowRange->to - camera.shadowRange->from,
+                    camera.shadowResolution,
+                    static_cast<bool>(camera.effect),
+                    camera.farPlane,
+                    Graphics::GetLighting().fog.end,
+                    Scene::FindAll<BetterTrail>().front()->pointCount};
     };
 
     const Seen full = race(false);
     const Seen reduced = race(true);
     EXPECT_TRUE(full.shadows);
+    EXPECT_EQ(full.renderScale, 1);
     EXPECT_TRUE(full.graded);
-    EXPECT_FALSE(reduced.shadows);
+    EXPECT_TRUE(reduced.shadows) << "only a low-end device goes without";
+    EXPECT_EQ(reduced.renderScale, 0.5f) << "on Android";
+    EXPECT_EQ(reduced.shadowReach * 2, full.shadowReach);
+    EXPECT_EQ(reduced.shadowTexels * 2, full.shadowTexels);
     EXPECT_FALSE(reduced.graded);
     EXPECT_LT(reduced.farPlane, full.farPlane);
     EXPECT_LE(reduced.fogEnd, reduced.farPlane) << "the fog still hides where the world ends";
     EXPECT_EQ(reduced.trailPoints * 4, full.trailPoints);
+}
+
+TEST_F(RaceLook, OnlyALowEndDeviceRacesWithoutShadows) {
+    const Device device = Device::Current();
+    struct Case {
+        int memoryMegabytes;
+        bool reduced;
+        bool shadows;
+    };
+    for (const auto [memory, reduced, shadows] :
+         {Case{4096, false, true}, Case{4096, true, true}, Case{1024, false, false}, Case{1024, true, false}}) {
+        Device::Current().memoryMegabytes = memory;
+        Game::lowImportantData->ReducedQuality = reduced;
+        Load({});
+        EXPECT_EQ(Graphics::GetQuality().shadows, shadows) << memory << " MB, reduced " << reduced;
+    }
+    Device::Current() = device;
 }
 
 }  // namespace vt

@@ -53,26 +53,34 @@ void SceneReadyMarker::OnWake() {
 }
 
 void SceneReadyMarker::OnEnable() {
+    Quality& quality = Graphics::GetQuality();
+    quality.shadowDistance = ShadowDistance;
     Console::Info("Setting target FPS {}", CurrentTargetFPS());
     Device::Current().targetFrameRate = CurrentTargetFPS();
     SetAntialiasing();
-    // The reduced quality is for phones that cannot hold the frame rate, and shadows cost the most after the scale.
-    const bool reduced = Game::lowImportantData && Game::lowImportantData->ReducedQuality && GetMinRenderScale() < 1;
-    Graphics::GetQuality() = {
-        .shadows = !Game::IsLowEnd() && !reduced, .shadowDistance = ShadowDistance, .renderScale = GetRenderScale()};
-    Physics::SetSimulating(!DisablePhysics);
     ToastSystem::ResetFlyingItems();
+
+    // The reduced quality lowers the render scale and keeps the shadows; only a device that cannot afford them at all
+    // goes without.
+    quality.shadows = !Game::IsLowEnd();
+    quality.renderScale = GetRenderScale();
+    if (Device::IsAndroid() && Game::lowImportantData && Game::lowImportantData->ReducedQuality) {
+        quality.antiAliasing = 1;
+    }
+    Physics::SetSimulating(!DisablePhysics);
 }
 
 void SceneReadyMarker::SetAntialiasing() const {
+    Quality& quality = Graphics::GetQuality();
     if (OriginalAntialiasing < 0) {
-        OriginalAntialiasing = Graphics::kSamplesPerPixel;
+        OriginalAntialiasing = quality.antiAliasing;
     }
-    // The drawing takes one sample a pixel whatever is asked, so only the choice is told.
     if (DisableAntiAliasingOnOpenGL2 && (Game::IsLowEnd() || Game::IsIpad())) {
         Console::Info("Disabling antialiasing");
+        quality.antiAliasing = 1;
     } else {
         Console::Info("Setting antialiasing {}", OriginalAntialiasing);
+        quality.antiAliasing = OriginalAntialiasing;
     }
 }
 

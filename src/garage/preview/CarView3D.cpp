@@ -146,10 +146,18 @@ void CarView3D::OnDestroy() {
     Destroy(std::exchange(rt, nullptr));
 }
 
-// Anti-aliasing would cost a software renderer twice the pixels, so the texture has none.
+int CarView3D::TextureSamples(int qualitySamples, bool capture) {
+    if (qualitySamples < 2 || capture || Game::IsLowEnd() || Game::IsIpad()) {
+        return 1;
+    }
+    return qualitySamples;
+}
+
+// The picture is drawn only when something in it changes, so multisampling costs a software renderer little.
 void CarView3D::CreateTexture() {
     const auto [width, height] = TextureSize(Screen::Width(), captureMode);
     Destroy(std::exchange(rt, Assets::Create<RenderTexture>(width, height)));
+    rt->antiAliasing = TextureSamples(Graphics::GetQuality().antiAliasing, captureMode);
     if (!ReplacementTexture) {
         cam->target = rt;
     }
@@ -312,6 +320,7 @@ void CarView3D::SetUpCar(Ref<Car> spawned) {
 
     CloseLimit = {
         .center = {carCenter.x, carCenter.y, 0}, .height = carSize.z, .radius = std::max(carSize.x, carSize.y) / 2};
+    FocusShadows();
     CarView3DHeightModifier = spawned->CarView3DHeightModifier;
     CarView3DCameraDistModifier = spawned->CarView3DCameraDistModifier;
     PlaceCamera(kCameraCorrections);
@@ -364,6 +373,13 @@ void CarView3D::MeasureCar(Car& spawned) {
     }
     carCenter = bounds.center;
     carSize = bounds.Size();
+}
+
+// The shadow map covers the car and the floor where its shadow can fall, which lies no farther from it than the car is
+// tall while the sun stands above 45 degrees; its texels are then finer than the picture's pixels.
+void CarView3D::FocusShadows() {
+    const Vec3 middle = RotationParent->Position() + Vec3(0, carCenter.y, 0);
+    cam->shadowArea = ShadowArea{.center = middle, .radius = glm::length(carSize) / 2 + carSize.y};
 }
 
 // A copy of the car's looks, upside down below the floor, which lets it show through. It fades with its depth, as

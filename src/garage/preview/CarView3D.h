@@ -121,6 +121,9 @@ public:
 
     /// The size of the preview's own texture for a screen of this width.
     static std::array<int, 2> TextureSize(int screenWidth, bool capture);
+    /// The samples a pixel of the preview's own texture is drawn with, at the quality's count: none on a device that
+    /// cannot afford them, nor for a large picture.
+    static int TextureSamples(int qualitySamples, bool capture);
     /// Lights the studio's camera by the studio, and gives the scene its own lighting back for the others.
     static void BeginRender(Camera& camera);
 
@@ -141,6 +144,7 @@ private:
     Routine Spawn(std::string skinName);
     void SetUpCar(Ref<Car> spawned);
     void MeasureCar(Car& spawned);
+    void FocusShadows();
     void MirrorOnFloor(Car& spawned) const;
     void ApplyLivery() const;
     /// Puts the camera at its distance and lift, and moves it back out of the car up to `corrections` times.

@@ -19,15 +19,15 @@ struct Quality {
     bool shadows = true;
     float shadowDistance = 200;  ///< from the camera, in scene units
     float renderScale = 1;       ///< of cameras that draw to the screen; overlays keep every pixel
+    /// The samples a pixel that a texture made for this quality asks for (RenderTexture::antiAliasing). The screen is
+    /// drawn with one, which a software renderer could not afford twice over.
+    int antiAliasing = 4;
 };
 
 /// Draws each frame: cameras with a target texture, then those of the screen, then the overlays.
 /// All of its state lives on the CPU, so everything but Screenshot can be used with no Window.
 class Graphics {
 public:
-    /// The samples that a pixel is drawn with: the drawing does not multisample.
-    static constexpr int kSamplesPerPixel = 1;
-
     /// Whether a Window is open.
     static bool CanDraw();
 

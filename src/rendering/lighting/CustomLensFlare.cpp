@@ -1,5 +1,7 @@
 #include "rendering/lighting/CustomLensFlare.h"
 
+#include <algorithm>
+
 #include "game/controller/Game.h"
 #include "platform/core/math/Rotation.h"
 #include "platform/core/math/Vector.h"
@@ -59,8 +61,10 @@ bool CustomLensFlare::IsSeenBy(const Camera& camera) const {
     const Vec3 seen = camera.WorldToViewport(lamp);
     const bool isInView = seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
 
-    return isInView && glm::length(toCamera) < MaxDistance(camera) &&
-           !Physics::CastRay(lamp, toCamera, kOcclusionRayMetres, BlockingLayers);
+    // The ray ends at the camera: what stands behind the viewer hides nothing in front of them.
+    const float distance = glm::length(toCamera);
+    return isInView && distance < MaxDistance(camera) &&
+           !Physics::CastRay(lamp, toCamera, std::min(distance, kOcclusionRayMetres), BlockingLayers);
 }
 
 void CustomLensFlare::Arrange(const Camera& camera, float brightness) const {
@@ -70,8 +74,9 @@ void CustomLensFlare::Arrange(const Camera& camera, float brightness) const {
     const float distanceFade = Clamp01((MaxDistance(camera) - distance) / (NormalCameraDistance / 2));
     const float angleFade =
         Clamp01(1 - Angle(ProjectOnPlane(-eye.Forward(), lamp.Up()), lamp.Forward()) / FadeOutAngle);
+    // The sprites line up from the lamp through the middle of the view, and beyond it as their places grow.
     const Vec3 seen = eye.PointToLocal(lamp.Position());
-    const Vec3 spread = Vec3(seen.x, -seen.y, 0) / NormalCameraDistance;
+    const Vec3 spread = -(eye.Right() * seen.x + eye.Up() * seen.y) / NormalCameraDistance;
 
     for (const CustomLensFlareData& flare : Flares) {
         const float fade = brightness * distanceFade * Lerp(1, angleFade, flare.DirectionFade);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/core/math/Rotation.h"
 #include "platform/render/Screen.h"
 #include "platform/render/draw/Batches.h"
 #include "platform/render/material/Material.h"
@@ -217,6 +218,35 @@ TEST_F(Drawing, ADisabledCameraDrawsIntoItsTextureWhenAsked) {
     Overlay overlay;
     overlay.Paint({.texture = texture}, kWholeScreen, "#ffffff", {{0, 0}, {1, 1}});
     EXPECT_TRUE(Shows(Screenshot(), 25, 75, "#00ff00"));
+}
+
+TEST_F(Drawing, AMultisampledTextureBlendsTheEdgesOfWhatIsDrawnIntoItBeforeItIsReadOrShown) {
+    const Ref<MeshRenderer> square = Square({50, 50, 0}, 60, Plain("#ffffff"));
+    square->GetNode().SetLocalRotation(FromEuler({0, 0, 30}));
+    camera->target = Assets::Create<RenderTexture>(20, 20);
+    const auto edgePixels = [](const Picture& picture) {
+        int blended = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                blended += picture.At(x, y).r > 0 && picture.At(x, y).r < UINT8_MAX;
+            }
+        }
+        return blended;
+    };
+
+    camera->RenderNow();
+    EXPECT_EQ(edgePixels(camera->target->Pixels()), 0);
+    camera->target->antiAliasing = 4;
+    camera->RenderNow();
+    EXPECT_GT(edgePixels(camera->target->Pixels()), 10) << "the square's four edges cross the picture at a slant";
+    EXPECT_TRUE(Shows(camera->target->Pixels(), 10, 10, "#ffffff"));
+
+    // Drawn again, it reaches the screen without a read in between.
+    square->materials[0]->colors[Material::kMainColor] = Color::FromText("#00ff00");
+    camera->target->antiAliasing = 2;
+    Overlay overlay;
+    overlay.Paint({.texture = camera->target}, kWholeScreen, "#ffffff", {{0, 0}, {1, 1}});
+    EXPECT_TRUE(Shows(Screenshot(), 50, 50, "#00ff00"));
 }
 
 TEST_F(Drawing, UnwatchedFramesDrawOnlyTheFirstOfATextureCamera) {

@@ -111,19 +111,30 @@ TEST_F(SceneryTest, AntialiasingStaysAsTheDrawingHasItUnlessTheSceneTurnsItOffFo
         bool turnsOff;
         const char* model;
         int graphicsVersion;
+        bool reducedQuality;
         const char* expected;
+        int samples;
     };
-    for (const auto& [turnsOff, model, graphicsVersion, expected] :
-         {Case{true, "Pixel", 2, "Disabling antialiasing"}, Case{true, "iPad8,1", 3, "Disabling antialiasing"},
-          Case{true, "Pixel", 3, "Setting antialiasing 1"}, Case{false, "Pixel", 2, "Setting antialiasing 1"}}) {
+    const Device device = Device::Current();
+    const int drawingSamples = Graphics::GetQuality().antiAliasing;
+    for (const auto& [turnsOff, model, graphicsVersion, reduced, expected, samples] :
+         {Case{true, "Pixel", 2, false, "Disabling antialiasing", 1},
+          Case{true, "iPad8,1", 3, false, "Disabling antialiasing", 1},
+          Case{true, "Pixel", 3, false, "Setting antialiasing 4", 4},
+          Case{false, "Pixel", 2, false, "Setting antialiasing 4", 4},
+          Case{false, "Pixel", 3, true, "Setting antialiasing 4", 1}}) {
         Device::Current().model = model;
         Device::Current().graphicsVersion = graphicsVersion;
+        Game::lowImportantData->ReducedQuality = reduced;
         told.clear();
         const Ref<Node> scene = Spawn(fmt::format("SceneReadyMarker: {{DisableAntiAliasingOnOpenGL2: {}}}", turnsOff));
         EXPECT_THAT(told, testing::ElementsAre(expected)) << model << " " << graphicsVersion;
+        EXPECT_EQ(Graphics::GetQuality().antiAliasing, samples) << model << " " << graphicsVersion;
         Destroy(scene);
         RunFrames();
     }
+    EXPECT_EQ(drawingSamples, 4);
+    Device::Current() = device;
     Console::Redirect(before);
 }
 

@@ -52,6 +52,19 @@ Sphere SphereAround(const Camera& camera, ShadowRange range) {
     return sphere;
 }
 
+/// The corners of the box round a ball.
+std::vector<Vec3> CornersOf(const ShadowArea& area) {
+    std::vector<Vec3> corners;
+    for (const float x : {-1.f, 1.f}) {
+        for (const float y : {-1.f, 1.f}) {
+            for (const float z : {-1.f, 1.f}) {
+                corners.push_back(area.center + Vec3(x, y, z) * area.radius);
+            }
+        }
+    }
+    return corners;
+}
+
 /// The map moves by whole texels, so that shadows stand still while the camera travels.
 Mat4 SunProjection(Quat sunRotation, Sphere sphere, float texelSize) {
     const Quat worldToSun = glm::conjugate(sunRotation);
@@ -161,11 +174,15 @@ void CameraView::DrawShadowMap() {
         return;
     }
 
-    const Sphere sphere = SphereAround(camera, range);
+    const std::optional<ShadowArea>& area = camera.shadowArea;
+    if (area && !(area->radius > 0)) {
+        return;
+    }
+    const Sphere sphere = area ? Sphere{area->center, area->radius} : SphereAround(camera, range);
     const float texelSize = 2 * sphere.radius / camera.shadowResolution;
     const Mat4 worldToClip = SunProjection(sun->GetNode().Rotation(), sphere, texelSize);
 
-    DrawList list(&camera, CasterVolume(sun->GetNode().Rotation(), CornersOf(camera, range)));
+    DrawList list(&camera, CasterVolume(sun->GetNode().Rotation(), area ? CornersOf(*area) : CornersOf(camera, range)));
     for (Drawable* drawable : stage.drawables) {
         drawable->DrawShadow(list);
     }

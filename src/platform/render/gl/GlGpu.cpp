@@ -88,6 +88,9 @@ void GlGpu::DrawShadowMap(int resolution, const Mat4& worldToClip, std::span<con
 void GlGpu::Begin(Pass next) {
     const RenderTexture* target = next.target;
     Start(textures.FramebufferOf(target), SizeOf(target), std::move(next));
+    if (target != nullptr && target->antiAliasing > 1) {
+        unresolved = const_cast<RenderTexture*>(target);
+    }
 }
 
 void GlGpu::Draw(std::span<const DrawList::Item> items) {
@@ -105,7 +108,8 @@ void GlGpu::Fill(const Material& material, Ref<Texture> mainTexture) {
 }
 
 void GlGpu::Copy(const RenderTexture* from, const RenderTexture* to, Box2 pixels) {
-    const GLuint source = textures.FramebufferOf(from);
+    ResolveLastTarget();
+    const GLuint source = textures.ResolvedFramebufferOf(from);
     const GLuint destination = textures.FramebufferOf(to);
     const glm::ivec2 size = SizeOf(from);
 
@@ -136,7 +140,19 @@ void GlGpu::Sweep() {
     }
 }
 
+Picture GlGpu::Read(const RenderTexture& texture) {
+    ResolveLastTarget();
+    return textures.Read(texture);
+}
+
+void GlGpu::ResolveLastTarget() {
+    if (const Ref<RenderTexture> texture = std::exchange(unresolved, nullptr)) {
+        textures.Resolve(*texture);
+    }
+}
+
 void GlGpu::Start(GLuint framebuffer, glm::ivec2 size, Pass next) {
+    ResolveLastTarget();
     pass = std::move(next);
     pass.values.matrices["uWorldToClip"] = pass.worldToClip;
     pass.values.numbers["uTime"] = Time::Now();

@@ -22,7 +22,7 @@ public:
     void Draw(std::span<const DrawList::Item> items) override;
     void Fill(const Material& material, Ref<Texture> mainTexture) override;
     void Copy(const RenderTexture* from, const RenderTexture* to, Box2 pixels) override;
-    Picture Read(const RenderTexture& texture) override { return textures.Read(texture); }
+    Picture Read(const RenderTexture& texture) override;
     void Prepare(const Mesh& mesh) override { CopyOf(mesh); }
     void Compile(const Shader& shader, Shader::Variant variant) override;
     void Sweep() override;
@@ -45,6 +45,9 @@ private:
     };
 
     void Start(GLuint framebuffer, glm::ivec2 size, Pass next);
+    /// A multisampled texture's picture is finished when the pass that draws into it ends: when the next begins, or
+    /// when something is copied or read.
+    void ResolveLastTarget();
     glm::ivec2 SizeOf(const RenderTexture* texture) const;
 
     /// The device's copy of the mesh as it is now.
@@ -68,6 +71,7 @@ private:
     GlGeometry coveringTriangle;
 
     Pass pass;
+    Ref<RenderTexture> unresolved;  ///< the multisampled target of the pass that runs
     Vec2 targetSize;
     Look wornLook;
     GlProgram* wornProgram = nullptr;

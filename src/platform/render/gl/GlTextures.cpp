@@ -50,6 +50,7 @@ void CheckFramebuffer(int width, int height) {
 }  // namespace
 
 GlTextures::GlTextures() {
+    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
     const ColorBytes pixel = kWhite.ToBytes();
     glBindTexture(GL_TEXTURE_2D, white);
     Allocate(1, 1, &pixel);
@@ -94,20 +95,24 @@ GLuint GlTextures::FramebufferOf(const RenderTexture* texture) {
         return 0;
     }
 
-    Copy& copy = BindCopyOf(*texture);
-    FollowSize(copy, *texture);
+    Copy& copy = SurfaceOf(*texture);
     copy.hasMipmaps = false;
+    return copy.surface->samples ? copy.surface->samples->framebuffer : copy.surface->framebuffer;
+}
 
-    if (!copy.surface) {
-        const Surface& surface = copy.surface.emplace();
-        glBindRenderbuffer(GL_RENDERBUFFER, surface.depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, texture->Width(), texture->Height());
-        glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, surface.depth);
-        CheckFramebuffer(texture->Width(), texture->Height());
+GLuint GlTextures::ResolvedFramebufferOf(const RenderTexture* texture) {
+    return texture != nullptr ? SurfaceOf(*texture).surface->framebuffer : 0;
+}
+
+void GlTextures::Resolve(const RenderTexture& texture) {
+    const Surface& surface = *SurfaceOf(texture).surface;
+    if (!surface.samples) {
+        return;
     }
-    return copy.surface->framebuffer;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, surface.samples->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface.framebuffer);
+    glBlitFramebuffer(0, 0, texture.Width(), texture.Height(), 0, 0, texture.Width(), texture.Height(),
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 GLuint GlTextures::ShadowFramebuffer(int resolution) {
@@ -129,7 +134,7 @@ GLuint GlTextures::ShadowFramebuffer(int resolution) {
 
 Picture GlTextures::Read(const RenderTexture& texture) {
     Picture picture = Picture::Filled(texture.Width(), texture.Height(), {});
-    glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(&texture));
+    glBindFramebuffer(GL_FRAMEBUFFER, ResolvedFramebufferOf(&texture));
     glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
     return UpsideDown(picture, {0, picture.height});
 }
@@ -142,6 +147,48 @@ GlTextures::Copy& GlTextures::BindCopyOf(const Texture& texture) {
     Copy& copy = copies[texture.Id()];
     glBindTexture(GL_TEXTURE_2D, copy.name);
     return copy;
+}
+
+GlTextures::Copy& GlTextures::SurfaceOf(const RenderTexture& texture) {
+    Copy& copy = BindCopyOf(texture);
+    FollowSize(copy, texture);
+    const int samples = SamplesFor(texture);
+    if (std::exchange(copy.antiAliasing, samples) != samples) {
+        copy.surface.reset();
+    }
+    if (copy.surface) {
+        return copy;
+    }
+
+    const int width = texture.Width();
+    const int height = texture.Height();
+    Surface& surface = copy.surface.emplace();
+    glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
+    if (samples == 1) {
+        glBindRenderbuffer(GL_RENDERBUFFER, surface.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, surface.depth);
+        CheckFramebuffer(width, height);
+        return copy;
+    }
+
+    // The texture itself only receives the blended samples, so it needs no depth of its own.
+    CheckFramebuffer(width, height);
+    const Samples& drawn = surface.samples.emplace();
+    glBindRenderbuffer(GL_RENDERBUFFER, drawn.color);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, drawn.depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawn.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, drawn.color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, drawn.depth);
+    CheckFramebuffer(width, height);
+    return copy;
+}
+
+int GlTextures::SamplesFor(const RenderTexture& texture) const {
+    return texture.antiAliasing < 2 ? 1 : std::min(texture.antiAliasing, std::max(mostSamples, 1));
 }
 
 void GlTextures::FollowPixels(Copy& copy, Texture& texture) {

@@ -20,9 +20,15 @@ public:
     /// The map that was drawn last.
     void BindShadowMap() const;
 
-    /// Null stands for the window. These may change which framebuffer is bound.
+    /// What is drawn into: null stands for the window. These may change which framebuffer is bound.
     GLuint FramebufferOf(const RenderTexture* texture);
     GLuint ShadowFramebuffer(int resolution);
+    /// What holds the finished picture of a texture, for copying and reading: a multisampled one's resolved pixels.
+    GLuint ResolvedFramebufferOf(const RenderTexture* texture);
+
+    /// A multisampled texture is drawn into a surface of its own, whose samples are blended into the texture only
+    /// here: call it once a pass into the texture has ended, before it is read.
+    void Resolve(const RenderTexture& texture);
 
     Picture Read(const RenderTexture& texture);
 
@@ -30,9 +36,17 @@ public:
     void Sweep();
 
 private:
+    /// The samples of a multisampled texture, which are drawn into in its place.
+    struct Samples {
+        GlFramebuffer framebuffer;
+        GlRenderbuffer color;
+        GlRenderbuffer depth;
+    };
+
     struct Surface {
         GlFramebuffer framebuffer;
         GlRenderbuffer depth;
+        std::optional<Samples> samples;
     };
 
     struct Copy {
@@ -40,6 +54,7 @@ private:
         Vec2 size;
         std::optional<std::pair<Texture::Filter, Texture::Wrap>> sampling;
         bool hasMipmaps = false;
+        int antiAliasing = 1;
         std::optional<Surface> surface;
     };
 
@@ -49,6 +64,10 @@ private:
     };
 
     Copy& BindCopyOf(const Texture& texture);
+    /// The texture's copy, with a framebuffer that draws into it.
+    Copy& SurfaceOf(const RenderTexture& texture);
+    /// As many samples as the device affords, up to those asked for.
+    int SamplesFor(const RenderTexture& texture) const;
     static void FollowPixels(Copy& copy, Texture& texture);
     /// For a texture that leaves its pixels to the device.
     static void FollowPatches(Copy& copy, Texture& texture);
@@ -59,6 +78,7 @@ private:
     std::map<ObjectId, Copy> copies;
     std::map<int, ShadowMap> shadowMaps;  ///< by resolution
     GLuint lastShadowMap = 0;
+    int mostSamples = 1;
 };
 
 }  // namespace vt

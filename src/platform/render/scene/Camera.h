@@ -20,6 +20,12 @@ struct ShadowRange {
     float to = 0;
 };
 
+/// A ball in the world, in scene units.
+struct ShadowArea {
+    Vec3 center;
+    float radius = 0;
+};
+
 /// Draws what lies along its node's z axis, each frame while it is running. The node's scale is ignored.
 ///
 /// Viewport points run from (0, 0) at the bottom left to (1, 1), and screen points are the same in the pixels of the
@@ -48,6 +54,9 @@ public:
 
     std::optional<ShadowRange> shadowRange;  ///< never reaches past the quality's shadow distance
     int shadowResolution = 1024;             ///< texels along a side of the shadow map
+    /// Where set, the shadow map covers this alone rather than all of the view within the range: for a camera that
+    /// looks at one thing, whose shadows then get every texel.
+    std::optional<ShadowArea> shadowArea;
 
     /// The running cameras, in the order in which they draw.
     static std::vector<Ref<Camera>> All();

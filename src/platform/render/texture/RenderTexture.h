@@ -9,6 +9,10 @@ class RenderTexture final : public Texture {
 public:
     using Texture::Texture;
 
+    /// The samples that each pixel is drawn with, whose blend becomes the pixel: 1 draws without multisampling. A
+    /// device that affords fewer gives as many as it can.
+    int antiAliasing = 1;
+
     /// Reads back what has been drawn, which is slow. Transparent when there is no Window.
     const Picture& Pixels() override;
 };
