@@ -4,10 +4,12 @@
 
 #include <gmock/gmock.h>
 
+#include "game/controller/Game.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/math/Vector.h"
 #include "platform/render/material/Material.h"
+#include "platform/render/scene/Camera.h"
 #include "platform/render/scene/Renderer.h"
 #include "platform/scene/Time.h"
 #include "race/track/Track.h"
@@ -98,20 +100,31 @@ TEST_F(ZoneScenery, TurnsTheWindmillsSails) {
 
 TEST_F(ZoneScenery, SailsTheBoatsRoundTheirOwnCourses) {
     Load({.zone = Zone1});
-    const std::vector<Ref<LoopMovement>> boats = World().GetAllInChildren<LoopMovement>();
+    RunFrames(1);
+    const std::vector<Ref<LoopMovement>> boats = World().GetAllInChildren<LoopMovement>(Search::All);
     ASSERT_GE(boats.size(), 3u);
 
     std::vector<Vec3> starts;
     for (const Ref<LoopMovement>& boat : boats) {
         starts.push_back(boat->GetNode().Position());
     }
-    // A course is about 120 metres, sailed round once in 28 seconds.
+    // A course is about 120 metres, sailed round once in 28 seconds; a boat far out in the fog waits for the car.
     RunSeconds(2);
+    const Vec3 camera = Game::MainCamera()->GetNode().Position();
+    size_t sailing = 0;
     for (size_t i = 0; i < boats.size(); ++i) {
         const Node& boat = boats[i]->GetNode();
-        EXPECT_NEAR(glm::distance(boat.Position(), starts[i]), 8.5f, 1.5f);
-        EXPECT_LT(glm::distance(boat.Position(), boat.Parent()->Position()), 30);
+        const bool near = glm::distance(boat.Position(), camera) < 280;
+        if (boat.IsActive()) {
+            ++sailing;
+            EXPECT_NEAR(glm::distance(boat.Position(), starts[i]), 8.5f, 1.5f);
+            EXPECT_LT(glm::distance(boat.Position(), boat.Parent()->Position()), 30);
+        } else {
+            EXPECT_FALSE(near) << "a boat within sight stands still";
+            EXPECT_EQ(boat.Position(), starts[i]);
+        }
     }
+    EXPECT_GE(sailing, 1u);
 }
 
 TEST_F(ZoneScenery, KeepsTheBackdropAlongsideTheCar) {
