@@ -3,6 +3,7 @@
 #include "game/localdata/LowImportantData.h"
 #include "platform/device/Device.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Screen.h"
 #include "platform/render/mesh/Mesh.h"
 #include "platform/render/scene/Camera.h"
 #include "platform/render/scene/MeshRenderer.h"
@@ -141,6 +142,33 @@ TEST_F(RaceLook, OnlyALowEndDeviceRacesWithoutShadows) {
         Game::lowImportantData->ReducedQuality = reduced;
         Load({});
         EXPECT_EQ(Graphics::GetQuality().shadows, shadows) << memory << " MB, reduced " << reduced;
+    }
+    Device::Current() = device;
+}
+
+// Each scene draws large Apple displays at three quarters of the size that they first had, however many came before.
+TEST_F(RaceLook, AnIpadOrAnIphoneXDrawsAtThreeQuartersOfItsFirstResolution) {
+    const Device device = Device::Current();
+    const Vec2 size = Screen::Size();
+    const Box2 safe = Screen::SafeArea();
+    const float dpi = Screen::Dpi();
+
+    struct Case {
+        std::string model;
+        Vec2 drawn;
+    };
+    // A half goes to the even neighbour: 750 x 1334 is drawn at 562 x 1000.
+    const Vec2 threeQuarters(std::nearbyint(size.x * 0.75f), std::nearbyint(size.y * 0.75f));
+    for (const Case& c :
+         {Case{"Simulated Phone", size}, Case{"iPhone10,3", threeQuarters}, Case{"iPad8,1", threeQuarters}}) {
+        Device::Current().model = c.model;
+        for (int scene = 0; scene < 2; ++scene) {
+            Load({});
+            EXPECT_EQ(Screen::Size(), c.drawn) << c.model << ", scene " << scene;
+        }
+        EXPECT_NEAR(Screen::SafeArea().max.y, safe.max.y * c.drawn.y / size.y, 0.01f) << c.model;
+        EXPECT_NEAR(Screen::Dpi(), dpi * c.drawn.x / size.x, 0.01f) << c.model;
+        Screen::SetResolution(static_cast<int>(size.x), static_cast<int>(size.y));
     }
     Device::Current() = device;
 }

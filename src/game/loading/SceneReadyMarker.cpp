@@ -1,5 +1,7 @@
 #include "game/loading/SceneReadyMarker.h"
 
+#include <cmath>
+
 #include "game/controller/Game.h"
 #include "game/loading/LoadingUI.h"
 #include "game/localdata/LowImportantData.h"
@@ -10,6 +12,7 @@
 #include "platform/device/Device.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Screen.h"
 
 namespace vt {
 
@@ -22,6 +25,7 @@ constexpr int kFullFrameRate = 60;
 constexpr int kThriftyFrameRate = 30;
 constexpr float kAndroidMinRenderScale = 0.5f;
 constexpr float kOtherMinRenderScale = 0.75f;
+constexpr double kLargeAppleResolutionShare = 0.75;
 
 }  // namespace
 
@@ -58,6 +62,7 @@ void SceneReadyMarker::OnEnable() {
     Console::Info("Setting target FPS {}", CurrentTargetFPS());
     Device::Current().targetFrameRate = CurrentTargetFPS();
     SetAntialiasing();
+    LowerResolutionOnLargeApplePhones();
     ToastSystem::ResetFlyingItems();
 
     // The reduced quality lowers the render scale and keeps the shadows; only a device that cannot afford them at all
@@ -68,6 +73,20 @@ void SceneReadyMarker::OnEnable() {
         quality.antiAliasing = 1;
     }
     Physics::SetSimulating(!DisablePhysics);
+}
+
+// Their displays have more pixels than the game needs to look sharp, and filling them costs frames.
+void SceneReadyMarker::LowerResolutionOnLargeApplePhones() {
+    if (!Game::IsIpad() && !Game::IsIPhoneX()) {
+        return;
+    }
+    if (OriginalResolutionW < 0) {
+        OriginalResolutionW = Screen::Width();
+        OriginalResolutionH = Screen::Height();
+    }
+    // Halves go to the even neighbour, as the default rounding mode has it.
+    Screen::SetResolution(static_cast<int>(std::lrint(kLargeAppleResolutionShare * OriginalResolutionW)),
+                          static_cast<int>(std::lrint(kLargeAppleResolutionShare * OriginalResolutionH)));
 }
 
 void SceneReadyMarker::SetAntialiasing() const {

@@ -26,11 +26,14 @@ private:
     void OnWake() override;
     void OnEnable() override;
     void SetAntialiasing() const;
+    static void LowerResolutionOnLargeApplePhones();
 
     Singleton<SceneReadyMarker> singleton;
 
     /// As the drawing had it when the first scene came, so that every scene can go back to it.
     static inline int OriginalAntialiasing = -1;
+    static inline int OriginalResolutionW = -1;
+    static inline int OriginalResolutionH = -1;
 
     std::vector<Ref<Node>> ActivateAtWake;
     float ShadowDistance = 200;                 ///< scene units

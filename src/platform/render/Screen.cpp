@@ -34,6 +34,14 @@ void Screen::SetSize(int width, int height) {
     Current().height = std::max(height, 1);
 }
 
+void Screen::SetResolution(int width, int height) {
+    const Vec2 scale = Vec2(std::max(width, 1), std::max(height, 1)) / Size();
+    Current().leftBottomInset *= scale;
+    Current().rightTopInset *= scale;
+    Current().dpi *= scale.x;
+    SetSize(width, height);
+}
+
 Box2 Screen::SafeArea() {
     return {Current().leftBottomInset, Size() - Current().rightTopInset};
 }

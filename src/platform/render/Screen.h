@@ -11,6 +11,8 @@ public:
     static int Height();
     static Vec2 Size() { return {Width(), Height()}; }
     static void SetSize(int width, int height);
+    /// Draws the same display with another number of pixels: the insets and the density follow the size.
+    static void SetResolution(int width, int height);
 
     /// The part that no notch or system bar covers.
     static Box2 SafeArea();
