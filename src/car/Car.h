@@ -366,6 +366,8 @@ private:
     float challengeScore = 0;
     StyleCombo combo;
     bool timedEndProcessed = false;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

@@ -100,6 +100,8 @@ private:
 
     std::shared_ptr<GamePlayer> BoundTo;
     RoutineHandle process;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

@@ -10,6 +10,7 @@
 #include "platform/device/Device.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Graphics.h"
+#include "platform/scene/Engine.h"
 
 namespace vt {
 
@@ -75,5 +76,7 @@ void SceneReadyMarker::SetAntialiasing() const {
         Console::Info("Setting antialiasing {}", OriginalAntialiasing);
     }
 }
+
+const bool SceneReadyMarker::forgotten = Engine::RestoreAtEnd(OriginalAntialiasing);
 
 }  // namespace vt

@@ -87,6 +87,8 @@ private:
     Routine Refresh();
 
     RoutineHandle refreshing;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt
