@@ -1,6 +1,11 @@
 #include "car/Car.h"
+#include "framework/component/Singleton.h"
 #include "platform/core/math/Vector.h"
 #include "platform/physics/Body.h"
+#include "platform/render/scene/Camera.h"
+#include "platform/ui/graphics/Text.h"
+#include "race/screens/CoreDrivingUI.h"
+#include "rendering/ShadowVolume.h"
 #include "tests/support/RaceTest.h"
 
 namespace vt {
@@ -29,6 +34,30 @@ TEST_F(CarInRace, OvertakesAreCountedOnlyOnceTheStartIsWellOver) {
     opponent.SetEnabled(true);
     AwaitRaceSeconds(4);
     EXPECT_EQ(Player().Overtakes, 1);
+}
+
+// The player's car is the one with a read-out and a camera: it makes its texts at the start, so that a frame makes
+// none.
+TEST_F(CarInRace, ThePlayersCarPreparesItsSpeedTextsAndKeepsItsCamerasShadowVolume) {
+    Start();
+    AwaitRaceSeconds(2);
+
+    const std::vector<std::string>& texts = Player().speedTable;
+    ASSERT_EQ(texts.size(), 1024U);
+    EXPECT_EQ(texts.front(), "0");
+    EXPECT_EQ(texts[486], "486");
+    EXPECT_EQ(texts.back(), "1023");
+    EXPECT_TRUE(Opponent().speedTable.empty());
+
+    const std::string& shown = Singleton<CoreDrivingUI>::Instance()->SpeedText->GetText();
+    EXPECT_NE(shown, "0");
+    EXPECT_NE(std::ranges::find(texts, shown), texts.end());
+
+    const Ref<Camera> camera = Player().camera.cam;
+    ASSERT_TRUE(camera);
+    EXPECT_TRUE(Player().camera.shadowVolume);
+    EXPECT_EQ(Player().camera.shadowVolume, camera->GetNode().Get<ShadowVolume>());
+    EXPECT_FALSE(Opponent().camera.shadowVolume);
 }
 
 }  // namespace
