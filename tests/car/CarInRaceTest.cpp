@@ -4,6 +4,7 @@
 #include "platform/physics/Body.h"
 #include "platform/render/scene/Camera.h"
 #include "platform/ui/graphics/Text.h"
+#include "race/record/CarRecorder.h"
 #include "race/screens/CoreDrivingUI.h"
 #include "rendering/ShadowVolume.h"
 #include "tests/support/RaceTest.h"
@@ -58,6 +59,28 @@ TEST_F(CarInRace, ThePlayersCarPreparesItsSpeedTextsAndKeepsItsCamerasShadowVolu
     EXPECT_TRUE(Player().camera.shadowVolume);
     EXPECT_EQ(Player().camera.shadowVolume, camera->GetNode().Get<ShadowVolume>());
     EXPECT_FALSE(Opponent().camera.shadowVolume);
+}
+
+// A slope's pull lets the car fly above the road for a moment, but its run keeps to the road as every peer's does.
+TEST_F(CarInRace, ARunIsRecordedOnTheRoadBelowACarThatFlies) {
+    constexpr float kLiftMetres = 6;
+    constexpr float kSamplingSeconds = 0.3f;
+    Start({.zone = MetaGame::Zone::Zone2});
+    AwaitRaceSeconds(2);
+    Car& car = Player();
+    const auto samples = [&car] { return car.recorder->GetRecord().pos.size(); };
+
+    // Just before the next sample, so that the car has had no time to come down.
+    const size_t before = samples();
+    RunUntil("a sample", [&] { return samples() > before; });
+    RunSeconds(kSamplingSeconds - 3 * kFrameSeconds);
+    ASSERT_EQ(samples(), before + 1);
+    car.body->SetPosition(car.GetNode().Position() + kUp * kLiftMetres);
+    RunUntil("the sample after the lift", [&] { return samples() > before + 1; }, 1);
+
+    const Vec3 sample = car.recorder->GetRecord().pos.back();
+    EXPECT_NEAR(sample.y, car.AntiStutter->Position().y, 0.5f);
+    EXPECT_GT(car.GetNode().Position().y - sample.y, kLiftMetres / 2);
 }
 
 }  // namespace
