@@ -5,6 +5,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/particles/ParticleEmitter.h"
 #include "platform/render/scene/MeshRenderer.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Time.h"
 #include "rendering/BetterTrail.h"
@@ -86,5 +87,7 @@ Vec3 Car::Velocity() const {
 float Car::TimeFromStart() const {
     return started ? Time::Now() - RaceStartTime : 0;
 }
+
+const bool Car::forgotten = Engine::RestoreAtEnd(LastOpponentUAD);
 
 }  // namespace vt

@@ -110,6 +110,8 @@ public:
 
     CarLevelSettings settings;
     float MetaMaxSpeed = 0;
+    /// The speed read-out's texts of 0 to 1023, made once for the player's car so that no frame builds one.
+    std::vector<std::string> speedTable;
     std::vector<Ref<MetaModifierConditioned>> ConditionalModifiers;
 
     ZPathPoint est;
@@ -292,7 +294,10 @@ private:
     void FindPlaceOnTrack();
     void FollowRecordedRun();
     void FollowRoadDirection();
+    void PrepareSpeedTable();
+    /// The live read-out takes its text from the table; the replay's formats its own.
     void ShowSpeed(float speed) const;
+    void ShowReplaySpeed(float speed) const;
     void Race();
     void SteerAI();
     float AICarelessness(bool easy);
@@ -366,6 +371,8 @@ private:
     float challengeScore = 0;
     StyleCombo combo;
     bool timedEndProcessed = false;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

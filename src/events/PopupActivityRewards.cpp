@@ -17,6 +17,7 @@
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/text/Decimal.h"
 #include "platform/core/text/Format.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/controls/ScrollArea.h"
@@ -36,6 +37,7 @@ Ref<ActivityRewardsSettings> FirstActivity() {
 }  // namespace
 
 std::optional<MoneyLocale> PopupActivityRewards::currentIAPInfo;
+const bool PopupActivityRewards::forgotten = Engine::RestoreAtEnd(currentIAPInfo, infoSearched);
 
 VT_CLASS(PopupActivityRewards, MPBehaviour, singleton, popup, Countdown, TotalText, Scroll, Debugs, items);
 VT_METHODS(PopupActivityRewards, DebugFinish);

@@ -32,6 +32,7 @@ public:
 
     /// The way of writing money that suits the store's currency; none until found, or when nothing is for sale.
     static std::optional<MoneyLocale> currentIAPInfo;
+    static const bool forgotten;  ///< gives the statics their first values at the end of each engine
 
     /// Finds the way of writing money once, from the first activity's gem pack.
     static void InitInfo();

@@ -15,6 +15,7 @@
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/reflect/Enum.h"
 #include "platform/core/text/Format.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/controls/ScrollArea.h"
@@ -108,5 +109,7 @@ void PopupVeloRank::OnClose() {
 void PopupVeloRankRules::OnClose() {
     popup.popupSystem->HideAllPopups();
 }
+
+const bool PopupVeloRank::forgotten = Engine::RestoreAtEnd(CurrentDay);
 
 }  // namespace vt

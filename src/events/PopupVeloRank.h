@@ -52,6 +52,9 @@ public:
     /// Fetches the week afresh.
     Routine GetServerState();
     void OnClose();
+
+private:
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 /// The rules of the weekly ranking.

@@ -25,6 +25,7 @@
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/text/Format.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
@@ -336,5 +337,7 @@ void VeloRankHeaderItem::CloseWeek() {
     NotifyChange(Game::gamePlayer);
     Assign(Dummy());
 }
+
+const bool VeloRankHeaderItem::forgotten = Engine::RestoreAtEnd(LastVeloRankPosition);
 
 }  // namespace vt

@@ -101,6 +101,8 @@ private:
 
     std::shared_ptr<GamePlayer> BoundTo;
     WatchedTask process;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

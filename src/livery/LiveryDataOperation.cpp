@@ -10,6 +10,7 @@
 #include "game/profile/GamePlayer.h"
 #include "livery/LiverySetup.h"
 #include "livery/NewLiverySetup.h"
+#include "platform/scene/Engine.h"
 
 namespace vt {
 namespace {
@@ -191,5 +192,7 @@ std::shared_ptr<SkinData> LiveryDataOperation::GetSkinDataByLiveryId(const Playe
 std::shared_ptr<SkinData> LiveryDataOperation::GetSkinDataBySkinName(const std::string& skinName) {
     return skinName.empty() ? nullptr : Game::settings().GetSkin(skinName);
 }
+
+const bool LiveryDataOperation::forgotten = Engine::RestoreAtEnd(LiveriesCache);
 
 }  // namespace vt

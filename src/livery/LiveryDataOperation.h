@@ -93,6 +93,9 @@ public:
     /// Reads the legacy form, which carries its own id and skin. Damage is logged, and gives none unless it only
     /// costs the colour history. Bad Base64 throws MalformedDataError.
     static Livery Deserialize(std::string_view base64);
+
+private:
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

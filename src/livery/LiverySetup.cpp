@@ -14,6 +14,7 @@
 #include "platform/core/log/Console.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/text/Base64.h"
+#include "platform/scene/Engine.h"
 
 namespace vt {
 
@@ -166,5 +167,7 @@ Livery LiverySetup::Get(std::string_view idText, bool ownedOnly) {
     }
     return FindById(Game::lowImportantData->CommunityLiveries, idText);
 }
+
+const bool LiverySetup::forgotten = Engine::RestoreAtEnd(RegisteredIDs, LiveryCache);
 
 }  // namespace vt

@@ -58,6 +58,9 @@ struct LiverySetup {
     /// Other players' liveries, by their bytes.
     static constexpr size_t kMaxCachedLiveries = 512;
     static inline std::map<std::string, std::shared_ptr<LiverySetup>> LiveryCache;
+
+private:
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

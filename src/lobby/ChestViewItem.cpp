@@ -12,6 +12,7 @@
 #include "platform/core/reflect/Enum.h"
 #include "platform/input/Input.h"
 #include "platform/render/scene/Light.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/canvas/Canvas.h"
@@ -140,5 +141,7 @@ void ChestViewItem::Turn(float degrees) const {
         rotation->SetLocalRotation(rotation->LocalRotation() * RotationAbout(kUp, degrees));
     }
 }
+
+const bool ChestViewItem::forgotten = Engine::RestoreAtEnd(CurrentlyLoadedItem, LoadingUI, spawnIdCounter);
 
 }  // namespace vt

@@ -56,6 +56,8 @@ private:
     Quat originalRotation;
     float lastAmount = 0;    ///< the speed of the spin
     float targetAmount = 0;  ///< the speed at which it comes to rest
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

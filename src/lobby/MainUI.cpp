@@ -37,6 +37,7 @@
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/text/Format.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
@@ -247,5 +248,7 @@ Routine MainUI::Tick() {
         }
     }
 }
+
+const bool MainUI::forgotten = Engine::RestoreAtEnd(cloudState);
 
 }  // namespace vt

@@ -154,6 +154,8 @@ private:
     bool ticking = false;
     bool leagueIsHeld = false;  ///< the header waits for trophies to land
     float RewardTimer = 0;      ///< seconds since the last look for a special reward
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

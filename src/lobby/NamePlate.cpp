@@ -31,6 +31,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Phone.h"
 #include "platform/device/WordFilter.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/content/Content.h"
 #include "platform/ui/Rect.h"
@@ -58,6 +59,7 @@ constexpr float kSlowestLidSeconds = 0.25f;
 
 std::unordered_set<Ref<Node>>& BlockedSlots() {
     static std::unordered_set<Ref<Node>> slots;
+    [[maybe_unused]] static const bool forgotten = Engine::ForgetAtEnd([] { slots.clear(); });
     return slots;
 }
 

@@ -9,6 +9,7 @@
 #include "lobby/PopupSettings.h"
 #include "online/CloudKit.h"
 #include "online/network/MVNetwork.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Method.h"
 #include "platform/ui/graphics/Text.h"
 #include "race/ZoneRace.h"
@@ -95,5 +96,7 @@ void PopupDebugs::ClearInbox() {
 void PopupDebugs::ReviewTest() {
     CloudKit::RequestReview(/*goToStore=*/false);
 }
+
+const bool PopupDebugs::forgotten = Engine::RestoreAtEnd(DrivingUIShown, ControlsUIShown, EmojiShown);
 
 }  // namespace vt

@@ -42,6 +42,8 @@ public:
 private:
     void ListValues();
     void ShowEmojiSwitch() const;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

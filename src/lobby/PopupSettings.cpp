@@ -17,6 +17,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Phone.h"
 #include "platform/render/texture/Sprite.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Method.h"
 #include "platform/ui/controls/ScrollArea.h"
 #include "platform/ui/graphics/Image.h"
@@ -191,5 +192,7 @@ void PopupSettings::OnLogout() {
         CloudKit::Instance->SecretLogout();
     }
 }
+
+const bool PopupSettings::forgotten = Engine::RestoreAtEnd(supportProcess);
 
 }  // namespace vt

@@ -89,6 +89,8 @@ private:
     void ShowRow(Ref<Text> label, std::string_view text, Image& background, Image& icon, bool isOn) const;
 
     static inline WatchedTask supportProcess;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

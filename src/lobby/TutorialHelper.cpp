@@ -23,6 +23,7 @@
 #include "lobby/navigation/LobbyPages.h"
 #include "lobby/toolkit/ToastSystem.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/canvas/Canvas.h"
@@ -233,5 +234,7 @@ bool TutorialHelper::ChangePageToGarage() {
 bool TutorialHelper::ChangePageToMain() {
     return !IsShowing(LobbyPages::kMain) && (MilestoneToCollect() || TapRaceButton());
 }
+
+const bool TutorialHelper::forgotten = Engine::RestoreAtEnd(TapRaceButtonDelay);
 
 }  // namespace vt

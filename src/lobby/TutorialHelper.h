@@ -34,6 +34,9 @@ public:
     static bool ChangePageToShop();
     static bool ChangePageToGarage();
     static bool ChangePageToMain();
+
+private:
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

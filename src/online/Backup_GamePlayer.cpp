@@ -3,6 +3,7 @@
 #include "game/profile/GamePlayer.h"
 #include "platform/core/json/Json.h"
 #include "platform/core/log/Console.h"
+#include "platform/scene/Engine.h"
 #include "platform/storage/SettingsStore.h"
 
 namespace vt {
@@ -35,5 +36,7 @@ std::shared_ptr<GamePlayer> Backup_GamePlayer::GetBackupGamePlayer(std::string_v
         return nullptr;
     }
 }
+
+const bool Backup_GamePlayer::forgotten = Engine::RestoreAtEnd(NeedBackup);
 
 }  // namespace vt

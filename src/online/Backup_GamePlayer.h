@@ -21,6 +21,9 @@ public:
     static void Delete(const GamePlayer& profile);
     /// None when there is no such copy. One that cannot be read is deleted.
     static std::shared_ptr<GamePlayer> GetBackupGamePlayer(std::string_view key);
+
+private:
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

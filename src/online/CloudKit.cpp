@@ -8,6 +8,7 @@
 #include "platform/core/log/Console.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/reflect/Enum.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 
 namespace vt {
@@ -178,5 +179,12 @@ void CloudKit::LoadPlayerProfileCallback(int result, const std::string& cloudID,
     }
     ProcessingSave = false;
 }
+
+const bool CloudKit::forgotten = Engine::RestoreAtEnd(
+    Instance, ProcessingSave, TriedToLoadProfile, CN_LOGINID, WechatLoginDoneAction, CN_COMPLIANCEID, CN_COMPLIANCEDONE,
+    CN_COMPLIANCEERROR, ComplianceDoneAction, RaceRequests, HasSystemPopup, WaitingForInputPopup, CurrentInputString,
+    CurrentInputResult, textTexture, GeneratingTexture, schemaUrl, clipboard, CustomURLHandler, _LocaleCountry,
+    pointScreenWidth, pointScreenHeight, ShowStorePageShowing, checkingSupportTicket, showingDebugMessage,
+    versionDescription, lowPowerLastTimeCheck, lowPowerLastTimeValue);
 
 }  // namespace vt

@@ -317,6 +317,8 @@ private:
     static inline std::string versionDescription;
     static inline float lowPowerLastTimeCheck = std::numeric_limits<float>::lowest();  ///< seconds since start-up
     static inline bool lowPowerLastTimeValue = false;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

@@ -14,6 +14,7 @@
 #include "online/messages/GameMessage.h"
 #include "online/network/MVNetwork.h"
 #include "platform/core/reflect/Describe.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 
 namespace vt {
@@ -28,6 +29,7 @@ using League = MetaGame::League;
 /// whatever the profile holds then, so a second one would only bring the same answer again and redraw every view of
 /// the profile once more.
 bool isRequestWaiting = false;
+const bool restoresWaiting = Engine::RestoreAtEnd(isRequestWaiting);
 
 /// Marks the wait, and ends it also when the routine is stopped with its owner.
 struct RequestWait {
@@ -118,5 +120,7 @@ void SeasonData::TransitionToNewSeason() {
         player.ActiveSeason = player.RemoteSeason->Copy();
     }
 }
+
+const bool SeasonData::forgotten = Engine::RestoreAtEnd(LastUpdateSeason);
 
 }  // namespace vt

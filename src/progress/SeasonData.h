@@ -27,6 +27,9 @@ struct SeasonData {
     /// Starts the server's season, if the profile is still in another. A player in a season league drops a league, may
     /// collect its milestones again, and is told so.
     static void TransitionToNewSeason();
+
+private:
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

@@ -14,6 +14,7 @@
 #include "platform/render/material/Material.h"
 #include "platform/render/mesh/Mesh.h"
 #include "platform/render/scene/MeshRenderer.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 
 namespace vt {
@@ -181,5 +182,7 @@ void BetterTrail::WritePoint(const Ring& ring, Vec3 position, Vec3 across, Color
     bounds.Enclose(position);
     mesh->SetLocalBounds(bounds);
 }
+
+const bool BetterTrail::forgotten = Engine::RestoreAtEnd(TrailParent);
 
 }  // namespace vt

@@ -68,6 +68,8 @@ private:
     Ref<Mesh> mesh;
     Bounds bounds;
     int wasEnabled = 0;  ///< frames in a row
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

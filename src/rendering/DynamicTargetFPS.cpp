@@ -8,6 +8,7 @@
 #include "platform/core/reflect/Describe.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Engine.h"
 
 namespace vt {
 
@@ -28,5 +29,7 @@ void DynamicTargetFPS::OnDisable() {
     Singleton<SceneReadyMarker>::DoIfNotNull(
         [](SceneReadyMarker& marker) { Device::Current().targetFrameRate = marker.CurrentTargetFPS(); });
 }
+
+const bool DynamicTargetFPS::forgotten = Engine::RestoreAtEnd(boostRequested);
 
 }  // namespace vt

@@ -27,6 +27,8 @@ private:
     static inline bool boostRequested = false;
 
     int targetFramerate = kRestingRate;  ///< falls by one a frame, so a boost lasts half a second
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

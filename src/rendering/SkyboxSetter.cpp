@@ -12,6 +12,7 @@
 #include "platform/render/scene/Camera.h"
 #include "platform/render/scene/Light.h"
 #include "platform/render/scene/Renderer.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "rendering/DayNightOnlyObject.h"
 #include "rendering/ReplayCamera.h"
@@ -160,5 +161,7 @@ void SkyboxSetter::ApplySun() const {
     }
     Graphics::GetLighting().sun = GetNode().GetInChildren<Light>();
 }
+
+const bool SkyboxSetter::forgotten = Engine::RestoreAtEnd(IsEnvironmentNight);
 
 }  // namespace vt

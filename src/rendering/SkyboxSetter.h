@@ -76,6 +76,8 @@ private:
     Ref<Node> cameraParent;
     Vec3 cameraPosition;
     Quat cameraRotation;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

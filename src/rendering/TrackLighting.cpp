@@ -8,6 +8,7 @@
 #include "platform/core/random/Random.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/render/scene/Camera.h"
+#include "platform/scene/Engine.h"
 #include "race/TutorialSettings.h"
 #include "race/ZoneRace.h"
 #include "rendering/CameraEffects.h"
@@ -84,5 +85,7 @@ int TrackLighting::DrawIndex() const {
     }
     return index;
 }
+
+const bool TrackLighting::forgotten = Engine::RestoreAtEnd(prevZoneLightingID);
 
 }  // namespace vt

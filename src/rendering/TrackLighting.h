@@ -37,6 +37,8 @@ private:
     static inline std::map<std::string, int> prevZoneLightingID;  ///< by scene
 
     Singleton<TrackLighting> singleton;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

@@ -9,6 +9,7 @@
 #include "game/profile/GamePlayer.h"
 #include "platform/core/Lists.h"
 #include "platform/core/reflect/Describe.h"
+#include "platform/scene/Engine.h"
 #include "shop/DealBuyRecord.h"
 
 namespace vt {
@@ -68,5 +69,7 @@ bool DailyDealsConfig::IsBadged() const {
     return Game::gamePlayer && std::ranges::any_of(Joined({&Daily, &Weekly, &Monthly}),
                                                    [](const auto& deal) { return deal->ForAd && !deal->IsBought(); });
 }
+
+const bool DailyDealsConfig::forgotten = Engine::RestoreAtEnd(CurrentlyBuying);
 
 }  // namespace vt

@@ -31,6 +31,9 @@ public:
     bool UpdateOffers(GamePlayer& player) const;
     /// Whether a deal can be had for an advert.
     bool IsBadged() const;
+
+private:
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

@@ -11,6 +11,7 @@
 #include "platform/core/reflect/Enum.h"
 #include "platform/device/Device.h"
 #include "platform/device/Phone.h"
+#include "platform/scene/Engine.h"
 #include "shop/DealCardData.h"
 #include "shop/offers/DealItem.h"
 #include "shop/offers/PopupIdle.h"
@@ -179,5 +180,7 @@ void RewardedAdsManager::HandleShowResult() {
     }
     Console::Info("Video completed - Offer a reward to the player");
 }
+
+const bool RewardedAdsManager::forgotten = Engine::RestoreAtEnd(ShowingVideo);
 
 }  // namespace vt

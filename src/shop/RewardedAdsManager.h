@@ -60,6 +60,8 @@ private:
     Adverts::Slot TestSlot;
     std::shared_ptr<RewardedVideo> CurrentAd;
     bool startedWatching = false;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

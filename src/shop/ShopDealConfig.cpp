@@ -6,6 +6,7 @@
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
 #include "platform/core/reflect/Describe.h"
+#include "platform/scene/Engine.h"
 
 namespace vt {
 namespace {
@@ -34,5 +35,7 @@ bool ShopDealConfig::IsBought() const {
 void ShopDealConfig::Reward() const {
     Game::RunAcrossScenes(GiveOut(Name(), Rewards.Items));
 }
+
+const bool ShopDealConfig::forgotten = Engine::RestoreAtEnd(CurrentlyBuyingDeal);
 
 }  // namespace vt

@@ -26,6 +26,9 @@ public:
     bool IsBought() const;
     /// Grants the deal once no popup is in the way.
     void Reward() const;
+
+private:
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

@@ -21,6 +21,7 @@
 #include "platform/core/json/Json.h"
 #include "platform/core/log/Console.h"
 #include "platform/core/reflect/Describe.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
@@ -344,5 +345,7 @@ void ChallengePageUI::ShortenChallenge() {
         ReAssign();
     }
 }
+
+const bool ChallengePageUI::forgotten = Engine::RestoreAtEnd(Current);
 
 }  // namespace vt

@@ -112,6 +112,8 @@ private:
 
     bool checkingConnection = false;  ///< a connection check runs; there is never more than one
     bool scrolling = false;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

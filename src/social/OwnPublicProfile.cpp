@@ -10,6 +10,7 @@
 #include "game/profile/GamePlayer.h"
 #include "online/network/MVNetwork.h"
 #include "platform/core/random/Entropy.h"
+#include "platform/scene/Engine.h"
 #include "social/InboxMessage.h"
 #include "social/PopupFriendList.h"
 
@@ -232,5 +233,8 @@ bool OwnPublicProfile::HandleRegion(ByteView reply) {
     Console::Info("GeoLocation {}", region);
     return true;
 }
+
+const bool OwnPublicProfile::forgotten = Engine::RestoreAtEnd(_UpdatingOwnData, ConfirmingAccessToken, ChangingName,
+                                                              ChangingNameCallback, CNGeoLocationDone);
 
 }  // namespace vt

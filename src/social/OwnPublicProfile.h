@@ -43,6 +43,8 @@ private:
     static inline std::string ChangingName;
     static inline NameCallback ChangingNameCallback;
     static inline bool CNGeoLocationDone = false;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

@@ -19,6 +19,8 @@ Routine Beat(char name, Wait wait = NextFrame()) {
 
 class Sequencing : public EngineTest {
 protected:
+    Sequencing() { trace.clear(); }
+
     std::string Run(Routine routine) {
         trace.clear();
         owner->StartRoutine(std::move(routine));

@@ -37,6 +37,14 @@ TEST_F(Purchases, TheStoreIsAskedAgainUntilItOpens) {
     EXPECT_EQ(player->CurrencyISO, "USD");
 }
 
+// The store answers in a later frame, by which time the component that asked may be gone.
+TEST_F(Purchases, AStoresAnswerForAComponentThatIsGoneChangesNothing) {
+    RunFrames(1);
+    ASSERT_TRUE(Game::iap->IAPProcessing());
+    DestroyNow(Game::iap);
+    RunFrames(3);
+}
+
 TEST_F(Purchases, EveryListedProductGrantsSomething) {
     player->Trophies = 280;
     player->TrophyHuntWeek = 2702;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -48,9 +49,30 @@ void ExpectError(std::string text) {
 
 }  // namespace vt
 
+namespace {
+
+/// A failure in a shuffled shard may come from a test that ran before, so the order is worth having again.
+void TellHowToReplay(const char* program) {
+    if (!GTEST_FLAG_GET(shuffle)) {
+        return;
+    }
+    const char* shards = std::getenv("GTEST_TOTAL_SHARDS");
+    const char* shard = std::getenv("GTEST_SHARD_INDEX");
+    const std::string sharding =
+        shards && shard ? fmt::format("GTEST_TOTAL_SHARDS={} GTEST_SHARD_INDEX={} ", shards, shard) : "";
+    fmt::print("To run these tests again in this order: {}{} --gtest_shuffle --gtest_random_seed={}\n", sharding,
+               program, testing::UnitTest::GetInstance()->random_seed());
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     vt::Console::Redirect(vt::JudgeLine);
     testing::UnitTest::GetInstance()->listeners().Append(new vt::LoggedErrorJudge);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    if (failed != 0) {
+        TellHowToReplay(argv[0]);
+    }
+    return failed;
 }

@@ -143,7 +143,7 @@ void Car::FollowRecordedRun() {
         }
         PlaceAimMarker(smoothedSpeed);
         camera.ComputeCamera();
-        ShowSpeed(smoothedSpeed * settings.MaxSpeed * Game::settings().GetSpeedConversion());
+        ShowReplaySpeed(smoothedSpeed * settings.MaxSpeed * Game::settings().GetSpeedConversion());
     }
     ProcessWheels();
 }

@@ -26,6 +26,10 @@ constexpr float kOvertakeGapSeconds = 0.25f;
 constexpr float kSmokeMetres = 20;
 constexpr int kHighestShownSpeed = 1023;
 
+int ShownSpeed(float speed) {
+    return std::isinf(speed) ? 0 : Clamp(RoundToInt(speed), 0, kHighestShownSpeed);
+}
+
 /// In laps, in shares of the path or in metres, as the track's kind has it.
 float ProgressOf(const Car& car, const ZoneRace& race, float shown) {
     const Track& track = *car.track;
@@ -91,8 +95,21 @@ void Car::ShowChallengeClock(CoreDrivingUI& display) const {
 
 void Car::ShowSpeed(float speed) const {
     if (const CoreDrivingUI* display = OwnDisplay()) {
-        display->SpeedText->SetText(
-            std::to_string(std::isinf(speed) ? 0 : Clamp(RoundToInt(speed), 0, kHighestShownSpeed)));
+        display->SpeedText->SetText(speedTable.at(ShownSpeed(speed)));
+    }
+}
+
+void Car::ShowReplaySpeed(float speed) const {
+    if (const CoreDrivingUI* display = OwnDisplay()) {
+        display->SpeedText->SetText(std::to_string(ShownSpeed(speed)));
+    }
+}
+
+void Car::PrepareSpeedTable() {
+    speedTable.clear();
+    speedTable.reserve(kHighestShownSpeed + 1);
+    for (int speed = 0; speed <= kHighestShownSpeed; ++speed) {
+        speedTable.push_back(std::to_string(speed));
     }
 }
 

@@ -79,6 +79,9 @@ void Car::Init(int slot) {
     if (HeadLights) {
         HeadLights->PlayersLight = IsPlayer();
     }
+    if (IsPlayer()) {
+        PrepareSpeedTable();
+    }
 
     JoinRace();
     TakeTimeLimit();

@@ -18,6 +18,7 @@
 #include "race/track/ZoneTrackProps.h"
 #include "rendering/AssignUICamera.h"
 #include "rendering/CameraEffects.h"
+#include "rendering/ShadowVolume.h"
 #include "rendering/SkyboxSetter.h"
 #include "rendering/TrackLighting.h"
 
@@ -63,6 +64,7 @@ void CarCamera::Setup() {
         cameraParent = Node::Create("CameraParent");
         cameraParent->SetPosition(car.GetNode().Position());
         cam->GetNode().SetParent(cameraParent);
+        shadowVolume = cam->GetNode().Get<ShadowVolume>();
         Multiton<AssignUICamera>::DoIfNotNull([this](AssignUICamera& canvas) { canvas.Set(cam); });
     }
     CameraSetupDone = true;

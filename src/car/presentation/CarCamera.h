@@ -12,6 +12,7 @@ class Camera;
 class Car;
 class CoreTrackSFX;
 class Node;
+class ShadowVolume;
 
 /// A value with the state of its damper.
 template <class T>
@@ -26,6 +27,7 @@ class CarCamera {
 public:
     Ref<Camera> cam;
     Ref<Node> cameraParent;
+    Ref<ShadowVolume> shadowVolume;  ///< the camera's; none where it has none
 
     explicit CarCamera(Car& car) : car(car) {}
 

@@ -104,8 +104,9 @@ bool MetaModifierConditioned::IsRacingCondition() const {
 }
 
 std::string MetaModifierConditioned::GetUpgradeLocalization() const {
+    // Only a stat threshold goes without its condition: ALWAYS and RACING_END are told as the racing ones are.
     std::string bonus = MetaModifier::GetUpgradeLocalization();
-    if (!IsRacingCondition()) {
+    if (Limit > RACING_END) {
         return bonus;
     }
 

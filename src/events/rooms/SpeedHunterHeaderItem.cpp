@@ -19,6 +19,7 @@
 #include "online/network/MVNetwork.h"
 #include "platform/core/log/Console.h"
 #include "platform/core/reflect/Describe.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
@@ -266,5 +267,7 @@ void SpeedHunterHeaderItem::OnCollectReward() {
     player->SpeedHunters.clear();
     NotifyChange(player);
 }
+
+const bool SpeedHunterHeaderItem::forgotten = Engine::RestoreAtEnd(Sending, LastSending);
 
 }  // namespace vt

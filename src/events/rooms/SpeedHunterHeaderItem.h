@@ -61,6 +61,8 @@ private:
     void ShowState(const std::shared_ptr<SpeedHunterData>& room);
     void ShowStandings(SpeedHunterData& room);
     Routine Refresh();
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

@@ -5,6 +5,7 @@
 
 #include "framework/component/MPBehaviour.h"
 #include "framework/component/NotificationBatch.h"
+#include "platform/scene/Engine.h"
 
 namespace vt {
 namespace {
@@ -17,6 +18,7 @@ struct Entry {
 };
 
 std::map<BindingKey, Entry> assignMap;
+const bool forgetsBindings = Engine::ForgetAtEnd([] { assignMap.clear(); });
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "platform/core/log/Console.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/device/Device.h"
+#include "platform/scene/Engine.h"
 
 namespace vt {
 
@@ -93,5 +94,7 @@ void MPBehaviour::ReportOverflow(size_t values, size_t rows) {
         Console::Error("AssignSubArrayStatic overflow {} > {}", values, rows);
     }
 }
+
+const bool MPBehaviour::forgotten = Engine::RestoreAtEnd(Stats);
 
 }  // namespace vt

@@ -89,6 +89,8 @@ private:
 
     std::vector<BindingKey> boundKeys;
     std::optional<std::unordered_map<std::type_index, Ref<MPBehaviour>>> templates;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 /// False for an empty shared_ptr, Ref or optional; true for every plain value.

@@ -5,6 +5,7 @@
 #include "framework/component/MPBehaviour.h"
 #include "platform/core/log/Console.h"
 #include "platform/core/reflect/Describe.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/content/Content.h"
 #include "platform/scene/content/Templates.h"
 
@@ -12,6 +13,7 @@ namespace vt {
 namespace {
 
 std::vector<TemplateRequest> loadedAssetHandles;
+const bool forgetsLoads = Engine::ForgetAtEnd([] { loadedAssetHandles.clear(); });
 
 /// Puts a load on the list of those to release, however the routine that made it ends.
 struct ReleasedLater {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/component/Capability.h"
+#include "platform/scene/Engine.h"
 
 namespace vt {
 
@@ -27,6 +28,7 @@ public:
     void SetMaster(T& owner) override {
         CapabilityOf<T>::SetMaster(owner);
         instances.emplace_back(owner);
+        [[maybe_unused]] static const bool forgotten = Engine::ForgetAtEnd([] { instances.clear(); });
     }
 
 private:

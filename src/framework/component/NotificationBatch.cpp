@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/scene/Engine.h"
+
 namespace vt {
 
 bool NotificationBatch::Defers(const BindingKey& key) {
@@ -28,5 +30,7 @@ void NotificationBatch::RunFor(const BindingKey& key, const std::function<void()
         BindingMap::Notify(key, guard);
     }
 }
+
+const bool NotificationBatch::forgotten = Engine::RestoreAtEnd(open);
 
 }  // namespace vt

@@ -31,6 +31,8 @@ private:
     static void RunFor(const BindingKey& key, const std::function<void()>& work, const BindingMap::Guard& guard);
 
     static inline std::vector<Open> open;  ///< the innermost last
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "framework/component/Capability.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 
 namespace vt {
@@ -24,7 +25,7 @@ class Singleton : public CapabilityOf<T> {
 public:
     explicit Singleton(SingletonFlags flags = {}) : flags(flags) {}
 
-    /// The registration outlives the component, which then tests as none.
+    /// The registration outlives the component, which then tests as none, and goes with the engine.
     static Ref<T> Instance() { return instance; }
 
     template <class Action>
@@ -53,6 +54,7 @@ public:
             node.SetActive(false);
         }
         instance = owner;
+        [[maybe_unused]] static const bool forgotten = Engine::ForgetAtEnd([] { instance = {}; });
     }
 
 private:

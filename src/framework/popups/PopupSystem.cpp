@@ -8,6 +8,7 @@
 #include "lobby/widgets/MaskingOverlay.h"
 #include "platform/input/Input.h"
 #include "platform/render/scene/Camera.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/canvas/Canvas.h"
@@ -21,6 +22,7 @@ constexpr int kReservationFrames = 10;
 
 const std::type_info* reservedPopupType = nullptr;
 int reservedPopupFrame = 0;
+const bool restoresReservation = Engine::RestoreAtEnd(reservedPopupFrame);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "game/controller/Game.h"
 #include "game/profile/GamePlayer.h"
+#include "platform/scene/Engine.h"
 
 namespace vt {
 namespace {
@@ -19,6 +20,7 @@ struct CountDownTimer {
 
 std::vector<CountDownTimer> timers;
 RoutineHandle ticker;
+const bool restoresTimers = Engine::RestoreAtEnd(timers, ticker);
 
 void RunPass() {
     const DateTime now = GamePlayer::Now();

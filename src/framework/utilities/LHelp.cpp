@@ -14,6 +14,7 @@
 #include "platform/device/StoreProduct.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/Engine.h"
 #include "platform/storage/Files.h"
 
 namespace vt {
@@ -23,6 +24,7 @@ constexpr float kPointerJumpScreenWidths = 0.2f;
 
 Vec3 prevTouchPosition;
 size_t prevTouchCount = 0;
+const bool restoresTouch = Engine::RestoreAtEnd(prevTouchPosition, prevTouchCount);
 
 Routine RaiseNextFrame(std::exception_ptr exception) {
     co_await NextFrame();

@@ -1,6 +1,7 @@
 #include "game/controller/Game.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "events/TrophyHuntSettings.h"
 #include "framework/localization/AsianFontFixNonLocalized.h"
@@ -22,6 +23,7 @@
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/text/Strings.h"
 #include "platform/device/Device.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/graphics/Lettering.h"
 #include "platform/ui/layout/LineLayout.h"
@@ -47,11 +49,30 @@ constexpr std::string_view kStandardPipeline = "Standard";
 constexpr std::string_view kLowEndPipeline = "LowEnd";
 
 Ref<GameSettings> settingsCopy;
+std::optional<RandomGenerator> independentRandom;
 
 RandomGenerator& IndependentRandom() {
-    static RandomGenerator generator(Time::Frame());
-    return generator;
+    if (!independentRandom) {
+        independentRandom.emplace(Time::Frame());
+    }
+    return *independentRandom;
 }
+
+// What every screen shares is loaded by the first controller of an engine, and goes with that engine.
+const bool forgetsSharedData = Engine::ForgetAtEnd([] {
+    settingsCopy = {};
+    independentRandom.reset();
+});
+const bool restoresShared =
+    Engine::RestoreAtEnd(Game::gamePlayer, Game::Ready, Game::localization, Game::metaGame, Game::lowImportantData,
+                         Game::leagueProgress, Game::iap, Game::APNToken, Game::TempABGroup, Game::emojis,
+                         Game::ServerTimeCorrection, Game::LastServerTime, Game::LoadingMainCamera);
+const bool restoresArt = Engine::RestoreAtEnd(
+    Game::cardArt, Game::packArt, Game::currencyArt, Game::leagueArt, Game::cardTypeArt, Game::rarityBGs,
+    Game::rarityPopupBGs, Game::zoneArt, Game::rarityDecorations, Game::seasonArt, Game::seasonGlow,
+    Game::leagueGradients, Game::partBGs, Game::partMods, Game::racePassBadges, Game::rarityCards,
+    Game::randomRewardBGs, Game::uniRewards, Game::rarityIcons, Game::enhancingTiers, Game::enhancingTierBGs,
+    Game::upgradeArrows, Game::tireSmokes, Game::rarityColors, Game::chestWideGlows);
 
 template <class Set>
 Ref<Set> GivenOrNamed(const Ref<Set>& given, std::string_view name) {

@@ -3,6 +3,7 @@
 #include "game/controller/Game.h"
 #include "game/controller/MainCameraChangable.h"
 #include "platform/render/scene/Camera.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 
 namespace vt {
@@ -11,6 +12,12 @@ namespace {
 Ref<Camera> mainCamera;
 int mainCameraFrame = -1;  ///< in which the scene was last searched
 std::vector<MainCameraChangable*> listeners;
+
+const bool forgetsCamera = Engine::ForgetAtEnd([] {
+    mainCamera = {};
+    mainCameraFrame = -1;
+    listeners.clear();
+});
 
 void TellListeners() {
     // A listener may unregister itself, or another, while it is being told.

@@ -20,6 +20,7 @@
 #include "platform/core/log/Console.h"
 #include "platform/core/text/Base64.h"
 #include "platform/core/text/Strings.h"
+#include "platform/scene/Engine.h"
 #include "shop/SkinData.h"
 #include "social/FriendData.h"
 #include "social/FriendInvitation.h"
@@ -35,6 +36,7 @@ constexpr std::string_view kSupportMark = "spprtcd=";
 constexpr std::string_view kLiveryMark = "livery=";
 
 std::set<std::string> processedClipboards;
+const bool forgetsClipboards = Engine::ForgetAtEnd([] { processedClipboards.clear(); });
 
 std::string After(std::string_view link, std::string_view mark) {
     return std::string(link.substr(link.find(mark) + mark.size()));

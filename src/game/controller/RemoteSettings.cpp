@@ -3,6 +3,7 @@
 #include "game/controller/Game.h"
 #include "online/AWSServer.h"
 #include "platform/core/log/Console.h"
+#include "platform/scene/Engine.h"
 #include "platform/storage/SettingsStore.h"
 
 namespace vt {
@@ -21,6 +22,11 @@ std::optional<JsonNode> ParseObject(std::string_view text) {
 }
 
 }  // namespace
+
+const bool RemoteSettings::forgotten = Engine::ForgetAtEnd([] {
+    settings.reset();
+    hasTriedText = false;
+});
 
 void RemoteSettings::Init() {
     if (!hasTriedText) {

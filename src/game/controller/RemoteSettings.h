@@ -32,6 +32,7 @@ private:
 
     static inline std::optional<JsonNode> settings;
     static inline bool hasTriedText = false;
+    static const bool forgotten;  ///< both go with the engine
 };
 
 }  // namespace vt

@@ -8,6 +8,7 @@
 #include "platform/core/log/Console.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/text/ParseNumber.h"
+#include "platform/scene/Engine.h"
 
 namespace vt {
 
@@ -19,22 +20,28 @@ namespace {
 
 constexpr int kMaxTweets = 100;
 
-using Reader = std::function<void()>;
+/// Reads a switch from the remote settings, and gives it back the value that it held when the process started.
+struct Reader {
+    std::function<void()> read;
+    std::function<void()> restore;
+};
 
 /// The value that the switch holds now, at the start of the process, becomes its default.
 template <class T>
 Reader ReaderOf(std::string_view key, T& value) {
-    return [key, &value, fallback = value] {
-        if constexpr (std::same_as<T, bool>) {
-            value = RemoteSettings::GetBool(key, fallback);
-        } else if constexpr (std::same_as<T, int>) {
-            value = RemoteSettings::GetInt(key, fallback);
-        } else if constexpr (std::same_as<T, float>) {
-            value = RemoteSettings::GetFloat(key, fallback);
-        } else {
-            value = RemoteSettings::GetString(key, fallback);
-        }
-    };
+    const T fallback = value;
+    return {[key, &value, fallback] {
+                if constexpr (std::same_as<T, bool>) {
+                    value = RemoteSettings::GetBool(key, fallback);
+                } else if constexpr (std::same_as<T, int>) {
+                    value = RemoteSettings::GetInt(key, fallback);
+                } else if constexpr (std::same_as<T, float>) {
+                    value = RemoteSettings::GetFloat(key, fallback);
+                } else {
+                    value = RemoteSettings::GetString(key, fallback);
+                }
+            },
+            [&value, fallback] { value = fallback; }};
 }
 
 #define VT_SWITCH(name) ReaderOf(#name, RemoteSwitches::name)
@@ -131,11 +138,25 @@ Box ReadRecord(std::string_view key) {
     }
 }
 
+// The switches that the remote settings of a run gave go with its engine.
+const bool forgetsSwitches = Engine::ForgetAtEnd([] {
+    for (const Reader& read : kPlainSwitches) {
+        read.restore();
+    }
+    RemoteSwitches::ShareFriendUrl = std::string(RemoteSwitches::kDefaultShareFriendUrl);
+    RemoteSwitches::LeagueGainDiffsN.clear();
+    RemoteSwitches::AdditionalLeaderboards.reset();
+    RemoteSwitches::AdditionalProfanities.reset();
+    RemoteSwitches::ProfileRequests.reset();
+    RemoteSwitches::Tweets.clear();
+    RemoteSwitches::MEvent = nullptr;
+});
+
 }  // namespace
 
 void RemoteSwitches::ReadRemoteSwitches() {
     for (const Reader& read : kPlainSwitches) {
-        read();
+        read.read();
     }
 
     ShareFriendUrl = RemoteSettings::GetString("ShareFriendUrl", "velotrax://");

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vt {
@@ -97,7 +98,8 @@ struct RemoteSwitches {
     static inline bool CNIapServOnlyCheck = true;
 
     // The community.
-    static inline std::string ShareFriendUrl = "https://share.velotrax.invalid/?";
+    static constexpr std::string_view kDefaultShareFriendUrl = "https://share.velotrax.invalid/?";
+    static inline std::string ShareFriendUrl{kDefaultShareFriendUrl};
     static inline int MaxCJLH = 1024;  ///< characters of the activity log
     static inline std::optional<StringList> AdditionalLeaderboards;
     static inline std::optional<StringList> AdditionalProfanities;

@@ -25,6 +25,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/material/Shader.h"
 #include "platform/render/scene/Camera.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/content/SceneLoad.h"
 #include "platform/ui/controls/Slider.h"
@@ -316,5 +317,8 @@ void LoadingUI::WarmupShaders() {
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
     Console::Info("Shader Warmup: {:.3f}s {} {}", taken.count(), shaders.size(), variants);
 }
+
+const bool LoadingUI::forgotten = Engine::RestoreAtEnd(Mode, Context, CurrentZone, TrackGenerationSeed, PrescibedType,
+                                                       TutorialCollectedCoins, DebugLoading, lastLoadLevelFrame);
 
 }  // namespace vt

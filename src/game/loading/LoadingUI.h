@@ -111,6 +111,8 @@ private:
     std::string currentTip;
     std::vector<Ref<Camera>> disabledCameras;
     RoutineHandle loading;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

@@ -13,6 +13,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/Engine.h"
 
 namespace vt {
 
@@ -102,5 +103,8 @@ void SceneReadyMarker::SetAntialiasing() const {
         quality.antiAliasing = OriginalAntialiasing;
     }
 }
+
+const bool SceneReadyMarker::forgotten =
+    Engine::RestoreAtEnd(OriginalAntialiasing, OriginalResolutionW, OriginalResolutionH);
 
 }  // namespace vt

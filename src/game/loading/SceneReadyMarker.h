@@ -39,6 +39,8 @@ private:
     float ShadowDistance = 200;                 ///< scene units
     bool DisableAntiAliasingOnOpenGL2 = false;  ///< on low-end devices and iPads
     bool DisablePhysics = false;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

@@ -19,6 +19,7 @@
 #include "livery/LiverySetup.h"
 #include "livery/NewLiverySetup.h"
 #include "platform/core/reflect/Describe.h"
+#include "platform/scene/Engine.h"
 #include "progress/DailyRewards.h"
 #include "progress/DailyStarsBaseData.h"
 #include "progress/ScheduleRecord.h"
@@ -76,5 +77,7 @@ GamePlayer::GamePlayer()
       NewTasksDaily(std::make_shared<Tasks>()),
       NewTasksMain(std::make_shared<Tasks>()),
       NewEventTasks(std::make_shared<Tasks>()) {}
+
+const bool GamePlayer::forgotten = Engine::RestoreAtEnd(DebugSaveSystem, NotificationsInitialized);
 
 }  // namespace vt

@@ -573,6 +573,8 @@ private:
     /// The document's digest, which the clock alone never changes.
     std::string Digest();
     void ClampRace();
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

@@ -543,4 +543,6 @@ void CarView3D::OnLateFrame() {
     cam->SetEnabled(drawing);
 }
 
+const bool CarView3D::forgotten = Engine::RestoreAtEnd(spawnIdCounter);
+
 }  // namespace vt

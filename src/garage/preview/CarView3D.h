@@ -222,6 +222,8 @@ private:
     DrawnPicture drawn;
     bool redrawing = false;  ///< somebody has changed the car's look
     float drawUntil = 0;     ///< game time until which every frame is drawn, while a livery or a car settles
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

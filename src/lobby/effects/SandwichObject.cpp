@@ -4,6 +4,7 @@
 #include "platform/core/math/Scalar.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/render/texture/RenderTexture.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/graphics/RawImage.h"
 
 namespace vt {
@@ -44,5 +45,7 @@ void SandwichObject::OnLateFrame() {
         image->SetTexture(texture);
     }
 }
+
+const bool SandwichObject::forgotten = Engine::RestoreAtEnd(rt);
 
 }  // namespace vt

@@ -25,6 +25,8 @@ private:
     static inline Ref<RenderTexture> rt;
 
     Ref<Camera> SelfCamera;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

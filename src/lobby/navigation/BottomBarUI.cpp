@@ -6,6 +6,7 @@
 #include "lobby/navigation/BottomBarItem.h"
 #include "platform/core/math/Scalar.h"
 #include "platform/core/reflect/Describe.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Rect.h"
 
@@ -48,5 +49,7 @@ Ref<BottomBarItem> BottomBarUI::TabOf(std::string_view pageName) const {
         items, [&](const Ref<BottomBarItem>& item) { return item->AssignedTo().Assignment1.PageName == pageName; });
     return tab != items.end() ? *tab : Ref<BottomBarItem>();
 }
+
+const bool BottomBarUI::forgotten = Engine::RestoreAtEnd(Width);
 
 }  // namespace vt

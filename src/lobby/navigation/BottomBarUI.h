@@ -29,6 +29,9 @@ public:
 
     /// None for a page that has no tab.
     Ref<BottomBarItem> TabOf(std::string_view pageName) const;
+
+private:
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

@@ -12,6 +12,7 @@
 #include "platform/core/text/Unicode.h"
 #include "platform/render/particles/ParticleEmitter.h"
 #include "platform/render/scene/Camera.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Method.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/graphics/Image.h"
@@ -205,5 +206,7 @@ void ToastSystem::UpdateUICamera(Ref<Camera> camera) {
         Instance->canvas->SetCamera(camera);
     }
 }
+
+const bool ToastSystem::forgotten = Engine::RestoreAtEnd(Instance);
 
 }  // namespace vt

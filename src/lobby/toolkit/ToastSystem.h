@@ -117,6 +117,8 @@ private:
     Ref<Node> tutHandInstance;  ///< it stands below its target, and goes with it
     float detailShowTime = 0;
     Vec2 detailRestPosition;  ///< of the background, as content has it
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

@@ -4,6 +4,7 @@
 
 #include "framework/utilities/SafeSetterExtensions.h"
 #include "platform/core/reflect/Describe.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/controls/Button.h"
@@ -110,5 +111,7 @@ Routine DragObject::ResumeNextFrame(Paused paused) {
     co_await NextFrame();
     paused.Resume();
 }
+
+const bool DragObject::forgotten = Engine::RestoreAtEnd(CurrentlyDragging);
 
 }  // namespace vt

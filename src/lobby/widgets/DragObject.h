@@ -50,6 +50,8 @@ private:
     Vec3 originalPosition;
     int originalSiblingIndex = 0;
     Paused button, layout, scrolling;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

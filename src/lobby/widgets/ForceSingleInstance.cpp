@@ -1,6 +1,7 @@
 #include "lobby/widgets/ForceSingleInstance.h"
 
 #include "platform/core/reflect/Describe.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 
 namespace vt {
@@ -17,5 +18,7 @@ void ForceSingleInstance::OnWake() {
     survivor = *this;
     Scene::KeepAcrossLoads(GetNode());
 }
+
+const bool ForceSingleInstance::forgotten = Engine::RestoreAtEnd(InstanceMap);
 
 }  // namespace vt

@@ -14,6 +14,8 @@ private:
 
     /// By node name. The entry of a destroyed instance tests as none.
     static inline std::map<std::string, Ref<ForceSingleInstance>> InstanceMap;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

@@ -14,6 +14,7 @@
 #include "online/CloudKit.h"
 #include "platform/core/log/Console.h"
 #include "platform/device/Phone.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Method.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/graphics/Text.h"
@@ -417,5 +418,7 @@ void CNLoginScreen::Trace(int bit, std::string_view step) {
     Dbg(bit);
     Note(step);
 }
+
+const bool CNLoginScreen::forgotten = Engine::RestoreAtEnd(Instance, IsProcessing);
 
 }  // namespace vt

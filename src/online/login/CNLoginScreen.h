@@ -124,6 +124,8 @@ private:
     uint32_t currentDbg = 0;
     std::string versionCache;
     DoneAction popupAction;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

@@ -8,6 +8,7 @@
 #include "platform/core/text/ParseNumber.h"
 #include "platform/core/text/Unicode.h"
 #include "platform/device/Device.h"
+#include "platform/scene/Engine.h"
 
 namespace vt {
 
@@ -178,5 +179,7 @@ uint32_t GameMessage::GetSaltedCRC(ByteView bytes) {
     }
     return sum;
 }
+
+const bool GameMessage::forgotten = Engine::RestoreAtEnd(messageCounter);
 
 }  // namespace vt

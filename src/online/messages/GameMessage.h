@@ -286,6 +286,8 @@ private:
     uint32_t GetSaltedCRC(ByteView bytes);
 
     static inline uint8_t messageCounter = 0;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

@@ -7,6 +7,7 @@
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/reflect/Enum.h"
 #include "platform/net/Reachability.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 
 namespace vt {
@@ -175,5 +176,9 @@ void MVNetwork::DropIfUnreliable(const GameMessage::Ptr& sent) {
 bool MVNetwork::IsQueued(const GameMessage::Ptr& gm) const {
     return std::ranges::find(messages, gm) != messages.end();
 }
+
+const bool MVNetwork::forgotten =
+    Engine::RestoreAtEnd(Mode, SkipTimeCorrection, WorkChoiceBase, DiagProcessingCounter, DiagProcessingCounterPrev,
+                         IsHTTPSendingValue, cancellingHTTP, LastHTTPSending, lastHTTPFrameCount, DiagLastProcessing);
 
 }  // namespace vt

@@ -194,6 +194,8 @@ private:
     std::vector<Bytes> arrived;
     std::optional<Link> udpDiscovery;
     std::optional<Link> udpWork;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

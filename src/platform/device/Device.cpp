@@ -2,12 +2,17 @@
 
 #include <stdexcept>
 
+#include "platform/scene/Engine.h"
+
 namespace vt {
 
 Device& Device::Current() {
     static Device device;
     return device;
 }
+
+// What a test or a run of the game said of the phone goes with its engine.
+const bool Device::forgotten = Engine::ForgetAtEnd([] { Current() = {}; });
 
 Phone& Device::GetPhone() {
     if (Current().phone == nullptr) {

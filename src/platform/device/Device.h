@@ -34,6 +34,9 @@ struct Device {
     static Phone& GetPhone();
 
     static bool IsAndroid() { return Current().platform == Platform::Android; }
+
+private:
+    static const bool forgotten;
 };
 
 }  // namespace vt

@@ -178,7 +178,8 @@ HttpReply HttpTransfer::ReceivedReply() {
 }
 
 void HttpTransfer::Deliver(HttpReply reply) {
-    MainThread::Post([deliver = std::move(deliver), reply = std::move(reply)]() mutable { deliver(std::move(reply)); });
+    MainThread::Post(run,
+                     [deliver = std::move(deliver), reply = std::move(reply)]() mutable { deliver(std::move(reply)); });
 }
 
 }  // namespace vt

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/core/async/MainThread.h"
 #include "platform/net/HttpMessages.h"
 #include "platform/net/Traffic.h"
 
@@ -44,6 +45,7 @@ private:
     void Deliver(HttpReply reply);
 
     Traffic::Pending pending;
+    MainThread::Run run = MainThread::CurrentRun();  ///< the reply goes to the game that asked, or nowhere
     HttpCall call;
     std::shared_ptr<HttpProgress> progress;
     Delivery deliver;

@@ -14,6 +14,7 @@ public:
 
 private:
     static inline std::atomic<bool> reachable = true;
+    static const bool forgotten;  ///< goes back to true at the end of each engine
 };
 
 }  // namespace vt

@@ -3,6 +3,7 @@
 #include "platform/core/async/MainThread.h"
 #include "platform/core/date/WallClock.h"
 #include "platform/core/log/Console.h"
+#include "platform/core/random/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/Time.h"
@@ -17,6 +18,20 @@ struct OwnedSystem {
 };
 
 std::vector<OwnedSystem> systems;
+
+/// What the game may change of the process, as it was when the engine started.
+struct Before {
+    RandomGenerator random;
+    Console::Level threshold = Console::Level::Info;
+};
+
+Before before;
+
+std::vector<std::function<void()>>& Forgetters() {
+    // Registered while statics start, so it must not depend on the order in which they do.
+    static std::vector<std::function<void()>> forgetters;
+    return forgetters;
+}
 
 void RunSystems(void (System::*phase)()) {
     // By index, because one system may be the first to use another.
@@ -34,6 +49,7 @@ void RunSystems(void (System::*phase)()) {
 
 Engine::Engine(const std::vector<std::filesystem::path>& extraContent) {
     Time::state = {};
+    before = {Random::Save(), Console::Threshold()};
     Content::Open(extraContent);
 }
 
@@ -50,6 +66,16 @@ Engine::~Engine() {
         last.system.reset();
         last.forget();
     }
+
+    // A forgetter may release data whose end posts work or registers another forgetter.
+    for (size_t i = 0; i < Forgetters().size(); ++i) {
+        // A copy, since the call may add to the list.
+        const std::function<void()> forget = Forgetters()[i];
+        forget();
+    }
+    MainThread::DiscardPosted();
+    Random::Restore(before.random);
+    Console::SetThreshold(before.threshold);
 }
 
 void Engine::RunFrame(float realSeconds) {
@@ -82,6 +108,11 @@ void Engine::SetFocused(bool focused) {
 
 void Engine::SetPaused(bool paused) {
     TellRunning(&Component::OnPause, paused);
+}
+
+bool Engine::ForgetAtEnd(std::function<void()> forget) {
+    Forgetters().push_back(std::move(forget));
+    return true;
 }
 
 void Engine::Add(std::unique_ptr<System> system, void (*forget)()) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace vt {
@@ -57,6 +59,22 @@ public:
     template <class S>
     static S* Find() {
         return instance<S>;
+    }
+
+    /// Has the end of every engine, after its last object and system, call `forget`: the way for process-wide state
+    /// that belongs to a run of the game to go with it, so that the next engine in the process starts as the first
+    /// did. Returns true, so that a source file can register as it starts:
+    ///
+    ///     const bool forgetsCamera = Engine::ForgetAtEnd([] { mainCamera = {}; });
+    static bool ForgetAtEnd(std::function<void()> forget);
+
+    /// Gives each of these statics back, at the end of every engine, the value that it holds now. Called as the
+    /// process starts, from the source file that defines them or after their header, that is their first value:
+    ///
+    ///     const bool restoresMode = Engine::RestoreAtEnd(LoadingUI::Mode, LoadingUI::Context);
+    template <class... T>
+    static bool RestoreAtEnd(T&... statics) {
+        return ForgetAtEnd([&statics..., first = std::tuple<T...>(statics...)] { std::tie(statics...) = first; });
     }
 
 private:

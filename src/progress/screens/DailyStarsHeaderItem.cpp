@@ -27,6 +27,7 @@
 #include "platform/core/text/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/device/Phone.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Time.h"
@@ -283,5 +284,7 @@ void DailyStarsHeaderItem::StartRace() {
     const MetaGame::Zone zone = DailyStarsData::GetZone(challenge->ID);
     LoadingUI::LoadLevel(LoadingUI::SceneOf(zone), zone);
 }
+
+const bool DailyStarsHeaderItem::forgotten = Engine::RestoreAtEnd(LastSending);
 
 }  // namespace vt

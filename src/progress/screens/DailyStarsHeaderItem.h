@@ -88,6 +88,8 @@ private:
     Routine Refresh();
 
     WatchedTask refreshing;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

@@ -8,6 +8,7 @@
 #include "game/profile/GamePlayer.h"
 #include "online/network/MVNetwork.h"
 #include "platform/core/Lists.h"
+#include "platform/scene/Engine.h"
 #include "race/record/CarRecordSave.h"
 #include "race/record/CarRecorder.h"
 
@@ -49,5 +50,8 @@ void RaceRecordingUI::SelectStakeRace(const StakeData& stake) {
     }
     Ready = true;
 }
+
+const bool RaceRecordingUI::forgotten =
+    Engine::RestoreAtEnd(PBSpeed, CoinMode, CamMode, SpecialMode, MagnetMode, Smokes, PlayingAll);
 
 }  // namespace vt

@@ -92,6 +92,8 @@ private:
     std::vector<Ref<RaceRecordingItem>> rris;
     bool PlayingAllNow = false;
     bool isFetching = false;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

@@ -98,7 +98,9 @@ void CarRecorder::Sample() {
 
     // Playback takes the samples to be evenly spaced, so they keep to a grid unless a whole step was missed.
     lastRecordedTime = sinceLast >= kSamplingSeconds + Time::PhysicsStep() ? now : *lastRecordedTime + kSamplingSeconds;
-    record.pos.push_back(recordCar->GetNode().Position());
+    // The point on the road below the car, as every peer records it: on a slope's pull the car itself rises and
+    // falls above the road.
+    record.pos.push_back(recordCar->AntiStutter->Position());
     record.nosePos.push_back(recordCar->CarNose->Position());
     recordedLenght = now - startTime;
     if (recordCar->IsPlayer() && recordCar->Control) {

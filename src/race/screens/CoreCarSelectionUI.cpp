@@ -52,6 +52,7 @@
 #include "platform/render/material/Material.h"
 #include "platform/render/scene/Camera.h"
 #include "platform/render/texture/RenderTexture.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Method.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/graphics/Image.h"
@@ -463,5 +464,7 @@ void CoreCarSelectionUI::PlaceWheel(Vec2 place) const {
 void CoreCarSelectionUI::ShowWheelPlace() const {
     StaticControlsIndicator->SetAnchoredPosition({Game::gamePlayer->SCX, Game::gamePlayer->SCY});
 }
+
+const bool CoreCarSelectionUI::forgotten = Engine::RestoreAtEnd(Underpowered, LeagueRacesInSession);
 
 }  // namespace vt

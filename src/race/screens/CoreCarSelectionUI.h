@@ -152,6 +152,8 @@ private:
     Ref<RenderTexture> minimapTex;
     std::vector<Ref<Node>> minimapLines;
     float minimapZ = kFirstMinimapZ;  ///< in front of the camera, for the next line, which lies over those before it
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

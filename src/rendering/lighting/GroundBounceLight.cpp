@@ -11,6 +11,7 @@
 #include "platform/render/scene/Camera.h"
 #include "platform/render/scene/Renderer.h"
 #include "platform/render/texture/Texture.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Time.h"
 
 namespace vt {
@@ -131,5 +132,7 @@ void GroundBounceLight::PublishPlacement() const {
     globals.vectors["_GroundBounceLightParams2"] = {LightOverflow, GetNode().Position().y, LightAngle,
                                                     1 / (LightOverflow + 1)};
 }
+
+const bool GroundBounceLight::forgotten = Engine::RestoreAtEnd(lastAppliedBounceLight);
 
 }  // namespace vt

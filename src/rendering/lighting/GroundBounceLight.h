@@ -54,6 +54,8 @@ private:
     Vec2 blUV;
     Vec2 trUV;
     Vec4 bltrPos{0, 0, 1, 1};  ///< its least x and z, and 1 / its size along them
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

@@ -3,6 +3,7 @@
 #include "platform/core/math/Vector.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/render/Graphics.h"
+#include "platform/scene/Engine.h"
 #include "rendering/lighting/RTLightingHelper.h"
 
 namespace vt {
@@ -36,5 +37,7 @@ void LightProbeTool::OnEnable() {
         Recompute();
     }
 }
+
+const bool LightProbeTool::forgotten = Engine::RestoreAtEnd(LastApplied);
 
 }  // namespace vt

@@ -36,6 +36,8 @@ private:
     void OnEnable() override;
 
     std::vector<Ref<LightProbeLight>> Lights;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

@@ -76,4 +76,6 @@ void RTLightingHelper::PostRender() {
     backup.reset();
 }
 
+const bool RTLightingHelper::forgotten = Engine::RestoreAtEnd(prevRT);
+
 }  // namespace vt

@@ -38,6 +38,8 @@ private:
     static inline Ref<RTLightingHelper> prevRT;
 
     std::optional<SceneLighting> backup;  ///< held while the scene's lighting is swapped out
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

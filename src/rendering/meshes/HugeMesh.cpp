@@ -9,6 +9,7 @@
 #include "platform/core/reflect/Describe.h"
 #include "platform/render/mesh/Mesh.h"
 #include "platform/render/scene/MeshRenderer.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "rendering/meshes/MeshJoiner.h"
 
@@ -115,5 +116,7 @@ void HugeMesh::DropMeshes() {
         Destroy(mesh);
     }
 }
+
+const bool HugeMesh::forgotten = Engine::RestoreAtEnd(totalTime);
 
 }  // namespace vt

@@ -27,6 +27,8 @@ private:
     static inline float totalTime = 0;  ///< seconds spent on all splitting so far
 
     std::vector<Ref<Mesh>> slabMeshes;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

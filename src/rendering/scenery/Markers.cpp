@@ -3,6 +3,7 @@
 #include "platform/core/reflect/Describe.h"
 #include "platform/render/mesh/Mesh.h"
 #include "platform/render/scene/MeshRenderer.h"
+#include "platform/scene/Engine.h"
 
 namespace vt {
 
@@ -18,5 +19,7 @@ void BlockPlacer::Register() {
         registry.try_emplace(renderer->mesh, this);
     }
 }
+
+const bool BlockPlacer::forgotten = Engine::RestoreAtEnd(registry);
 
 }  // namespace vt

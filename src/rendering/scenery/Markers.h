@@ -24,6 +24,8 @@ private:
     void OnEnable() override { Register(); }
 
     void Register();
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 /// The parent of scattered scenery, which forgets its list once the scene runs.

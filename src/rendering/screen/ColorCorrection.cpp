@@ -11,6 +11,7 @@
 #include "platform/render/scene/Camera.h"
 #include "platform/render/texture/Texture.h"
 #include "platform/render/texture/VolumeTexture.h"
+#include "platform/scene/Engine.h"
 
 namespace vt {
 namespace {
@@ -79,5 +80,7 @@ void ColorCorrection::OnEnable() {
     Grading->volumes["_ClutTex"] = converted3DLut;
     TargetCamera->effect = Grading;
 }
+
+const bool ColorCorrection::forgotten = Engine::RestoreAtEnd(converted3DLut);
 
 }  // namespace vt

@@ -34,6 +34,8 @@ private:
     void OnEnable() override;
 
     Singleton<ColorCorrection> singleton;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

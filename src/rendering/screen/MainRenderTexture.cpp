@@ -7,6 +7,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/scene/Camera.h"
 #include "platform/render/texture/RenderTexture.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 
 namespace vt {
@@ -21,5 +22,7 @@ void MainRenderTexture::SetRenderTextureResolution() const {
     }
     Console::Info("Setting render texture resolution: ({},{})", width, height);
 }
+
+const bool MainRenderTexture::forgotten = Engine::RestoreAtEnd(Texture);
 
 }  // namespace vt

@@ -22,6 +22,8 @@ public:
 
 private:
     void OnWake() override { SetRenderTextureResolution(); }
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

@@ -2,6 +2,7 @@
 
 #include "platform/core/reflect/Describe.h"
 #include "platform/render/material/Material.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 
 namespace vt {
@@ -23,5 +24,7 @@ void UIShadersOverride::OnEnable() {
         Assets::Load<Material>("canvas")->shader = OverridingUIShader->shader;
     }
 }
+
+const bool UIShadersOverride::forgotten = Engine::RestoreAtEnd(Instance);
 
 }  // namespace vt

@@ -16,6 +16,8 @@ public:
 private:
     void OnWake() override;
     void OnEnable() override;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

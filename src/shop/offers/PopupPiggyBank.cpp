@@ -12,6 +12,7 @@
 #include "lobby/toolkit/ToastSystem.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/text/Format.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Rect.h"
@@ -166,5 +167,7 @@ void PopupPiggyBank::DebugFinish() {
     NotifyChange(Game::gamePlayer);
     ReAssign();
 }
+
+const bool PopupPiggyBank::forgotten = Engine::RestoreAtEnd(PiggyBankShown);
 
 }  // namespace vt

@@ -54,6 +54,8 @@ public:
 
 private:
     void FitGems() const;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 /// The same bank in the look of a live event.

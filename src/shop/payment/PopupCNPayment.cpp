@@ -11,6 +11,7 @@
 #include "platform/core/log/Console.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/reflect/Enum.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/graphics/Image.h"
@@ -156,5 +157,7 @@ Routine PopupCNPayment::ShowMessage(std::string title, std::string message) {
                                     .text = std::move(message),
                                     .ok = "Ok"});
 }
+
+const bool PopupCNPayment::forgotten = Engine::RestoreAtEnd(showingDebugMessage);
 
 }  // namespace vt

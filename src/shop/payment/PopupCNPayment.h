@@ -58,6 +58,8 @@ private:
     static void OnResult(std::shared_ptr<StoreProduct> paid, bool isPaid, std::string errorMessage);
 
     static inline bool showingDebugMessage = false;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

@@ -10,6 +10,7 @@
 #include "platform/core/reflect/Describe.h"
 #include "platform/device/Device.h"
 #include "platform/device/Phone.h"
+#include "platform/scene/Engine.h"
 #include "shop/purchases/Catalogue.h"
 
 namespace vt {
@@ -80,13 +81,24 @@ Routine IAPImplementation::OpenStore() {
         Console::Info("{} IAP builder *{}* True {}", i, listings[i].storeId, kind);
     }
 
+    // The store answers later, when this component may be gone; a purchase then stays pending for the next one.
     const Ref<IAPImplementation> self = *this;
     Store::Listener listener;
-    listener.onReady = [self](const std::vector<StoreProduct>& described) { self->OnStoreReady(described); };
-    listener.onUnavailable = [self](Store::Failure reason) { self->OnStoreUnavailable(reason); };
-    listener.onPurchased = [self](const StoreProduct& product) { return self->ProcessPurchase(product); };
+    listener.onReady = [self](const std::vector<StoreProduct>& described) {
+        if (self) {
+            self->OnStoreReady(described);
+        }
+    };
+    listener.onUnavailable = [self](Store::Failure reason) {
+        if (self) {
+            self->OnStoreUnavailable(reason);
+        }
+    };
+    listener.onPurchased = [self](const StoreProduct& product) { return self && self->ProcessPurchase(product); };
     listener.onPurchaseFailed = [self](const StoreProduct& product, const std::string& reason) {
-        self->OnPurchaseFailed(product, reason);
+        if (self) {
+            self->OnPurchaseFailed(product, reason);
+        }
     };
     listener.onDeferred = [](const StoreProduct& product) { Console::Info("Purchase deferred: {}", product.id); };
     Device::GetPhone().store.Open(listings, std::move(listener));
@@ -138,5 +150,7 @@ void IAPImplementation::OnStoreUnavailable(Store::Failure reason) {
     m_Initialized = false;
     StartRoutine(RetryOpeningStore());
 }
+
+const bool IAPImplementation::forgotten = Engine::RestoreAtEnd(LastPaymentMethod);
 
 }  // namespace vt

@@ -66,6 +66,8 @@ private:
     bool m_Initialized = false;
     bool m_PurchaseInProgress = false;
     StartedPurchase LastStartedIAP;
+
+    static const bool forgotten;  ///< gives the statics above their first values at the end of each engine
 };
 
 }  // namespace vt

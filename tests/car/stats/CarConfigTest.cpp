@@ -211,7 +211,8 @@ TEST_F(CarStats, ModifiersDescribeThemselves) {
     EXPECT_EQ(text("[MetaBoostDrift]"), "Drift boost");
     EXPECT_EQ(text("MetaModifierConditioned: {AbsoluteInfluence: 3, Limit: EVERY_PARAM1_SECONDS, Param1: 2.5}"),
               "Launch +3 every 2.5s");
-    EXPECT_EQ(Handling(3, ALWAYS, 0)->GetUpgradeLocalization(), "Handling +3");
+    EXPECT_EQ(Handling(3, ALWAYS, 0)->GetUpgradeLocalization(), "Handling +3 in every race");
+    EXPECT_EQ(Handling(3, RACING_END, 0)->GetUpgradeLocalization(), "Handling +3 never");
 
     const auto threshold = Handling(3, METAGRIP_LESSTHAN_PARAM1, 50).As<MetaModifierConditioned>();
     EXPECT_EQ(threshold->GetUpgradeLocalization(), "Handling +3");

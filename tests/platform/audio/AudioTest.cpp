@@ -107,16 +107,24 @@ TEST_F(AudioTest, ASourceIsHeardFromTheCameraUntilItGoes) {
 }
 
 TEST_F(AudioTest, AMissingDeviceLeavesTheGameSilent) {
-    setenv("ALSOFT_DRIVERS", "none", 1);
-    EXPECT_FALSE(Audio::OpenDevice());
-    Audio::Play("Ring");
-    RunSeconds(1);
-    EXPECT_FALSE(Audio::IsPlaying("Ring"));
+    // The sound library chooses its drivers once in a process, so this starts a process of its own.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("ALSOFT_DRIVERS", "none", 1);
+            const bool opened = Audio::OpenDevice();
+            Audio::Play("Ring");
+            RunSeconds(1);
+            std::_Exit(!opened && !Audio::IsPlaying("Ring") ? EXIT_SUCCESS : EXIT_FAILURE);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 TEST_F(AudioTest, ADeviceDecidesWhenASoundHasEnded) {
     setenv("ALSOFT_DRIVERS", "null", 1);
-    ASSERT_TRUE(Audio::OpenDevice());
+    const bool opened = Audio::OpenDevice();
+    unsetenv("ALSOFT_DRIVERS");
+    ASSERT_TRUE(opened);
     Audio::PlayPlaylist("MetaGame");
     Audio::Play("TapDown");
     engine.RunFrame(0.3f);

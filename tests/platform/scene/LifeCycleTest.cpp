@@ -1,10 +1,39 @@
+#include "platform/core/async/MainThread.h"
 #include "platform/core/json/Json.h"
+#include "platform/core/random/Random.h"
 #include "platform/scene/Time.h"
 #include "tests/platform/scene/Probe.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Near.h"
 
 namespace vt {
+namespace {
+
+int leftBehind = 0;
+const bool restoresLeftBehind = Engine::RestoreAtEnd(leftBehind);
+
+}  // namespace
+
+// Whatever a run of the game changed of the process goes with its engine, and work that was posted for it never runs.
+TEST(EngineEnd, LeavesTheNextEngineNothingOfTheLast) {
+    MainThread::Run ended = 0;
+    int ranLate = 0;
+    float firstDraw = 0;
+    {
+        const Engine engine;
+        firstDraw = Random::Fraction();
+        leftBehind = 7;
+        ended = MainThread::CurrentRun();
+        MainThread::Post([&ranLate] { ++ranLate; });
+    }
+
+    Engine engine;
+    EXPECT_EQ(leftBehind, 0);
+    EXPECT_EQ(Random::Fraction(), firstDraw);
+    MainThread::Post(ended, [&ranLate] { ++ranLate; });
+    engine.RunFrame(1.0f / 60);
+    EXPECT_EQ(ranLate, 0);
+}
 
 class LifeCycle : public EngineTest {
 protected:

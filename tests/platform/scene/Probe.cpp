@@ -1,5 +1,6 @@
 #include "tests/platform/scene/Probe.h"
 
+#include "platform/scene/Engine.h"
 #include "platform/scene/Method.h"
 
 namespace vt {
@@ -13,6 +14,9 @@ Routine Probe::CountLater() {
     co_await NextFrame();
     ++count;
 }
+
+// What the last probes of a test wrote as their engine ended is not the next test's.
+const bool forgetsTrace = Engine::ForgetAtEnd([] { Probe::trace.clear(); });
 
 void Probe::Note(const std::string& callback) {
     trace += GetNode().Name() + "." + callback + " ";

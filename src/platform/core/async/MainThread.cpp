@@ -1,5 +1,6 @@
 #include "platform/core/async/MainThread.h"
 
+#include <atomic>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -9,25 +10,41 @@
 namespace vt {
 namespace {
 
-std::mutex mutex;
-std::vector<std::function<void()>> posted;
+struct Posted {
+    MainThread::Run run;
+    std::function<void()> work;
+};
 
-std::vector<std::function<void()>> TakePosted() {
+std::mutex mutex;
+std::vector<Posted> posted;
+std::atomic<MainThread::Run> currentRun = 0;
+
+std::vector<Posted> TakePosted() {
     const std::scoped_lock lock(mutex);
     return std::exchange(posted, {});
 }
 
 }  // namespace
 
-void MainThread::Post(std::function<void()> work) {
+MainThread::Run MainThread::CurrentRun() {
+    return currentRun;
+}
+
+void MainThread::Post(Run run, std::function<void()> work) {
     const std::scoped_lock lock(mutex);
-    posted.push_back(std::move(work));
+    if (run == currentRun) {
+        posted.push_back({run, std::move(work)});
+    }
 }
 
 void MainThread::RunPosted() {
-    for (const auto& work : TakePosted()) {
+    for (const Posted& next : TakePosted()) {
+        // A run may end inside the work before.
+        if (next.run != currentRun) {
+            continue;
+        }
         try {
-            work();
+            next.work();
         } catch (const std::exception& error) {
             Console::Error("Posted work failed: {}", error.what());
         }
@@ -35,7 +52,11 @@ void MainThread::RunPosted() {
 }
 
 void MainThread::DiscardPosted() {
-    TakePosted();
+    // The dropped work goes outside the lock, since what it holds may post as it goes.
+    std::vector<Posted> dropped;
+    const std::scoped_lock lock(mutex);
+    ++currentRun;
+    dropped = std::exchange(posted, {});
 }
 
 }  // namespace vt

@@ -31,6 +31,11 @@ void Console::SetThreshold(Level level) {
     threshold = level;
 }
 
+Console::Level Console::Threshold() {
+    const std::scoped_lock lock(mutex);
+    return threshold;
+}
+
 Console::Sink Console::Redirect(Sink sink) {
     const std::scoped_lock lock(mutex);
     return std::exchange(currentSink, std::move(sink));

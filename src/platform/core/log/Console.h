@@ -35,6 +35,7 @@ public:
 
     /// Drops every later line below `level`.
     static void SetThreshold(Level level);
+    static Level Threshold();
 
     /// Sends every later line to `sink`, one call at a time, and returns the sink that it replaces.
     /// Without a sink, lines go to standard error.
