@@ -75,6 +75,9 @@ protected:
     void OnDestroy() override;
 
     void AddAssignment(const BindingKey& key, std::any data);
+    /// The keys that the view is notified of, in the order of binding.
+    bool IsBoundAt(size_t i, const BindingKey& key) const { return i < boundKeys.size() && boundKeys[i] == key; }
+    size_t BoundKeyCount() const { return boundKeys.size(); }
 
 private:
     friend class BindingMap;

@@ -27,12 +27,15 @@ public:
             return;
         }
 
-        CleanAssignment();
-        ForEachPart(data, [this](const auto& part) {
-            if (const auto key = KeyOf(part)) {
-                AddAssignment(*key, part);
-            }
-        });
+        // A view that is drawn again with the data it shows keeps its bindings: a full garage redraws hundreds.
+        if (!IsBoundTo(data)) {
+            CleanAssignment();
+            ForEachPart(data, [this](const auto& part) {
+                if (const auto key = KeyOf(part)) {
+                    AddAssignment(*key, part);
+                }
+            });
+        }
         assignedTo = std::move(data);
     }
 
@@ -55,13 +58,24 @@ public:
     }
 
 private:
-    template <class Visitor>
-    static void ForEachPart(Data& data, Visitor visit) {
+    template <class Held, class Visitor>
+    static void ForEachPart(Held& data, Visitor visit) {
         if constexpr (HasMembers<Data>) {
             std::apply([&](auto&... members) { (visit(members), ...); }, data.Members());
         } else {
             visit(data);
         }
+    }
+
+    bool IsBoundTo(const Data& data) const {
+        size_t count = 0;
+        bool isSame = true;
+        ForEachPart(data, [&](const auto& part) {
+            if (const auto key = KeyOf(part)) {
+                isSame = isSame && IsBoundAt(count++, *key);
+            }
+        });
+        return isSame && count == BoundKeyCount();
     }
 
     void OnDataChanged(const BindingKey& key, const std::any& changed) final {

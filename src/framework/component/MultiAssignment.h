@@ -12,6 +12,7 @@ struct MultiAssignment {
     T3 Assignment3{};
 
     auto Members() { return std::tie(Assignment1, Assignment2, Assignment3); }
+    auto Members() const { return std::tie(Assignment1, Assignment2, Assignment3); }
 };
 
 template <class T1, class T2>
@@ -20,6 +21,7 @@ struct MultiAssignment<T1, T2> {
     T2 Assignment2{};
 
     auto Members() { return std::tie(Assignment1, Assignment2); }
+    auto Members() const { return std::tie(Assignment1, Assignment2); }
 };
 
 /// Hides a data object's identity from a list, whose rows are then reused by position.
@@ -28,6 +30,7 @@ struct AssignmentWrapper {
     T Assignment{};
 
     auto Members() { return std::tie(Assignment); }
+    auto Members() const { return std::tie(Assignment); }
 };
 
 template <class Data>

@@ -1,5 +1,7 @@
 #include "garage/tiles/OwnedCardItem.h"
 
+#include <optional>
+
 #include "framework/component/MPBehaviour.h"
 #include "framework/component/MPBehaviourOf.h"
 #include "framework/component/Singleton.h"
@@ -100,9 +102,13 @@ void OwnedCardItem::ShowUpgradeArrow(const Card& card) {
 // By the shared clock, so that all tiles bounce in step.
 Routine OwnedCardItem::BounceUpgradeArrow() {
     const Curve jump = Game::settings().UpgradeIconJumping;
+    std::optional<float> shown;
     while (UpgradeIcon->GetNode().IsActiveInTree()) {
-        const float height = jump.Evaluate(Repeat(Time::Now(), jump.EndTime()));
-        UpgradeIcon->GetRect().SetAnchoredPosition(origUpgradeIconPos + Vec2(0, height));
+        // Between jumps the arrow rests, and a full garage has an arrow on most tiles.
+        if (const float height = jump.Evaluate(Repeat(Time::Now(), jump.EndTime())); height != shown) {
+            UpgradeIcon->GetRect().SetAnchoredPosition(origUpgradeIconPos + Vec2(0, height));
+            shown = height;
+        }
         co_await NextFrame();
     }
 }

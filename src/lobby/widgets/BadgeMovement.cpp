@@ -10,9 +10,17 @@ namespace vt {
 
 VT_CLASS(BadgeMovement, Element);
 
+void BadgeMovement::OnWake() {
+    StartPosition = GetRect().AnchoredPosition();
+    bounce = UIAnim::Config().BadgeYMovement;
+    shownHeight.reset();
+}
+
 void BadgeMovement::OnFrame() {
-    const Curve& bounce = UIAnim::Config().BadgeYMovement;
-    GetRect().SetAnchoredPosition(StartPosition + Vec2(0, bounce.Evaluate(Repeat(Time::Now(), bounce.EndTime()))));
+    if (const float height = bounce.Evaluate(Repeat(Time::Now(), bounce.EndTime())); height != shownHeight) {
+        GetRect().SetAnchoredPosition(StartPosition + Vec2(0, height));
+        shownHeight = height;
+    }
 }
 
 }  // namespace vt
