@@ -128,11 +128,22 @@ TEST_F(Binding, DrawsAViewAgainOnlyWhileItIsBound) {
     MPBehaviour::NotifyChange(second.get());
     EXPECT_EQ(row->GetNode().Name(), "20");
 
+    row->Assign(second);
+    *second = 21;
+    MPBehaviour::NotifyChange(second);
+    EXPECT_EQ(row->GetNode().Name(), "21");
+
     row->CleanAssignment();
     *second = 200;
     MPBehaviour::NotifyChange(second);
-    EXPECT_EQ(row->GetNode().Name(), "20");
+    EXPECT_EQ(row->GetNode().Name(), "21");
     EXPECT_EQ(row->AssignedTo(), second);
+
+    // Drawn again with what it showed, it is bound again.
+    row->Assign(second);
+    *second = 201;
+    MPBehaviour::NotifyChange(second);
+    EXPECT_EQ(row->GetNode().Name(), "201");
 
     MPBehaviour::CleanUp();
     EXPECT_EQ(first.use_count(), 1);
