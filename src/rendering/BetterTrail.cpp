@@ -22,6 +22,8 @@ namespace {
 
 /// Across the ribbon: an outer edge, the two inner ones, and the other outer one.
 constexpr int kVerticesPerPoint = 4;
+/// Two triangles for each of the bands between a point and the next.
+constexpr size_t kIndicesPerSegment = (kVerticesPerPoint - 1) * 6;
 constexpr int kLowEndDivisor = 4;
 constexpr float kGradientRunsPerOverdrive = 3;
 constexpr float kBoostNarrowing = 0.75f;
@@ -84,12 +86,14 @@ void BetterTrail::BuildMesh() {
     data.uv.resize(vertexCount);
     data.colors.assign(vertexCount, NonBoostedColor.WithAlpha(0));
 
-    data.parts.emplace_back();
+    std::vector<uint32_t>& indices = data.parts.emplace_back(static_cast<size_t>(pointCount) * kIndicesPerSegment);
+    uint32_t* next = indices.data();
     for (const Ring& ring : rings) {
         for (int point = ring.start; point + 1 < ring.end; ++point) {
-            AddSegment(data.parts[0], point);
+            next = WriteSegment(next, point);
         }
     }
+    indices.resize(static_cast<size_t>(next - indices.data()));
 
     mesh = Assets::Create<Mesh>(std::move(data));
     mesh->SetName("Realtime generated trail");
@@ -111,29 +115,42 @@ void BetterTrail::OnLateFrame() {
     wasEnabled = enabled ? wasEnabled + 1 : 0;
 }
 
-void BetterTrail::AddSegment(std::vector<uint32_t>& indices, int point) {
+uint32_t* BetterTrail::WriteSegment(uint32_t* indices, int point) {
     for (int band = 0; band + 1 < kVerticesPerPoint; ++band) {
         const auto here = static_cast<uint32_t>(point * kVerticesPerPoint + band);
         const uint32_t ahead = here + kVerticesPerPoint;
-        indices.insert(indices.end(), {here, ahead, here + 1, here + 1, ahead, ahead + 1});
+        for (const uint32_t index : {here, ahead, here + 1, here + 1, ahead, ahead + 1}) {
+            *indices++ = index;
+        }
     }
+    return indices;
 }
 
 // Most of a ring is clear most of the time, and its segments would cost as much to draw as the shown ones while
 // leaving every pixel as it was. The outer edges are always clear, so a segment shows only through its inner edges.
+// This runs whenever a wheel moves, so the list is counted first and then written in place, not grown.
 void BetterTrail::KeepVisibleSegments() {
     MeshData& data = mesh->Edit();
     const auto shows = [&](int point) { return data.colors[static_cast<size_t>(point) * kVerticesPerPoint + 1].a > 0; };
-
-    std::vector<uint32_t>& indices = data.parts[0];
-    indices.clear();
-    for (const Ring& ring : rings) {
-        for (int point = ring.start; point + 1 < ring.end; ++point) {
-            if (shows(point) || shows(point + 1)) {
-                AddSegment(indices, point);
+    const auto eachVisibleSegment = [&](auto&& visit) {
+        for (const Ring& ring : rings) {
+            bool here = shows(ring.start);
+            for (int point = ring.start; point + 1 < ring.end; ++point) {
+                const bool ahead = shows(point + 1);
+                if (here || ahead) {
+                    visit(point);
+                }
+                here = ahead;
             }
         }
-    }
+    };
+
+    size_t segments = 0;
+    eachVisibleSegment([&](int /*point*/) { ++segments; });
+    std::vector<uint32_t>& indices = data.parts[0];
+    indices.resize(segments * kIndicesPerSegment);
+    uint32_t* next = indices.data();
+    eachVisibleSegment([&](int point) { next = WriteSegment(next, point); });
 }
 
 Color BetterTrail::StepColor() {

@@ -52,7 +52,8 @@ private:
 
     void ShareOutPoints();
     void BuildMesh();
-    static void AddSegment(std::vector<uint32_t>& indices, int point);
+    /// Writes the triangles between a point and the next, and gives where the next triangles go.
+    static uint32_t* WriteSegment(uint32_t* indices, int point);
     /// Leaves out of the triangles the segments that are wholly clear.
     void KeepVisibleSegments();
     Color StepColor();

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/FunctionRef.h"
@@ -80,11 +82,22 @@ public:
 
     const std::vector<Component*>& Components() const { return components; }
 
+    /// Whether a component is of the class T itself, not one derived from it.
+    template <class T, class Held>
+    static bool IsExactly(const Held& component) {
+        return typeid(component) == typeid(T);
+    }
+
     /// The first component that is a T, which may be an interface. The pointer is good until the frame ends.
     template <class T>
     T* Peek() const {
         for (Component* component : components) {
-            if (T* match = dynamic_cast<T*>(component)) {
+            // Nothing derives from a final class, so its type alone answers, without a walk through the bases.
+            if constexpr (std::is_final_v<T>) {
+                if (IsExactly<T>(*component)) {
+                    return static_cast<T*>(component);
+                }
+            } else if (T* match = dynamic_cast<T*>(component)) {
                 return match;
             }
         }

@@ -25,9 +25,10 @@ void ShadowDistanceEnabler::OnFrame() {
     }
 
     const float reachSquared = LengthSquared(Vec2(Graphics::GetQuality().shadowDistance, ShadowDistanceOffset));
+    const Vec3 eye = camera->GetNode().Position();
     for (const Ref<LoopMovement>& mover : movs) {
         Node& node = mover->GetNode();
-        node.SetActive(LengthSquared(node.Position() - camera->GetNode().Position()) < reachSquared);
+        node.SetActive(LengthSquared(node.Position() - eye) < reachSquared);
     }
 }
 
