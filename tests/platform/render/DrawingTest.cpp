@@ -186,6 +186,29 @@ TEST_F(Drawing, TheSunThrowsShadowsUnlessTheQualityOrTheRendererRefuses) {
     EXPECT_TRUE(Shows(Screenshot(), 30, 50, "#e7e7e7"));
 }
 
+TEST_F(Drawing, AShadowFollowsItsCasterWhetherItStandsOrMoves) {
+    // As above: the blind's shadow falls on the wall 40 to the right of the blind.
+    Graphics::GetLighting().ambient = AmbientProbe::FromSkyAndGround({0.2f, 0.2f, 0.2f}, {0.2f, 0.2f, 0.2f});
+    Spawn("{rotation: [0, 45, 0], Light: {}}");
+    Square({50, 50, 0}, 100, "lit");
+    const Ref<MeshRenderer> blind = Square({-10, 50, -40}, 10, "lit");
+    const auto shadowAt = [&](int x) {
+        const Picture picture = Screenshot();
+        return Shows(picture, x, 50, "#333333") && Shows(picture, x - 10, 50, "#e7e7e7") &&
+               Shows(picture, x + 10, 50, "#e7e7e7");
+    };
+
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(shadowAt(30)) << "standing, frame " << frame;
+    }
+    for (const int x : {10, 12, 14, 14, 14, 14}) {
+        blind->GetNode().SetPosition({x, 50, -40});
+        EXPECT_TRUE(shadowAt(x + 40)) << "with the blind at " << x;
+    }
+    blind->SetEnabled(false);
+    EXPECT_TRUE(Shows(Screenshot(), 54, 50, "#e7e7e7"));
+}
+
 TEST_F(Drawing, FogGrowsEvenlyAndMeetsTheSky) {
     Graphics::GetLighting().sky = Assets::Load<Material>("sky");
     Graphics::GetLighting().fog = {.enabled = true, .color = Color::FromText("#ff0000"), .start = 100, .end = 200};

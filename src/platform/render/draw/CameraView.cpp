@@ -17,6 +17,8 @@ namespace {
 
 /// How far towards the sun, beyond what is in view, things still throw their shadows into it. In scene units.
 constexpr float kCasterReach = 150;
+constexpr float kStepTexels = 32;
+constexpr float kLeastStepsAcross = 8;
 constexpr float kShadowLiftTexels = 1.5f;
 constexpr float kShadowFadeShare = 0.2f;
 constexpr float kRadiusStepsPerDoubling = 8;
@@ -26,6 +28,11 @@ constexpr float kSphereCenterShare = 0.7f;
 struct Sphere {
     Vec3 center;
     float radius = 0;
+};
+
+struct SunMap {
+    Mat4 worldToClip;
+    float texelSize = 0;  ///< in scene units
 };
 
 /// The corners of the part of the view that shows shadows.
@@ -52,39 +59,20 @@ Sphere SphereAround(const Camera& camera, ShadowRange range) {
     return sphere;
 }
 
-/// The corners of the box round a ball.
-std::vector<Vec3> CornersOf(const ShadowArea& area) {
-    std::vector<Vec3> corners;
-    for (const float x : {-1.f, 1.f}) {
-        for (const float y : {-1.f, 1.f}) {
-            for (const float z : {-1.f, 1.f}) {
-                corners.push_back(area.center + Vec3(x, y, z) * area.radius);
-            }
-        }
-    }
-    return corners;
-}
+/// The map moves in steps of many texels, so that a map of what stands still can be kept between steps, and widens by
+/// a step so as to cover the sphere wherever it lies within one. A step is a whole number of texels, so that shadows
+/// stand still while the camera travels.
+SunMap SunMapAround(Quat sunRotation, Sphere sphere, int resolution) {
+    const float stepTexels = std::min(kStepTexels, resolution / kLeastStepsAcross);
+    const float radius = sphere.radius / (1 - 2 * stepTexels / resolution);
+    const float step = stepTexels * 2 * radius / resolution;
 
-/// The map moves by whole texels, so that shadows stand still while the camera travels.
-Mat4 SunProjection(Quat sunRotation, Sphere sphere, float texelSize) {
     const Quat worldToSun = glm::conjugate(sunRotation);
-    const Vec3 center = glm::round(worldToSun * sphere.center / texelSize) * texelSize;
-    const Vec3 min = center - sphere.radius;
-    const Vec3 max = center + sphere.radius;
-    return glm::ortho(min.x, max.x, min.y, max.y, min.z - kCasterReach, max.z) * glm::mat4_cast(worldToSun);
-}
-
-/// Only what stands between the sun and the part of the view that shows shadows throws them into it. Seen from the sun,
-/// that part is narrower than the map, which stays square so that its texels keep their size.
-Mat4 CasterVolume(Quat sunRotation, const std::vector<Vec3>& corners) {
-    const Quat worldToSun = glm::conjugate(sunRotation);
-    Vec3 min(kInfinity);
-    Vec3 max(-kInfinity);
-    for (const Vec3& corner : corners) {
-        min = glm::min(min, worldToSun * corner);
-        max = glm::max(max, worldToSun * corner);
-    }
-    return glm::ortho(min.x, max.x, min.y, max.y, min.z - kCasterReach, max.z) * glm::mat4_cast(worldToSun);
+    const Vec3 center = glm::round(worldToSun * sphere.center / step) * step;
+    const Vec3 min = center - radius;
+    const Vec3 max = center + radius;
+    return {glm::ortho(min.x, max.x, min.y, max.y, min.z - kCasterReach, max.z) * glm::mat4_cast(worldToSun),
+            step / stepTexels};
 }
 
 bool ShowsShadows(const DrawList::Item& item) {
@@ -179,10 +167,10 @@ void CameraView::DrawShadowMap() {
         return;
     }
     const Sphere sphere = area ? Sphere{area->center, area->radius} : SphereAround(camera, range);
-    const float texelSize = 2 * sphere.radius / camera.shadowResolution;
-    const Mat4 worldToClip = SunProjection(sun->GetNode().Rotation(), sphere, texelSize);
+    const auto [worldToClip, texelSize] = SunMapAround(sun->GetNode().Rotation(), sphere, camera.shadowResolution);
 
-    DrawList list(&camera, CasterVolume(sun->GetNode().Rotation(), area ? CornersOf(*area) : CornersOf(camera, range)));
+    // All that may throw a shadow into the map, wherever in it the view lies, for the still ones to be kept.
+    DrawList list(&camera, worldToClip);
     for (Drawable* drawable : stage.drawables) {
         drawable->DrawShadow(list);
     }

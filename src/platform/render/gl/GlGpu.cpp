@@ -79,9 +79,24 @@ GlGpu::GlGpu(std::function<std::optional<glm::ivec2>()> measureWindow) : measure
 
 void GlGpu::DrawShadowMap(int resolution, const Mat4& worldToClip, std::span<const DrawList::Item> casters) {
     const Material& depthOnly = *Assets::Load<Material>("shadow");
-    Start(textures.ShadowFramebuffer(resolution), glm::ivec2(resolution), {.worldToClip = worldToClip});
-    for (const DrawList::Item& item : casters) {
-        DrawMesh(item, depthOnly);
+    const StillCasters::Split split = stillCasters[resolution].Sort(worldToClip, casters);
+    const GLuint kept = textures.KeptShadowFramebuffer(resolution);
+    if (split.redrawsStill && !split.still.empty()) {
+        Start(kept, glm::ivec2(resolution), {.worldToClip = worldToClip});
+        for (const DrawList::Item* item : split.still) {
+            DrawMesh(*item, depthOnly);
+        }
+    }
+
+    const GLuint map = textures.ShadowFramebuffer(resolution);
+    if (!split.still.empty()) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, kept);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, map);
+        glBlitFramebuffer(0, 0, resolution, resolution, 0, 0, resolution, resolution, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+    Start(map, glm::ivec2(resolution), {.clearsDepth = split.still.empty(), .worldToClip = worldToClip});
+    for (const DrawList::Item* item : split.moving) {
+        DrawMesh(*item, depthOnly);
     }
 }
 

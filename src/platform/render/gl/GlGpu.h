@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/render/draw/Gpu.h"
+#include "platform/render/draw/StillCasters.h"
 #include "platform/render/gl/GlGeometry.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlTextures.h"
@@ -67,6 +68,7 @@ private:
     GlTextures textures;
     std::map<ObjectId, MeshCopy> meshes;
     std::map<std::pair<ObjectId, Shader::Variant>, GlProgram> programs;
+    std::map<int, StillCasters> stillCasters;  ///< of the shadow map of each resolution
     GlGeometry batchStream;
     GlGeometry coveringTriangle;
 

@@ -132,6 +132,19 @@ GLuint GlTextures::ShadowFramebuffer(int resolution) {
     return map.framebuffer;
 }
 
+GLuint GlTextures::KeptShadowFramebuffer(int resolution) {
+    const auto [entry, isNew] = keptShadowMaps.try_emplace(resolution);
+    const KeptShadowMap& map = entry->second;
+    if (isNew) {
+        glBindRenderbuffer(GL_RENDERBUFFER, map.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, resolution, resolution);
+        glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, map.depth);
+        CheckFramebuffer(resolution, resolution);
+    }
+    return map.framebuffer;
+}
+
 Picture GlTextures::Read(const RenderTexture& texture) {
     Picture picture = Picture::Filled(texture.Width(), texture.Height(), {});
     glBindFramebuffer(GL_FRAMEBUFFER, ResolvedFramebufferOf(&texture));

@@ -23,6 +23,8 @@ public:
     /// What is drawn into: null stands for the window. These may change which framebuffer is bound.
     GLuint FramebufferOf(const RenderTexture* texture);
     GLuint ShadowFramebuffer(int resolution);
+    /// Holds what stands still in a shadow map of this resolution, to be copied into it each frame.
+    GLuint KeptShadowFramebuffer(int resolution);
     /// What holds the finished picture of a texture, for copying and reading: a multisampled one's resolved pixels.
     GLuint ResolvedFramebufferOf(const RenderTexture* texture);
 
@@ -62,6 +64,10 @@ private:
         GlTextureName depth;
         GlFramebuffer framebuffer;
     };
+    struct KeptShadowMap {
+        GlRenderbuffer depth;
+        GlFramebuffer framebuffer;
+    };
 
     Copy& BindCopyOf(const Texture& texture);
     /// The texture's copy, with a framebuffer that draws into it.
@@ -77,6 +83,7 @@ private:
     GlTextureName white;
     std::map<ObjectId, Copy> copies;
     std::map<int, ShadowMap> shadowMaps;  ///< by resolution
+    std::map<int, KeptShadowMap> keptShadowMaps;
     GLuint lastShadowMap = 0;
     int mostSamples = 1;
 };
