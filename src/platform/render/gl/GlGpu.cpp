@@ -80,8 +80,10 @@ GlGpu::GlGpu(std::function<std::optional<glm::ivec2>()> measureWindow) : measure
 void GlGpu::DrawShadowMap(int resolution, const Mat4& worldToClip, std::span<const DrawList::Item> casters) {
     const Material& depthOnly = *Assets::Load<Material>("shadow");
     const StillCasters::Split split = stillCasters[resolution].Sort(worldToClip, casters);
-    const GLuint kept = textures.KeptShadowFramebuffer(resolution);
-    if (split.redrawsStill && !split.still.empty()) {
+    const bool hasStill = !split.still.empty();
+    // Made only once something stands still: a scene whose casters all move never needs it.
+    const GLuint kept = hasStill ? textures.KeptShadowFramebuffer(resolution) : 0;
+    if (hasStill && split.redrawsStill) {
         Start(kept, glm::ivec2(resolution), {.worldToClip = worldToClip});
         for (const DrawList::Item* item : split.still) {
             DrawMesh(*item, depthOnly);
@@ -89,12 +91,12 @@ void GlGpu::DrawShadowMap(int resolution, const Mat4& worldToClip, std::span<con
     }
 
     const GLuint map = textures.ShadowFramebuffer(resolution);
-    if (!split.still.empty()) {
+    if (hasStill) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, kept);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, map);
         glBlitFramebuffer(0, 0, resolution, resolution, 0, 0, resolution, resolution, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     }
-    Start(map, glm::ivec2(resolution), {.clearsDepth = split.still.empty(), .worldToClip = worldToClip});
+    Start(map, glm::ivec2(resolution), {.clearsDepth = !hasStill, .worldToClip = worldToClip});
     for (const DrawList::Item* item : split.moving) {
         DrawMesh(*item, depthOnly);
     }
