@@ -24,12 +24,14 @@ void WriteTemplate(const Path& content, const std::string& name, const CarLook& 
     WriteGeneratedFile(
         content / fmt::format("templates/Car/{}.yaml", name),
         fmt::format("use: cars/model\n"
-                    "with: {{config: cars/{}, body: cars/{name}/Body, wheel: cars/{name}/Wheel, material: {},\n"
+                    "with: {{config: cars/{}, body: cars/{name}/Body, shadow: cars/{name}/Shadow,\n"
+                    "       wheel: cars/{name}/Wheel, material: {},\n"
                     "       left: {:.3f}, right: {:.3f}, axle: {:.3f}, front: {:.3f}, back: {:.3f},\n"
                     "       exhausts: [0, {:.3f}, {:.3f}]}}\n",
                     name.substr(0, name.find('_')), look.bare ? "car_livery" : "car_paint", -hub.x, hub.x, hub.y, hub.z,
                     -hub.z, look.clearance + 0.15f, -look.length / 2, fmt::arg("name", name)));
     WriteMesh(content, name, "Body");
+    WriteMesh(content, name, "Shadow");
     WriteMesh(content, name, "Wheel");
 }
 

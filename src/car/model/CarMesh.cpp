@@ -7,7 +7,7 @@
 
 namespace vt {
 
-VT_ENUM(CarMesh::Piece, Body, Wheel, Whole);
+VT_ENUM(CarMesh::Piece, Body, Shadow, Wheel, Whole);
 VT_CLASS(CarMesh, Mesh, look, piece);
 
 namespace {
@@ -31,9 +31,10 @@ void AddFacet(MeshData& mesh, const CarLook& look, const Facet& facet) {
 
 void CarMesh::OnLoaded() {
     const CarLook design = CarLook::Read(Content::ReadYaml("cars/looks"), look);
-    const Facets model = piece == Piece::Body    ? Coachwork::Body(design)
-                         : piece == Piece::Wheel ? Coachwork::Wheel(design)
-                                                 : Coachwork::WholeWithPlainWheels(design);
+    const Facets model = piece == Piece::Body     ? Coachwork::Body(design)
+                         : piece == Piece::Shadow ? Coachwork::Shadow(design)
+                         : piece == Piece::Wheel  ? Coachwork::Wheel(design)
+                                                  : Coachwork::WholeWithPlainWheels(design);
 
     MeshData& mesh = Edit();
     mesh = {.parts = {{}}};

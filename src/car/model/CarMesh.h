@@ -10,7 +10,7 @@ namespace vt {
 /// which is seen only in passing and in numbers, so its wheels are plain.
 class CarMesh final : public Mesh {
 public:
-    enum class Piece { Body, Wheel, Whole };
+    enum class Piece { Body, Shadow, Wheel, Whole };
 
     std::string look;
     Piece piece = Piece::Whole;

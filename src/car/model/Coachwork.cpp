@@ -67,24 +67,44 @@ Coachwork::Coachwork(const CarLook& look)
 
 Facets Coachwork::Body(const CarLook& look) {
     Coachwork work(look);
-    work.ShapeShell();
+    work.ShapeShell(false);
     work.ShapeCabin();
     work.AddArches();
     work.AddWindows();
     work.AddFace();
     work.AddTail();
-    for (const CarExtra extra : look.extras) {
-        work.AddExtra(extra);
-    }
+    work.AddExtras();
     if (!look.bare) {
         for (const CarMark mark : look.marks) {
             work.AddMark(mark);
         }
     }
+    return work.Joined();
+}
 
-    Facets body = std::move(work.shell);
-    body.Add(work.cabin);
-    body.Add(work.details);
+Facets Coachwork::Shadow(const CarLook& look) {
+    Coachwork work(look);
+    work.ShapeShell(true);
+    work.ShapeCabin();
+    work.AddArches();
+    work.AddFace();
+    work.AddTail();
+    work.AddExtras();
+    work.laid = {};
+    return work.Joined();
+}
+
+void Coachwork::AddExtras() {
+    for (const CarExtra extra : look.extras) {
+        AddExtra(extra);
+    }
+}
+
+Facets Coachwork::Joined() {
+    Facets body = std::move(shell);
+    body.Add(cabin);
+    body.Add(details);
+    body.Add(laid);
     body.Mirror();
     return body;
 }
@@ -156,7 +176,7 @@ bool Coachwork::IsInBed(float z) const {
     return look.Has(CarExtra::Bed) && z < rearFoot - 0.05f && z > back + kBedWall;
 }
 
-Ring Coachwork::SectionAt(float z) const {
+Ring Coachwork::SectionAt(float z, bool closed) const {
     const float bevel = 1 - Clamp01((front - std::abs(z)) / kEndBevel);
     const float overhang = Clamp01((std::abs(z) - look.Hub().z - look.wheel) / 0.5f);
     const float waist = std::abs(z) < look.Hub().z / 2 ? 0.035f : 0;
@@ -168,25 +188,34 @@ Ring Coachwork::SectionAt(float z) const {
     const float arch = ArchAt(z);
     const float nearWheel = 1 - std::pow(Clamp01(std::abs(std::abs(z) - look.Hub().z) / (look.wheel * 3.2f)), 2.f);
     const float wing = std::max({deck, Lerp(deck, look.wheel * 2 + 0.19f, nearWheel * (1 - bevel)), arch + 0.1f});
+    const float opening = closed ? 0 : arch;
 
     const float inner = IsInBed(z) ? half - kBedWall - 0.01f : half * 0.5f;
     const float middle = IsInBed(z) ? std::max(deck - kBedDepth, look.wheel * 2 + 0.1f) : deck + 0.02f;
-    return {{half - (arch > foot ? 0 : 0.06f), std::max(foot, arch), z},
-            {half, std::max(foot + 0.14f, arch), z},
-            {half, std::max(wing - 0.15f, arch + 0.01f), z},
+    return {{half - (opening > foot ? 0 : 0.06f), std::max(foot, opening), z},
+            {half, std::max(foot + 0.14f, opening), z},
+            {half, std::max(wing - 0.15f, opening + 0.01f), z},
             {half - 0.07f, wing - 0.035f, z},
             {half - kBedWall, wing, z},
             {inner, middle, z},
             {0, middle + 0.015f, z}};
 }
 
-void Coachwork::ShapeShell() {
+void Coachwork::ShapeShell(bool closed) {
     std::vector<float> stations{front, front - kEndBevel, 0.25f, -0.25f, back + kEndBevel, back};
     for (const float axle : {look.Hub().z, -look.Hub().z}) {
+        if (closed) {
+            stations.push_back(axle);
+            continue;
+        }
         for (const Vec2& point : kArchShape) {
             stations.push_back(axle + point.x * (look.wheel + kArchGap));
             stations.push_back(axle - point.x * (look.wheel + kArchGap));
         }
+    }
+    if (closed) {
+        // The bonnet bows up between the nose and the screen.
+        stations.push_back(screenFoot);
     }
     if (look.Has(CarExtra::Bed)) {
         stations.insert(stations.end(),
@@ -196,7 +225,7 @@ void Coachwork::ShapeShell() {
 
     std::vector<Ring> sections;
     for (const float z : stations) {
-        sections.push_back(SectionAt(z));
+        sections.push_back(SectionAt(z, closed));
     }
     Loft(shell, sections, [&](const Ring& corners) {
         const Vec3 middle = (corners[0] + corners[2]) / 2.f;
@@ -205,6 +234,9 @@ void Coachwork::ShapeShell() {
     });
     Cap(shell, sections.front(), kForward);
     Cap(shell, sections.back(), -kForward);
+    if (closed) {
+        return;
+    }
 
     // The chassis keeps daylight out of the arches.
     const float reach = look.Hub().z + look.wheel + kArchGap;
@@ -261,8 +293,8 @@ void Coachwork::AddArches() {
     }
 
     const bool isChromed = look.Has(CarExtra::Chrome);
-    details.Stamp(shell, kFromSide, Rectangle({-look.Hub().z, 0}, {look.Hub().z, look.clearance + 0.09f}),
-                  isChromed ? Finish::Steel : Finish::Trim, kPanelLift);
+    laid.Stamp(shell, kFromSide, Rectangle({-look.Hub().z, 0}, {look.Hub().z, look.clearance + 0.09f}),
+               isChromed ? Finish::Steel : Finish::Trim, kPanelLift);
 }
 
 void Coachwork::AddWindows() {
@@ -272,13 +304,13 @@ void Coachwork::AddWindows() {
     const float roof = look.RoofHalfWidth();
 
     const Projector fromFront{kForward, kRight, kUp, 0.15f, roofFront - 0.08f};
-    details.Stamp(cabin, fromFront, {{0, low}, {sill - 0.11f, low}, {roof - 0.07f, high + 0.06f}, {0, high + 0.075f}},
-                  Finish::Glass, kLampLift);
+    laid.Stamp(cabin, fromFront, {{0, low}, {sill - 0.11f, low}, {roof - 0.07f, high + 0.06f}, {0, high + 0.075f}},
+               Finish::Glass, kLampLift);
     const Projector fromBehind{-kForward, kRight, kUp, 0.12f, -roofBack - 0.04f};
     const float rearLow = look.DeckAt(rearFoot) + 0.08f;
-    details.Stamp(cabin, fromBehind,
-                  {{0, rearLow}, {sill - 0.2f, rearLow}, {roof - 0.11f, high + 0.04f}, {0, high + 0.05f}},
-                  Finish::Glass, kLampLift);
+    laid.Stamp(cabin, fromBehind,
+               {{0, rearLow}, {sill - 0.2f, rearLow}, {roof - 0.11f, high + 0.04f}, {0, high + 0.05f}}, Finish::Glass,
+               kLampLift);
 
     // The side windows keep a pillar's width from the slopes of the two screens.
     const auto edge = [&](float foot, float top, float y, float pillar) {
@@ -287,16 +319,16 @@ void Coachwork::AddWindows() {
     const float split = Lerp(roofFront, roofBack, roofFront - roofBack > 1.5f ? 0.42f : 0.68f);
     const float rearPillar = 0.14f + (roofBack - rearFoot) * 0.16f;
     const Projector fromSide{kRight, kForward, kUp, 0.4f};
-    details.Stamp(cabin, fromSide,
-                  {edge(screenFoot, roofFront, low, -0.16f),
-                   edge(screenFoot, roofFront, high, -0.14f),
-                   {split + 0.03f, high},
-                   {split + 0.03f, low}},
-                  Finish::Glass, kLampLift);
+    laid.Stamp(cabin, fromSide,
+               {edge(screenFoot, roofFront, low, -0.16f),
+                edge(screenFoot, roofFront, high, -0.14f),
+                {split + 0.03f, high},
+                {split + 0.03f, low}},
+               Finish::Glass, kLampLift);
     if (const Vec2 corner = edge(rearFoot, roofBack, high, rearPillar); corner.x < split - 0.04f) {
-        details.Stamp(cabin, fromSide,
-                      {{split - 0.03f, low}, {split - 0.03f, high}, corner, edge(rearFoot, roofBack, low, rearPillar)},
-                      Finish::Glass, kLampLift);
+        laid.Stamp(cabin, fromSide,
+                   {{split - 0.03f, low}, {split - 0.03f, high}, corner, edge(rearFoot, roofBack, low, rearPillar)},
+                   Finish::Glass, kLampLift);
     }
 }
 
@@ -308,8 +340,8 @@ void Coachwork::AddFace() {
 
     AddLamps(fromFront, look.headLamps, {half, look.nose - (isSleek ? -0.02f : 0.08f)}, Finish::HeadLamp);
     if (!isSleek) {
-        details.Stamp(shell, fromFront, Rectangle({0, look.nose - 0.27f}, {half, look.nose - 0.085f}), Finish::Trim,
-                      kPanelLift);
+        laid.Stamp(shell, fromFront, Rectangle({0, look.nose - 0.27f}, {half, look.nose - 0.085f}), Finish::Trim,
+                   kPanelLift);
     }
 
     if (look.Has(CarExtra::Chrome) || look.Has(CarExtra::Cladding)) {
@@ -326,11 +358,11 @@ void Coachwork::AddFace() {
         }
     } else {
         const float top = std::min(foot + 0.22f, look.nose - (isSleek ? 0.14f : 0.31f));
-        details.Stamp(shell, fromFront, {{0, foot}, {half * 0.58f, foot}, {half * 0.48f, top}, {0, top}}, Finish::Trim,
-                      kPanelLift);
-        details.Stamp(shell, fromFront,
-                      {{half * 0.7f, foot + 0.06f}, {half, foot + 0.06f}, {half, top}, {half * 0.62f, top}},
-                      Finish::Trim, kPanelLift);
+        laid.Stamp(shell, fromFront, {{0, foot}, {half * 0.58f, foot}, {half * 0.48f, top}, {0, top}}, Finish::Trim,
+                   kPanelLift);
+        laid.Stamp(shell, fromFront,
+                   {{half * 0.7f, foot + 0.06f}, {half, foot + 0.06f}, {half, top}, {half * 0.62f, top}}, Finish::Trim,
+                   kPanelLift);
     }
 }
 
@@ -340,11 +372,11 @@ void Coachwork::AddTail() {
     const float top = look.tail - 0.07f;
     const float foot = look.clearance + 0.1f;
 
-    details.Stamp(shell, fromBehind, Rectangle({0, top - 0.2f}, {half, top}), Finish::Trim, kPanelLift);
+    laid.Stamp(shell, fromBehind, Rectangle({0, top - 0.2f}, {half, top}), Finish::Trim, kPanelLift);
     AddLamps(fromBehind, look.tailLamps, {half - 0.02f, top - 0.01f}, Finish::TailLamp);
-    details.Stamp(shell, fromBehind, {{0, 0}, {half, 0}, {half * 0.8f, foot + 0.12f}, {0, foot + 0.12f}}, Finish::Trim,
-                  kPanelLift);
-    details.Stamp(shell, fromBehind, Rectangle({0, top - 0.34f}, {0.2f, top - 0.23f}), Finish::White, kLampLift);
+    laid.Stamp(shell, fromBehind, {{0, 0}, {half, 0}, {half * 0.8f, foot + 0.12f}, {0, foot + 0.12f}}, Finish::Trim,
+               kPanelLift);
+    laid.Stamp(shell, fromBehind, Rectangle({0, top - 0.34f}, {0.2f, top - 0.23f}), Finish::White, kLampLift);
     details.AddRod({0.5f, foot + 0.05f, back + 0.2f}, {0.5f, foot + 0.05f, back - 0.09f}, 0.065f, Finish::Steel, 6);
 }
 
@@ -353,7 +385,7 @@ void Coachwork::AddLamps(const Projector& end, LampShape shape, Vec2 outerTop, F
         for (Vec2& point : outline) {
             point += outerTop;
         }
-        details.Stamp(shell, end, outline, finish, kLampLift);
+        laid.Stamp(shell, end, outline, finish, kLampLift);
     };
 
     switch (shape) {

@@ -10,6 +10,9 @@ namespace vt {
 class Coachwork {
 public:
     static Facets Body(const CarLook& look);
+    /// A lighter body that throws the body's shadow: its shell runs on over the wheels, which throw none of their
+    /// own, from fewer sections, and what lies on its skin (glass, lamps, panels, marks) is left out.
+    static Facets Shadow(const CarLook& look);
     /// Centred on the origin with its axle along x, and alike from both sides.
     static Facets Wheel(const CarLook& look);
     /// The body on its four wheels.
@@ -30,7 +33,8 @@ private:
     static Facets PlainWheel(const CarLook& look);
     static Facets OnWheels(Facets car, const Facets& wheel, const CarLook& look);
 
-    void ShapeShell();
+    /// A `closed` shell runs on over the wheel arches, and needs no sections to shape them.
+    void ShapeShell(bool closed);
     void ShapeCabin();
     void AddArches();
     void AddWindows();
@@ -39,13 +43,16 @@ private:
     void AddLamps(const Projector& end, LampShape shape, Vec2 outerTop, Finish finish);
     void AddMark(CarMark mark);
     void AddExtra(CarExtra extra);
+    void AddExtras();
+    /// All the parts, mirrored.
+    Facets Joined();
 
     void AddWing(float height, float chord);
     void AddRack();
 
     /// The height of the wheel arch, or 0 away from the wheels.
     float ArchAt(float z) const;
-    Facets::Ring SectionAt(float z) const;
+    Facets::Ring SectionAt(float z, bool closed) const;
     bool IsInBed(float z) const;
 
     const CarLook& look;
@@ -60,6 +67,7 @@ private:
     Facets shell;
     Facets cabin;
     Facets details;
+    Facets laid;  ///< stamped on the shell and the cabin
 };
 
 }  // namespace vt

@@ -9,11 +9,11 @@ void Coachwork::AddMark(CarMark mark) {
     const float half = look.width / 2;
     const float flank = Lerp(look.clearance, look.belt, 0.58f);
     const auto onTop = [&](const Outline& outline) {
-        details.Stamp(shell, kFromAbove, outline, Finish::Accent, kMarkLift);
-        details.Stamp(cabin, kFromAbove, outline, Finish::Accent, kMarkLift);
+        laid.Stamp(shell, kFromAbove, outline, Finish::Accent, kMarkLift);
+        laid.Stamp(cabin, kFromAbove, outline, Finish::Accent, kMarkLift);
     };
     const auto onSide = [&](const Outline& outline) {
-        details.Stamp(shell, kFromSide, outline, Finish::Accent, kMarkLift);
+        laid.Stamp(shell, kFromSide, outline, Finish::Accent, kMarkLift);
     };
     const float stripeEnd = look.Has(CarExtra::Bed) ? rearFoot : back;
 
@@ -26,8 +26,8 @@ void Coachwork::AddMark(CarMark mark) {
             onTop(Rectangle({0.26f, stripeEnd}, {0.31f, front}));
             break;
         case CarMark::Edges:
-            details.Stamp(shell, kFromAbove, Rectangle({half - 0.24f, back}, {half - 0.1f, front}), Finish::Accent,
-                          kMarkLift);
+            laid.Stamp(shell, kFromAbove, Rectangle({half - 0.24f, back}, {half - 0.1f, front}), Finish::Accent,
+                       kMarkLift);
             break;
         case CarMark::Side:
             onSide({{front, flank + 0.07f}, {back, flank + 0.16f}, {back, flank - 0.03f}, {front, flank + 0.02f}});
@@ -39,8 +39,8 @@ void Coachwork::AddMark(CarMark mark) {
             onTop({{0, screenFoot}, {half * 0.66f, screenFoot}, {half * 0.45f, front}, {0, front}});
             break;
         case CarMark::Roof:
-            details.Stamp(cabin, kFromAbove, Rectangle({0, roofBack - 0.05f}, {half, roofFront + 0.05f}),
-                          Finish::Accent, kMarkLift);
+            laid.Stamp(cabin, kFromAbove, Rectangle({0, roofBack - 0.05f}, {half, roofFront + 0.05f}), Finish::Accent,
+                       kMarkLift);
             break;
         case CarMark::Tail:
             for (const auto& [from, to] : {std::pair{0.3f, 0.62f}, {0.69f, 0.77f}}) {
@@ -174,8 +174,8 @@ void Coachwork::AddExtra(CarExtra extra) {
                 0.17f, Finish::Trim);
             break;
         case CarExtra::Sunroof:
-            details.Stamp(cabin, kFromAbove, Rectangle({0, roofBack + 0.15f}, {roofHalf - 0.17f, roofFront - 0.14f}),
-                          Finish::Glass, kLampLift);
+            laid.Stamp(cabin, kFromAbove, Rectangle({0, roofBack + 0.15f}, {roofHalf - 0.17f, roofFront - 0.14f}),
+                       Finish::Glass, kLampLift);
             break;
         case CarExtra::Scoop:
             details.AddSlab({{bonnet + 0.2f, bonnetTop - 0.04f},
@@ -185,8 +185,8 @@ void Coachwork::AddExtra(CarExtra extra) {
             break;
         case CarExtra::Vents:
             for (const float z : {bonnet - 0.16f, bonnet, bonnet + 0.16f}) {
-                details.Stamp(shell, kFromAbove, {{0.3f, z + 0.08f}, {0.56f, z + 0.02f}, {0.56f, z - 0.06f}, {0.3f, z}},
-                              Finish::Trim, kPanelLift);
+                laid.Stamp(shell, kFromAbove, {{0.3f, z + 0.08f}, {0.56f, z + 0.02f}, {0.56f, z - 0.06f}, {0.3f, z}},
+                           Finish::Trim, kPanelLift);
             }
             break;
         case CarExtra::Blower:
@@ -207,11 +207,11 @@ void Coachwork::AddExtra(CarExtra extra) {
             break;
         case CarExtra::Intakes: {
             const float mouth = look.wheel + 0.2f - look.Hub().z;
-            details.Stamp(shell, kFromSide,
-                          {{mouth + 0.75f, look.belt - 0.2f},
-                           {mouth, look.belt - 0.13f},
-                           {mouth + 0.12f, look.clearance + 0.16f}},
-                          Finish::Trim, kPanelLift);
+            laid.Stamp(shell, kFromSide,
+                       {{mouth + 0.75f, look.belt - 0.2f},
+                        {mouth, look.belt - 0.13f},
+                        {mouth + 0.12f, look.clearance + 0.16f}},
+                       Finish::Trim, kPanelLift);
             break;
         }
         case CarExtra::SidePipes: {

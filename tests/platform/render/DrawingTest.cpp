@@ -186,6 +186,21 @@ TEST_F(Drawing, TheSunThrowsShadowsUnlessTheQualityOrTheRendererRefuses) {
     EXPECT_TRUE(Shows(Screenshot(), 30, 50, "#e7e7e7"));
 }
 
+TEST_F(Drawing, AShadowMeshThrowsTheShadowInTheMeshsPlace) {
+    // As above; the blind's shadow lies from 25 to 35, and that of its left half from 25 to 30.
+    Graphics::GetLighting().ambient = AmbientProbe::FromSkyAndGround({0.2f, 0.2f, 0.2f}, {0.2f, 0.2f, 0.2f});
+    Spawn("{rotation: [0, 45, 0], Light: {}}");
+    Square({50, 50, 0}, 100, "lit");
+    const Ref<MeshRenderer> blind = Square({-10, 50, -40}, 10, "lit");
+    MeshData leftHalf;
+    leftHalf.AddFace({{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0, 0.5f, 0}, {0, -0.5f, 0}});
+    blind->shadowMesh = Assets::Create<Mesh>(leftHalf);
+
+    const Picture picture = Screenshot();
+    EXPECT_TRUE(Shows(picture, 27, 50, "#333333"));
+    EXPECT_TRUE(Shows(picture, 33, 50, "#e7e7e7"));
+}
+
 TEST_F(Drawing, AShadowFollowsItsCasterWhetherItStandsOrMoves) {
     // As above: the blind's shadow falls on the wall 40 to the right of the blind.
     Graphics::GetLighting().ambient = AmbientProbe::FromSkyAndGround({0.2f, 0.2f, 0.2f}, {0.2f, 0.2f, 0.2f});

@@ -9,7 +9,7 @@
 namespace vt {
 
 VT_RECORD(DistantDetail, beyond, partSizes);
-VT_CLASS(MeshRenderer, Renderer, mesh, distantDetail);
+VT_CLASS(MeshRenderer, Renderer, mesh, distantDetail, shadowMesh);
 
 namespace {
 
@@ -25,7 +25,7 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 void MeshRenderer::Draw(DrawList& list, Placement placement) {
-    if (!mesh || mesh->Data().parts.empty()) {
+    if (!mesh) {
         return;
     }
 
@@ -38,12 +38,27 @@ void MeshRenderer::Draw(DrawList& list, Placement placement) {
             }
         }
     }
+    Add(list, *mesh, placement, detail);
+}
 
-    const size_t lastPart = mesh->Data().parts.size() - 1;
+void MeshRenderer::DrawAsShadow(DrawList& list, Placement placement) {
+    if (shadowMesh) {
+        Add(list, *shadowMesh, placement, nullptr);
+    } else {
+        Draw(list, placement);
+    }
+}
+
+void MeshRenderer::Add(DrawList& list, const Mesh& drawn, const Placement& placement,
+                       const DistantDetail* detail) const {
+    if (drawn.Data().parts.empty()) {
+        return;
+    }
+    const size_t lastPart = drawn.Data().parts.size() - 1;
     for (size_t slot = 0; slot < materials.size(); ++slot) {
         if (const Ref<Material> material = MaterialAt(slot)) {
             const size_t part = std::min(slot, lastPart);
-            list.Add(*mesh, part, *material, placement,
+            list.Add(drawn, part, *material, placement,
                      detail != nullptr ? IndicesOf(*detail, part) : DrawList::kWholePart);
         }
     }

@@ -16,11 +16,17 @@ public:
     OptionalRef<Mesh> mesh;
     /// Nearest first; shadow maps follow the camera's distance too.
     std::vector<DistantDetail> distantDetail;
+    /// A lighter shape inside the mesh's bounds that throws the same shadow, drawn into shadow maps in its place.
+    OptionalRef<Mesh> shadowMesh;
 
     Bounds WorldBounds() const override;
 
 protected:
     void Draw(DrawList& list, Placement placement) override;
+    void DrawAsShadow(DrawList& list, Placement placement) override;
+
+private:
+    void Add(DrawList& list, const Mesh& drawn, const Placement& placement, const DistantDetail* detail) const;
 };
 
 }  // namespace vt

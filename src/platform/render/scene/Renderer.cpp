@@ -52,23 +52,24 @@ void Renderer::OnDestroy() {
 
 void Renderer::DrawInCamera(DrawList& list) {
     if (castShadows != CastShadows::Only) {
-        DrawIfSeen(list);
+        DrawIfSeen(list, false);
     }
 }
 
 void Renderer::DrawShadow(DrawList& list) {
     if (castShadows != CastShadows::Off) {
-        DrawIfSeen(list);
+        DrawIfSeen(list, true);
     }
 }
 
-void Renderer::DrawIfSeen(DrawList& list) {
+void Renderer::DrawIfSeen(DrawList& list, bool asShadow) {
     if (!list.Sees(GetNode().Layer())) {
         return;
     }
     Guard([&] {
         if (const Bounds bounds = WorldBounds(); list.Sees(bounds)) {
-            Draw(list, {GetNode().LocalToWorld(), bounds.center, sortOrder, receiveShadows});
+            const Placement placement{GetNode().LocalToWorld(), bounds.center, sortOrder, receiveShadows};
+            asShadow ? DrawAsShadow(list, placement) : Draw(list, placement);
         }
     });
 }

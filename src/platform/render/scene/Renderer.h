@@ -33,6 +33,8 @@ public:
 protected:
     /// Called for each view that may see the bounds. `placement` holds the node's pose, and may be changed.
     virtual void Draw(DrawList& list, Placement placement) = 0;
+    /// The same for each shadow map that may hold the bounds.
+    virtual void DrawAsShadow(DrawList& list, Placement placement) { Draw(list, placement); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -46,7 +48,7 @@ private:
 
     void DrawInCamera(DrawList& list) final;
     void DrawShadow(DrawList& list) final;
-    void DrawIfSeen(DrawList& list);
+    void DrawIfSeen(DrawList& list, bool asShadow);
 
     std::vector<OwnCopy> ownCopies;            ///< by slot
     std::vector<Ref<Material>> madeMaterials;  ///< those set aside too, which may have been put in another slot
