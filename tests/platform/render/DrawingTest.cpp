@@ -186,6 +186,32 @@ TEST_F(Drawing, TheSunThrowsShadowsUnlessTheQualityOrTheRendererRefuses) {
     EXPECT_TRUE(Shows(Screenshot(), 30, 50, "#e7e7e7"));
 }
 
+TEST_F(Drawing, ManyCastersOfOneMeshThrowEachItsOwnShadowMirroredOrNot) {
+    // As above: three rows of eight blinds out of view on the left, each throwing a square on the wall 40 to its
+    // right. More than a call can take share the mesh, and one of them is mirrored.
+    Graphics::GetLighting().ambient = AmbientProbe::FromSkyAndGround({0.2f, 0.2f, 0.2f}, {0.2f, 0.2f, 0.2f});
+    Spawn("{rotation: [0, 45, 0], Light: {}}");
+    Square({50, 50, 0}, 100, "lit");
+    for (const int y : {20, 50, 80}) {
+        for (int x = -38; x < 0; x += 5) {
+            const float side = x == -23 && y == 50 ? -3 : 3;
+            Spawn(fmt::format(
+                "{{position: [{}, {}, -40], scale: [{}, 3, 1], MeshRenderer: {{mesh: quad, materials: [lit]}}}}", x, y,
+                side));
+        }
+    }
+
+    for (const char* frame : {"first", "standing"}) {
+        const Picture picture = Screenshot();
+        for (const int y : {20, 50, 80}) {
+            for (int x = 2; x < 40; x += 5) {
+                EXPECT_TRUE(Shows(picture, x, y, "#333333")) << frame << " frame, at " << x << ", " << y;
+                EXPECT_TRUE(Shows(picture, x + 2, y, "#e7e7e7")) << frame << " frame, right of " << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST_F(Drawing, AShadowMeshThrowsTheShadowInTheMeshsPlace) {
     // As above; the blind's shadow lies from 25 to 35, and that of its left half from 25 to 30.
     Graphics::GetLighting().ambient = AmbientProbe::FromSkyAndGround({0.2f, 0.2f, 0.2f}, {0.2f, 0.2f, 0.2f});

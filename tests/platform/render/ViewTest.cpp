@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/render/Screen.h"
+#include "platform/render/draw/DrawList.h"
 #include "platform/render/material/Material.h"
 #include "platform/render/mesh/Mesh.h"
 #include "platform/render/scene/Camera.h"
@@ -42,6 +43,26 @@ TEST_F(WithoutWindow, CameraProjectionsAgreeWithEachOtherAndWithWhatIsDrawn) {
 
         const Vec4 clip = camera->WorldToClip() * Vec4(point, 1);
         EXPECT_LT(glm::distance((Vec2(clip) / clip.w + 1.f) / 2.f * Screen::Size(), Vec2(onScreen)), 1e-3f);
+    }
+}
+
+TEST_F(WithoutWindow, OnlyWhatLiesWhollyBeyondTheEndOfShadowsAlongTheViewIsDrawnWithoutThem) {
+    // Seen from (0, 0, -10) along +x, with shadows ending 20 ahead, at x = 20.
+    const Ref<Camera> camera = Spawn("{position: [0, 0, -10], rotation: [0, 90, 0], Camera: {}}")->Get<Camera>();
+    DrawList list(camera.Get(), camera->WorldToClip());
+    list.EndShadowsAt(20);
+
+    struct Case {
+        Bounds box;
+        bool mayBeShaded;
+    };
+    for (const auto& [box, mayBeShaded] : {
+             Case{{{10, 0, -10}, {1, 1, 1}}, true}, Case{{{25, 0, -10}, {1, 1, 1}}, false},
+             Case{{{25, 0, -10}, {6, 1, 1}}, true},     // reaches back over the end
+             Case{{{19, 30, 20}, {0.5f, 1, 1}}, true},  // far to the side, but not as deep
+             Case{{{-30, 0, -10}, {1, 1, 1}}, true},    // behind the camera
+         }) {
+        EXPECT_EQ(list.MayBeShaded(box), mayBeShaded) << box.center.x << ", " << box.center.y << ", " << box.center.z;
     }
 }
 

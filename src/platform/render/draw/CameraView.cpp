@@ -93,6 +93,8 @@ CameraView::CameraView(const Stage& stage, const Camera& camera) : stage(stage),
 
 void CameraView::DrawInto(const RenderTexture* target) {
     DrawList list(&camera, pass.worldToClip);
+    // Shaded surfaces cost more to draw.
+    list.EndShadowsAt(ShadowRangeNow().to);
     for (Drawable* drawable : stage.drawables) {
         drawable->DrawInCamera(list);
     }
@@ -155,9 +157,17 @@ void CameraView::DescribeLighting() {
     }
 }
 
-void CameraView::DrawShadowMap() {
+ShadowRange CameraView::ShadowRangeNow() const {
+    if (!stage.quality.shadows || sun == nullptr || !sun->castShadows) {
+        return {};
+    }
     ShadowRange range = camera.shadowRange.value_or(ShadowRange{camera.nearPlane, camera.farPlane});
     range.to = std::min({range.to, camera.farPlane, stage.quality.shadowDistance});
+    return range.to > range.from ? range : ShadowRange{};
+}
+
+void CameraView::DrawShadowMap() {
+    const ShadowRange range = ShadowRangeNow();
     if (range.to <= range.from) {
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/draw/Gpu.h"
+#include "platform/render/scene/Camera.h"
 
 namespace vt {
 
@@ -20,6 +21,8 @@ private:
 
     void DescribeCamera();
     void DescribeLighting();
+    /// Empty when the view shows none.
+    ShadowRange ShadowRangeNow() const;
     void DrawShadowMap();
 
     const Stage& stage;

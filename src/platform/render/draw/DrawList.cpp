@@ -30,6 +30,14 @@ float DrawList::DistanceTo(const Bounds& worldBounds) const {
     return glm::distance(eye, worldBounds.NearestPoint(eye));
 }
 
+bool DrawList::MayBeShaded(const Bounds& worldBounds) const {
+    if (camera == nullptr) {
+        return true;
+    }
+    const float centerDepth = glm::dot(worldBounds.center - camera->GetNode().Position(), viewDirection);
+    return centerDepth - glm::dot(worldBounds.halfSize, glm::abs(viewDirection)) < shadowsEnd;
+}
+
 void DrawList::Add(const Mesh& mesh, size_t part, const Material& material, const Placement& placement,
                    size_t indexCount) {
     const auto& parts = mesh.Data().parts;

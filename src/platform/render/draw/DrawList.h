@@ -65,6 +65,10 @@ public:
     bool Sees(const Bounds& worldBounds) const { return frustum.Overlaps(worldBounds); }
     /// From the camera to the nearest point of the box, in scene units; 0 in the overlay.
     float DistanceTo(const Bounds& worldBounds) const;
+    /// Shadows end at this depth along the view; what lies wholly beyond is drawn as if it took none.
+    void EndShadowsAt(float depth) { shadowsEnd = depth; }
+    /// Whether some of the box lies nearer than the shadows end.
+    bool MayBeShaded(const Bounds& worldBounds) const;
 
     void Add(const Mesh& mesh, size_t part, const Material& material, const Placement& placement,
              size_t indexCount = kWholePart);
@@ -80,6 +84,7 @@ private:
     const Camera* camera;
     Vec3 viewDirection;
     Frustum frustum;
+    float shadowsEnd = std::numeric_limits<float>::infinity();
     std::vector<Item> items;
 };
 

@@ -207,12 +207,16 @@ void GlGeometry::Upload(const Batches& batches) {
     }
 }
 
-size_t GlGeometry::Draw(size_t run, size_t indexCount) const {
+size_t GlGeometry::Draw(size_t run, size_t indexCount, int copies) const {
     const size_t drawn = std::min(indexCount, runs[run].indexCount);
     glBindVertexArray(layout);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(drawn), GL_UNSIGNED_INT,
-                   AtOffset(runs[run].firstIndex * sizeof(uint32_t)));
-    return drawn;
+    const void* first = AtOffset(runs[run].firstIndex * sizeof(uint32_t));
+    if (copies == 1) {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(drawn), GL_UNSIGNED_INT, first);
+    } else {
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(drawn), GL_UNSIGNED_INT, first, copies);
+    }
+    return drawn * copies;
 }
 
 void GlGeometry::Bind() const {

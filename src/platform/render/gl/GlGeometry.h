@@ -24,9 +24,9 @@ public:
     void Upload(const MeshData& mesh, Sharing sharing = Sharing::AsGiven);
     void Upload(const Batches& batches);
 
-    /// Draws a part of the mesh, or one of the batches: at most `indexCount` of its indices, from its first. Gives the
-    /// number drawn.
-    size_t Draw(size_t run, size_t indexCount = SIZE_MAX) const;
+    /// Draws a part of the mesh, or one of the batches: at most `indexCount` of its indices, from its first, `copies`
+    /// times over. Gives the number drawn.
+    size_t Draw(size_t run, size_t indexCount = SIZE_MAX, int copies = 1) const;
 
 private:
     struct Run {

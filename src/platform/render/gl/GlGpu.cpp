@@ -1,6 +1,8 @@
 #include "platform/render/gl/GlGpu.h"
 
+#include <algorithm>
 #include <array>
+#include <tuple>
 
 #include <malloc.h>
 
@@ -18,6 +20,11 @@ namespace {
 /// are flushed. Left to the frame's end, those threads would wait while the frame is given out, and the frame while
 /// they draw; a flush now and then lets both work at once, and costs a device that starts at once next to nothing.
 constexpr size_t kIndicesPerFlush = 12000;
+
+/// A mirroring matrix turns the faces round, so their corners run the other way.
+bool IsMirrored(const Mat4& toWorld) {
+    return glm::determinant(glm::mat3(toWorld)) < 0;
+}
 
 void Switch(GLenum feature, bool on) {
     (on ? glEnable : glDisable)(feature);
@@ -78,16 +85,13 @@ GlGpu::GlGpu(std::function<std::optional<glm::ivec2>()> measureWindow) : measure
 }
 
 void GlGpu::DrawShadowMap(int resolution, const Mat4& worldToClip, std::span<const DrawList::Item> casters) {
-    const Material& depthOnly = *Assets::Load<Material>("shadow");
     const StillCasters::Split split = stillCasters[resolution].Sort(worldToClip, casters);
     const bool hasStill = !split.still.empty();
     // Made only once something stands still: a scene whose casters all move never needs it.
     const GLuint kept = hasStill ? textures.KeptShadowFramebuffer(resolution) : 0;
     if (hasStill && split.redrawsStill) {
         Start(kept, glm::ivec2(resolution), {.worldToClip = worldToClip});
-        for (const DrawList::Item* item : split.still) {
-            DrawMesh(*item, depthOnly);
-        }
+        DrawCasters(split.still);
     }
 
     const GLuint map = textures.ShadowFramebuffer(resolution);
@@ -97,9 +101,7 @@ void GlGpu::DrawShadowMap(int resolution, const Mat4& worldToClip, std::span<con
         glBlitFramebuffer(0, 0, resolution, resolution, 0, 0, resolution, resolution, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     }
     Start(map, glm::ivec2(resolution), {.clearsDepth = !hasStill, .worldToClip = worldToClip});
-    for (const DrawList::Item* item : split.moving) {
-        DrawMesh(*item, depthOnly);
-    }
+    DrawCasters(split.moving);
 }
 
 void GlGpu::Begin(Pass next) {
@@ -219,6 +221,41 @@ void GlGpu::DrawMesh(const DrawList::Item& item, const Material& material) {
     }
 }
 
+void GlGpu::DrawCasters(std::span<const DrawList::Item* const> casters) {
+    GlProgram* const program = Wearing({.material = Assets::Load<Material>("shadow").Get()});
+    if (program == nullptr) {
+        return;
+    }
+
+    const auto callOf = [](const DrawList::Item* item) {
+        return std::tuple(item->mesh->Id(), item->part, item->indexCount, IsMirrored(item->placement.toWorld));
+    };
+    castersInTurn.assign(casters.begin(), casters.end());
+    std::ranges::stable_sort(castersInTurn, {}, callOf);
+
+    const ptrdiff_t atOnce = std::max(program->CopiesAtOnce(), 1);
+    for (auto first = castersInTurn.begin(); first != castersInTurn.end();) {
+        const DrawList::Item& item = **first;
+        const auto end = std::find_if(first + 1, first + std::min(atOnce, castersInTurn.end() - first),
+                                      [&](const DrawList::Item* other) { return callOf(other) != callOf(&item); });
+        const MeshCopy& copy = CopyOf(*item.mesh);
+        if (copy.isSound) {
+            glFrontFace(IsMirrored(item.placement.toWorld) ? GL_CCW : GL_CW);
+            if (program->CopiesAtOnce() > 0) {
+                copiesToWorld.clear();
+                for (auto caster = first; caster != end; ++caster) {
+                    copiesToWorld.push_back((*caster)->placement.toWorld);
+                }
+                program->SetCopiesToWorld(copiesToWorld);
+            } else {
+                program->SetObjectToWorld(item.placement.toWorld);
+            }
+            CountDrawn(copy.geometry.Draw(item.part, item.indexCount, static_cast<int>(end - first)));
+        }
+        first = end;
+    }
+}
+
 void GlGpu::DrawBatches(const Batches& batches, const Mat4& toWorld) {
     const Material& plain = *Assets::Load<Material>("interface");
     batchStream.Upload(batches);
@@ -237,20 +274,18 @@ void GlGpu::DrawBatches(const Batches& batches, const Mat4& toWorld) {
 }
 
 void GlGpu::DrawRun(const GlGeometry& geometry, size_t run, const Look& look, const Mat4& toWorld, size_t indexCount) {
-    if (look != wornLook) {
-        wornProgram = Wear(look);
-        wornLook = look;
-    }
-    if (wornProgram == nullptr) {
+    GlProgram* const program = Wearing(look);
+    if (program == nullptr) {
         return;
     }
+    glFrontFace(IsMirrored(toWorld) ? GL_CCW : GL_CW);
+    program->SetObjectToWorld(toWorld);
+    CountDrawn(geometry.Draw(run, indexCount));
+}
 
-    const bool isMirrored = glm::determinant(glm::mat3(toWorld)) < 0;
-    glFrontFace(isMirrored ? GL_CCW : GL_CW);
-    wornProgram->SetObjectToWorld(toWorld);
-    indicesSinceFlush += geometry.Draw(run, indexCount);
+void GlGpu::CountDrawn(size_t indices) {
     ++drawCalls;
-
+    indicesSinceFlush += indices;
     if (indicesSinceFlush >= kIndicesPerFlush) {
         glFlush();
         indicesSinceFlush = 0;
@@ -276,6 +311,14 @@ void GlGpu::ClipTo(const std::optional<Box2>& clip, const Mat4& toWorld) const {
     }
     glScissor(TruncateToInt(pixels.min.x), TruncateToInt(pixels.min.y), TruncateToInt(pixels.Width()),
               TruncateToInt(pixels.Height()));
+}
+
+GlProgram* GlGpu::Wearing(const Look& look) {
+    if (look != wornLook) {
+        wornProgram = Wear(look);
+        wornLook = look;
+    }
+    return wornProgram;
 }
 
 GlProgram* GlGpu::Wear(const Look& look) {

@@ -54,12 +54,17 @@ private:
     /// The device's copy of the mesh as it is now.
     const MeshCopy& CopyOf(const Mesh& mesh);
     void DrawMesh(const DrawList::Item& item, const Material& material);
+    /// Into a shadow map: the casters that share a mesh's part and a turn go in as few calls as the shader allows.
+    void DrawCasters(std::span<const DrawList::Item* const> casters);
     void DrawBatches(const Batches& batches, const Mat4& toWorld);
     void DrawRun(const GlGeometry& geometry, size_t run, const Look& look, const Mat4& toWorld,
                  size_t indexCount = SIZE_MAX);
+    /// Counts a call that drew so many indices, and flushes every kIndicesPerFlush.
+    void CountDrawn(size_t indices);
     void ClipTo(const std::optional<Box2>& clip, const Mat4& toWorld) const;
 
-    /// Null when the look's shader is missing or broken.
+    /// The program of the look, put on unless it is already worn. Null when the look's shader is missing or broken.
+    GlProgram* Wearing(const Look& look);
     GlProgram* Wear(const Look& look);
     Shader::Variant VariantFor(const Look& look) const;
 
@@ -69,6 +74,8 @@ private:
     std::map<ObjectId, MeshCopy> meshes;
     std::map<std::pair<ObjectId, Shader::Variant>, GlProgram> programs;
     std::map<int, StillCasters> stillCasters;  ///< of the shadow map of each resolution
+    std::vector<const DrawList::Item*> castersInTurn;
+    std::vector<Mat4> copiesToWorld;
     GlGeometry batchStream;
     GlGeometry coveringTriangle;
 

@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view kObjectToWorld = "uObjectToWorld";
 constexpr std::string_view kNormalToWorld = "uNormalToWorld";
+constexpr std::string_view kCopiesToWorld = "uCopiesToWorld";
 
 /// Holds a name or the compiler's messages. OpenGL cuts what does not fit.
 using TextBuffer = std::array<char, 2048>;
@@ -108,6 +109,11 @@ void GlProgram::SetObjectToWorld(const Mat4& matrix) const {
     }
 }
 
+void GlProgram::SetCopiesToWorld(std::span<const Mat4> matrices) const {
+    glUniformMatrix4fv(copiesToWorld, static_cast<GLsizei>(matrices.size()), GL_FALSE,
+                       glm::value_ptr(matrices.front()));
+}
+
 void GlProgram::Attach(const Shader& shader, Shader::Stage stage, Shader::Variant variant) {
     const GLuint object = glCreateShader(stage == Shader::Stage::Vertex ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER);
     const std::string source = shader.Source(stage, variant);
@@ -140,6 +146,9 @@ void GlProgram::ListUniforms(const Shader& shader) {
             objectToWorld = uniform.location;
         } else if (uniform.name == kNormalToWorld) {
             normalToWorld = uniform.location;
+        } else if (uniform.name == kCopiesToWorld) {
+            copiesToWorld = uniform.location;
+            copiesAtOnce = uniform.length;
         } else if (!isInBlock) {
             (IsSampler(uniform.type) ? samplers : uniforms).push_back(std::move(uniform));
         }

@@ -27,6 +27,11 @@ public:
     /// Makes this the current program and sets every uniform. `mainTexture`, if any, wins over the sources.
     void Use(Sources sources, Texture* mainTexture, GlTextures& textures);
     void SetObjectToWorld(const Mat4& matrix) const;
+    /// How many copies of a mesh the shader draws in one call, each with its own matrix in `uCopiesToWorld`; 0 for a
+    /// shader that has no such list.
+    int CopiesAtOnce() const { return copiesAtOnce; }
+    /// At most CopiesAtOnce() of them.
+    void SetCopiesToWorld(std::span<const Mat4> matrices) const;
 
 private:
     struct Uniform {
@@ -55,6 +60,8 @@ private:
     std::string failure;
     GLint objectToWorld = -1;
     GLint normalToWorld = -1;
+    GLint copiesToWorld = -1;
+    int copiesAtOnce = 0;
     std::vector<Uniform> uniforms;
     std::vector<Uniform> samplers;  ///< by texture unit
     std::deque<Block> blocks;       ///< by binding point

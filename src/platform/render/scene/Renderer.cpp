@@ -68,7 +68,8 @@ void Renderer::DrawIfSeen(DrawList& list, bool asShadow) {
     }
     Guard([&] {
         if (const Bounds bounds = WorldBounds(); list.Sees(bounds)) {
-            const Placement placement{GetNode().LocalToWorld(), bounds.center, sortOrder, receiveShadows};
+            const Placement placement{GetNode().LocalToWorld(), bounds.center, sortOrder,
+                                      receiveShadows && list.MayBeShaded(bounds)};
             asShadow ? DrawAsShadow(list, placement) : Draw(list, placement);
         }
     });
