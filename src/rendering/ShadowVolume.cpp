@@ -11,7 +11,8 @@ namespace {
 
 constexpr int kFilmingResolution = 4096;
 /// The reduced quality keeps the shadows of the nearer half of the stretch, at the same sharpness, in a map of a
-/// quarter of the texels: the far half shows little of the screen, and a smaller map is drawn and read for less.
+/// quarter of the texels: the far half shows little of the screen, and a smaller map is drawn and read for less. What
+/// lies beyond is drawn without the shadows' work.
 constexpr float kReducedReach = 0.5f;
 constexpr int kReducedResolutionDivisor = 2;
 
@@ -36,6 +37,7 @@ void ShadowVolume::OnLateFrame() {
         resolution = kFilmingResolution;
     } else if (IsReducedQuality()) {
         range.to = range.from + (range.to - range.from) * kReducedReach;
+        range.spareBeyond = true;
         resolution /= kReducedResolutionDivisor;
     }
     camera->shadowRange = range;

@@ -93,6 +93,7 @@ TEST_F(RaceLook, TheReducedQualityDrawsSmallerAndCheaperShadowsNoGradingSeesLess
         bool shadows;
         float renderScale;
         float shadowReach;
+        bool sparesBeyondShadows;
         int shadowTexels;
         bool graded;
         float farPlane;
@@ -107,6 +108,7 @@ TEST_F(RaceLook, TheReducedQualityDrawsSmallerAndCheaperShadowsNoGradingSeesLess
         return Seen{Graphics::GetQuality().shadows,
                     Graphics::GetQuality().renderScale,
                     camera.shadowRange->to - camera.shadowRange->from,
+                    camera.shadowRange->spareBeyond,
                     camera.shadowResolution,
                     static_cast<bool>(camera.effect),
                     camera.farPlane,
@@ -122,6 +124,8 @@ TEST_F(RaceLook, TheReducedQualityDrawsSmallerAndCheaperShadowsNoGradingSeesLess
     EXPECT_TRUE(reduced.shadows) << "only a low-end device goes without";
     EXPECT_EQ(reduced.renderScale, 0.5f) << "on Android";
     EXPECT_EQ(reduced.shadowReach * 2, full.shadowReach);
+    EXPECT_TRUE(reduced.sparesBeyondShadows && !full.sparesBeyondShadows)
+        << "the full quality's shadows reach nearly as far as the view, and its variants would cost memory";
     EXPECT_EQ(reduced.shadowTexels * 2, full.shadowTexels);
     EXPECT_FALSE(reduced.graded);
     EXPECT_LT(reduced.farPlane, full.farPlane);

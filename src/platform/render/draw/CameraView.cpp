@@ -93,8 +93,9 @@ CameraView::CameraView(const Stage& stage, const Camera& camera) : stage(stage),
 
 void CameraView::DrawInto(const RenderTexture* target) {
     DrawList list(&camera, pass.worldToClip);
-    // Shaded surfaces cost more to draw.
-    list.EndShadowsAt(ShadowRangeNow().to);
+    if (const ShadowRange range = ShadowRangeNow(); range.spareBeyond) {
+        list.EndShadowsAt(range.to);
+    }
     for (Drawable* drawable : stage.drawables) {
         drawable->DrawInCamera(list);
     }

@@ -15,7 +15,7 @@
 namespace vt {
 
 VT_ENUM(Camera::Clear, Sky, Color, Depth, Nothing);
-VT_RECORD(ShadowRange, from, to);
+VT_RECORD(ShadowRange, from, to, spareBeyond);
 VT_CLASS(Camera, Component, orthographic, fieldOfView, orthographicSize, nearPlane, farPlane, lensShift, layers, clear,
          background, order, target, effect, shadowRange, shadowResolution);
 

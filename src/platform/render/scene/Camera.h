@@ -18,6 +18,9 @@ class RenderTexture;
 struct ShadowRange {
     float from = 0;
     float to = 0;
+    /// Whether what lies wholly beyond `to` is drawn without the shadows' work, in shader variants of its own. That
+    /// pays where shadows end well short of the view, and costs the memory of the variants.
+    bool spareBeyond = false;
 };
 
 /// A ball in the world, in scene units.
