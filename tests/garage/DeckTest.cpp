@@ -21,6 +21,7 @@
 #include "livery/LiverySetup.h"
 #include "lobby/navigation/LobbyPages.h"
 #include "platform/core/reflect/Enum.h"
+#include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/controls/ScrollArea.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
@@ -213,6 +214,32 @@ TEST_F(DeckPage, ATileMarksACarThatCanBeDevelopedAndShowsItsParts) {
     player->SoftCurrency = 0;
     Redraw();
     EXPECT_FALSE(tile->UpgradeIcon->GetNode().IsActiveInTree());
+}
+
+// Out of sight, the garage leaves its tiles as they were; the first frame that shows the page shows them as they are.
+TEST_F(DeckPage, TilesChangedOutOfSightAreRightOnTheFirstFrameInView) {
+    const std::shared_ptr<Card> card = player->Cards.front();
+    player->SoftCurrency = 1'000'000;
+    ASSERT_TRUE(card->IsUpgradable());
+    EnterLobby();
+    const Ref<DeckUI> deck = Singleton<DeckUI>::Instance();
+    const Ref<Canvas> page = deck->GetNode().Get<Canvas>();
+    const auto tile = std::ranges::find_if(deck->ownedCards,
+                                           [&](const Ref<OwnedCardItem>& item) { return item->AssignedTo() == card; });
+    ASSERT_NE(tile, deck->ownedCards.end());
+    const Ref<Node> mark = (*tile)->UpgradeIcon->GetNode();
+    ASSERT_TRUE(mark->IsActive());
+
+    player->SoftCurrency = 0;
+    Redraw();
+    ASSERT_FALSE(page->IsEnabled()) << "the garage is out of sight";
+
+    swiper->ScrollTo(LobbyPages::kDeck, 0);
+    for (int frame = 0; frame == 0 || (frame < 10 && !page->IsEnabled()); ++frame) {
+        RunFrames();
+    }
+    ASSERT_TRUE(page->IsEnabled());
+    EXPECT_FALSE(mark->IsActive());
 }
 
 // A tile keeps what it has drawn while the car wears the same, so each change must reach it.

@@ -28,6 +28,7 @@
 #include "platform/scene/Method.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/controls/ScrollArea.h"
 #include "progress/ScheduleConfig.h"
 #include "rendering/DynamicTargetFPS.h"
@@ -87,16 +88,40 @@ void DeckUI::Assign(std::shared_ptr<GamePlayer> player) {
     MPBehaviourOf::Assign(player);
 
     ShowFavorites(*player);
-    AssignSubArray(OwnedInOrder(*player), ownedCards);
+    if (!ownedCards.empty() && !IsInSight()) {
+        ownedAreStale = true;
+    } else {
+        ShowOwned(*player);
+    }
     const std::vector<Ref<CarConfig>> missing = MissingInOrder(*player);
     AssignSubArray(missing, nonOwnedCards);
     NonOwnedGroup->SetActive(!missing.empty());
     ShowLocks(*player);
 }
 
-Ref<OwnedCardItem> DeckUI::TileOf(const std::shared_ptr<Card>& card) const {
+// Runs after the pages have moved this frame, and before they are laid out and drawn.
+void DeckUI::OnLateFrame() {
+    if (ownedAreStale && IsInSight() && IsAssigned()) {
+        ShowOwned(*AssignedTo());
+    }
+}
+
+bool DeckUI::IsInSight() const {
+    const Ref<Canvas> page = GetNode().GetInParents<Canvas>();
+    return !page || page->IsEnabled();
+}
+
+void DeckUI::ShowOwned(const GamePlayer& player) {
+    ownedAreStale = false;
+    AssignSubArray(OwnedInOrder(player), ownedCards);
+}
+
+Ref<OwnedCardItem> DeckUI::TileOf(const std::shared_ptr<Card>& card) {
     if (!card) {
         return {};
+    }
+    if (ownedAreStale && IsAssigned()) {
+        ShowOwned(*AssignedTo());
     }
     const auto tile = std::ranges::find_if(
         ownedCards, [&](const Ref<OwnedCardItem>& item) { return item && item->AssignedTo() == card; });

@@ -47,9 +47,11 @@ public:
     static bool IsLiveryOpen(GamePlayer& player);
     static bool IsFuseLocked(GamePlayer& player, MetaGame::League partPageLeague);
 
+    /// Out of sight, the owned cars' tiles wait to be drawn again until the page comes into view: a full garage holds
+    /// a hundred, and the profile changes with every coin.
     void Assign(std::shared_ptr<GamePlayer> player) override;
     /// The tile among the owned cars that shows this card; none for none.
-    Ref<OwnedCardItem> TileOf(const std::shared_ptr<Card>& card) const;
+    Ref<OwnedCardItem> TileOf(const std::shared_ptr<Card>& card);
     /// The league at which a car's parts page opens.
     MetaGame::League GetPartpageUnlockLeague();
     void ScrollChanged(Vec2 position) const;
@@ -62,12 +64,17 @@ public:
 private:
     VT_DESCRIBED;
 
+    void OnLateFrame() override;
+
+    bool IsInSight() const;
+    void ShowOwned(const GamePlayer& player);
     void ShowFavorites(GamePlayer& player);
     void ShowLocks(GamePlayer& player);
     Routine Scroll(Ref<Rect> section, float seconds);
 
     MetaGame::League cachedPartUnlockLeage = MetaGame::League::LeagueMAX;  ///< LeagueMAX until it is known
     RoutineHandle scrolling;
+    bool ownedAreStale = false;  ///< the profile has changed since the owned cars were drawn
 };
 
 }  // namespace vt
