@@ -75,6 +75,23 @@ TEST_F(SceneryTest, RepeatsAnAmbientSoundAndSwapsASignInChina) {
     }
 }
 
+// A coin's face lies within its rim's outline, so the coins on the road throw their shadows from the rim alone.
+TEST_F(SceneryTest, APieceShownByItselfThrowsItsShadowFromTheShapesThatCastOne) {
+    const auto indicesOf = [](const Mesh& mesh) {
+        size_t indices = 0;
+        for (const std::vector<uint32_t>& part : mesh.Data().parts) {
+            indices += part.size();
+        }
+        return indices;
+    };
+    const Ref<MeshRenderer> coin = Spawn("KitModel: {piece: coin}")->Get<MeshRenderer>();
+    ASSERT_TRUE(coin->shadowMesh);
+    EXPECT_EQ(coin->shadowMesh->Data().parts.size(), coin->mesh->Data().parts.size());
+    EXPECT_EQ(indicesOf(*coin->shadowMesh) * 2, indicesOf(*coin->mesh)) << "the rim of two drums alike";
+
+    EXPECT_FALSE(Spawn("KitModel: {piece: cone}")->Get<MeshRenderer>()->shadowMesh) << "all of it casts";
+}
+
 TEST_F(SceneryTest, TireSmokeNeverExceedsItsOwnRate) {
     const Ref<TireSmoke> smoke =
         Spawn("{ParticleEmitter: {rate: 20, lifetime: 5}, TireSmoke: {particles: [.]}}")->Get<TireSmoke>();

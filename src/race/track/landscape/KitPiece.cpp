@@ -1,5 +1,6 @@
 #include "race/track/landscape/KitPiece.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -12,7 +13,8 @@
 namespace vt {
 
 VT_ENUM(KitPiece::Shape::Form, Box, Column, Drum, Ball, Roof);
-VT_RECORD(KitPiece::Shape, form, at, size, color, taper, rotation, glows, window, light, count, step, turn);
+VT_RECORD(KitPiece::Shape, form, at, size, color, taper, rotation, glows, window, light, castsShadow, count, step,
+          turn);
 VT_CLASS(KitPiece, Asset, shapes, sway);
 VT_CLASS(KitModel, MeshRenderer, piece);
 
@@ -85,7 +87,7 @@ void KitPiece::AddFacets(const Shape& shape, Vec3 at, Quat rotation) {
         for (Vec3& corner : corners) {
             corner = at + rotation * (corner * shape.size);
         }
-        facets.push_back({corners, shape.color, PartOf(shape)});
+        facets.push_back({corners, shape.color, PartOf(shape), shape.castsShadow});
     };
 
     const std::vector<Ring> rings = RingsOf(shape);
@@ -102,8 +104,15 @@ void KitPiece::AddFacets(const Shape& shape, Vec3 at, Quat rotation) {
 }
 
 void KitPiece::AddTo(MeshData& mesh, const Mat4& pose, Color tint) const {
+    AddTo(mesh, pose, tint, false);
+}
+
+void KitPiece::AddTo(MeshData& mesh, const Mat4& pose, Color tint, bool castersOnly) const {
     const auto placed = [&](Vec3 corner) { return Vec3(pose * Vec4(corner, 1)); };
-    for (const auto& [corners, color, part] : facets) {
+    for (const auto& [corners, color, part, castsShadow] : facets) {
+        if (castersOnly && !castsShadow) {
+            continue;
+        }
         mesh.AddFace({placed(corners[0]), placed(corners[1]), placed(corners[2])}, color.value_or(tint), part);
         if (sway > 0) {
             mesh.uv2.resize(mesh.positions.size() - corners.size());
@@ -122,8 +131,20 @@ Ref<Mesh> KitPiece::SharedMesh() {
     return sharedMesh;
 }
 
+Ref<Mesh> KitPiece::SharedShadowMesh() {
+    if (!sharedShadowMesh && std::ranges::any_of(shapes, [](const Shape& shape) { return !shape.castsShadow; })) {
+        sharedShadowMesh = Assets::Create<Mesh>();
+        MeshData& shadow = sharedShadowMesh->Edit();
+        AddTo(shadow, Mat4(1), kWhite, true);
+        // Part by part as the piece, so that each material draws its own shapes.
+        shadow.parts.resize(SharedMesh()->Data().parts.size());
+    }
+    return sharedShadowMesh;
+}
+
 void KitModel::OnWake() {
     mesh = piece->SharedMesh();
+    shadowMesh = piece->SharedShadowMesh();
     if (materials.empty()) {
         materials = {Assets::Load<Material>("scenery"), Assets::Load<Material>("scenery_glow"),
                      Assets::Load<Material>("scenery_window"), Assets::Load<Material>("scenery_light")};

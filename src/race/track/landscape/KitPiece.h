@@ -34,6 +34,9 @@ public:
         bool glows = false;
         bool window = false;
         bool light = false;
+        /// On a piece shown by itself, whether the shape is drawn into shadow maps: a detail that lies within the
+        /// outline of the others throws nothing of its own. Scattered pieces throw the shadows of all their shapes.
+        bool castsShadow = true;
         int count = 1;  ///< copies, each moved on by `step` and turned further about y by `turn`
         Vec3 step;
         float turn = 0;
@@ -45,6 +48,8 @@ public:
     void AddTo(MeshData& mesh, const Mat4& pose, Color tint) const;
     /// The piece by itself, for all who show it on a node.
     Ref<Mesh> SharedMesh();
+    /// Its shapes that cast shadows, for all who show it on a node; none while all of them do.
+    Ref<Mesh> SharedShadowMesh();
 
     void OnLoaded() override;
 
@@ -53,12 +58,16 @@ private:
         std::array<Vec3, 3> corners;
         std::optional<Color> color;
         size_t part = 0;
+        bool castsShadow = true;
     };
+
+    void AddTo(MeshData& mesh, const Mat4& pose, Color tint, bool castersOnly) const;
 
     void AddFacets(const Shape& shape, Vec3 at, Quat rotation);
 
     std::vector<Facet> facets;
     Ref<Mesh> sharedMesh;
+    Ref<Mesh> sharedShadowMesh;
 };
 
 /// Shows a piece of the kit on its node.
