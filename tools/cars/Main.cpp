@@ -51,6 +51,7 @@ void MakeCars(const Path& content, const Yaml& table) {
             const CarLook look = CarLook::Read(table, entry.key);
             if (section.key == "traffic") {
                 WriteMesh(content, entry.key, "Whole");
+                WriteMesh(content, entry.key, "Shadow");
             }
             if (section.key == "cars") {
                 WriteTemplate(content, entry.key, look);

@@ -117,28 +117,31 @@ size_t TriangleCount(const Facets& model) {
 }  // namespace
 
 // A car's shadow is drawn from a lighter shape. It must darken all that the body darkens, and little more than the
-// body would on its wheels, whose own shadows are not drawn.
+// body would on its wheels, whose own shadows are not drawn. The traffic's cars are drawn whole, on plain wheels.
 TEST_F(CarModels, TheShadowShapeThrowsTheShadowOfTheCarOnItsWheels) {
     const Yaml& looks = Content::ReadYaml("cars/looks");
     const Vec3 suns[] = {-kUp, glm::normalize(Vec3(0.5f, -1, 0.6f)), glm::normalize(Vec3(-1, -0.8f, -0.3f)),
                          glm::normalize(Vec3(0.1f, -0.7f, -1))};
-    for (const Yaml& entry : looks.Find("cars")->Map()) {
-        if (entry.key.find('_') != std::string::npos) {
-            continue;  // a skin has its car's shape
-        }
-        SCOPED_TRACE(entry.key);
-        const CarLook look = CarLook::Read(looks, entry.key);
-        const Facets body = Coachwork::Body(look);
-        const Facets shadow = Coachwork::Shadow(look);
-        EXPECT_LT(TriangleCount(shadow) * 3, TriangleCount(body) * 2);
+    for (const std::string_view section : {"cars", "traffic"}) {
+        for (const Yaml& entry : looks.Find(section)->Map()) {
+            if (entry.key.find('_') != std::string::npos) {
+                continue;  // a skin has its car's shape
+            }
+            SCOPED_TRACE(entry.key);
+            const CarLook look = CarLook::Read(looks, entry.key);
+            const Facets body = Coachwork::Body(look);
+            const Facets shadow = Coachwork::Shadow(look);
+            const Facets whole = section == "traffic" ? Coachwork::WholeWithPlainWheels(look) : Coachwork::Whole(look);
+            EXPECT_LT(TriangleCount(shadow) * 3, TriangleCount(body) * 2);
 
-        for (const Vec3& sunward : suns) {
-            SCOPED_TRACE(testing::Message() << "sun along " << sunward.x << ", " << sunward.y << ", " << sunward.z);
-            const GroundShadow ofBody(body, sunward);
-            const GroundShadow ofShape(shadow, sunward);
-            const GroundShadow ofWhole(Coachwork::Whole(look), sunward);
-            EXPECT_LT(ofBody.AreaOutside(ofShape), ofBody.Area() / 100);
-            EXPECT_LT(ofShape.AreaOutside(ofWhole), ofWhole.Area() / 100);
+            for (const Vec3& sunward : suns) {
+                SCOPED_TRACE(testing::Message() << "sun along " << sunward.x << ", " << sunward.y << ", " << sunward.z);
+                const GroundShadow ofBody(body, sunward);
+                const GroundShadow ofShape(shadow, sunward);
+                const GroundShadow ofWhole(whole, sunward);
+                EXPECT_LT(ofBody.AreaOutside(ofShape), ofBody.Area() / 100);
+                EXPECT_LT(ofShape.AreaOutside(ofWhole), ofWhole.Area() / 100);
+            }
         }
     }
 }
