@@ -1,6 +1,7 @@
 #include "events/EventStateFiles.h"
 
 #include <cctype>
+#include <utility>
 
 #include "framework/compression/Compression.h"
 #include "game/controller/Game.h"
@@ -42,7 +43,9 @@ void EventStateFiles::Write(std::string_view id, std::string_view json) const {
 }
 
 void EventStateFiles::CleanUp(std::string_view exceptID) {
-    if (Time::RealNow() < nextCleanup) {
+    // Each run of the game keeps its own clock, and a later one in the process looks afresh.
+    const bool isSameRun = std::exchange(run, MainThread::CurrentRun()) == MainThread::CurrentRun();
+    if (isSameRun && Time::RealNow() < nextCleanup) {
         return;
     }
     nextCleanup = Time::RealNow() + kSecondsBetweenCleanups;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "framework/utilities/LHelp.h"
+#include "platform/core/async/MainThread.h"
 #include "platform/core/json/Json.h"
 
 namespace vt {
@@ -35,7 +36,8 @@ public:
 
 private:
     std::string_view prefix;
-    float nextCleanup = 0;  ///< real time
+    float nextCleanup = 0;    ///< by the real time of the run of the game that set it
+    MainThread::Run run = 0;  ///< that run
 };
 
 }  // namespace vt

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "events/EventStateFiles.h"
 #include "events/SoloChallengeConfig.h"
 #include "events/SoloChallengeData.h"
 #include "events/SpeedHunterData.h"
@@ -9,12 +10,16 @@
 #include "events/VeloRankState.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/utilities/ClaimedTypes.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/content/Content.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Storage.h"
 #include "progress/DailyStarsConfig.h"
 #include "progress/DailyStarsData.h"
 #include "progress/SeasonData.h"
 #include "race/record/CarRecordSave.h"
 #include "tests/support/OnlineTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace vt {
 namespace {
@@ -137,6 +142,26 @@ TEST_F(Challenges, AStateComesBackFromItsFileOrElseFresh) {
         Files::Data().Write("dailystars_77.data", AsBytes(damage));
         EXPECT_THAT(Ids(DailyStarsData::Load(77)->Records), ElementsAre("me")) << damage;
     }
+}
+
+// The minute between clean-ups is timed by the game's own clock, so a run of the game that has ended cannot put off
+// the next one's.
+TEST(EventStateFilesEnd, ALaterRunOfTheGameCleansUpAtOnce) {
+    const TempFolder folder;
+    const Storage storage(folder.Path(), Content::GeneratedFolder() / "streaming");
+    static constinit EventStateFiles files("kept_");
+    {
+        Engine engine;
+        for (int frame = 0; frame < 30; ++frame) {
+            engine.RunFrame(1);
+        }
+        files.CleanUp("a");
+    }
+
+    const Engine engine;
+    Files::Data().Write("kept_b.data", AsBytes("{}"));
+    files.CleanUp("a");
+    EXPECT_THAT(Files::Data().List(), Not(Contains("kept_b.data")));
 }
 
 TEST_F(Challenges, AnIdCannotLeadOutOfTheFolderAndOldFilesGoOnceAMinute) {
