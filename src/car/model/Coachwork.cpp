@@ -69,7 +69,7 @@ Facets Coachwork::Body(const CarLook& look) {
     Coachwork work(look);
     work.ShapeShell(false);
     work.ShapeCabin();
-    work.AddArches();
+    work.AddArches(false);
     work.AddWindows();
     work.AddFace();
     work.AddTail();
@@ -86,7 +86,7 @@ Facets Coachwork::Shadow(const CarLook& look) {
     Coachwork work(look);
     work.ShapeShell(true);
     work.ShapeCabin();
-    work.AddArches();
+    work.AddArches(true);
     work.AddFace();
     work.AddTail();
     work.AddExtras();
@@ -270,7 +270,7 @@ void Coachwork::ShapeCabin() {
                    look.Has(CarExtra::Cladding) ? Finish::Trim : Finish::Paint);
 }
 
-void Coachwork::AddArches() {
+void Coachwork::AddArches(bool lipsOnly) {
     const Finish finish = look.Has(CarExtra::Cladding) ? Finish::Trim : Finish::Paint;
     const float radius = look.wheel + kArchGap;
     Outline arch(std::begin(kArchShape), std::end(kArchShape));
@@ -286,8 +286,12 @@ void Coachwork::AddArches() {
             };
             const float wall = look.HalfWidthAt(axle + way.x * radius);
             const float lip = look.width / 2 + look.flare;
-            sections.push_back({at(wall - 0.1f, radius), at(lip, radius - 0.01f), at(lip, radius + 0.035f),
-                                at(wall - 0.05f, radius + 0.09f)});
+            if (lipsOnly) {
+                sections.push_back({at(lip, radius - 0.01f), at(wall - 0.05f, radius + 0.09f)});
+            } else {
+                sections.push_back({at(wall - 0.1f, radius), at(lip, radius - 0.01f), at(lip, radius + 0.035f),
+                                    at(wall - 0.05f, radius + 0.09f)});
+            }
         }
         Loft(details, sections, [&](const Ring&) { return finish; });
     }

@@ -36,7 +36,8 @@ private:
     /// A `closed` shell runs on over the wheel arches, and needs no sections to shape them.
     void ShapeShell(bool closed);
     void ShapeCabin();
-    void AddArches();
+    /// Arches of `lipsOnly` are a band from the wall to the lip, which throws their shadow for a third of the faces.
+    void AddArches(bool lipsOnly);
     void AddWindows();
     void AddFace();
     void AddTail();

@@ -75,7 +75,8 @@ TEST_F(SceneryTest, RepeatsAnAmbientSoundAndSwapsASignInChina) {
     }
 }
 
-// A coin's face lies within its rim's outline, so the coins on the road throw their shadows from the rim alone.
+// A coin's face lies within its rim's outline, so the coins on the road throw their shadows from the rim alone, and
+// that from a six-sided stand-in that is never drawn.
 TEST_F(SceneryTest, APieceShownByItselfThrowsItsShadowFromTheShapesThatCastOne) {
     const auto indicesOf = [](const Mesh& mesh) {
         size_t indices = 0;
@@ -87,7 +88,13 @@ TEST_F(SceneryTest, APieceShownByItselfThrowsItsShadowFromTheShapesThatCastOne) 
     const Ref<MeshRenderer> coin = Spawn("KitModel: {piece: coin}")->Get<MeshRenderer>();
     ASSERT_TRUE(coin->shadowMesh);
     EXPECT_EQ(coin->shadowMesh->Data().parts.size(), coin->mesh->Data().parts.size());
-    EXPECT_EQ(indicesOf(*coin->shadowMesh) * 2, indicesOf(*coin->mesh)) << "the rim of two drums alike";
+    EXPECT_EQ(indicesOf(*coin->shadowMesh) * 4, indicesOf(*coin->mesh)) << "half the faces of one of two drums";
+    const Vec3 rim = coin->mesh->Data().Measure().Size();
+    const Vec3 standIn = coin->shadowMesh->Data().Measure().Size();
+    // Six sides stand within a shadow map's texel of twelve.
+    for (const int axis : {0, 1, 2}) {
+        EXPECT_NEAR(standIn[axis], rim[axis], 0.2f) << "along axis " << axis;
+    }
 
     EXPECT_FALSE(Spawn("KitModel: {piece: cone}")->Get<MeshRenderer>()->shadowMesh) << "all of it casts";
 }

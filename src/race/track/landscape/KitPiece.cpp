@@ -13,8 +13,8 @@
 namespace vt {
 
 VT_ENUM(KitPiece::Shape::Form, Box, Column, Drum, Ball, Roof);
-VT_RECORD(KitPiece::Shape, form, at, size, color, taper, rotation, glows, window, light, castsShadow, count, step,
-          turn);
+VT_RECORD(KitPiece::Shape, form, at, size, color, taper, rotation, glows, window, light, castsShadow, drawn, count,
+          step, turn);
 VT_CLASS(KitPiece, Asset, shapes, sway);
 VT_CLASS(KitModel, MeshRenderer, piece);
 
@@ -87,7 +87,7 @@ void KitPiece::AddFacets(const Shape& shape, Vec3 at, Quat rotation) {
         for (Vec3& corner : corners) {
             corner = at + rotation * (corner * shape.size);
         }
-        facets.push_back({corners, shape.color, PartOf(shape), shape.castsShadow});
+        facets.push_back({corners, shape.color, PartOf(shape), shape.castsShadow, shape.drawn});
     };
 
     const std::vector<Ring> rings = RingsOf(shape);
@@ -109,8 +109,8 @@ void KitPiece::AddTo(MeshData& mesh, const Mat4& pose, Color tint) const {
 
 void KitPiece::AddTo(MeshData& mesh, const Mat4& pose, Color tint, bool castersOnly) const {
     const auto placed = [&](Vec3 corner) { return Vec3(pose * Vec4(corner, 1)); };
-    for (const auto& [corners, color, part, castsShadow] : facets) {
-        if (castersOnly && !castsShadow) {
+    for (const auto& [corners, color, part, castsShadow, drawn] : facets) {
+        if (castersOnly ? !castsShadow : !drawn) {
             continue;
         }
         mesh.AddFace({placed(corners[0]), placed(corners[1]), placed(corners[2])}, color.value_or(tint), part);
@@ -132,7 +132,8 @@ Ref<Mesh> KitPiece::SharedMesh() {
 }
 
 Ref<Mesh> KitPiece::SharedShadowMesh() {
-    if (!sharedShadowMesh && std::ranges::any_of(shapes, [](const Shape& shape) { return !shape.castsShadow; })) {
+    const auto differs = [](const Shape& shape) { return !shape.castsShadow || !shape.drawn; };
+    if (!sharedShadowMesh && std::ranges::any_of(shapes, differs)) {
         sharedShadowMesh = Assets::Create<Mesh>();
         MeshData& shadow = sharedShadowMesh->Edit();
         AddTo(shadow, Mat4(1), kWhite, true);

@@ -37,6 +37,9 @@ public:
         /// On a piece shown by itself, whether the shape is drawn into shadow maps: a detail that lies within the
         /// outline of the others throws nothing of its own. Scattered pieces throw the shadows of all their shapes.
         bool castsShadow = true;
+        /// Whether the shape is seen. One that is not stands in for finer shapes in shadow maps, where its fewer
+        /// faces throw much the same shadow for less.
+        bool drawn = true;
         int count = 1;  ///< copies, each moved on by `step` and turned further about y by `turn`
         Vec3 step;
         float turn = 0;
@@ -48,7 +51,7 @@ public:
     void AddTo(MeshData& mesh, const Mat4& pose, Color tint) const;
     /// The piece by itself, for all who show it on a node.
     Ref<Mesh> SharedMesh();
-    /// Its shapes that cast shadows, for all who show it on a node; none while all of them do.
+    /// Its shapes that cast shadows, for all who show it on a node; none while all that are drawn do, and no others.
     Ref<Mesh> SharedShadowMesh();
 
     void OnLoaded() override;
@@ -59,6 +62,7 @@ private:
         std::optional<Color> color;
         size_t part = 0;
         bool castsShadow = true;
+        bool drawn = true;
     };
 
     void AddTo(MeshData& mesh, const Mat4& pose, Color tint, bool castersOnly) const;
