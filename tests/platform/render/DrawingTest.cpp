@@ -313,6 +313,34 @@ TEST_F(Drawing, AMultisampledTextureBlendsTheEdgesOfWhatIsDrawnIntoItBeforeItIsR
     EXPECT_TRUE(Shows(Screenshot(), 50, 50, "#00ff00"));
 }
 
+TEST_F(Drawing, AMultisampledTextureLeftUndrawnKeepsItsPictureAndBlendsAgainWhenDrawnAgain) {
+    const Ref<MeshRenderer> square = Square({50, 50, 0}, 60, Plain("#ffffff"));
+    square->GetNode().SetLocalRotation(FromEuler({0, 0, 30}));
+    camera->target = Assets::Create<RenderTexture>(20, 20);
+    camera->target->antiAliasing = 4;
+    camera->RenderNow();
+    camera->SetEnabled(false);
+    Overlay overlay;
+    overlay.Paint({.texture = camera->target}, kWholeScreen, "#ffffff", {{0, 0}, {1, 1}});
+
+    // Long enough for its samples to be let go.
+    RunFrames(150);
+    EXPECT_TRUE(Shows(Screenshot(), 50, 50, "#ffffff"));
+    EXPECT_TRUE(Shows(Screenshot(), 2, 2, "#000000"));
+
+    square->materials[0]->colors[Material::kMainColor] = Color::FromText("#00ff00");
+    camera->RenderNow();
+    const Picture& drawn = camera->target->Pixels();
+    EXPECT_TRUE(Shows(drawn, 10, 10, "#00ff00"));
+    int blended = 0;
+    for (int y = 0; y < drawn.height; ++y) {
+        for (int x = 0; x < drawn.width; ++x) {
+            blended += drawn.At(x, y).g > 0 && drawn.At(x, y).g < UINT8_MAX;
+        }
+    }
+    EXPECT_GT(blended, 10) << "the square's edges are blended as before";
+}
+
 TEST_F(Drawing, UnwatchedFramesDrawOnlyTheFirstOfATextureCamera) {
     const Ref<MeshRenderer> square = Square({50, 50, 0}, 100, Plain("#00ff00"));
     RunFrames();

@@ -53,7 +53,7 @@ public:
 
     /// Throws the compiler's messages as a ContentError.
     virtual void Compile(const Shader& shader, Shader::Variant variant) = 0;
-    /// Frees the copies of assets that have been destroyed.
+    /// Once a frame: frees the copies of assets that have been destroyed, and what idle ones need only to be drawn.
     virtual void Sweep() = 0;
 
     int drawCalls = 0;

@@ -149,6 +149,8 @@ void GlGpu::Compile(const Shader& shader, Shader::Variant variant) {
 }
 
 void GlGpu::Sweep() {
+    // Samples that are let go must have been blended into their texture first.
+    ResolveLastTarget();
     textures.Sweep();
     std::erase_if(meshes, [](const auto& entry) { return !AnyRef(entry.first); });
     std::erase_if(programs, [](const auto& entry) { return !AnyRef(entry.first.first); });

@@ -1,6 +1,7 @@
 #include "platform/render/gl/GlTextures.h"
 
 #include <algorithm>
+#include <ranges>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -10,6 +11,8 @@ namespace {
 
 /// A large picture goes up in bands, so that it is never in memory a third time.
 constexpr int kUploadRows = 64;
+/// How many frames a multisampled texture may go undrawn before its samples are let go.
+constexpr int kIdleFramesOfSamples = 120;
 
 void SetSampling(GLenum target, GLint shrinking, GLint growing, GLint wrap) {
     glTexParameteri(target, GL_TEXTURE_MIN_FILTER, shrinking);
@@ -97,6 +100,7 @@ GLuint GlTextures::FramebufferOf(const RenderTexture* texture) {
 
     Copy& copy = SurfaceOf(*texture);
     copy.hasMipmaps = false;
+    copy.idleFrames = 0;
     return copy.surface->samples ? copy.surface->samples->framebuffer : copy.surface->framebuffer;
 }
 
@@ -154,6 +158,14 @@ Picture GlTextures::Read(const RenderTexture& texture) {
 
 void GlTextures::Sweep() {
     std::erase_if(copies, [](const auto& entry) { return !AnyRef(entry.first); });
+
+    // A picture that is drawn now and then, such as a car in a menu, is blended into its texture after each pass:
+    // between passes, its samples hold nothing that is needed, yet take several times the picture's memory.
+    for (Copy& copy : std::views::values(copies)) {
+        if (copy.surface && copy.surface->samples && ++copy.idleFrames > kIdleFramesOfSamples) {
+            copy.surface.reset();
+        }
+    }
 }
 
 GlTextures::Copy& GlTextures::BindCopyOf(const Texture& texture) {

@@ -34,7 +34,9 @@ public:
 
     Picture Read(const RenderTexture& texture);
 
-    /// Frees the copies of destroyed textures.
+    /// Once a frame, after the last pass has been resolved: frees the copies of destroyed textures, and the samples
+    /// of multisampled ones that have gone undrawn for a while. A pass into a texture whose samples were let go
+    /// starts from new ones, so it clears them.
     void Sweep();
 
 private:
@@ -58,6 +60,7 @@ private:
         bool hasMipmaps = false;
         int antiAliasing = 1;
         std::optional<Surface> surface;
+        int idleFrames = 0;  ///< since it was last drawn into
     };
 
     struct ShadowMap {
