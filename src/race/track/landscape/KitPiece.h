@@ -37,8 +37,8 @@ public:
         /// On a piece shown by itself, whether the shape is drawn into shadow maps: a detail that lies within the
         /// outline of the others throws nothing of its own. Scattered pieces throw the shadows of all their shapes.
         bool castsShadow = true;
-        /// Whether the shape is seen. One that is not stands in for finer shapes in shadow maps, where its fewer
-        /// faces throw much the same shadow for less.
+        /// Whether the shape is seen. On a piece shown by itself, one that is not stands in for finer shapes in
+        /// shadow maps, where its fewer faces throw much the same shadow for less; a scattered piece leaves it out.
         bool drawn = true;
         int count = 1;  ///< copies, each moved on by `step` and turned further about y by `turn`
         Vec3 step;
