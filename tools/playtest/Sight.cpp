@@ -1,6 +1,7 @@
 #include "tools/playtest/Sight.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 
 #include <fmt/format.h>
@@ -61,19 +62,48 @@ bool IsShown(const Node& node) {
     return node.IsActiveInTree() && canvas && canvas->IsShown() && !VisiblePart(node).IsEmpty();
 }
 
-Aim FindLanding(const Node& node, FunctionRef<bool(const Node&)> reaches) {
+/// What a finger would land on, as Pointer::NodeAt tells, at the many points that aiming tries while the screen stays
+/// as it is: the screen is looked over once, when first asked.
+class Landings {
+public:
+    Ref<Node> NodeAt(Vec2 screenPoint) {
+        if (!targets) {
+            targets = RayTargets();
+        }
+        const auto hit = std::ranges::find_if(
+            *targets, [&](const Ref<Graphic>& target) { return TakesRayAt(*target, screenPoint); });
+        return hit == targets->end() ? nullptr : &(*hit)->GetNode();
+    }
+
+private:
+    std::optional<std::vector<Ref<Graphic>>> targets;
+};
+
+Aim FindLanding(const Node& node, Landings& landings, FunctionRef<bool(const Node&)> reaches) {
     const Box2 part = VisiblePart(node);
     for (const float y : kLandingShares) {
         for (const float x : kLandingShares) {
             const Vec2 point = part.min + part.Size() * Vec2(x, y);
-            if (const Ref<Node> hit = Pointer::NodeAt(point); hit && reaches(*hit)) {
+            if (const Ref<Node> hit = landings.NodeAt(point); hit && reaches(*hit)) {
                 return {point};
             }
         }
     }
 
-    const Ref<Node> cover = Pointer::NodeAt(part.Center());
+    const Ref<Node> cover = landings.NodeAt(part.Center());
     return {.obstacle = !cover || node.IsWithin(*cover) ? "lets touches through" : "is covered by " + cover->Path()};
+}
+
+Aim AimToTap(const Node& node, Landings& landings) {
+    if (!IsShown(node)) {
+        return {.obstacle = WhyHidden(node)};
+    }
+
+    const Node* taker = TapTakerOf(&node);
+    if (const std::string reason = WhyDeaf(taker); !reason.empty()) {
+        return {.obstacle = reason};
+    }
+    return FindLanding(node, landings, [&](const Node& hit) { return TapTakerOf(&hit) == taker; });
 }
 
 /// The labels that are drawn, in the order of the tree.
@@ -155,28 +185,23 @@ std::vector<std::string> VisibleTexts(const Node& node) {
 }
 
 Aim Aim::ToTap(const Node& node) {
-    if (!IsShown(node)) {
-        return {.obstacle = WhyHidden(node)};
-    }
-
-    const Node* taker = TapTakerOf(&node);
-    if (const std::string reason = WhyDeaf(taker); !reason.empty()) {
-        return {.obstacle = reason};
-    }
-    return FindLanding(node, [&](const Node& hit) { return TapTakerOf(&hit) == taker; });
+    Landings landings;
+    return AimToTap(node, landings);
 }
 
 Aim Aim::ToDrag(const Node& node) {
     if (!IsShown(node)) {
         return {.obstacle = WhyHidden(node)};
     }
-    return FindLanding(node, [&](const Node& hit) { return hit.IsWithin(node) || node.IsWithin(hit); });
+    Landings landings;
+    return FindLanding(node, landings, [&](const Node& hit) { return hit.IsWithin(node) || node.IsWithin(hit); });
 }
 
 std::vector<Ref<Node>> TappableNodes() {
+    Landings landings;
     std::vector<Ref<Node>> nodes;
     for (const Ref<Rect>& rect : Scene::FindAll<Rect>()) {
-        if (TakesTaps(rect->GetNode()) && Aim::ToTap(rect->GetNode())) {
+        if (TakesTaps(rect->GetNode()) && AimToTap(rect->GetNode(), landings)) {
             nodes.emplace_back(rect->GetNode());
         }
     }

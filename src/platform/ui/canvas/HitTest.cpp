@@ -46,6 +46,10 @@ std::vector<Ref<Graphic>> TopmostFirst(FunctionRef<bool(const ShownGraphic&)> is
     return graphics;
 }
 
+bool TakesRays(const ShownGraphic& shown) {
+    return shown.graphic->rayTarget && shown.blocksRays;
+}
+
 bool Covers(const Rect& rect, const Box2& box, Vec2 screenPoint) {
     const std::optional<Vec2> local = rect.ScreenToLocal(screenPoint);
     return local && box.Contains(*local);
@@ -70,11 +74,16 @@ bool PassesMasksAbove(const Node& node, Vec2 screenPoint) {
 }  // namespace
 
 std::vector<Ref<Graphic>> GraphicsAt(Vec2 screenPoint) {
-    return TopmostFirst([&](const ShownGraphic& shown) {
-        const Graphic& graphic = *shown.graphic;
-        return graphic.rayTarget && shown.blocksRays && Covers(graphic.GetRect(), graphic.HitBox(), screenPoint) &&
-               PassesMasksAbove(graphic.GetNode(), screenPoint);
-    });
+    return TopmostFirst(
+        [&](const ShownGraphic& shown) { return TakesRays(shown) && TakesRayAt(*shown.graphic, screenPoint); });
+}
+
+std::vector<Ref<Graphic>> RayTargets() {
+    return TopmostFirst([](const ShownGraphic& shown) { return TakesRays(shown); });
+}
+
+bool TakesRayAt(const Graphic& target, Vec2 screenPoint) {
+    return Covers(target.GetRect(), target.HitBox(), screenPoint) && PassesMasksAbove(target.GetNode(), screenPoint);
 }
 
 std::vector<Ref<Graphic>> VisibleGraphics() {
