@@ -12,6 +12,7 @@
 #include "rendering/SkyboxSetter.h"
 #include "rendering/SpotLightHelper.h"
 #include "rendering/TrackLighting.h"
+#include "rendering/lighting/GroundBounceLight.h"
 #include "rendering/screen/ColorCorrection.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/GraphicsTest.h"
@@ -128,6 +129,10 @@ TEST_F(Lights, TheGroundThrowsItsColourBack) {
     )");
     Assets::Load<Texture>("ground_light")->SetPixels(Picture::Filled(2, 2, {255, 0, 0}));
     EXPECT_TRUE(Shows(Shot(), 50, 50, (before + Color{0.25f, 0, 0, 0}).ToText()));
+
+    ground->Get<GroundBounceLight>()->LightOverburn = 0.5f;
+    Assets::Load<Texture>("ground_light")->SetPixels(Picture::Filled(2, 2, {0, 255, 128}));
+    EXPECT_TRUE(Shows(Shot(), 50, 50, (before + Color{0, 0.125f, 0.0625f, 0}).ToText()));
 
     Destroy(ground);
     EXPECT_TRUE(Shows(Shot(), 50, 50, before.ToText()));

@@ -3,21 +3,30 @@
 const ivec2 kGroundCells = ivec2(12, 18);
 const float kGroundFadePerMetre = 0.1;
 
+// The ground's colour at each point of the grid, with the sunshine there as the alpha, in the four bytes of a word (red
+// lowest). Each cell holds its own point's and those of the next along, the next row's and the next along from that:
+// one read a vertex, at a place that differs from vertex to vertex, where four cost a software renderer a twentieth
+// of a race's frame.
 layout(std140) uniform _GroundBounceLight {
-    vec4 uGround[kGroundCells.x * kGroundCells.y];
+    uvec4 uGround[kGroundCells.x * kGroundCells.y];
 };
 uniform vec4 _GroundBounceLightParams;   // the grid's least x and z, and 1 / its size
-uniform vec4 _GroundBounceLightParams2;  // the wrap, the ground's height, the rate of fading, and 1 / (1 + the wrap)
+uniform vec4 _GroundBounceLightParams2;  // the wrap, the ground's height, the rate of fading, and the factor on the
+                                         // ground's colours / (1 + the wrap)
 uniform float _GBLMaskParams;            // the share of the sunlight that a cloud takes away
+
+vec4 Unpacked(uint bytes) {
+    return vec4((uvec4(bytes) >> uvec4(0u, 8u, 16u, 24u)) & 255u) / 255.0;
+}
 
 // The ground's colour below a point, with the sunshine there as the alpha.
 vec4 GroundAt(vec3 world) {
     vec2 place = (world.xz - _GroundBounceLightParams.xy) * _GroundBounceLightParams.zw * vec2(kGroundCells);
     place = clamp(place, vec2(0.0), vec2(kGroundCells) - 1.001);
-    int cell = int(place.x) + kGroundCells.x * int(place.y);
+    uvec4 corners = uGround[int(place.x) + kGroundCells.x * int(place.y)];
     vec2 share = fract(place);
-    return mix(mix(uGround[cell], uGround[cell + 1], share.x),
-               mix(uGround[cell + kGroundCells.x], uGround[cell + kGroundCells.x + 1], share.x), share.y);
+    return mix(mix(Unpacked(corners.x), Unpacked(corners.y), share.x),
+               mix(Unpacked(corners.z), Unpacked(corners.w), share.x), share.y);
 }
 
 vec3 BounceOn(vec3 world, vec3 normal, vec4 ground) {

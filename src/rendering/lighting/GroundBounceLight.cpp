@@ -1,6 +1,10 @@
 #include "rendering/lighting/GroundBounceLight.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "game/controller/Game.h"
 #include "platform/core/math/Vector.h"
@@ -21,14 +25,36 @@ constexpr float kRayMetres = 2000;
 constexpr float kCornerRayHeightMetres = 100;
 constexpr float kViewMargin = 1.1f;
 constexpr float kLeastSizeMetres = 0.0001f;
-constexpr Vec4 kDarkCell{0, 0, 0, 1};
+constexpr Color kDarkGround{0, 0, 0, 1};
 constexpr Vec4 kNeutralParams{0, 0, 1, 1};
+constexpr int kColumns = GroundBounceLight::screenPointsW;
+constexpr int kRows = GroundBounceLight::screenPointsH;
 
-/// The published grid, with every cell dark.
-std::vector<Vec4>& ClearedGrid() {
+/// A colour as the shaders read it: its bytes in a word, red lowest, carried in a float's bits.
+float PackedColor(Color color) {
+    const ColorBytes bytes = color.ToBytes();
+    return std::bit_cast<float>(uint32_t{bytes.r} | uint32_t{bytes.g} << 8 | uint32_t{bytes.b} << 16 |
+                                uint32_t{bytes.a} << 24);
+}
+
+/// Publishes the colours of the grid's points. Each cell carries its own point's and those of the next along, the next
+/// row's and the next along from that, which a vertex in it blends.
+void Publish(const std::vector<Color>& points) {
     std::vector<Vec4>& cells = Graphics::Globals().arrays["_GroundBounceLight"];
-    cells.assign(size_t{GroundBounceLight::screenPointsW} * GroundBounceLight::screenPointsH, kDarkCell);
-    return cells;
+    cells.resize(points.size());
+    const auto at = [&](int column, int row) {
+        return PackedColor(points[std::min(column, kColumns - 1) + kColumns * std::min(row, kRows - 1)]);
+    };
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            cells[column + kColumns * row] = {at(column, row), at(column + 1, row), at(column, row + 1),
+                                              at(column + 1, row + 1)};
+        }
+    }
+}
+
+std::vector<Color> DarkGrid() {
+    return std::vector<Color>(size_t{kColumns} * kRows, kDarkGround);
 }
 
 std::optional<CastHit> CastAtGround(Vec3 origin, Vec3 direction) {
@@ -41,7 +67,7 @@ VT_CLASS(GroundBounceLight, Component, Disabled, MainLightMask, MainLightMaskMov
          LightAngle);
 
 void GroundBounceLight::CleanUp() {
-    ClearedGrid();
+    Publish(DarkGrid());
     Graphics::Globals().vectors["_GroundBounceLightParams"] = kNeutralParams;
     Graphics::Globals().vectors["_GroundBounceLightParams2"] = kNeutralParams;
 }
@@ -75,16 +101,17 @@ void GroundBounceLight::OnLateFrame() {
     if (!Graphics::CanDraw()) {
         return;
     }
-    std::vector<Vec4>& cells = ClearedGrid();
+    std::vector<Color> points = DarkGrid();
     if (const Ref<Camera> camera = Game::MainCamera(); camera && tex && !Disabled) {
         if (HasClouds()) {
             cloudTexOffset += MainLightMaskMovement * Time::Delta();
         }
         FindGroundInView(*camera);
         FindCorners();
-        SampleGrid(cells);
+        SampleGrid(points);
         lastAppliedBounceLight = this;
     }
+    Publish(points);
     PublishPlacement();
 }
 
@@ -116,12 +143,12 @@ void GroundBounceLight::FindCorners() {
     }
 }
 
-void GroundBounceLight::SampleGrid(std::vector<Vec4>& cells) const {
-    for (int row = 0; row < screenPointsH; ++row) {
-        for (int column = 0; column < screenPointsW; ++column) {
-            const Vec2 uv = blUV + (trUV - blUV) * Vec2(column, row) / Vec2(screenPointsW, screenPointsH);
+void GroundBounceLight::SampleGrid(std::vector<Color>& points) const {
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const Vec2 uv = blUV + (trUV - blUV) * Vec2(column, row) / Vec2(kColumns, kRows);
             const float sunshine = HasClouds() ? 1 - cloudTex->Sample(cloudTexOffset + cloudTexScale * uv).r : 1;
-            cells[column + screenPointsW * row] = (tex->Sample(uv) * LightOverburn).WithAlpha(sunshine).ToVec4();
+            points[column + kColumns * row] = tex->Sample(uv).WithAlpha(sunshine);
         }
     }
 }
@@ -129,8 +156,9 @@ void GroundBounceLight::SampleGrid(std::vector<Vec4>& cells) const {
 void GroundBounceLight::PublishPlacement() const {
     ShaderValues& globals = Graphics::Globals();
     globals.vectors["_GroundBounceLightParams"] = bltrPos;
+    // The grid holds the texture's colours as they are, in bytes; the factor on them comes with the wrap's.
     globals.vectors["_GroundBounceLightParams2"] = {LightOverflow, GetNode().Position().y, LightAngle,
-                                                    1 / (LightOverflow + 1)};
+                                                    LightOverburn / (LightOverflow + 1)};
 }
 
 const bool GroundBounceLight::forgotten = Engine::RestoreAtEnd(lastAppliedBounceLight);

@@ -39,7 +39,7 @@ private:
 
     void FindGroundInView(const Camera& camera);
     void FindCorners();
-    void SampleGrid(std::vector<Vec4>& cells) const;
+    void SampleGrid(std::vector<Color>& points) const;
     void PublishPlacement() const;
     bool HasClouds() const { return cloudTex && MainLightMask; }
 

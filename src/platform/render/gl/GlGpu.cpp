@@ -19,7 +19,8 @@ namespace {
 /// A renderer that fills pixels on threads of its own starts on the triangles that it has been given only when they
 /// are flushed. Left to the frame's end, those threads would wait while the frame is given out, and the frame while
 /// they draw; a flush now and then lets both work at once, and costs a device that starts at once next to nothing.
-constexpr size_t kIndicesPerFlush = 12000;
+/// Each flush wakes every one of those threads, so a race's frame is flushed about once before its end.
+constexpr size_t kIndicesPerFlush = 24000;
 
 /// A mirroring matrix turns the faces round, so their corners run the other way.
 bool IsMirrored(const Mat4& toWorld) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -210,7 +211,8 @@ void GlProgram::BindTexture(const Uniform& sampler, Sources sources, Texture* ma
 
 void GlProgram::Fill(Block& block, Sources sources) {
     std::vector<Vec4> wanted = FindArray(sources, block.name, block.contents.size());
-    if (wanted != block.contents) {
+    // By their bits: a block may carry words in the floats, and a word may read as a float that equals nothing.
+    if (!std::ranges::equal(std::as_bytes(std::span(wanted)), std::as_bytes(std::span(block.contents)))) {
         block.contents = std::move(wanted);
         glBufferData(GL_UNIFORM_BUFFER, std::span(block.contents).size_bytes(), block.contents.data(), GL_DYNAMIC_DRAW);
     }

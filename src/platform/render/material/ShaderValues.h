@@ -23,7 +23,8 @@ public:
     Table<Color> colors;
     Table<Vec4> vectors;
     Table<Mat4> matrices;
-    /// For a `vec4` array, or for a uniform block of that name which holds one. Long arrays need the block.
+    /// For a `vec4` array, or for a uniform block of that name which holds one. Long arrays need the block, which may
+    /// also hold a `uvec4` array: its words are the floats' bits.
     Table<std::vector<Vec4>> arrays;
     Table<Ref<Texture>> textures;
     Table<Ref<VolumeTexture>> volumes;
