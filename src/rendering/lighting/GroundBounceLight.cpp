@@ -40,11 +40,14 @@ float PackedColor(Color color) {
 /// Publishes the colours of the grid's points. Each cell carries its own point's and those of the next along, the next
 /// row's and the next along from that, which a vertex in it blends.
 void Publish(const std::vector<Color>& points) {
+    std::vector<float> words(points.size());
+    std::ranges::transform(points, words.begin(), PackedColor);
+    const auto at = [&](int column, int row) {
+        return words[std::min(column, kColumns - 1) + kColumns * std::min(row, kRows - 1)];
+    };
+
     std::vector<Vec4>& cells = Graphics::Globals().arrays["_GroundBounceLight"];
     cells.resize(points.size());
-    const auto at = [&](int column, int row) {
-        return PackedColor(points[std::min(column, kColumns - 1) + kColumns * std::min(row, kRows - 1)]);
-    };
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             cells[column + kColumns * row] = {at(column, row), at(column + 1, row), at(column, row + 1),
