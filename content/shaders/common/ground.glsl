@@ -15,18 +15,25 @@ uniform vec4 _GroundBounceLightParams2;  // the wrap, the ground's height, the r
                                          // ground's colours / (1 + the wrap)
 uniform float _GBLMaskParams;            // the share of the sunlight that a cloud takes away
 
-vec4 Unpacked(uint bytes) {
-    return vec4((uvec4(bytes) >> uvec4(0u, 8u, 16u, 24u)) & 255u) / 255.0;
-}
-
 // The ground's colour below a point, with the sunshine there as the alpha.
+//
+// The corners are blended across in whole numbers, two bytes at once in the halves of a word (red and blue in one,
+// green and the alpha in another), by 256ths: a byte's own steps. The two rows that gives are blended along as floats.
+// A software renderer takes far fewer steps for that than for unpacking each corner into floats.
 vec4 GroundAt(vec3 world) {
     vec2 place = (world.xz - _GroundBounceLightParams.xy) * _GroundBounceLightParams.zw * vec2(kGroundCells);
     place = clamp(place, vec2(0.0), vec2(kGroundCells) - 1.001);
     uvec4 corners = uGround[int(place.x) + kGroundCells.x * int(place.y)];
     vec2 share = fract(place);
-    return mix(mix(Unpacked(corners.x), Unpacked(corners.y), share.x),
-               mix(Unpacked(corners.z), Unpacked(corners.w), share.x), share.y);
+
+    uint across = uint(share.x * 256.0);
+    uvec4 redBlue = corners & 0x00FF00FFu;
+    uvec4 greenAlpha = (corners >> 8u) & 0x00FF00FFu;
+    // Red and blue of this row and the next, then green and the alpha: each byte now 256 times over.
+    uvec4 rows = uvec4(redBlue.xz, greenAlpha.xz) * (256u - across) + uvec4(redBlue.yw, greenAlpha.yw) * across;
+    uvec4 low = rows & 0xFFFFu;
+    uvec4 high = rows >> 16u;
+    return mix(vec4(low.x, low.z, high.x, high.z), vec4(low.y, low.w, high.y, high.w), share.y) / (255.0 * 256.0);
 }
 
 vec3 BounceOn(vec3 world, vec3 normal, vec4 ground) {

@@ -156,11 +156,14 @@ void Stage::DrawCamera(Camera& camera, const RenderTexture* destination, float s
     }
     CameraView(*this, camera).DrawInto(&scratch);
 
-    gpu.Begin({.target = destination, .usesDepth = false});
     if (camera.effect) {
+        gpu.Begin({.target = destination, .usesDepth = false});
         gpu.Fill(*camera.effect, scratch);
     } else {
+        // Copied before the pass begins, so that a software renderer draws the pass's clearing along with what comes
+        // next, in place of a round of its own.
         gpu.Copy(&scratch, destination, {{}, camera.PixelSize()});
+        gpu.Begin({.target = destination, .usesDepth = false});
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 
 #include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -84,7 +85,7 @@ GlProgram::~GlProgram() {
 
 void GlProgram::Use(Sources sources, Texture* mainTexture, GlTextures& textures) {
     glUseProgram(program);
-    for (const Uniform& uniform : uniforms) {
+    for (Uniform& uniform : uniforms) {
         SetValue(uniform, sources);
     }
     for (size_t unit = 0; unit < samplers.size(); ++unit) {
@@ -98,7 +99,12 @@ void GlProgram::Use(Sources sources, Texture* mainTexture, GlTextures& textures)
     }
 }
 
-void GlProgram::SetObjectToWorld(const Mat4& matrix) const {
+void GlProgram::SetObjectToWorld(const Mat4& matrix) {
+    // Setting a uniform makes the driver take in all of the program's values again before the next draw, though they
+    // are the same: as they are for the pieces of a landscape, which all stand at the world's origin.
+    if (std::exchange(lastObjectToWorld, matrix) == matrix) {
+        return;
+    }
     glUniformMatrix4fv(objectToWorld, 1, GL_FALSE, glm::value_ptr(matrix));
     if (normalToWorld >= 0) {
         // The cofactors keep a normal upright on its face under an uneven scale, and a mirror turns it round.
@@ -174,25 +180,42 @@ void GlProgram::ListBlocks() {
     }
 }
 
-void GlProgram::SetValue(const Uniform& uniform, Sources sources) {
+void GlProgram::SetValue(Uniform& uniform, Sources sources) {
     if (uniform.type == GL_FLOAT) {
         const float* number = Find(sources, &ShaderValues::numbers, uniform.name);
-        return glUniform1f(uniform.location, number != nullptr ? *number : uniform.fallback.x);
-    }
-    if (uniform.type == GL_FLOAT_MAT4) {
+        const float value = number != nullptr ? *number : uniform.fallback.x;
+        if (Changes(uniform, std::span(&value, 1))) {
+            glUniform1f(uniform.location, value);
+        }
+    } else if (uniform.type == GL_FLOAT_MAT4) {
         const Mat4* matrix = Find(sources, &ShaderValues::matrices, uniform.name);
-        return glUniformMatrix4fv(uniform.location, 1, GL_FALSE, glm::value_ptr(matrix != nullptr ? *matrix : Mat4()));
-    }
-    if (uniform.length > 1) {
+        const Mat4 value = matrix != nullptr ? *matrix : Mat4();
+        if (Changes(uniform, std::span(glm::value_ptr(value), 16))) {
+            glUniformMatrix4fv(uniform.location, 1, GL_FALSE, glm::value_ptr(value));
+        }
+    } else if (uniform.length > 1) {
         const std::vector<Vec4> array = FindArray(sources, uniform.name, uniform.length);
-        return glUniform4fv(uniform.location, uniform.length, glm::value_ptr(array.front()));
+        if (Changes(uniform, std::span(glm::value_ptr(array.front()), array.size() * 4))) {
+            glUniform4fv(uniform.location, uniform.length, glm::value_ptr(array.front()));
+        }
+    } else {
+        const Vec4 vector = FindVector(sources, uniform.name, uniform.fallback);
+        const auto set = uniform.type == GL_FLOAT_VEC2   ? glUniform2fv
+                         : uniform.type == GL_FLOAT_VEC3 ? glUniform3fv
+                                                         : glUniform4fv;
+        if (Changes(uniform, std::span(glm::value_ptr(vector), 4))) {
+            set(uniform.location, 1, glm::value_ptr(vector));
+        }
     }
+}
 
-    const Vec4 vector = FindVector(sources, uniform.name, uniform.fallback);
-    const auto set = uniform.type == GL_FLOAT_VEC2   ? glUniform2fv
-                     : uniform.type == GL_FLOAT_VEC3 ? glUniform3fv
-                                                     : glUniform4fv;
-    set(uniform.location, 1, glm::value_ptr(vector));
+bool GlProgram::Changes(Uniform& uniform, std::span<const float> value) {
+    // By their bits, as for a block.
+    if (std::ranges::equal(std::as_bytes(value), std::as_bytes(std::span(uniform.held)))) {
+        return false;
+    }
+    uniform.held.assign(value.begin(), value.end());
+    return true;
 }
 
 void GlProgram::BindTexture(const Uniform& sampler, Sources sources, Texture* mainTexture, GlTextures& textures) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@ public:
 
     /// Makes this the current program and sets every uniform. `mainTexture`, if any, wins over the sources.
     void Use(Sources sources, Texture* mainTexture, GlTextures& textures);
-    void SetObjectToWorld(const Mat4& matrix) const;
+    void SetObjectToWorld(const Mat4& matrix);
     /// How many copies of a mesh the shader draws in one call, each with its own matrix in `uCopiesToWorld`; 0 for a
     /// shader that has no such list.
     int CopiesAtOnce() const { return copiesAtOnce; }
@@ -40,6 +41,7 @@ private:
         GLenum type = 0;
         GLint length = 1;
         Vec4 fallback;
+        std::vector<float> held;  ///< what the program holds, once set
     };
 
     struct Block {
@@ -52,7 +54,10 @@ private:
     void ListUniforms(const Shader& shader);
     void ListBlocks();
 
-    static void SetValue(const Uniform& uniform, Sources sources);
+    /// Only a value that has changed is sent: the driver takes in all of a program's values again once any is set.
+    static void SetValue(Uniform& uniform, Sources sources);
+    /// Keeps `value` as the uniform's, and tells whether it differs from what was kept.
+    static bool Changes(Uniform& uniform, std::span<const float> value);
     static void BindTexture(const Uniform& sampler, Sources sources, Texture* mainTexture, GlTextures& textures);
     static void Fill(Block& block, Sources sources);
 
@@ -60,6 +65,7 @@ private:
     std::string failure;
     GLint objectToWorld = -1;
     GLint normalToWorld = -1;
+    std::optional<Mat4> lastObjectToWorld;  ///< what the two above hold now
     GLint copiesToWorld = -1;
     int copiesAtOnce = 0;
     std::vector<Uniform> uniforms;
