@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <thread>
@@ -74,7 +75,9 @@ private:
 int errorsLogged = 0;
 
 void CountErrors(Console::Level level, std::string_view line) {
-    fmt::print(stderr, "{}\n", line);
+    // On a full disk a log file takes nothing either, and the line is lost as the game's own would be.
+    const std::string text = fmt::format("{}\n", line);
+    std::fwrite(text.data(), 1, text.size(), stderr);
     errorsLogged += level == Console::Level::Error ? 1 : 0;
 }
 
@@ -134,7 +137,12 @@ public:
 
         const pid_t game = fork();
         if (game == 0) {
-            SaveUntilKilled(folder.Path() / "data", speaking.Number(), diskIsFull);
+            // The copy of the test must never go back into it, or it would clean up the folder as the test ends.
+            try {
+                SaveUntilKilled(folder.Path() / "data", speaking.Number(), diskIsFull);
+            } catch (...) {
+                std::_Exit(EXIT_FAILURE);
+            }
         }
         speaking.Close();
 

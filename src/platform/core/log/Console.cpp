@@ -1,6 +1,7 @@
 #include "platform/core/log/Console.h"
 
 #include <array>
+#include <cstdio>
 #include <mutex>
 
 namespace vt {
@@ -22,8 +23,11 @@ void Console::Write(Level level, std::string_view line) {
         return;
     }
 
+    // Not fmt::print, which throws when it cannot write: a line that a full disk or a closed pipe turns away must not
+    // break off whatever was reporting, such as a save that failed.
     constexpr std::array kPrefixes{"", "warning: ", "error: "};
-    fmt::print(stderr, "{}{}\n", kPrefixes[static_cast<size_t>(level)], line);
+    const std::string text = fmt::format("{}{}\n", kPrefixes[static_cast<size_t>(level)], line);
+    std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
 void Console::SetThreshold(Level level) {
