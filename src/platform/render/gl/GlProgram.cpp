@@ -15,6 +15,13 @@
 namespace vt {
 namespace {
 
+/// Compared by their bits: a block may carry words in the floats, and a word may read as a float that equals nothing,
+/// so that it would seem to change at every use.
+template <class T>
+bool SameBits(std::span<const T> a, std::span<const T> b) {
+    return std::ranges::equal(std::as_bytes(a), std::as_bytes(b));
+}
+
 constexpr std::string_view kObjectToWorld = "uObjectToWorld";
 constexpr std::string_view kNormalToWorld = "uNormalToWorld";
 constexpr std::string_view kCopiesToWorld = "uCopiesToWorld";
@@ -210,8 +217,7 @@ void GlProgram::SetValue(Uniform& uniform, Sources sources) {
 }
 
 bool GlProgram::Changes(Uniform& uniform, std::span<const float> value) {
-    // By their bits, as for a block.
-    if (std::ranges::equal(std::as_bytes(value), std::as_bytes(std::span(uniform.held)))) {
+    if (SameBits(value, std::span<const float>(uniform.held))) {
         return false;
     }
     uniform.held.assign(value.begin(), value.end());
@@ -234,8 +240,7 @@ void GlProgram::BindTexture(const Uniform& sampler, Sources sources, Texture* ma
 
 void GlProgram::Fill(Block& block, Sources sources) {
     std::vector<Vec4> wanted = FindArray(sources, block.name, block.contents.size());
-    // By their bits: a block may carry words in the floats, and a word may read as a float that equals nothing.
-    if (!std::ranges::equal(std::as_bytes(std::span(wanted)), std::as_bytes(std::span(block.contents)))) {
+    if (!SameBits(std::span<const Vec4>(wanted), std::span<const Vec4>(block.contents))) {
         block.contents = std::move(wanted);
         glBufferData(GL_UNIFORM_BUFFER, std::span(block.contents).size_bytes(), block.contents.data(), GL_DYNAMIC_DRAW);
     }
