@@ -16,6 +16,7 @@
 #include "events/betting/StakeItem.h"
 #include "framework/localization/Localization.h"
 #include "framework/settings/GameSettings.h"
+#include "framework/utilities/ClaimedTypes.h"
 #include "framework/utilities/CountdownUI.h"
 #include "framework/utilities/LHelp.h"
 #include "game/amounts/UniAmountUI.h"
@@ -24,11 +25,13 @@
 #include "game/loading/LoadingUI.h"
 #include "game/profile/GamePlayer.h"
 #include "game/profile/RaceCollection.h"
+#include "lobby/NamePlate.h"
 #include "localserver/game/Wire.h"
 #include "online/network/MVNetwork.h"
 #include "platform/core/date/WallClock.h"
 #include "platform/core/json/Json.h"
 #include "platform/core/text/Format.h"
+#include "platform/render/texture/Sprite.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/graphics/Image.h"
@@ -51,6 +54,7 @@ struct Sent {
     int64_t rightBets = 100;
     int64_t result = 0;
     std::string endsUnix;
+    Bytes recording{1, 2, 3};  ///< of the race, for its replay
 };
 
 struct BoardRow {
@@ -67,7 +71,7 @@ Bytes StakesReply(const Sent& stake, const std::vector<BoardRow>& board = {}) {
     for (const char* side : {"left", "right"}) {
         reply.Text(side).WideText(side).Text("").Short(0).Byte(1).Byte(0).Byte(0).Text("{}").Block({});
     }
-    reply.Block(Bytes{1, 2, 3}).Byte(static_cast<int64_t>(board.size()));
+    reply.Block(stake.recording).Byte(static_cast<int64_t>(board.size()));
     for (const auto& [id, ranking] : board) {
         reply.Text(id).WideText(id).Text("").Int(1000 - ranking).Short(ranking);
     }
@@ -125,8 +129,12 @@ protected:
     Ref<PopupSpeedStake> page;
 };
 
-/// What a card shows, in words: its cover, each side's buttons and marks, and what waits after the race.
+/// What a card shows, in words: its cover, each side's racer and car, buttons and marks, the track, what waits after
+/// the race, the badge of a payout to come, and the call to follow.
 std::string FaceOf(const StakeItem& card) {
+    const auto shows = [](const Ref<Image>& image, std::string_view sprite) {
+        return image->GetNode().IsActiveInTree() && image->GetSprite() && image->GetSprite()->Name() == sprite;
+    };
     std::string face;
     if (card.Mask->IsActive()) {
         face += "cover " + card.MaskText->GetText() + (card.MaskLoading->IsActive() ? " loading" : "") + " | ";
@@ -141,10 +149,22 @@ std::string FaceOf(const StakeItem& card) {
         face += side->YourBet->IsActive() ? " mine" : "";
         face += side->WinGroup->IsActive() ? " won" : "";
         face += side->LoseGroup->IsActive() ? " lost" : "";
-        face += side->Car->GetNode().IsActive() ? "" : " no car";
-        face += side->PlatePlaceholder->IsActive() ? " no plate" : "";
+        // The racers of the fixture are named after their sides.
+        const Ref<NamePlate> plate = card.GetPlate(side->PlateParent);
+        const bool hasPlate = plate && plate->GetNode().IsActiveInTree() &&
+                              plate->GetNode().Parent() == side->PlateParent && plate->AssignedTo() == name;
+        face += hasPlate && !side->PlatePlaceholder->IsActive() ? "" : " no plate";
+        const bool hasCar = side->Car->GetNode().IsActive() && side->Car->Icon->GetNode().IsActiveInTree() &&
+                            side->Car->Icon->GetSprite();
+        face += hasCar ? "" : " no car";
+        face += shows(side->ChipImage, "Event1") ? "" : " no chip";
+        face += shows(side->BaseRewardImage, "Event2") ? "" : " no medal";
         face += " | ";
     }
+    if (card.TrackImage->GetNode().IsActiveInTree() && card.TrackImage->GetSprite()) {
+        face += card.TrackImage->GetSprite()->Name() + ", ";
+    }
+    face += shows(card.MiddleChipImage, "Event1") ? "" : "no chip, ";
     if (card.Countdown->GetNode().IsActive()) {
         face += "time";
     }
@@ -158,6 +178,9 @@ std::string FaceOf(const StakeItem& card) {
     if (card.EndReward->GetNode().IsActive()) {
         face += Format(", prize at {0}", card.EndReward->AnchoredPosition().x);
     }
+    face += card.Badge->IsActive() ? ", badge" : "";
+    face += card.FollowImage->GetSprite() == card.FollowSprites.at(0) ? ", following" : "";
+    face += card.FollowHighlight->IsActive() ? ", follow" : "";
     return face;
 }
 
@@ -166,12 +189,15 @@ TEST_F(BettingPage, ACardShowsEachStateOfItsStake) {
     const auto say = [](Localization::EKey key) { return Game::localization->Get(key); };
     const std::string loading = say(Localization::EKey::LEADERBOARDPROCESSING);
     const std::string over = say(Localization::EKey::SPEEDSTAKEOVER);
-    // An unknown race, so that opening its replay loads no scene: the cards stay on show.
-    Sent left{.id = "l", .tier = 0, .league = 250, .endsUnix = InTenMinutes()};
-    Sent right{.id = "r", .tier = 1, .league = 250, .endsUnix = InTenMinutes()};
+    // Races on a track that the game knows, without their recordings, so that opening a replay loads no scene: the
+    // cards stay on show.
+    Sent left{.id = "l", .tier = 0, .endsUnix = InTenMinutes(), .recording = {}};
+    Sent right{.id = "r", .tier = 1, .endsUnix = InTenMinutes(), .recording = {}};
+    Sent followed{.id = "f", .tier = 2, .endsUnix = InTenMinutes(), .recording = {}};
     const auto send = [&] {
-        PopupSpeedStake::SpeedStakeMessageHandler(StakesReply(left));
-        PopupSpeedStake::SpeedStakeMessageHandler(StakesReply(right));
+        for (const Sent* stake : {&left, &right, &followed}) {
+            PopupSpeedStake::SpeedStakeMessageHandler(StakesReply(*stake));
+        }
         RunSeconds(1);
     };
     const auto faceOf = [&](const std::string& id) {
@@ -179,12 +205,27 @@ TEST_F(BettingPage, ACardShowsEachStateOfItsStake) {
         return card ? FaceOf(*card) : "no card";
     };
     send();
-    // The first tier bets 10 or 50 chips a press, the second 20 or 100.
-    EXPECT_EQ(faceOf("l"), "left Bet/Bet X10/X50 lit | right Bet/Bet X10/X50 lit | time") << "open";
+    // The card's content has the currency icons too, which would hide a drawing that left them out: take them off.
+    for (const Ref<StakeItem>& card : page->Cards) {
+        for (const Ref<Image>& icon : {card->MiddleChipImage, card->Left.ChipImage, card->Right.ChipImage,
+                                       card->Left.BaseRewardImage, card->Right.BaseRewardImage}) {
+            icon->SetSprite({});
+        }
+    }
+    page->ReAssign();
+    // The first tier bets 10 or 50 chips a press, the second 20 or 100, the third 50 or 250.
+    EXPECT_EQ(faceOf("l"), "left Bet/Bet X10/X50 lit | right Bet/Bet X10/X50 lit | Zone2, time, follow") << "open";
+
+    CardOf("f")->OnFollowButton();
+    CardOf("f")->OnLeftButton();
+    EXPECT_EQ(faceOf("f"),
+              "left Raise/Raise X50/X250 lit mine | right Bet/Bet X50/X250 grey | Zone2, time, badge, following")
+        << "followed";
 
     CardOf("l")->OnLeftButton();
     CardOf("l")->OnLeft10Button();
-    EXPECT_EQ(faceOf("l"), "left Raise/Raise X10/X50 lit mine | right Bet/Bet X10/X50 grey | time") << "backed left";
+    const std::string backedLeft = "left Raise/Raise X10/X50 lit mine | right Bet/Bet X10/X50 grey | Zone2, time";
+    EXPECT_EQ(faceOf("l"), backedLeft + ", badge, follow") << "backed left";
     EXPECT_EQ(CardOf("l")->Left.Multiplier->GetText(), "X60");
     // 200 chips stand on the left of 400: the row of 4 medals a chip.
     EXPECT_EQ(CardOf("l")->Left.Reward->CountText->GetText(), "x240");
@@ -192,47 +233,62 @@ TEST_F(BettingPage, ACardShowsEachStateOfItsStake) {
 
     CardOf("l")->OnRightButton();
     EXPECT_EQ(StakeRecord::Get("l")->BetAmount, 60) << "refused";
-    EXPECT_EQ(faceOf("l"), "left Raise/Raise X10/X50 lit mine | right Bet/Bet X10/X50 grey | time") << "refused";
+    EXPECT_EQ(faceOf("l"), backedLeft + ", badge, follow") << "refused";
 
     CardOf("r")->OnRightButton();
-    EXPECT_EQ(faceOf("r"), "left Bet/Bet X20/X100 grey | right Raise/Raise X20/X100 lit mine | time") << "backed right";
+    EXPECT_EQ(faceOf("r"),
+              "left Bet/Bet X20/X100 grey | right Raise/Raise X20/X100 lit mine | Zone2, time, badge, follow")
+        << "backed right";
 
     // Betting has closed, and the result has not come yet.
     AdvanceClock(11 * 60);
     send();
-    EXPECT_EQ(faceOf("l"),
-              "cover " + loading + " loading | left Raise/Raise X10/X50 lit mine | right Bet/Bet X10/X50 grey | time")
-        << "ended";
+    EXPECT_EQ(faceOf("l"), "cover " + loading + " loading | " + backedLeft + ", badge, follow") << "ended";
 
-    left.result = 1;
-    right.result = 1;
+    left.result = right.result = followed.result = 1;
     send();
     EXPECT_EQ(faceOf("l"),
-              "left Raise/Raise X10/X50 grey mine won | right Bet/Bet X10/X50 grey | claim won black, replay")
+              "left Raise/Raise X10/X50 grey mine won | right Bet/Bet X10/X50 grey | Zone2, claim won black, replay, "
+              "badge, follow")
         << "won";
-    EXPECT_EQ(faceOf("r"),
-              "left Bet/Bet X20/X100 grey | right Raise/Raise X20/X100 grey mine lost | claim lost white, replay")
+    EXPECT_EQ(
+        faceOf("r"),
+        "left Bet/Bet X20/X100 grey | right Raise/Raise X20/X100 grey mine lost | Zone2, claim lost white, replay, "
+        "badge, follow")
         << "lost";
     EXPECT_FALSE(CardOf("r")->Right.Reward->GetNode().IsActive()) << "a losing bet wins nothing more";
 
     // Once the race has been watched the payout shows beside the middle, over the side that was not backed.
     CardOf("l")->OnWatchReplay();
     CardOf("r")->OnWatchReplay();
+    CardOf("f")->OnWatchReplay();
     RunSeconds(1);
     EXPECT_EQ(faceOf("l"),
-              "left Raise/Raise X10/X50 grey mine won | right Bet/Bet X10/X50 grey | claim won black, prize at 130");
+              "left Raise/Raise X10/X50 grey mine won | right Bet/Bet X10/X50 grey | Zone2, claim won "
+              "black, prize at 130, badge, follow");
     EXPECT_EQ(CardOf("l")->Left.Car->Icon->GetNode().LocalScale(), CardOf("l")->mLeftCarIconScale)
         << "the winner stands out";
     EXPECT_EQ(CardOf("r")->Left.Car->Icon->GetNode().LocalScale(), CardOf("r")->mLeftCarIconOriginalScale);
-    EXPECT_EQ(
-        faceOf("r"),
-        "left Bet/Bet X20/X100 grey | right Raise/Raise X20/X100 grey mine lost | claim lost white, prize at -130");
+    EXPECT_EQ(faceOf("r"),
+              "left Bet/Bet X20/X100 grey | right Raise/Raise X20/X100 grey mine lost | Zone2, claim lost "
+              "white, prize at -130, badge, follow");
 
     CardOf("l")->OnCompensation();
     RunSeconds(1);
     const std::string closedSides =
-        "left Bet/Bet X0/X0 grey no car no plate | right Bet/Bet X0/X0 grey no car no plate | time";
-    EXPECT_EQ(faceOf(""), "cover " + loading + " loading | " + closedSides) << "claimed";
+        "left Bet/Bet X0/X0 grey no plate no car | right Bet/Bet X0/X0 grey no plate no car | time";
+    EXPECT_EQ(faceOf("l"), "cover " + loading + " loading | " + closedSides) << "claimed";
+
+    // Paid on another phone of the account: the followed stake stays, closed in its tier's look, and pays nothing here.
+    player->RegisterClaimedID(ClaimedTypes::SpeedStake, "Tier3+f");
+    const int64_t medals = player->Event2;
+    CardOf("f")->OnCompensation();
+    RunSeconds(1);
+    EXPECT_EQ(faceOf("f"), "cover " + loading +
+                               " loading | left Bet/Bet X50/X250 no plate no car | right Bet/Bet X50/X250 no plate no "
+                               "car | time")
+        << "claimed elsewhere";
+    EXPECT_EQ(player->Event2, medals) << "paid once";
 
     page->StakeDataSet->IsOver = true;
     page->ReAssign();
