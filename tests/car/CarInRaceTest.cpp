@@ -43,16 +43,21 @@ TEST_F(CarInRace, ThePlayersCarPreparesItsSpeedTextsAndKeepsItsCamerasShadowVolu
     Start();
     AwaitRaceSeconds(2);
 
-    const std::vector<std::string>& texts = Player().speedTable;
+    std::vector<std::string>& texts = Player().speedTable;
     ASSERT_EQ(texts.size(), 1024U);
     EXPECT_EQ(texts.front(), "0");
     EXPECT_EQ(texts[486], "486");
     EXPECT_EQ(texts.back(), "1023");
     EXPECT_TRUE(Opponent().speedTable.empty());
 
+    // Once the table's texts are marked, only a read-out that takes them shows the mark.
+    for (std::string& text : texts) {
+        text.insert(0, "#");
+    }
+    RunFrames();
     const std::string& shown = Singleton<CoreDrivingUI>::Instance()->SpeedText->GetText();
-    EXPECT_NE(shown, "0");
-    EXPECT_NE(std::ranges::find(texts, shown), texts.end());
+    EXPECT_NE(shown, "#0");
+    EXPECT_TRUE(std::ranges::find(texts, shown) != texts.end()) << shown << " is none of the table's texts";
 
     const Ref<Camera> camera = Player().camera.cam;
     ASSERT_TRUE(camera);

@@ -15,6 +15,17 @@ Routine Beat(char name, Wait wait = NextFrame()) {
     trace += fmt::format("{}{} ", name, Time::Frame());
 }
 
+/// Steps once a frame, `count` times after an optional first wait, and then ends.
+Routine Frames(int count, Wait first = NextFrame()) {
+    if (count == 0) {
+        co_return;
+    }
+    co_await first;
+    for (int step = 1; step < count; ++step) {
+        co_await NextFrame();
+    }
+}
+
 }  // namespace
 
 class Sequencing : public EngineTest {
@@ -39,16 +50,38 @@ TEST_F(Sequencing, RunsRoutinesInTurnSideBySideOrStaggered) {
 }
 
 TEST_F(Sequencing, AWatchedTaskIsActiveOnlyWhileItsRoutineKeepsStepping) {
-    const WatchedTask task(Beat('a', Seconds(0.5f)), *owner);
-    RunFrames(4);
-    EXPECT_TRUE(task.IsActive());
-    RunFrames();
-    EXPECT_FALSE(task.IsActive());
-
-    task.Cancel();
-    RunSeconds(1);
-    EXPECT_EQ(trace, "a0 ");
-    EXPECT_FALSE(WatchedTask(Routine(), *owner).IsActive());
+    enum class Stop { None, ByCancel, BySwitchingOff };
+    struct Case {
+        const char* story;
+        Routine (*routine)();
+        Stop stop;           ///< at frame 6
+        const char* active;  ///< whether the task is active, frame by frame from its start
+    };
+    // Each step of the routine is a heartbeat, and the task is active until five frames have passed without one.
+    const Case cases[] = {
+        {"steps every frame for ten frames", [] { return Frames(10); }, Stop::None, "xxxxxxxxxxxxxx......"},
+        {"waits for eleven and a half frames, then steps for four",
+         [] { return Frames(4, Seconds(11.5f * kFrameSeconds)); }, Stop::None, "xxxxx.......xxxxxxx....."},
+        {"ends in its first step", [] { return Frames(0); }, Stop::None, "...................."},
+        {"has no body", [] { return Routine(); }, Stop::None, "...................."},
+        {"is cancelled", [] { return Frames(100); }, Stop::ByCancel, "xxxxxxxxxxx........."},
+        {"loses its owner's node", [] { return Frames(100); }, Stop::BySwitchingOff, "xxxxxxxxxxx........."},
+    };
+    for (const Case& test : cases) {
+        const Ref<Component> runner = Node::Create("Runner")->Add<Component>();
+        const WatchedTask task(test.routine(), *runner);
+        std::string active;
+        for (size_t frame = 0; frame < std::string_view(test.active).size(); ++frame) {
+            if (frame == 6 && test.stop == Stop::ByCancel) {
+                task.Cancel();
+            } else if (frame == 6 && test.stop == Stop::BySwitchingOff) {
+                runner->GetNode().SetActive(false);
+            }
+            active += task.IsActive() ? 'x' : '.';
+            RunFrames();
+        }
+        EXPECT_EQ(active, test.active) << test.story;
+    }
 }
 
 }  // namespace vt

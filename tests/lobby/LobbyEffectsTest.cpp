@@ -1,5 +1,8 @@
 #include <algorithm>
 
+#include "events/MilestoneItem.h"
+#include "events/TrophyHuntButton.h"
+#include "lobby/league/PopupZoneList.h"
 #include "lobby/toolkit/UIHighlightable.h"
 #include "lobby/toolkit/UIParticles.h"
 #include "platform/core/reflect/Enum.h"
@@ -9,6 +12,7 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/graphics/Graphic.h"
 #include "platform/ui/graphics/Text.h"
+#include "progress/SeasonData.h"
 #include "progress/screens/TaskItemUI.h"
 #include "shop/CurrencyExchangeConfig.h"
 #include "shop/page/ShopUI.h"
@@ -55,19 +59,50 @@ TEST_F(LobbyEffects, ATaskCountTurnsDarkOverItsFill) {
     EXPECT_TRUE(std::ranges::any_of(letters, [&](const FlatVertex& vertex) { return vertex.color == dark; }));
 }
 
-TEST_F(LobbyEffects, TheRaceButtonShinesWithItsLabelAndCost) {
+TEST_F(LobbyEffects, EachCallToActionShinesWithItsPartsAndOnlyWhileItCalls) {
+    // In the second league the first milestone is reached and the race button still shines; six points of the racer
+    // pass reach two steps that nobody has claimed.
+    SetLeague(2);
+    player->RemoteSeason->ID = player->TrophyHuntWeek = 2702;
+    player->TrophyHuntConfigIdx = 0;
+    player->TrophyHuntTokens = 6;
     EnterLobby();
-    const Ref<UIHighlightable> button = NodeAt("LeagueWidget/Race")->Get<UIHighlightable>();
-    ASSERT_TRUE(button->IsEnabled()) << "a new player's race button shines";
+    Tap("MainPage/League");
+    RunSeconds(0.5f);
+    const std::vector<Ref<MilestoneItem>> milestones = Singleton<PopupZoneList>::Instance()->MilestoneRows();
+    ASSERT_GE(milestones.size(), 3U);
 
-    for (const char* part :
-         {"LeagueWidget/Race/Label", "LeagueWidget/Race/Cost/Icon", "LeagueWidget/Race/Cost/Count"}) {
-        const Ref<Node> node = NodeAt(part);
-        EXPECT_TRUE(node->Get<UIHighlightable>()->IsEnabled()) << part;
-        EXPECT_TRUE(node->Get<Graphic>()->material->HasKeyword("ACTIONHL")) << part;
+    struct Case {
+        const char* story;
+        Ref<Node> widget;
+        std::string_view highlight;
+        std::vector<std::string_view> parts;  ///< that light up with it
+        bool calls;
+    };
+    const Case cases[] = {
+        {"the race button", NodeAt("LeagueWidget"), "Race", {"Race/Label", "Race/Cost/Icon", "Race/Cost/Count"}, true},
+        {"the league panel",
+         NodeAt("MainPage"),
+         "League",
+         {"League/Icon", "League/Name/Word", "League/Name/Number"},
+         true},
+        {"the racer pass button", lobby->TrophyHuntButton->GetNode(), "Claim", {"ClaimLabel"}, true},
+        {"a reached milestone", milestones[0]->GetNode(), "Card/State/Claim", {"Card/State/Claim/Label"}, true},
+        {"a milestone still ahead", milestones[2]->GetNode(), "Card/State/Claim", {"Card/State/Claim/Label"}, false},
+    };
+    for (const auto& [story, widget, highlight, parts, calls] : cases) {
+        const Ref<UIHighlightable> shine = widget->Find(highlight)->Get<UIHighlightable>();
+        EXPECT_EQ(shine->IsEnabled(), calls) << story;
+        for (const std::string_view part : parts) {
+            const Ref<Node> node = widget->Find(part);
+            EXPECT_EQ(node->Get<UIHighlightable>()->IsEnabled(), calls) << story << ": " << part;
+            const Ref<Material> material = node->Get<Graphic>()->material;
+            EXPECT_EQ(material && material->HasKeyword("ACTIONHL"), calls) << story << ": " << part;
+        }
+
+        shine->SetEnabled(false);
+        EXPECT_FALSE(widget->Find(parts.front())->Get<Graphic>()->material) << story;
     }
-    button->SetEnabled(false);
-    EXPECT_FALSE(NodeAt("LeagueWidget/Race/Label")->Get<Graphic>()->material);
 }
 
 TEST_F(LobbyEffects, GemAndCoinRowsSparkleByTheirTier) {

@@ -11,9 +11,11 @@
 #include "game/controller/Game.h"
 #include "game/controller/RemoteSettings.h"
 #include "game/profile/GamePlayer.h"
+#include "lobby/navigation/LobbyPages.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "progress/DailyStarsBaseData.h"
@@ -23,6 +25,7 @@
 #include "progress/screens/DailyStarsHeaderItem.h"
 #include "progress/screens/DailyStarsOfferItem.h"
 #include "progress/screens/PopupFirstWeek.h"
+#include "social/ChallengePageUI.h"
 #include "tests/support/GraphicsTest.h"
 #include "tests/support/LobbyTest.h"
 
@@ -275,6 +278,37 @@ TEST_F(ChallengeScreens, TheRemoteSettingsOpenAnEventWeekInItsOwnPopup) {
     RunFrames();
     EXPECT_TRUE(Singleton<PopupFirstWeek_Event>::Instance()->popup.canvas->IsShown());
     EXPECT_FALSE(Singleton<PopupFirstWeek>::Instance()->popup.canvas->IsShown());
+}
+
+TEST_F(ChallengeScreens, ARefreshAsksForARedrawUnlessTheStandingsAreStillComing) {
+    // No server answers, so the request that the header starts when it shows stays under way.
+    player->CloudKitID = "me";
+    SetLeague(3);
+    const auto entry = std::make_shared<DailyStarsBaseData>();
+    entry->ID = GamePlayer::Now().ToUnixSeconds() + 3600;  // open for another hour
+    player->DailyStars = {entry};
+    ChallengePageUI::Current = entry;
+    EnterLobby(LobbyPages::kChallenge);
+    const Ref<ChallengePageUI> page = Singleton<ChallengePageUI>::Instance();
+    const Ref<DailyStarsHeaderItem> header = page->DailyStarsHeaderItem;
+    ASSERT_TRUE(header->GetNode().IsActiveInTree());
+    ASSERT_TRUE(header->mrm);
+
+    // Each redraw of the header asks for the standings again, which moves the time of the last sending. Only the
+    // redraw that the refresh itself may ask for is left to come.
+    constexpr float kUpdateSeconds = 5;
+    for (const bool isUnderWay : {true, false}) {
+        page->StopAllRoutines();
+        RunSeconds(kUpdateSeconds + 1);
+        if (!isUnderWay) {
+            header->mrm = nullptr;
+        }
+        header->GetDailyChallenge(entry->ToData(), kUpdateSeconds, /*autoRefresh=*/true);
+        const float asked = DailyStarsHeaderItem::LastSending;
+        ASSERT_EQ(asked, Time::RealNow()) << "past the interval, the refresh is sent";
+        RunSeconds(3 * kUpdateSeconds);
+        EXPECT_EQ(DailyStarsHeaderItem::LastSending == asked, isUnderWay) << isUnderWay;
+    }
 }
 
 }  // namespace vt

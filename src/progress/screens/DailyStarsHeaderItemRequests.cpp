@@ -60,6 +60,10 @@ void DailyStarsHeaderItem::GetDailyChallenge(const std::shared_ptr<DailyStarsDat
         Join(challenge);
         return;
     }
+    // A request under way ends by marking the profile changed, which redraws the page.
+    if (mrm) {
+        return;
+    }
     FetchStandings(challenge);
     if (autoRefresh) {
         Singleton<ChallengePageUI>::DoIfNotNull(
@@ -92,7 +96,7 @@ void DailyStarsHeaderItem::Join(const std::shared_ptr<DailyStarsData>& challenge
 }
 
 void DailyStarsHeaderItem::FetchStandings(const std::shared_ptr<DailyStarsData>& challenge) {
-    if (mrm || !Singleton<MVNetwork>::Instance()) {
+    if (!Singleton<MVNetwork>::Instance()) {
         return;
     }
     Singleton<ChallengePageUI>::DoIfNotNull([](ChallengePageUI& page) { page.RegisterForCancel(); });

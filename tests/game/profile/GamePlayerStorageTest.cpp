@@ -14,6 +14,7 @@
 #include "platform/core/json/Json.h"
 #include "platform/device/Device.h"
 #include "platform/storage/SettingsStore.h"
+#include "progress/SeasonData.h"
 #include "tests/support/GameTest.h"
 
 namespace vt {
@@ -245,6 +246,21 @@ TEST_F(ProfileStorage, ACloudDocumentLoadsOrIsRefused) {
     ExpectError("The cloud profile cannot be read");
     packed.resize(packed.size() / 2);
     EXPECT_EQ(GamePlayer::LoadOrCreate(ByteView(packed)), nullptr);
+}
+
+TEST_F(ProfileStorage, ACloudCopyIsCheckedAgainOnceItHasJoinedTheSeason) {
+    // The week's racer pass was bought on a phone that had not yet seen that week begin.
+    const auto uploaded = NewProfile("ada");
+    uploaded->RemoteSeason->ID = uploaded->TrophyHuntSingleWeek = 2702;
+    uploaded->TrophyHuntWeek = 0;
+    uploaded->DidIAP = false;
+    const Bytes packed = Compression::Compress(Json::Write(*uploaded));
+
+    const auto downloaded = GamePlayer::LoadOrCreate(ByteView(packed));
+
+    ASSERT_EQ(downloaded->TrophyHuntWeek, 2702);
+    EXPECT_TRUE(downloaded->TrophyHuntSubscribed());
+    EXPECT_TRUE(downloaded->DidIAP) << "the pass counts as a purchase";
 }
 
 TEST_F(ProfileStorage, TheBusierOrElseLaterCopyWinsAMergeAndTheConfirmedTokenSurvives) {

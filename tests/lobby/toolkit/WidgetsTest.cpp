@@ -78,20 +78,39 @@ TEST_F(Widgets, ASinkMergesCloseHitsAndKeepsNoneFromWhileItWasHidden) {
 
 TEST_F(Widgets, AHighlightTakesItsChildrenAlongAndCopiesItsMaterialOnce) {
     UIHighlightable& highlight = *At<UIHighlightable>("Page/Shining");
+    Image& area = *At<Image>("Page/Shining");
     const Text& label = *At<Text>("Page/Shining/Label");
     EXPECT_FALSE(label.material);
 
     highlight.SetEnabled(true);
     const Ref<Material> copy = label.material;
+    const Ref<Material> areaCopy = area.material;
     EXPECT_TRUE(copy->HasKeyword("ACTIONHL"));
     highlight.SetEnabled(false);
     EXPECT_FALSE(label.material);
 
-    highlight.Type = UIHighlightable::HightlightType::CURRENCYVERTICAL;
-    highlight.SetEnabled(true);
-    EXPECT_EQ(label.material, copy);
-    const FlatVertex corner = At<Image>("Page/Shining")->MeshAt(1).vertices.back();
-    EXPECT_EQ(corner.uv2, Vec2(corner.position.y, corner.position.x) / 400.0f);
+    // Each kind switches on its own keyword; the vertical sweep reads the place across the area the other way round.
+    using enum UIHighlightable::HightlightType;
+    struct Case {
+        UIHighlightable::HightlightType type;
+        std::string_view keyword;
+        bool isAcross;
+    };
+    for (const auto [type, keyword, isAcross] :
+         {Case{ACTION, "ACTIONHL", false}, Case{CURRENCYVERTICAL, "CURRENCYHL", true},
+          Case{CURRENCYHORIZONTAL, "CURRENCYHL", false}, Case{ALPHAPULSING, "ALPHAPULSING", false}}) {
+        highlight.SetEnabled(false);
+        highlight.Type = type;
+        highlight.SetEnabled(true);
+        EXPECT_EQ(label.material, copy) << keyword;
+        ASSERT_EQ(area.material, areaCopy) << keyword;
+        for (const std::string_view other : {"ACTIONHL", "CURRENCYHL", "ALPHAPULSING"}) {
+            EXPECT_EQ(areaCopy->HasKeyword(other), other == keyword) << keyword << " " << other;
+        }
+        const FlatVertex corner = area.MeshAt(1).vertices.back();
+        const Vec2 place = Vec2(corner.position.x, corner.position.y) / 400.0f;
+        EXPECT_EQ(corner.uv2, isAcross ? Vec2(place.y, place.x) : place) << keyword;
+    }
 }
 
 TEST_F(Widgets, AnEmitterThatIsShownTwiceMovesOnOnceAFrame) {
