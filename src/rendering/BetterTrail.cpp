@@ -104,10 +104,12 @@ void BetterTrail::OnLateFrame() {
     Boosted = Clamp01(Boosted);
     const Color color = StepColor();
 
+    // On the road below the car, so that the ribbons stay down while the car bobs or flies over a crest.
+    const float y = car->AntiStutter->Position().y + height;
     const uint32_t revision = mesh->Revision();
     for (Ring& ring : rings) {
         const Vec3 wheel = ring.wheel->Position();
-        Extend(ring, {wheel.x, car->GetNode().Position().y + height, wheel.z}, color);
+        Extend(ring, {wheel.x, y, wheel.z}, color);
     }
     if (mesh->Revision() != revision) {
         KeepVisibleSegments();

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "car/Car.h"
@@ -30,6 +32,22 @@ protected:
 
     /// Every car in the scene, wherever it is.
     static std::vector<Ref<Car>> Cars() { return Scene::FindAll<Car>(Search::All); }
+
+    /// The sum of the squared steps in brightness between neighbouring pixels, which a blurred or stepped edge lowers.
+    static double Steepness(const Picture& picture) {
+        const auto brightness = [&](int x, int y) {
+            const ColorBytes pixel = picture.At(x, y);
+            return (pixel.r + pixel.g + pixel.b) / 3.0;
+        };
+        double sum = 0;
+        for (int y = 0; y + 1 < picture.height; ++y) {
+            for (int x = 0; x + 1 < picture.width; ++x) {
+                sum += std::pow(brightness(x + 1, y) - brightness(x, y), 2) +
+                       std::pow(brightness(x, y + 1) - brightness(x, y), 2);
+            }
+        }
+        return sum;
+    }
 
     Ref<CarView3D> view;
 };
@@ -73,9 +91,10 @@ TEST_F(Preview, DrawsWithTheQualitysSamplesUnlessTheDeviceCannotAffordThemOrForA
 // The shadow map covers the car and the floor round it, rather than everything that the camera sees, so that its
 // texels are finer than the pixels of the picture and its edges show no steps.
 TEST_F(Preview, TheShadowMapIsFinerThanThePictureAroundTheCar) {
+    const Window window{{.kind = Window::Kind::Offscreen}};
     view->Assign("ACE");
     RunSeconds(1.5f);
-    const Camera& camera = *view->cam;
+    Camera& camera = *view->cam;
     ASSERT_TRUE(camera.shadowArea);
 
     const Bounds body = view->car->CarBody->Get<MeshRenderer>()->WorldBounds();
@@ -87,6 +106,21 @@ TEST_F(Preview, TheShadowMapIsFinerThanThePictureAroundTheCar) {
         glm::distance(camera.ViewportToWorld({0, 0.5f, distance}), camera.ViewportToWorld({1, 0.5f, distance}));
     const float texelMetres = 2 * camera.shadowArea->radius / static_cast<float>(camera.shadowResolution);
     EXPECT_LT(texelMetres, pictureMetres / camera.PixelSize().x);
+
+    // As drawn, with only the car's shadow on the floor to be seen: its edges are far steeper than they are when the
+    // map covers all that the camera sees.
+    for (const Ref<MeshRenderer>& part : view->car->GetNode().GetAllInChildren<MeshRenderer>(Search::All)) {
+        if (part->castShadows == CastShadows::On) {
+            part->castShadows = CastShadows::Only;
+        } else {
+            part->SetEnabled(false);
+        }
+    }
+    camera.RenderNow();
+    const double fitted = Steepness(view->Target()->Pixels());
+    camera.shadowArea.reset();
+    camera.RenderNow();
+    EXPECT_GT(fitted, 1.5 * Steepness(view->Target()->Pixels()));
 }
 
 TEST_F(Preview, ANewerRequestSupersedesAnOlderOneBeforeItLoads) {

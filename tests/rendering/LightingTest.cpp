@@ -245,4 +245,30 @@ TEST_F(Lights, AFlareSpreadsFromTheLampThroughTheMiddleOfTheViewAndOnlyWhatIsInF
     }
 }
 
+// The glare draws over everything, so what stands in front must hide it: here a car seen from behind either gate,
+// through its arch and behind its bar. A car at speed is behind the bar for a few frames, and the glare goes as soon.
+TEST_F(Lights, AGateHidesTheGlareOfACarsTailLightsBehindItsBarButNotThroughItsArch) {
+    lighting->SetAlternative(night);
+    const Ref<Node> props = Spawn("use: race/props");
+    const Ref<Node> car = Spawn("{use: templates/Car/TRUE86, Car: {enabled: false}, Body: {enabled: false}}");
+    const Ref<SpriteRenderer> glare = car->Find("Visuals/HeadLights/TailLights/Flare")->Get<SpriteRenderer>();
+    Node& eye = night->MainCamera->GetNode();
+    eye.SetPosition({0, 10, -3});
+
+    struct Case {
+        std::string_view gate, other;
+        float carZ;
+        bool shows;
+    };
+    for (const auto [gate, other, carZ, shows] : {Case{"Start", "End", 6, true}, Case{"Start", "End", 20, false},
+                                                  Case{"End", "Start", 6, true}, Case{"End", "Start", 20, false}}) {
+        props->Find(gate)->SetPosition({});
+        props->Find(other)->SetPosition({0, 0, -500});
+        car->SetPosition({0, 0, carZ});
+        eye.SetRotation(RotationFacing(car->Position() - eye.Position()));
+        RunSeconds(0.25f);
+        EXPECT_EQ(glare->IsEnabled(), shows) << gate << " " << carZ;
+    }
+}
+
 }  // namespace vt

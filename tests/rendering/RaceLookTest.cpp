@@ -67,8 +67,12 @@ TEST_F(RaceLook, ATrailLiesBehindMovingWheelsInTheColourOfTheBoostAndReusesItsPo
     const Mesh& mesh = *Scene::Find("BetterTrail_Trail")->Get<MeshRenderer>()->mesh;
     EXPECT_EQ(mesh.Revision(), 1) << "a car that stands still writes nothing";
 
+    // The car bobs above the road as it goes, and the ribbons keep to the road.
+    const float height = trail.GetNode().Position().y - car->Position().y;
+    const Ref<Node> road = car->Get<Car>()->AntiStutter;
     for (int metres = 1; metres <= 25; ++metres) {
-        car->SetPosition({0, 0, metres});
+        car->SetPosition({0, 0.3f * static_cast<float>(metres % 3), metres});
+        road->SetPosition({0, 0, metres});
         RunFrames();
     }
 
@@ -79,6 +83,7 @@ TEST_F(RaceLook, ATrailLiesBehindMovingWheelsInTheColourOfTheBoostAndReusesItsPo
             ++shown;
             EXPECT_EQ(mesh.Data().colors[i].ToBytes(), trail.BoostedColor.ToBytes());
             EXPECT_GT(mesh.Data().positions[i].z, 12);
+            EXPECT_FLOAT_EQ(mesh.Data().positions[i].y, height);
         }
     }
     EXPECT_EQ(shown, 4 * 8 * 2);

@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 
 #include "desktop/phone/SimulatedPhone.h"
 #include "online/CloudKit.h"
@@ -18,6 +19,7 @@
 #include "platform/render/texture/RenderTexture.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "rendering/DynamicTargetFPS.h"
+#include "rendering/lighting/ShadowDistanceEnabler.h"
 #include "tests/support/GameTest.h"
 
 namespace vt {
@@ -72,17 +74,30 @@ TEST_F(SceneHelpers, NodesFaceFollowAndSpin) {
     EXPECT_NEAR(Angle(fanAtFirst, mill->Find("Fan")->LocalRotation()), 90, 0.01f);
 }
 
+// With an offset of 40, a mover runs out to 50 metres, the diagonal, not to 70, the sum. The boats on the water run out
+// to the diagonal of their own offset, which lies well short of the sum.
 TEST_F(SceneHelpers, MovingSceneryRunsOnlyWithinTheDiagonalOfShadowDistanceAndOffset) {
-    Graphics::GetQuality().shadowDistance = 30;
-    const Ref<Node> boats = Spawn(R"(
-        ShadowDistanceEnabler: {ShadowDistanceOffset: 40}
-        children:
-          - {name: Near, position: [10, 0, 49.9], LoopMovement: {}}
-          - {name: Far, position: [10, 0, 50], LoopMovement: {}}
-    )");
-    RunFrames();
-    EXPECT_TRUE(boats->Find("Near")->IsActive());
-    EXPECT_FALSE(boats->Find("Far")->IsActive());
+    constexpr float kShadowMetres = 30;
+    Graphics::GetQuality().shadowDistance = kShadowMetres;
+    constexpr std::string_view kMover =
+        "{ShadowDistanceEnabler: {ShadowDistanceOffset: 40}, children: [{name: Boat, LoopMovement: {}}]}";
+    struct Case {
+        std::string_view scenery;
+        float beyondReach;  ///< metres
+        bool runs;
+    };
+    for (const auto [scenery, beyondReach, runs] :
+         {Case{kMover, -0.1f, true}, Case{kMover, 0, false}, Case{"use: templates/Scenery/Sailboat", -1, true},
+          Case{"use: templates/Scenery/Sailboat", 1, false}, Case{"use: templates/Scenery/Barge", -1, true},
+          Case{"use: templates/Scenery/Barge", 1, false}}) {
+        const Ref<Node> root = Spawn(scenery);
+        const Ref<Node> boat = root->Find("Boat");
+        const float reach = std::hypot(kShadowMetres, root->Get<ShadowDistanceEnabler>()->ShadowDistanceOffset);
+        root->SetPosition(camera->GetNode().Position() + kForward * (reach + beyondReach) - boat->LocalPosition());
+        RunFrames();
+        EXPECT_EQ(boat->IsActive(), runs) << scenery << " " << beyondReach;
+        Destroy(root);
+    }
 }
 
 TEST_F(SceneHelpers, APropComesLooseWhenAnythingButTheGroundTouchesIt) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 #include <set>
 
@@ -8,6 +9,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/math/Vector.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/material/Material.h"
 #include "platform/render/scene/Camera.h"
 #include "platform/render/scene/Renderer.h"
@@ -18,6 +20,7 @@
 #include "race/track/scenery/LoopMovement.h"
 #include "rendering/SkyboxSetter.h"
 #include "rendering/TrackLighting.h"
+#include "rendering/lighting/ShadowDistanceEnabler.h"
 #include "rendering/scenery/Movers.h"
 #include "tests/support/Near.h"
 #include "tests/support/RaceTest.h"
@@ -108,23 +111,26 @@ TEST_F(ZoneScenery, SailsTheBoatsRoundTheirOwnCourses) {
     for (const Ref<LoopMovement>& boat : boats) {
         starts.push_back(boat->GetNode().Position());
     }
-    // A course is about 120 metres, sailed round once in 28 seconds; a boat far out in the fog waits for the car.
+    // A course is about 120 metres, sailed round once in 28 seconds; a boat far out in the fog, beyond the diagonal of
+    // the shadows' reach and its offset, waits for the car.
     RunSeconds(2);
     const Vec3 camera = Game::MainCamera()->GetNode().Position();
     size_t sailing = 0;
     for (size_t i = 0; i < boats.size(); ++i) {
         const Node& boat = boats[i]->GetNode();
-        const bool near = glm::distance(boat.Position(), camera) < 280;
+        const float offset = boat.Parent()->Get<ShadowDistanceEnabler>()->ShadowDistanceOffset;
+        const float distance = glm::distance(boat.Position(), camera);
+        EXPECT_EQ(boat.IsActive(), distance < std::hypot(Graphics::GetQuality().shadowDistance, offset)) << distance;
         if (boat.IsActive()) {
             ++sailing;
             EXPECT_NEAR(glm::distance(boat.Position(), starts[i]), 8.5f, 1.5f);
             EXPECT_LT(glm::distance(boat.Position(), boat.Parent()->Position()), 30);
         } else {
-            EXPECT_FALSE(near) << "a boat within sight stands still";
             EXPECT_EQ(boat.Position(), starts[i]);
         }
     }
     EXPECT_GE(sailing, 1u);
+    EXPECT_LT(sailing, boats.size()) << "some sail far out";
 }
 
 TEST_F(ZoneScenery, KeepsTheBackdropAlongsideTheCar) {
