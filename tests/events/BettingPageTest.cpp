@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "car/model/CardView.h"
 #include "events/MilestoneConfig.h"
 #include "events/MilestoneItem.h"
 #include "events/MilestoneItemGroup.h"
@@ -749,6 +750,39 @@ TEST(StakeBoard, EachLeadingRankHasItsBackgroundAndEveryOtherRankTheLast) {
         EXPECT_EQ(RankBackgroundIndex(4, ranking), expected) << ranking;
     }
     EXPECT_EQ(RankBackgroundIndex(0, 1), std::nullopt);
+}
+
+// The car pictures face each other across the middle in every state that shows the cars, the enlarged winner's too: the
+// side's x scale turns the nose of the picture's car towards the other side.
+TEST_F(BettingPage, TheTwoCarsFaceEachOtherAcrossTheMiddle) {
+    ASSERT_TRUE(page);
+    // An unknown race, so that opening its replay loads no scene.
+    Sent sent{.id = "face", .league = 250, .endsUnix = InTenMinutes()};
+    const auto send = [&] {
+        PopupSpeedStake::SpeedStakeMessageHandler(StakesReply(sent));
+        RunSeconds(1);
+    };
+    const auto expectFacing = [&](const std::string& state) {
+        const Ref<StakeItem> card = CardOf("face");
+        ASSERT_TRUE(card) << state;
+        ASSERT_TRUE(card->Left.Car->GetNode().IsActiveInTree() && card->Right.Car->GetNode().IsActiveInTree()) << state;
+        EXPECT_GT(card->Left.Car->Icon->GetNode().LocalScale().x * kCardNose, 0)
+            << state << ": the left car points right";
+        EXPECT_LT(card->Right.Car->Icon->GetNode().LocalScale().x * kCardNose, 0)
+            << state << ": the right car points left";
+    };
+    send();
+    expectFacing("open");
+    CardOf("face")->OnLeftButton();
+    expectFacing("backed");
+    AdvanceClock(11 * 60);
+    sent.result = 1;
+    send();
+    expectFacing("won");
+    CardOf("face")->OnWatchReplay();
+    RunSeconds(1);
+    expectFacing("won and watched");
+    EXPECT_GT(std::abs(CardOf("face")->Left.Car->Icon->GetNode().LocalScale().x), 1) << "the winner stands out";
 }
 
 }  // namespace vt
