@@ -785,4 +785,64 @@ TEST_F(BettingPage, TheTwoCarsFaceEachOtherAcrossTheMiddle) {
     EXPECT_GT(std::abs(CardOf("face")->Left.Car->Icon->GetNode().LocalScale().x), 1) << "the winner stands out";
 }
 
+// The mark of a won or lost call hides nothing of the card: not the backed car's name and level, not a count, a
+// button or the payout over the other half.
+TEST_F(BettingPage, TheWinAndLoseMarksCoverNothingThatTheCardShows) {
+    ASSERT_TRUE(page);
+    Sent left{.id = "l", .tier = 0, .league = 250, .endsUnix = InTenMinutes()};
+    Sent right{.id = "r", .tier = 1, .league = 250, .endsUnix = InTenMinutes()};
+    const auto send = [&] {
+        PopupSpeedStake::SpeedStakeMessageHandler(StakesReply(left));
+        PopupSpeedStake::SpeedStakeMessageHandler(StakesReply(right));
+        RunSeconds(1);
+    };
+    send();
+    CardOf("l")->OnLeftButton();
+    CardOf("r")->OnRightButton();
+    AdvanceClock(11 * 60);
+    // The left racer wins both: the left call is right and the right one wrong.
+    left.result = 1;
+    right.result = 1;
+    send();
+
+    const auto shown = [](const StakeItem& card) {
+        std::vector<std::pair<std::string, const Node*>> parts;
+        for (const auto& [name, side] : {std::pair{"left", &card.Left}, std::pair{"right", &card.Right}}) {
+            const std::string of = std::string(" of the ") + name;
+            parts.insert(parts.end(), {{"name" + of, &side->Car->NameText->GetNode()},
+                                       {"level" + of, &side->Car->LevelText->GetNode()},
+                                       {"car" + of, &side->Car->Icon->GetNode()},
+                                       {"plate" + of, side->PlateParent.Get()},
+                                       {"chips" + of, &side->ChipCounter->GetNode()},
+                                       {"base reward" + of, &side->BaseReward->GetNode()},
+                                       {"own chips" + of, &side->Multiplier->GetNode()},
+                                       {"winnings" + of, &side->Reward->GetNode()},
+                                       {"buttons" + of, &side->ButtonBG->GetNode()},
+                                       {"your bet" + of, side->YourBet.Get()}});
+        }
+        parts.emplace_back("payout", &card.EndReward->GetNode());
+        return parts;
+    };
+    const auto expectClear = [&](const std::string& state) {
+        for (const auto& [id, side, won] : {std::tuple{"l", &StakeItem::Left, true}, {"r", &StakeItem::Right, false}}) {
+            const Ref<StakeItem> card = CardOf(id);
+            ASSERT_TRUE(card) << id;
+            const Node& mark = won ? *((*card).*side).WinGroup : *((*card).*side).LoseGroup;
+            ASSERT_TRUE(mark.IsActiveInTree()) << id << " " << state;
+            const Box2 markBox = mark.Get<Rect>()->BoxIn(card->GetNode());
+            for (const auto& [part, node] : shown(*card)) {
+                if (node->IsActiveInTree()) {
+                    EXPECT_FALSE(markBox.Overlaps(node->Get<Rect>()->BoxIn(card->GetNode())))
+                        << id << " " << state << ": the mark covers the " << part;
+                }
+            }
+        }
+    };
+    expectClear("decided");
+    CardOf("l")->OnWatchReplay();
+    CardOf("r")->OnWatchReplay();
+    RunSeconds(1);
+    expectClear("watched");
+}
+
 }  // namespace vt
