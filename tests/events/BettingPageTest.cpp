@@ -14,8 +14,10 @@
 #include "events/StakeRecord.h"
 #include "events/betting/PopupSpeedStake.h"
 #include "events/betting/PopupStakeLeaderboard.h"
+#include "events/betting/PopupStakeReward.h"
 #include "events/betting/StakeItem.h"
 #include "framework/localization/Localization.h"
+#include "framework/popups/rows/RewardsItem.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/utilities/CountdownUI.h"
 #include "framework/utilities/LHelp.h"
@@ -25,6 +27,7 @@
 #include "game/loading/LoadingUI.h"
 #include "game/profile/GamePlayer.h"
 #include "game/profile/RaceCollection.h"
+#include "lobby/NamePlate.h"
 #include "localserver/game/Wire.h"
 #include "online/network/MVNetwork.h"
 #include "platform/core/date/WallClock.h"
@@ -843,6 +846,30 @@ TEST_F(BettingPage, TheWinAndLoseMarksCoverNothingThatTheCardShows) {
     CardOf("r")->OnWatchReplay();
     RunSeconds(1);
     expectClear("watched");
+}
+
+// The stars at the ends of the board's prize frame stay inside its tile, off the tile beside it.
+TEST_F(BettingPage, ThePrizeFramesStarsStayInsideTheirTile) {
+    ASSERT_TRUE(page);
+    PopupStakeReward::Open();
+    RunSeconds(1);
+    const Ref<PopupStakeReward> prizes = Singleton<PopupStakeReward>::Instance();
+    ASSERT_TRUE(prizes);
+    int framed = 0;
+    for (const Ref<RewardsItem>& row : prizes->Rows) {
+        for (const Ref<UniAmountUI>& tile : row->mItems) {
+            Node& space = tile->GetNode();
+            const Box2 area = space.Get<Rect>()->BoxIn(space);
+            for (const Ref<NamePlate>& plate : space.GetAllInChildren<NamePlate>()) {
+                framed += plate->IsFrame ? 1 : 0;
+                for (const Ref<Rect>& star : plate->IsFrame ? plate->Scalings : std::vector<Ref<Rect>>{}) {
+                    const Box2 drawn = star->BoxIn(space);
+                    EXPECT_EQ(area.Intersection(drawn), drawn) << star->GetNode().Name() << " of a prize frame";
+                }
+            }
+        }
+    }
+    EXPECT_GT(framed, 0) << "the board pays a frame";
 }
 
 }  // namespace vt
