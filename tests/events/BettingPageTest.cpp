@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "car/model/CardView.h"
 #include "events/MilestoneConfig.h"
 #include "events/MilestoneItem.h"
 #include "events/MilestoneItemGroup.h"
@@ -13,8 +14,10 @@
 #include "events/StakeRecord.h"
 #include "events/betting/PopupSpeedStake.h"
 #include "events/betting/PopupStakeLeaderboard.h"
+#include "events/betting/PopupStakeReward.h"
 #include "events/betting/StakeItem.h"
 #include "framework/localization/Localization.h"
+#include "framework/popups/rows/RewardsItem.h"
 #include "framework/settings/GameSettings.h"
 #include "framework/utilities/ClaimedTypes.h"
 #include "framework/utilities/CountdownUI.h"
@@ -805,6 +808,123 @@ TEST(StakeBoard, EachLeadingRankHasItsBackgroundAndEveryOtherRankTheLast) {
         EXPECT_EQ(RankBackgroundIndex(4, ranking), expected) << ranking;
     }
     EXPECT_EQ(RankBackgroundIndex(0, 1), std::nullopt);
+}
+
+// The car pictures face each other across the middle in every state that shows the cars, the enlarged winner's too: the
+// side's x scale turns the nose of the picture's car towards the other side.
+TEST_F(BettingPage, TheTwoCarsFaceEachOtherAcrossTheMiddle) {
+    ASSERT_TRUE(page);
+    // An unknown race, so that opening its replay loads no scene.
+    Sent sent{.id = "face", .league = 250, .endsUnix = InTenMinutes()};
+    const auto send = [&] {
+        PopupSpeedStake::SpeedStakeMessageHandler(StakesReply(sent));
+        RunSeconds(1);
+    };
+    const auto expectFacing = [&](const std::string& state) {
+        const Ref<StakeItem> card = CardOf("face");
+        ASSERT_TRUE(card) << state;
+        ASSERT_TRUE(card->Left.Car->GetNode().IsActiveInTree() && card->Right.Car->GetNode().IsActiveInTree()) << state;
+        EXPECT_GT(card->Left.Car->Icon->GetNode().LocalScale().x * kCardNose, 0)
+            << state << ": the left car points right";
+        EXPECT_LT(card->Right.Car->Icon->GetNode().LocalScale().x * kCardNose, 0)
+            << state << ": the right car points left";
+    };
+    send();
+    expectFacing("open");
+    CardOf("face")->OnLeftButton();
+    expectFacing("backed");
+    AdvanceClock(11 * 60);
+    sent.result = 1;
+    send();
+    expectFacing("won");
+    CardOf("face")->OnWatchReplay();
+    RunSeconds(1);
+    expectFacing("won and watched");
+    EXPECT_GT(std::abs(CardOf("face")->Left.Car->Icon->GetNode().LocalScale().x), 1) << "the winner stands out";
+}
+
+// The mark of a won or lost call hides nothing of the card: not the backed car's name and level, not a count, a
+// button or the payout over the other half.
+TEST_F(BettingPage, TheWinAndLoseMarksCoverNothingThatTheCardShows) {
+    ASSERT_TRUE(page);
+    Sent left{.id = "l", .tier = 0, .league = 250, .endsUnix = InTenMinutes()};
+    Sent right{.id = "r", .tier = 1, .league = 250, .endsUnix = InTenMinutes()};
+    const auto send = [&] {
+        PopupSpeedStake::SpeedStakeMessageHandler(StakesReply(left));
+        PopupSpeedStake::SpeedStakeMessageHandler(StakesReply(right));
+        RunSeconds(1);
+    };
+    send();
+    CardOf("l")->OnLeftButton();
+    CardOf("r")->OnRightButton();
+    AdvanceClock(11 * 60);
+    // The left racer wins both: the left call is right and the right one wrong.
+    left.result = 1;
+    right.result = 1;
+    send();
+
+    const auto shown = [](const StakeItem& card) {
+        std::vector<std::pair<std::string, const Node*>> parts;
+        for (const auto& [name, side] : {std::pair{"left", &card.Left}, std::pair{"right", &card.Right}}) {
+            const std::string of = std::string(" of the ") + name;
+            parts.insert(parts.end(), {{"name" + of, &side->Car->NameText->GetNode()},
+                                       {"level" + of, &side->Car->LevelText->GetNode()},
+                                       {"car" + of, &side->Car->Icon->GetNode()},
+                                       {"plate" + of, side->PlateParent.Get()},
+                                       {"chips" + of, &side->ChipCounter->GetNode()},
+                                       {"base reward" + of, &side->BaseReward->GetNode()},
+                                       {"own chips" + of, &side->Multiplier->GetNode()},
+                                       {"winnings" + of, &side->Reward->GetNode()},
+                                       {"buttons" + of, &side->ButtonBG->GetNode()},
+                                       {"your bet" + of, side->YourBet.Get()}});
+        }
+        parts.emplace_back("payout", &card.EndReward->GetNode());
+        return parts;
+    };
+    const auto expectClear = [&](const std::string& state) {
+        for (const auto& [id, side, won] : {std::tuple{"l", &StakeItem::Left, true}, {"r", &StakeItem::Right, false}}) {
+            const Ref<StakeItem> card = CardOf(id);
+            ASSERT_TRUE(card) << id;
+            const Node& mark = won ? *((*card).*side).WinGroup : *((*card).*side).LoseGroup;
+            ASSERT_TRUE(mark.IsActiveInTree()) << id << " " << state;
+            const Box2 markBox = mark.Get<Rect>()->BoxIn(card->GetNode());
+            for (const auto& [part, node] : shown(*card)) {
+                if (node->IsActiveInTree()) {
+                    EXPECT_FALSE(markBox.Overlaps(node->Get<Rect>()->BoxIn(card->GetNode())))
+                        << id << " " << state << ": the mark covers the " << part;
+                }
+            }
+        }
+    };
+    expectClear("decided");
+    CardOf("l")->OnWatchReplay();
+    CardOf("r")->OnWatchReplay();
+    RunSeconds(1);
+    expectClear("watched");
+}
+
+// The stars at the ends of the board's prize frame stay inside its tile, off the tile beside it.
+TEST_F(BettingPage, ThePrizeFramesStarsStayInsideTheirTile) {
+    ASSERT_TRUE(page);
+    PopupStakeReward::Open();
+    RunSeconds(1);
+    const Ref<PopupStakeReward> prizes = Singleton<PopupStakeReward>::Instance();
+    ASSERT_TRUE(prizes);
+    int framed = 0;
+    for (const Ref<RewardsItem>& row : prizes->Rows) {
+        for (const Ref<UniAmountUI>& tile : row->mItems) {
+            Node& space = tile->GetNode();
+            const Box2 area = space.Get<Rect>()->BoxIn(space);
+            for (const Ref<NamePlate>& plate : space.GetAllInChildren<NamePlate>()) {
+                framed += plate->IsFrame ? 1 : 0;
+                for (const Ref<Rect>& star : plate->IsFrame ? plate->Scalings : std::vector<Ref<Rect>>{}) {
+                    const Box2 drawn = star->BoxIn(space);
+                    EXPECT_EQ(area.Intersection(drawn), drawn) << star->GetNode().Name() << " of a prize frame";
+                }
+            }
+        }
+    }
+    EXPECT_GT(framed, 0) << "the board pays a frame";
 }
 
 }  // namespace vt

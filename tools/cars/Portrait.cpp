@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "car/model/CarSurface.h"
+#include "car/model/CardView.h"
 #include "car/model/Coachwork.h"
 #include "platform/core/math/Scalar.h"
 
@@ -16,8 +17,7 @@ constexpr int kSamplesAcross = 2;
 constexpr Vec2 kCanvas{kWidth * kSamplesAcross, kHeight* kSamplesAcross};
 constexpr Vec2 kFilledShare{0.88f, 0.84f};
 
-constexpr Vec3 kEye{8.2f, 4.1f, 8.6f};
-const Vec3 kAhead = glm::normalize(Vec3(0, 0.6f, 0) - kEye);
+const Vec3 kAhead = glm::normalize(kCardLookAt - kCardEye);
 const Vec3 kAcross = glm::normalize(glm::cross(kUp, kAhead));
 const Vec3 kAbove = glm::cross(kAhead, kAcross);
 const Vec3 kTowardsSun = glm::normalize(Vec3(0.5f, 0.85f, 0.12f));
@@ -47,7 +47,7 @@ Portrait::Portrait(const CarLook& look)
 }
 
 Vec3 Portrait::Project(Vec3 point) const {
-    const Vec3 seen = point - kEye;
+    const Vec3 seen = point - kCardEye;
     const float nearness = 1 / glm::dot(seen, kAhead);
     return {origin + Vec2(glm::dot(seen, kAcross), -glm::dot(seen, kAbove)) * nearness * zoom, nearness};
 }

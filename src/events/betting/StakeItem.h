@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "car/model/CardView.h"
 #include "framework/component/MPBehaviourOf.h"
 #include "lobby/IPlateHolder.h"
 #include "online/messages/GameMessage.h"
@@ -102,11 +103,12 @@ public:
     Ref<Node> NextButton;
     Ref<Node> ReplayButton;
 
-    // The car pictures: the left one faces the right one, and a winner whose race was watched stands out.
-    Vec3 mLeftCarIconScale{-1.1f, 1.1f, 1.1f};
-    Vec3 mRightCarIconScale{1.1f, 1.1f, 1.1f};
-    Vec3 mLeftCarIconOriginalScale{-1, 1, 1};
-    Vec3 mRightCarIconOriginalScale{1, 1, 1};
+    // The car pictures face each other across the middle, and a winner whose race was watched stands out. Each side's
+    // x scale turns the nose of a card picture's car (kCardNose) towards the middle.
+    Vec3 mLeftCarIconScale{1.1f * kCardNose, 1.1f, 1.1f};
+    Vec3 mRightCarIconScale{-1.1f * kCardNose, 1.1f, 1.1f};
+    Vec3 mLeftCarIconOriginalScale{kCardNose, 1, 1};
+    Vec3 mRightCarIconOriginalScale{-kCardNose, 1, 1};
 
     void Assign(std::shared_ptr<StakeData> stake) override;
 
