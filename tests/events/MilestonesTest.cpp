@@ -1,5 +1,12 @@
+#include <algorithm>
+
 #include "events/MilestoneConfig.h"
+#include "events/MilestoneItem.h"
+#include "events/SpeedStakeEventConfig.h"
 #include "framework/settings/GameSettings.h"
+#include "platform/render/texture/Sprite.h"
+#include "platform/scene/content/Assets.h"
+#include "platform/ui/graphics/Image.h"
 #include "tests/support/GameTest.h"
 
 namespace vt {
@@ -32,6 +39,32 @@ TEST_F(Milestones, StepsOfOneRequirementShareTheirMark) {
     player->CollectedMilestones = {40};
     EXPECT_TRUE(first.IsCollected() && second.IsCollected());
     EXPECT_FALSE(second.IsCollected(EMilestoneType::SpeedStake));
+}
+
+// A medal step's row shows by its background which kind of step it is.
+TEST_F(Milestones, EachKindOfMedalStepHasABackgroundOfItsOwn) {
+    const SpeedStakeEventConfig& event = *Game::settings().SpeedStakeEvent;
+    const auto firstOf = [](const SpeedStakeEventConfig::Steps& steps, EMilestoneBGType kind) {
+        const auto found = std::ranges::find_if(steps, [&](const auto& step) { return step->BgType == kind; });
+        return found == steps.end() ? nullptr : *found;
+    };
+    MilestoneItem& row =
+        *Spawn("{name: Row, use: screens/events/betting/medal_milestone, MilestoneItem: {Template: false}}")
+             ->Get<MilestoneItem>();
+
+    struct Case {
+        std::shared_ptr<MilestoneStep> step;
+        const char* sprite;
+    };
+    for (const auto& [step, sprite] : {
+             Case{firstOf(event.Milestones, EMilestoneBGType::Normal), "stakes/step_normal"},
+             Case{firstOf(event.Milestones, EMilestoneBGType::Special), "stakes/step_special"},
+             Case{firstOf(event.LoopMilestones, EMilestoneBGType::Loop), "stakes/step_loop"},
+         }) {
+        ASSERT_TRUE(step) << sprite;
+        row.Assign(step);
+        EXPECT_EQ(row.BG->GetSprite(), Assets::Load<Sprite>(sprite)) << sprite;
+    }
 }
 
 }  // namespace

@@ -65,14 +65,10 @@ TEST_F(RacerPassScreens, WonTokensFlyIntoTheSlotsThatTheyFillWhileTheButtonWaits
 }
 
 // The glow frames the side whose reward can be claimed, and a sponsor reward that waits for the sponsor pass shakes
-// now and then to say so.
+// now and then to say so. Each case opens the pass afresh, so that its rows set out at rest.
 TEST_F(RacerPassScreens, AReachedStepLightsTheSideThatCanBeClaimedAndNudgesTheSponsorsWithoutThePass) {
     player->TrophyHuntTokens = 12;
     EnterLobby();
-    ShowPopup<PopupTrophyHunt>(player);
-    RunSeconds(1);
-    const std::vector<Ref<TrophyHuntItem>>& rows = Singleton<PopupTrophyHunt>::Instance()->items;
-    ASSERT_GT(rows.size(), 3U);
 
     struct Case {
         const char* name;
@@ -89,6 +85,10 @@ TEST_F(RacerPassScreens, AReachedStepLightsTheSideThatCanBeClaimedAndNudgesTheSp
         player->TrophyHuntSingleWeek = hasPass ? player->TrophyHuntWeek : 0;
         player->UndergroundRewardsClaimed = freeClaimed;
         MPBehaviour::NotifyChange(player);
+        ShowPopup<PopupTrophyHunt>(player);
+        RunSeconds(1);
+        const std::vector<Ref<TrophyHuntItem>>& rows = Singleton<PopupTrophyHunt>::Instance()->items;
+        ASSERT_GT(rows.size(), 3U) << name;
 
         // The second step is reached by twelve tokens, the fourth is not.
         const Node& reached = rows[1]->GetNode();
@@ -106,6 +106,8 @@ TEST_F(RacerPassScreens, AReachedStepLightsTheSideThatCanBeClaimedAndNudgesTheSp
         EXPECT_FALSE(unreached.Find("Free/Glow")->IsActive()) << name;
         EXPECT_FALSE(unreached.Find("Sponsor/Glow")->IsActive()) << name;
         EXPECT_LT(unreachedTurned, 1) << name;
+        PopupSystem::HideAll();
+        RunSeconds(1);
     }
 }
 

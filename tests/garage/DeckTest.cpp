@@ -144,8 +144,14 @@ TEST_F(DeckPage, ShowsSixtySixCarsAndHidesTheButtonsThatAreBothLocked) {
     const Ref<DeckUI> deck = Singleton<DeckUI>::Instance();
     ASSERT_TRUE(deck);
     EXPECT_EQ(deck->ownedCards.size() + deck->nonOwnedCards.size(), 66);
+    // Each tile of a car not owned shows the car and its rarity's stripes, as an owned one does.
     for (const Ref<NonOwnedCardItem>& tile : deck->nonOwnedCards) {
-        EXPECT_TRUE(tile->Icon->GetSprite()) << tile->AssignedTo()->Name();
+        const CarConfig& car = *tile->AssignedTo();
+        EXPECT_TRUE(tile->Icon->GetSprite()) << car.Name();
+        ASSERT_TRUE(tile->Decoration) << car.Name();
+        EXPECT_NE(tile->Decoration, tile->Frame) << car.Name();
+        EXPECT_TRUE(tile->Decoration->GetNode().IsActive()) << car.Name();
+        EXPECT_EQ(tile->Decoration->GetSprite(), Game::rarityDecorations->Get(EnumName(car.BaseRank))) << car.Name();
     }
     EXPECT_TRUE(deck->FuseLock->IsActive());
     EXPECT_FALSE(deck->SpecialSection->IsActive());

@@ -1,11 +1,18 @@
+#include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
 #include "events/CarDataRecord.h"
 #include "events/MilestoneConfig.h"
+#include "events/PopupVeloRankStage.h"
+#include "events/SpeedHunterData.h"
 #include "events/VeloRankRecordItem.h"
 #include "events/VeloRankState.h"
+#include "events/rooms/SpeedHunterItem.h"
+#include "framework/localization/Localization.h"
 #include "framework/popups/rows/RewardsItem.h"
 #include "framework/utilities/SpriteSet.h"
 #include "game/amounts/UniAmountUI.h"
@@ -18,8 +25,13 @@
 #include "garage/tiles/CardLabels.h"
 #include "lobby/NamePlate.h"
 #include "lobby/toolkit/TimeIconController.h"
+#include "platform/render/Screen.h"
 #include "platform/render/texture/Sprite.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/content/Content.h"
+#include "platform/scene/content/TreeBuilder.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
 #include "tests/support/RewardsTest.h"
@@ -30,6 +42,75 @@ namespace {
 
 using enum UniAmount::Type;
 using AmountViews = RewardsTest;
+
+constexpr float kSmallestTextSize = 18;  // the theme's
+
+/// The reward tiles that content builds, each file built on its own in the page of the scene.
+class RewardTilesOfContent : public RewardsTest {
+protected:
+    /// A popup is built in a popup layer of its own.
+    Ref<Node> Build(const std::string& key) {
+        const bool isPopup = Content::PathOf(key).stem().string().starts_with("Popup");
+        const Ref<Node> built =
+            Spawn(isPopup ? "{name: Layer, use: screens/popups/layer, children: [{name: Built, use: " + key + "}]}"
+                          : "{name: Built, use: " + key + "}");
+        built->SetParent(NodeAt("Page"));
+        // The popup layer puts its popups away as it starts, and then fades itself out.
+        RunSeconds(1);
+        return isPopup ? built->Find("Built") : built;
+    }
+
+    static void Unbuild(const Ref<Node>& built) {
+        DestroyNow(built->Parent()->Name() == "Layer" ? built->Parent() : built);
+    }
+
+    /// Switches on a tile and what holds it, as a list does for the rows that it shows and a popup for its canvas and
+    /// its layer's.
+    static void ShowAt(Node& node) {
+        const Ref<Node> page = NodeAt("Page");
+        for (Node* shown = &node; shown != page.Get(); shown = shown->Parent().Get()) {
+            shown->SetActive(true);
+            if (const Ref<Canvas> canvas = shown->Get<Canvas>()) {
+                canvas->SetEnabled(true);
+            }
+        }
+    }
+
+    /// Moves what was built so that the tile stands in the middle of the screen, where a plate shows its name.
+    static void BringIntoSight(const Node& tile, Node& built) {
+        const Vec2 offset = Screen::Size() * 0.5f - tile.Get<Rect>()->ScreenBox().Center();
+        const float pixelsPerUnit = built.Parent()->Scale().y;
+        built.SetLocalPosition(built.LocalPosition() + Vec3(offset / pixelsPerUnit, 0));
+    }
+};
+
+/// The size at which a label is drawn when its screen is at rest: the size that the layout has given it, times the
+/// scales of the nodes that hold it as the file sets them, whatever an animation is doing to them now. A node that
+/// the file does not hold, such as a plate spawned into a tile, keeps its own scale.
+float DrawnSize(Text& label, const Node& built, Node& asLoaded) {
+    const std::string root = built.Path() + "/";
+    float scale = 1;
+    for (const Node* node = &label.GetNode(); node != &built; node = node->Parent().Get()) {
+        const Ref<Node> loaded = asLoaded.Find(node->Path().substr(root.size()));
+        scale *= (loaded ? loaded.Get() : node)->LocalScale().y;
+    }
+    return label.Typeset().size * scale * asLoaded.LocalScale().y;
+}
+
+/// The files of content that hold a reward tile.
+std::vector<std::string> FilesWithRewardTiles() {
+    std::vector<std::string> files;
+    for (const char* folder : {"screens/", "widgets/"}) {
+        for (const std::string& key : Content::Keys(folder)) {
+            const Ref<Node> tree = LoadTree(key, FieldReader::Scope::Fragment);
+            if (!tree->GetAllInChildren<UniAmountUI>(Search::All).empty()) {
+                files.push_back(key);
+            }
+            DestroyNow(tree);
+        }
+    }
+    return files;
+}
 
 TEST_F(AmountViews, EachKindHasItsCountAndBackground) {
     struct Case {
@@ -172,28 +253,152 @@ TEST_F(AmountViews, ARecordedCarShowsItsLevel) {
     EXPECT_NE(item->NameText->GetText(), "");
 }
 
-// The card of another player's car, as the rows of rooms, days and daily stars show it: its level and name apart, its
-// rarity's stripes over the frame, and its parts with an empty square for each free slot.
+// The card of another player's car, on its own and inside the rows of rooms and of the week's days: its level and name
+// apart, its rarity's stripes over the frame, and its parts with an empty square for each free slot.
 TEST_F(AmountViews, ARecordedCarShowsItsLevelStripesAndParts) {
-    const Ref<UniCardItem> card = Spawn("{name: Card, use: widgets/car_card}")->Get<UniCardItem>();
     const auto record = std::make_shared<CarDataRecord>();
     record->type = MetaGame::ECard::TRUE86;
     record->rank = MetaGame::Rank::Tier3;
     record->level = 7;
     record->parts = {{.DefID = "Turbo_T3_0A"}, {.DefID = "Tire_T1_0A"}};
 
-    card->Assign(record);
-    RunFrames(2);
-    EXPECT_EQ(card->LevelText->GetText(), "Lv. 7");
-    EXPECT_NE(card->NameText, card->LevelText);
-    EXPECT_EQ(card->NameText->GetText(), CardLabels::NameText(record->type));
-    EXPECT_NE(card->Decoration, card->Icon);
-    EXPECT_EQ(card->Decoration->GetSprite(), Game::rarityDecorations->Get("Tier3"));
+    struct Case {
+        const char* where;
+        std::function<Ref<UniCardItem>()> show;
+    };
+    for (const auto& [where, show] : {
+             Case{"alone",
+                  [&] {
+                      const Ref<UniCardItem> card = Spawn("{name: Card, use: widgets/car_card}")->Get<UniCardItem>();
+                      card->Assign(record);
+                      return card;
+                  }},
+             Case{"a room's seat",
+                  [&] {
+                      const Ref<SpeedHunterItem> seat =
+                          Spawn("{name: Seat, use: screens/events/rooms/room_row, SpeedHunterItem: {Template: false}}")
+                              ->Get<SpeedHunterItem>();
+                      auto member = std::make_shared<SpeedHunterRecord>();
+                      member->Place = 1;
+                      member->Car = {record};
+                      seat->Assign(member);
+                      return seat->Car;
+                  }},
+             Case{"a day's seat",
+                  [&] {
+                      const Ref<VeloRankStageRecordItem> seat =
+                          Spawn(
+                              "{name: Seat, use: screens/events/velorank_day_row, VeloRankStageRecordItem: {Template: "
+                              "false}}")
+                              ->Get<VeloRankStageRecordItem>();
+                      auto member = std::make_shared<VeloRankDayRecord>();
+                      member->Place = 1;
+                      member->Car = {record};
+                      seat->Assign(member);
+                      return seat->Car;
+                  }},
+         }) {
+        const Ref<UniCardItem> card = show();
+        RunFrames(2);
+        ASSERT_TRUE(card) << where;
+        EXPECT_TRUE(card->GetNode().IsActiveInTree()) << where;
+        EXPECT_EQ(card->LevelText->GetText(), "Lv. 7") << where;
+        EXPECT_NE(card->NameText, card->LevelText) << where;
+        EXPECT_EQ(card->NameText->GetText(), CardLabels::NameText(record->type)) << where;
+        EXPECT_NE(card->Decoration, card->Icon) << where;
+        EXPECT_EQ(card->Decoration->GetSprite(), Game::rarityDecorations->Get("Tier3")) << where;
 
-    ASSERT_TRUE(card->PartPreview);
-    EXPECT_EQ(card->PartPreview->GetNode().GetAllInChildren<PartItemSimple>().size(), 2);
-    const auto isShownEmpty = [](const Node* node) { return node->IsActive() && node->Name().starts_with("Empty"); };
-    EXPECT_EQ(std::ranges::count_if(card->PartPreview->GetNode().Children(), isShownEmpty), 2);
+        ASSERT_TRUE(card->PartPreview) << where;
+        Node& parts = card->PartPreview->GetNode();
+        EXPECT_EQ(parts.GetAllInChildren<PartItemSimple>().size(), 2) << where;
+        const auto isShownEmpty = [](const Node* node) {
+            return node->IsActive() && node->Name().starts_with("Empty");
+        };
+        EXPECT_EQ(std::ranges::count_if(parts.Children(), isShownEmpty), 2) << where;
+    }
+}
+
+// Every reward tile of content reads its count at the theme's smallest text size or larger, as drawn, even where it is
+// drawn small, as under a converted car of a summary.
+TEST_F(RewardTilesOfContent, ShowTheirCountsLegibly) {
+    // The most snippets that a converted car gives, in the smallest tiles of all.
+    const UniAmount largest = UniAmount::Currency(UniIDs::Snippet, 200);
+    size_t measured = 0;
+    for (const std::string& key : FilesWithRewardTiles()) {
+        // A file that needs arguments is measured in the files that give them.
+        if (key == "screens/shop/offers/deal_card" || key == "screens/shop/offers/shop_deal" ||
+            key == "screens/race/driving") {
+            continue;
+        }
+        const Ref<Node> built = Build(key);
+        const Ref<Node> asLoaded = LoadTree(key, FieldReader::Scope::Fragment);
+        const std::vector<Ref<UniAmountUI>> tiles = built->GetAllInChildren<UniAmountUI>(Search::All);
+        for (const Ref<UniAmountUI>& tile : tiles) {
+            ShowAt(tile->GetNode());
+            tile->Assign(largest);
+        }
+        RunFrames(2);
+        for (const Ref<UniAmountUI>& tile : tiles) {
+            if (tile->CountText && tile->CountGroup->IsActive()) {
+                EXPECT_GE(DrawnSize(*tile->CountText, *built, *asLoaded), kSmallestTextSize)
+                    << key << " " << tile->GetNode().Path();
+                ++measured;
+            }
+        }
+        DestroyNow(asLoaded);
+        Unbuild(built);
+    }
+    EXPECT_GT(measured, 100U);
+}
+
+// Each plate that content gives is shown, in the tile that gives it, with its name at the theme's smallest text size
+// or larger, as drawn: the plate pass's, the deals', the sponsor track's, and any of them in the summary of what was
+// won. (The betting board's prize is a frame, which has no name of its own.)
+TEST_F(RewardTilesOfContent, ShowThePlatesThatTheyGiveWithLegibleNames) {
+    const UniAmount passPlate{PLATE, "103_Limited", 1};
+    const UniAmount sponsorPlate{PLATE, "52_Sponsor", 1};
+    const std::vector<UniAmount> dealPlates{
+        {PLATE, "105_StartupSpecial", 1}, {PLATE, "108_Quantum", 1}, {PLATE, "109_Samurai", 1}};
+    struct Case {
+        std::string file, tile;
+        std::vector<UniAmount> plates;
+    };
+    std::vector<UniAmount> every{passPlate, sponsorPlate};
+    every.insert(every.end(), dealPlates.begin(), dealPlates.end());
+    for (const auto& [file, tile, plates] : {
+             Case{"screens/shop/offers/PopupCards", "Card/Body/List/Rows/Plate/Instant/Rewards", {passPlate}},
+             Case{"screens/shop/ShopPage", "List/Rows/Sections/StartupDeal/Rewards/Second", dealPlates},
+             Case{"screens/events/trophy_hunt_row", "Sponsor/Reward", {sponsorPlate}},
+             Case{"screens/popups/PopupRevealSummary", "Card/Body/Stage/Amounts/Rows/Amount/Reward", every},
+         }) {
+        const Ref<Node> built = Build(file);
+        const Ref<Node> asLoaded = LoadTree(file, FieldReader::Scope::Fragment);
+        const Ref<Node> found = built->Find(tile);
+        ASSERT_TRUE(found) << file << " " << tile;
+        Node& holder = *found;
+        ShowAt(holder);
+        for (const UniAmount& plate : plates) {
+            SCOPED_TRACE(file + " " + plate.id);
+            if (const Ref<UniAmountUIGroup> group = holder.Get<UniAmountUIGroup>()) {
+                group->Assign({plate});
+            } else {
+                holder.Get<UniAmountUI>()->Assign(plate);
+            }
+            RunSeconds(1);
+            const Ref<UniAmountUI> shown = holder.GetInChildren<UniAmountUI>();
+            ASSERT_TRUE(shown && shown->GetPlate({}));
+            BringIntoSight(shown->GetNode(), *built);
+            RunSeconds(1);
+            const Ref<Text> label = shown->GetPlate({})->GetNode().GetInChildren<Text>(Search::All);
+            ASSERT_TRUE(label);
+            Text& name = *label;
+            ASSERT_EQ(name.GetText(), Game::localization->Get("PLATE_" + plate.id));
+            EXPECT_FALSE(name.Overflows()) << name.GetText();
+            EXPECT_GE(DrawnSize(name, *built, *asLoaded), kSmallestTextSize);
+        }
+        DestroyNow(asLoaded);
+        Unbuild(built);
+    }
 }
 
 }  // namespace

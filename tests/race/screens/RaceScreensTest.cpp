@@ -23,6 +23,7 @@
 #include "platform/render/scene/Camera.h"
 #include "platform/render/texture/Sprite.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/content/Assets.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/graphics/Image.h"
@@ -339,6 +340,13 @@ TEST_F(RaceScreens, RecentResultsPutThePlayerAmongTheNineFastestOthers) {
     ASSERT_EQ(rows.size(), 10u);
     EXPECT_TRUE(rows[2]->AssignedTo()->isMe) << "before the run of the same time";
     EXPECT_EQ(rows[9]->AssignedTo()->Id, 10);
+    // The player's own row stands out by its background and its colour.
+    for (size_t row = 0; row < rows.size(); ++row) {
+        const Image& background = *rows[row]->BG;
+        const bool mine = row == 2;
+        EXPECT_EQ(background.GetSprite(), Assets::Load<Sprite>(mine ? "race/result_me" : "race/result_others")) << row;
+        EXPECT_EQ(background.GetColor() == rows[2]->BG->GetColor(), mine) << row;
+    }
 }
 
 TEST_F(RaceScreens, TheTutorialWaitsForATapAndIsDrivenAgainAfterALoss) {
