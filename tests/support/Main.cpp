@@ -1,14 +1,17 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "platform/core/log/Console.h"
 #include "platform/core/text/ParseNumber.h"
@@ -45,6 +48,29 @@ class LoggedErrorJudge : public testing::EmptyTestEventListener {
             EXPECT_TRUE(error.seen) << "No logged error contains: " << error.text;
         }
     }
+};
+
+/// A test leaves the environment as it found it, since later tests and the programs that they start inherit it.
+class EnvironmentJudge : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { before = Variables(); }
+
+    void OnTestEnd(const testing::TestInfo&) override {
+        const std::set<std::string> after = Variables();
+        std::vector<std::string> changed;
+        std::ranges::set_symmetric_difference(before, after, std::back_inserter(changed));
+        EXPECT_TRUE(changed.empty()) << "The test leaves the environment changed: "
+                                     << fmt::format("{}", fmt::join(changed, ", "));
+    }
+
+    static std::set<std::string> Variables() {
+        std::set<std::string> variables;
+        for (char** variable = environ; *variable != nullptr; ++variable) {
+            variables.emplace(*variable);
+        }
+        return variables;
+    }
+
+    std::set<std::string> before;
 };
 
 }  // namespace
@@ -174,6 +200,7 @@ int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     vt::Console::Redirect(vt::JudgeLine);
     testing::UnitTest::GetInstance()->listeners().Append(new vt::LoggedErrorJudge);
+    testing::UnitTest::GetInstance()->listeners().Append(new vt::EnvironmentJudge);
 
     std::optional<Shard> shard;
     try {
