@@ -321,6 +321,8 @@ TEST_F(Served, KeepsEachPlayersBestRunOfTheDayAndListsTheDayInParts) {
 TEST_F(Served, OutlivesNoise) {
     ASSERT_TRUE(Register());
     UdpSocket vandal(Endpoint::Loopback());
+    // What the server answers is read at once, so that the traffic settles without waiting for an answer to it.
+    vandal.StartReceiving([](ByteView, Endpoint) {});
     RandomGenerator random;
     for (int round = 0; round < 3000; ++round) {
         Bytes noise(random.Int(0, 60));

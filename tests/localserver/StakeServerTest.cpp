@@ -1,10 +1,14 @@
 #include <algorithm>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
 #include "events/StakeData.h"
 #include "events/StakeRecord.h"
 #include "localserver/computer/ComputerRuns.h"
+#include "platform/core/log/Console.h"
 #include "race/record/CarRecord.h"
 #include "race/record/CarRecordSave.h"
 #include "tests/support/OnlineTest.h"
@@ -75,7 +79,7 @@ TEST_F(Stakes, AreNotOpenedInATierWithoutAPlayableRacePairWhichTheServerSaysWith
     ASSERT_EQ(runs.stakes.size(), 3u);
     runs.stakes[1] = {Bytes(65'536, 1)};  // one more byte than the wire gives a race pair
     runs.stakes.pop_back();
-    ComputerRuns::Use(std::move(runs));
+    server.ServeComputerRuns(std::move(runs));
     ExpectError("opens no stake of tier 2: its race pair of 65536 bytes is longer");
     ExpectError("opens no stake of tier 3: the computer's runs file");
     ExpectError("computer_runs");
@@ -83,6 +87,39 @@ TEST_F(Stakes, AreNotOpenedInATierWithoutAPlayableRacePairWhichTheServerSaysWith
     const auto set = List();
     ASSERT_EQ(set->Set.size(), 1u);
     EXPECT_EQ(set->Set[0]->Tier, Tier1);
+}
+
+TEST_F(Stakes, OpenInEveryTierAgainOnceTheServerThatServedOtherRunsHasEnded) {
+    ComputerRuns runs = ComputerRuns::Served();
+    runs.stakes.resize(1);
+    {
+        GameServer other(serverFolder.Path() / "other.sqlite", {});
+        other.ServeComputerRuns(std::move(runs));
+        EXPECT_EQ(ComputerRuns::Served().stakes.size(), 1u);
+    }
+    EXPECT_EQ(List()->Set.size(), 3u);
+}
+
+TEST_F(Stakes, SayOnceForEachSetOfRunsServedWhichTierTheyOpenNoStakeIn) {
+    ComputerRuns runs = ComputerRuns::Served();
+    runs.stakes.pop_back();
+    std::mutex mutex;
+    std::vector<std::string> errors;
+    const Console::Sink judge = Console::Redirect([&](Console::Level level, std::string_view line) {
+        const std::scoped_lock lock(mutex);
+        if (level == Console::Level::Error) {
+            errors.emplace_back(line);
+        }
+    });
+    for (int set = 0; set < 2; ++set) {
+        server.ServeComputerRuns(runs);
+        List();
+        List();
+    }
+    Console::Redirect(judge);
+
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("opens no stake of tier 3"),
+                                             testing::HasSubstr("opens no stake of tier 3")));
 }
 
 TEST_F(Stakes, CountTheWholeBetOfEachPlayerOnceAndRefuseNonsense) {

@@ -29,7 +29,7 @@ namespace {
 
 constexpr std::string_view kFile = "computer/runs.yaml";
 
-// The server's threads may still read runs that a test has replaced, so every set given to Use lives on.
+// A server's threads may still read runs that have since been replaced, so every set that was served lives on.
 std::mutex usedMutex;
 std::deque<ComputerRuns> allUsed;
 std::atomic<const ComputerRuns*> used = nullptr;
@@ -99,9 +99,13 @@ const ComputerRuns& ComputerRuns::Served() {
     return given ? *given : built;
 }
 
-void ComputerRuns::Use(ComputerRuns runs) {
+ComputerRuns::Serving::Serving(ComputerRuns runs) {
     const std::scoped_lock lock(usedMutex);
-    used = &allUsed.emplace_back(std::move(runs));
+    before = used.exchange(&allUsed.emplace_back(std::move(runs)));
+}
+
+ComputerRuns::Serving::~Serving() {
+    used = before;
 }
 
 ComputerRuns ComputerRuns::Read(const std::filesystem::path& file) {

@@ -36,11 +36,22 @@ public:
 
     /// Where the build writes them, in the generated content.
     static std::filesystem::path BuiltFile();
-    /// The runs that the server serves: those of BuiltFile(), unless a test has given others to Use. Without the file
-    /// there are none, and the groups and rooms have real players only.
+    /// While it lives, every server of the process serves other runs in place of the built ones; its end gives back
+    /// those that were served before. GameServer::ServeComputerRuns holds one for as long as its server lives.
+    class Serving {
+    public:
+        explicit Serving(ComputerRuns runs);
+        ~Serving();
+        Serving(const Serving&) = delete;
+        Serving& operator=(const Serving&) = delete;
+
+    private:
+        const ComputerRuns* before = nullptr;
+    };
+
+    /// The runs that the server serves: those of BuiltFile(), unless a Serving lives. Without the file there are none,
+    /// and the groups and rooms have real players only.
     static const ComputerRuns& Served();
-    /// Has the server serve `runs` from now on, in place of the built ones: for a test, before its server answers.
-    static void Use(ComputerRuns runs);
     /// Throws ContentError for a file that is not of this form.
     static ComputerRuns Read(const std::filesystem::path& file);
     /// The file's text.

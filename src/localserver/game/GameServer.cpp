@@ -61,6 +61,11 @@ void GameServer::SeatComputerPlayers() {
     dispatcher.SeatComputerPlayers();
 }
 
+void GameServer::ServeComputerRuns(ComputerRuns runs) {
+    const std::scoped_lock lock(mutex);
+    computerRuns.emplace(std::move(runs));
+}
+
 void GameServer::SetFaults(const Faults& faults) {
     const std::scoped_lock lock(mutex);
     line.faults = faults;

@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "localserver/HttpListener.h"
+#include "localserver/computer/ComputerRuns.h"
 #include "localserver/game/BadLine.h"
 #include "localserver/game/Dispatcher.h"
 #include "localserver/game/Splitting.h"
@@ -36,6 +38,9 @@ public:
     void SetFaults(const Faults& faults);
     /// Puts the computer's players on the boards, so that a new server's are not empty.
     void SeatComputerPlayers();
+    /// Serves `runs` in place of the computer's built runs until this server ends, which gives back what was served
+    /// before: for a test, before the server answers.
+    void ServeComputerRuns(ComputerRuns runs);
     /// Lets go of the datagrams whose delay is over. Whoever asks for delays or reordering calls this often.
     void DeliverHeld();
 
@@ -48,6 +53,8 @@ private:
     HttpListener::Reply HandleHttp(const HttpListener::Request& call);
     Replies Answer(ByteView message);
 
+    /// First, so that it ends after every thread that might read what it serves.
+    std::optional<ComputerRuns::Serving> computerRuns;
     std::mutex mutex;
     Dispatcher dispatcher;
     PartJoiner joiner;

@@ -6,8 +6,10 @@
 #include <numeric>
 #include <optional>
 #include <ranges>
+#include <set>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -126,11 +128,15 @@ RacePair ReadPair(const Bytes& message) {
 }
 
 /// Without a stake the event's cards wait for one for good, so a tier that opens none is a fault of the build, which
-/// drives the race pairs. It is logged once for each tier, since every request of the event would find it again.
-void ReportNoStake(int64_t tier, std::string_view cause) {
-    static std::array<std::once_flag, kTierSeconds.size()> reported;
-    std::call_once(reported.at(tier),
-                   [&] { Console::Error("The local server opens no stake of tier {}: {}", tier + 1, cause); });
+/// drives the race pairs. It is logged once for each tier of a set of runs, since every request of the event would
+/// find it again. Every set that was served lives on, so its address names it.
+void ReportNoStake(const ComputerRuns& runs, int64_t tier, std::string_view cause) {
+    static std::mutex mutex;
+    static std::set<std::pair<const ComputerRuns*, int64_t>> reported;
+    const std::scoped_lock lock(mutex);
+    if (reported.emplace(&runs, tier).second) {
+        Console::Error("The local server opens no stake of tier {}: {}", tier + 1, cause);
+    }
 }
 
 std::string MissingPairs() {
@@ -144,15 +150,17 @@ std::string MissingPairs() {
 
 /// The tier's race pairs of the computer's players take turns. None when the build drove none for the tier.
 std::optional<RacePair> PairFor(int64_t tier, int64_t earlier) {
-    const std::span<const ComputerRuns::RacePair> pairs = ComputerRuns::Served().OfTier(tier);
+    const ComputerRuns& runs = ComputerRuns::Served();
+    const std::span<const ComputerRuns::RacePair> pairs = runs.OfTier(tier);
     if (pairs.empty()) {
-        ReportNoStake(tier, MissingPairs());
+        ReportNoStake(runs, tier, MissingPairs());
         return std::nullopt;
     }
     const ComputerRuns::RacePair& pair = pairs[earlier % std::ssize(pairs)];
     if (std::ssize(pair) > kLongestRecording) {
-        ReportNoStake(tier, fmt::format("its race pair of {} bytes is longer than the {} that a stake carries.",
-                                        pair.size(), kLongestRecording));
+        ReportNoStake(runs, tier,
+                      fmt::format("its race pair of {} bytes is longer than the {} that a stake carries.", pair.size(),
+                                  kLongestRecording));
         return std::nullopt;
     }
     return ReadPair(pair);

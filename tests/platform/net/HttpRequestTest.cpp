@@ -10,6 +10,7 @@
 #include "platform/core/async/MainThread.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/Traffic.h"
+#include "tests/support/EnvironmentVariable.h"
 
 namespace vt {
 namespace {
@@ -53,7 +54,7 @@ HttpRequest Finished(HttpRequest request) {
 }
 
 TEST(HttpRequest, CarriesBytesAndHeadersBothWaysAndEndsOnTheMainThread) {
-    setenv("http_proxy", "http://127.0.0.1:1", true);
+    const EnvironmentVariable proxy("http_proxy", "http://127.0.0.1:1");
     httplib::Server server;
     server.Post("/echo", [](const Request& request, Response& response) {
         response.set_header("Seen-Id", request.get_header_value("id"));

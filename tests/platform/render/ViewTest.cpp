@@ -11,6 +11,7 @@
 #include "platform/render/scene/VisibilityGroup.h"
 #include "platform/render/texture/RenderTexture.h"
 #include "platform/render/texture/Sprite.h"
+#include "tests/support/EnvironmentVariable.h"
 #include "tests/support/GraphicsTest.h"
 #include "tests/support/Near.h"
 
@@ -173,7 +174,7 @@ TEST_F(WithoutWindow, AWindowOpenedLaterDrawsWhatWasBuiltBefore) {
 }
 
 TEST_F(WithoutWindow, AVisibleWindowDrawsEveryFrameAndFitsTheScreenIntoItself) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const EnvironmentVariable driver("SDL_VIDEODRIVER", "offscreen");
     Window window({.width = 100, .height = 100});
     Spawn("{position: [0, 0, -2], Camera: {}}");
     Spawn("MeshRenderer: {mesh: box, materials: [unlit]}");
@@ -189,7 +190,7 @@ TEST_F(WithoutWindow, AVisibleWindowDrawsEveryFrameAndFitsTheScreenIntoItself) {
 }
 
 TEST_F(WithoutWindow, OpeningOneWithNoGraphicsSaysSo) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const EnvironmentVariable driver("SDL_VIDEODRIVER", "dummy");
     EXPECT_THAT([] { const Window window(Window::Options{}); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("OpenGL ES 3.0")));
     EXPECT_FALSE(Graphics::CanDraw());
