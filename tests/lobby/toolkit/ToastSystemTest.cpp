@@ -77,8 +77,8 @@ TEST_F(Toasts, TheHandOutlivesItsTarget) {
     RunFrames();
     const Node& pointer = *NodeAt("Page/Revealed")->Children().back();
     EXPECT_TRUE(pointer.IsActive());
-    // At three quarters of the 128-unit tile's height, a quarter above its middle.
-    EXPECT_EQ(pointer.LocalPosition(), Vec3(0, 32, 0));
+    // At three quarters of the 144-unit tile's height, a quarter above its middle.
+    EXPECT_EQ(pointer.LocalPosition(), Vec3(0, 36, 0));
 
     ToastSystem::TutorialHand({});
     RunFrames();
