@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "framework/settings/GameSettings.h"
@@ -12,6 +16,7 @@
 #include "platform/render/particles/ParticleEmitter.h"
 #include "platform/render/scene/MeshRenderer.h"
 #include "race/track/TireSmoke.h"
+#include "race/track/landscape/KitPiece.h"
 #include "race/track/scenery/LoopMovement.h"
 #include "tests/race/track/TrackFixture.h"
 
@@ -97,6 +102,33 @@ TEST_F(SceneryTest, APieceShownByItselfThrowsItsShadowFromTheShapesThatCastOne) 
     }
 
     EXPECT_FALSE(Spawn("KitModel: {piece: cone}")->Get<MeshRenderer>()->shadowMesh) << "all of it casts";
+}
+
+// A lamp's light on the road is one flat face, full in the middle and gone at the rim, so that no edge shows.
+TEST_F(SceneryTest, LightOnTheGroundFadesOutFromItsMiddleToNothingAtItsRim) {
+    const MeshData& pool = Spawn("KitModel: {piece: lamp_light}")->Get<MeshRenderer>()->mesh->Data();
+    const std::vector<uint32_t>& light = pool.parts.at(KitPiece::kLightPart);
+    ASSERT_FALSE(light.empty());
+
+    const Bounds bounds = pool.Measure();
+    const Vec3 middle = bounds.center;
+    const float rim = bounds.halfSize.x;
+    std::vector<std::pair<float, float>> alphaByDistance;
+    for (const uint32_t corner : light) {
+        const Vec3 position = pool.positions.at(corner);
+        EXPECT_FLOAT_EQ(position.y, middle.y) << "a wall at the rim";
+        alphaByDistance.emplace_back(glm::distance(position, middle) / rim, pool.colors.at(corner).a);
+    }
+    std::ranges::sort(alphaByDistance);
+    EXPECT_NEAR(alphaByDistance.front().first, 0, 0.01f);
+    EXPECT_EQ(alphaByDistance.front().second, 1);
+    EXPECT_GT(alphaByDistance.back().first, 0.95f);
+    for (size_t i = 1; i < alphaByDistance.size(); ++i) {
+        EXPECT_LE(alphaByDistance[i].second, alphaByDistance[i - 1].second) << "at " << alphaByDistance[i].first;
+        if (alphaByDistance[i].first > 0.95f) {
+            EXPECT_EQ(alphaByDistance[i].second, 0) << "at " << alphaByDistance[i].first;
+        }
+    }
 }
 
 TEST_F(SceneryTest, TireSmokeNeverExceedsItsOwnRate) {

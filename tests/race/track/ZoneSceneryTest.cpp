@@ -2,18 +2,25 @@
 #include <cmath>
 #include <ranges>
 #include <set>
+#include <string>
 
 #include <gmock/gmock.h>
 
+#include "events/SpeedHunterData.h"
 #include "game/controller/Game.h"
+#include "game/loading/LoadingUI.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/core/math/Bounds.h"
 #include "platform/core/math/Vector.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/material/Material.h"
+#include "platform/render/mesh/Mesh.h"
 #include "platform/render/scene/Camera.h"
+#include "platform/render/scene/MeshRenderer.h"
 #include "platform/render/scene/Renderer.h"
 #include "platform/scene/Time.h"
+#include "race/screens/CoreDrivingUI.h"
 #include "race/track/Track.h"
 #include "race/track/landscape/Landscape.h"
 #include "race/track/scenery/CameraRepeated.h"
@@ -24,6 +31,7 @@
 #include "rendering/scenery/Movers.h"
 #include "tests/support/Near.h"
 #include "tests/support/RaceTest.h"
+#include "tools/playtest/Sight.h"
 
 namespace vt {
 namespace {
@@ -151,19 +159,53 @@ TEST_F(ZoneScenery, KeepsTheBackdropAlongsideTheCar) {
     }
 }
 
-TEST_F(ZoneScenery, MovesTheBalloonOnAheadOfTheCar) {
-    Start({.zone = Zone9});
-    const Ref<Node> balloon = Scene::Find("Balloons")->Find("Balloon");
+// The balloon hangs low beside the road, for the race's camera looks down on the car from below the horizon: each road
+// has one, which comes down ahead of the car again once it has been passed.
+TEST_F(ZoneScenery, KeepsTheBalloonInSightAheadOfTheCarOnEitherRoad) {
+    player->CloudKitID = "me";
+    const auto room = std::make_shared<SpeedHunterBaseData>();
+    room->ID = "room";
+    player->SpeedHunters = {room};
 
-    // Its places are 600 metres apart, and it is never left that far behind.
-    std::set<float> places;
-    for (int second = 0; second < 40; ++second) {
-        DriveFor(1);
-        places.insert(balloon->Position().z);
-        EXPECT_GT(balloon->Position().z, Player().GetNode().Position().z - 400);
+    std::set<std::string> roads;
+    for (const int32_t seed : {1, 2}) {
+        LoadingUI::TrackGenerationSeed = seed;
+        Start({.mode = GameMode::VSCHALLENGE, .zone = Zone9});
+        const std::string road = Race().CurrentTrack->GetNode().Name();
+        SCOPED_TRACE(road);
+        roads.insert(road);
+        const Ref<Node> balloons = Scene::Find("Balloons");
+        for (const Node* group : balloons->Children()) {
+            EXPECT_EQ(group->IsActive(), group->Name() == road) << group->Name();
+        }
+
+        const Node& balloon = *balloons->Find(road)->Find("Balloon");
+        const Node& bar = *Singleton<CoreDrivingUI>::Instance()->GetNode().Find("Race/Progress");
+        const Bounds shape = balloon.Get<MeshRenderer>()->mesh->Data().Measure();
+        // In the view, beyond the car and short of the far plane, with all of it below the bar.
+        const auto inSight = [&] {
+            const Camera& camera = *Game::MainCamera();
+            const Vec3 middle = camera.WorldToScreen(balloon.Position() + shape.center);
+            const Vec3 top = camera.WorldToScreen(balloon.Position() + shape.center + Vec3(0, shape.halfSize.y, 0));
+            const float car = camera.WorldToScreen(Player().GetNode().Position()).z;
+            return middle.x > 0 && middle.x < camera.PixelSize().x && middle.z > car && middle.z < camera.farPlane &&
+                   top.y < VisiblePart(bar).min.y;
+        };
+        int frames = 0;
+        int seen = 0;
+        Driver driver;
+        RunUntil(
+            "the finish",
+            [&] {
+                driver.Steer();
+                ++frames;
+                seen += inSight() ? 1 : 0;
+                return Player().finished > 0;
+            },
+            120);
+        EXPECT_GT(seen, frames / 2) << seen << " of " << frames << " frames";
     }
-    EXPECT_GE(places.size(), 2u);
-    EXPECT_THAT(places, testing::IsSubsetOf({300.0f, 900.0f, 1500.0f, 2100.0f}));
+    EXPECT_EQ(roads, (std::set<std::string>{"East", "West"}));
 }
 
 TEST_F(ZoneScenery, SoundsTheSurroundingsOfTheTimeOfDay) {

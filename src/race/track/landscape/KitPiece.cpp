@@ -1,8 +1,10 @@
 #include "race/track/landscape/KitPiece.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/core/math/Rotation.h"
 #include "platform/core/math/Scalar.h"
@@ -80,26 +82,47 @@ void KitPiece::OnLoaded() {
 }
 
 void KitPiece::AddFacets(const Shape& shape, Vec3 at, Quat rotation) {
-    const auto add = [&](std::array<Vec3, 3> corners) {
+    const auto add = [&](std::array<Vec3, 3> corners, std::array<float, 3> strengths) {
         if (Approximately(corners[0], corners[1]) || Approximately(corners[1], corners[2])) {
             return;
         }
         for (Vec3& corner : corners) {
             corner = at + rotation * (corner * shape.size);
         }
-        facets.push_back({corners, shape.color, PartOf(shape), shape.castsShadow, shape.drawn});
+        facets.push_back({corners, shape.color, strengths, PartOf(shape), shape.castsShadow, shape.drawn});
+    };
+    const auto skin = [&](const Ring& lower, const Ring& upper, float lowerStrength, float upperStrength) {
+        for (size_t i = 0; i < lower.size(); ++i) {
+            const size_t next = (i + 1) % lower.size();
+            add({lower[i], lower[next], upper[i]}, {lowerStrength, lowerStrength, upperStrength});
+            add({lower[next], upper[next], upper[i]}, {lowerStrength, upperStrength, upperStrength});
+        }
     };
 
     const std::vector<Ring> rings = RingsOf(shape);
+    if (shape.light) {
+        // Light that falls on the ground has no edge: the top face alone, in rings from the rim in, each a share of
+        // the rim's size that keeps a share of the light, much as (1 - r²)² falls off.
+        constexpr std::array<std::pair<float, float>, 3> kFalloff{{{1, 0}, {0.5f, 0.56f}, {0, 1}}};
+        const auto within = [&rim = rings[rings.size() - 2]](float share) {
+            Ring ring = rim;
+            for (Vec3& corner : ring) {
+                corner.x *= share;
+                corner.z *= share;
+            }
+            return ring;
+        };
+        for (size_t level = 1; level < kFalloff.size(); ++level) {
+            const auto [outer, outerStrength] = kFalloff.at(level - 1);
+            const auto [inner, innerStrength] = kFalloff.at(level);
+            skin(within(outer), within(inner), outerStrength, innerStrength);
+        }
+        return;
+    }
+
     // Nobody sees the underside of an upright shape.
     for (size_t level = shape.form != Form::Ball && shape.rotation == Vec3(0) ? 2 : 1; level < rings.size(); ++level) {
-        const Ring& lower = rings[level - 1];
-        const Ring& upper = rings[level];
-        for (size_t i = 0; i < lower.size(); ++i) {
-            const size_t next = (i + 1) % lower.size();
-            add({lower[i], lower[next], upper[i]});
-            add({lower[next], upper[next], upper[i]});
-        }
+        skin(rings[level - 1], rings[level], 1, 1);
     }
 }
 
@@ -109,11 +132,17 @@ void KitPiece::AddTo(MeshData& mesh, const Mat4& pose, Color tint) const {
 
 void KitPiece::AddTo(MeshData& mesh, const Mat4& pose, Color tint, bool castersOnly) const {
     const auto placed = [&](Vec3 corner) { return Vec3(pose * Vec4(corner, 1)); };
-    for (const auto& [corners, color, part, castsShadow, drawn] : facets) {
+    for (const auto& [corners, color, strengths, part, castsShadow, drawn] : facets) {
         if (castersOnly ? !castsShadow : !drawn) {
             continue;
         }
-        mesh.AddFace({placed(corners[0]), placed(corners[1]), placed(corners[2])}, color.value_or(tint), part);
+        const Color face = color.value_or(tint);
+        mesh.AddFace({placed(corners[0]), placed(corners[1]), placed(corners[2])}, face, part);
+        if (strengths != std::array<float, 3>{1, 1, 1}) {
+            const auto first = static_cast<std::ptrdiff_t>(mesh.colors.size() - corners.size());
+            std::ranges::transform(strengths, mesh.colors.begin() + first,
+                                   [&](float strength) { return face.WithAlpha(face.a * strength); });
+        }
         if (sway > 0) {
             mesh.uv2.resize(mesh.positions.size() - corners.size());
             for (const Vec3& corner : corners) {

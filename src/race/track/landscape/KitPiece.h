@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -17,7 +18,8 @@ public:
     static constexpr size_t kGlowingPart = 1;
     /// The mesh part of windows, which a night's lighting lights from within.
     static constexpr size_t kWindowPart = 2;
-    /// The mesh part of light that falls on what lies below, such as a lamp's on the road, and adds to it.
+    /// The mesh part of light that falls on what lies below, such as a lamp's on the road, and adds to it. Such a shape
+    /// is only its top face, which fades from the middle out to nothing at its rim.
     static constexpr size_t kLightPart = 3;
 
     /// Content writes `[Column, [0, 2, 0], [5, 7, 5], "#2f7d4f", 0]`, which is a cone that stands 2 metres up.
@@ -60,6 +62,7 @@ private:
     struct Facet {
         std::array<Vec3, 3> corners;
         std::optional<Color> color;
+        std::array<float, 3> strengths{1, 1, 1};  ///< the share of the colour's alpha at each corner
         size_t part = 0;
         bool castsShadow = true;
         bool drawn = true;
