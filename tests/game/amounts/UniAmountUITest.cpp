@@ -1,6 +1,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -25,6 +26,7 @@
 #include "garage/tiles/CardLabels.h"
 #include "lobby/NamePlate.h"
 #include "lobby/toolkit/TimeIconController.h"
+#include "platform/core/reflect/Enum.h"
 #include "platform/render/Screen.h"
 #include "platform/render/texture/Sprite.h"
 #include "platform/scene/Scene.h"
@@ -351,9 +353,21 @@ TEST_F(RewardTilesOfContent, ShowTheirCountsLegibly) {
     EXPECT_GT(measured, 100U);
 }
 
-// Each plate that content gives is shown, in the tile that gives it, with its name at the theme's smallest text size
-// or larger, as drawn: the plate pass's, the deals', the sponsor track's, and any of them in the summary of what was
-// won. (The betting board's prize is a frame, which has no name of its own.)
+/// Every pair of a plate and a language.
+std::vector<std::pair<UniAmount, Lang>> Every(const std::vector<UniAmount>& plates,
+                                              const std::vector<Lang>& languages) {
+    std::vector<std::pair<UniAmount, Lang>> pairs;
+    for (const UniAmount& plate : plates) {
+        for (const Lang language : languages) {
+            pairs.emplace_back(plate, language);
+        }
+    }
+    return pairs;
+}
+
+// Each plate that content gives is shown, in the tile that gives it and in every language, with its name at the theme's
+// smallest text size or larger, as drawn: the plate pass's, the deals', the sponsor track's, and any of them in the
+// summary of what was won. (The betting board's prize is a frame, which has no name of its own.)
 TEST_F(RewardTilesOfContent, ShowThePlatesThatTheyGiveWithLegibleNames) {
     const UniAmount passPlate{PLATE, "103_Limited", 1};
     const UniAmount sponsorPlate{PLATE, "52_Sponsor", 1};
@@ -377,8 +391,9 @@ TEST_F(RewardTilesOfContent, ShowThePlatesThatTheyGiveWithLegibleNames) {
         ASSERT_TRUE(found) << file << " " << tile;
         Node& holder = *found;
         ShowAt(holder);
-        for (const UniAmount& plate : plates) {
-            SCOPED_TRACE(file + " " + plate.id);
+        for (const auto& [plate, language] : Every(plates, EnumValues<Lang>())) {
+            SCOPED_TRACE(fmt::format("{} {} {}", file, plate.id, EnumName(language)));
+            Game::localization->currentLanguage = language;
             if (const Ref<UniAmountUIGroup> group = holder.Get<UniAmountUIGroup>()) {
                 group->Assign({plate});
             } else {
@@ -392,7 +407,8 @@ TEST_F(RewardTilesOfContent, ShowThePlatesThatTheyGiveWithLegibleNames) {
             const Ref<Text> label = shown->GetPlate({})->GetNode().GetInChildren<Text>(Search::All);
             ASSERT_TRUE(label);
             Text& name = *label;
-            ASSERT_EQ(name.GetText(), Game::localization->Get("PLATE_" + plate.id));
+            // Right-to-left text comes with its direction mark.
+            ASSERT_THAT(name.GetText(), testing::HasSubstr(Game::localization->Get("PLATE_" + plate.id)));
             EXPECT_FALSE(name.Overflows()) << name.GetText();
             EXPECT_GE(DrawnSize(name, *built, *asLoaded), kSmallestTextSize);
         }
