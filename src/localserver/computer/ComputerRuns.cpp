@@ -105,6 +105,7 @@ ComputerRuns::Serving::Serving(ComputerRuns runs) {
 }
 
 ComputerRuns::Serving::~Serving() {
+    const std::scoped_lock lock(usedMutex);
     used = before;
 }
 

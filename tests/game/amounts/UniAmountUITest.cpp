@@ -264,6 +264,13 @@ TEST_F(AmountViews, ARecordedCarShowsItsLevelStripesAndParts) {
     record->level = 7;
     record->parts = {{.DefID = "Turbo_T3_0A"}, {.DefID = "Tire_T1_0A"}};
 
+    // A row seats the first-placed player with that car, and shows the car in its card.
+    const auto seated = [&](auto& row, auto member) {
+        member->Place = 1;
+        member->Car = {record};
+        row.Assign(member);
+        return row.Car;
+    };
     struct Case {
         const char* where;
         std::function<Ref<UniCardItem>()> show;
@@ -277,27 +284,17 @@ TEST_F(AmountViews, ARecordedCarShowsItsLevelStripesAndParts) {
                   }},
              Case{"a room's seat",
                   [&] {
-                      const Ref<SpeedHunterItem> seat =
-                          Spawn("{name: Seat, use: screens/events/rooms/room_row, SpeedHunterItem: {Template: false}}")
-                              ->Get<SpeedHunterItem>();
-                      auto member = std::make_shared<SpeedHunterRecord>();
-                      member->Place = 1;
-                      member->Car = {record};
-                      seat->Assign(member);
-                      return seat->Car;
+                      return seated(*Spawn("{name: Seat, use: screens/events/rooms/room_row, SpeedHunterItem: "
+                                           "{Template: false}}")
+                                         ->Get<SpeedHunterItem>(),
+                                    std::make_shared<SpeedHunterRecord>());
                   }},
              Case{"a day's seat",
                   [&] {
-                      const Ref<VeloRankStageRecordItem> seat =
-                          Spawn(
-                              "{name: Seat, use: screens/events/velorank_day_row, VeloRankStageRecordItem: {Template: "
-                              "false}}")
-                              ->Get<VeloRankStageRecordItem>();
-                      auto member = std::make_shared<VeloRankDayRecord>();
-                      member->Place = 1;
-                      member->Car = {record};
-                      seat->Assign(member);
-                      return seat->Car;
+                      return seated(*Spawn("{name: Seat, use: screens/events/velorank_day_row, "
+                                           "VeloRankStageRecordItem: {Template: false}}")
+                                         ->Get<VeloRankStageRecordItem>(),
+                                    std::make_shared<VeloRankDayRecord>());
                   }},
          }) {
         const Ref<UniCardItem> card = show();
