@@ -70,6 +70,7 @@ void FriendItem::Remove() {
                     list.popup.Show();
                 });
             },
+        .anchor = TextAlign::Center,
     });
 }
 

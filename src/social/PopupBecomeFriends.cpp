@@ -23,7 +23,10 @@ using EKey = Localization::EKey;
 
 void ShowNotice(EKey title, EKey message) {
     const Localization& texts = *Game::localization;
-    ShowMessage({.title = texts.Get(title), .message = texts.Get(message), .button = texts.Get(EKey::POPUP_OK)});
+    ShowMessage({.title = texts.Get(title),
+                 .message = texts.Get(message),
+                 .button = texts.Get(EKey::POPUP_OK),
+                 .anchor = TextAlign::Center});
 }
 
 void ShowList(const std::shared_ptr<FriendData>& shown) {

@@ -99,13 +99,10 @@ void PopupFriendList::UpdateFriends() {
         }
         return MRMCid<FriendData>{read.partId, read.partCount, std::move(record)};
     };
+    // The fetch may end after the lobby has gone, so it holds the popup by handle.
     const Ref<PopupFriendList> self = *this;
     auto request = std::make_shared<std::weak_ptr<Request>>();
-    const auto finished = [self, request] {
-        if (PopupFriendList* list = self.Get(); list && list->mrm && list->mrm == request->lock()) {
-            list->FinishFetch();
-        }
-    };
+    const auto finished = [self, request] { FinishFetch(self, request->lock()); };
     mrm = Request::Start(GameMessage::Type::FriendDataUpdate, creator, processor, finished);
     *request = mrm;
 }
@@ -118,22 +115,33 @@ void PopupFriendList::FetchAfresh() {
     loading = false;
 }
 
-void PopupFriendList::FinishFetch() {
-    const std::shared_ptr<Request> request = std::exchange(mrm, nullptr);
+void PopupFriendList::FinishFetch(Ref<PopupFriendList> self, std::shared_ptr<Request> request) {
+    PopupFriendList* list = self.Get();
+    if (list) {
+        // A fetch that FetchAfresh dropped brings a list from before the change.
+        if (list->mrm != request) {
+            return;
+        }
+        list->mrm = nullptr;
+        list->loading = false;
+    }
+
+    // The list is the player's, whether or not anyone still shows it.
     const std::shared_ptr<GamePlayer> player = Game::gamePlayer;
-    loading = false;
     if (!request || !player) {
         return;
     }
-
     if (request->resultMap.empty()) {
         UpdateOwnData();
     }
     player->FriendList = FriendsOf(request->resultMap, player->CloudKitID);
     NotifyChange(player);
-    drawingFetched = true;
-    ReAssign();
-    drawingFetched = false;
+
+    if (list) {
+        list->drawingFetched = true;
+        list->ReAssign();
+        list->drawingFetched = false;
+    }
 }
 
 Routine PopupFriendList::UpdateFriendsCo() {

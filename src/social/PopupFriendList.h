@@ -62,7 +62,7 @@ public:
     Ref<NamePlate> GetPlate(Ref<Node> target) const override;
 
 private:
-    void FinishFetch();
+    static void FinishFetch(Ref<PopupFriendList> self, std::shared_ptr<Request> request);
 
     Ref<NamePlate> plate;
     bool drawingFetched = false;

@@ -28,7 +28,7 @@ constexpr size_t kShortestLink = 6;
 }  // namespace
 
 VT_CLASS(PopupInboxMessage, MPBehaviour, Title, Message, OkButtonGroup, CollectButtonGroup, RewardGroup, Scroll,
-         CollectedGroup, LinkButton, singleton, popup);
+         CollectedGroup, singleton, popup);
 VT_METHODS(PopupInboxMessage, OnClick, OpenLink);
 
 std::string PopupInboxMessage::FindLink(std::string_view text) {
@@ -63,9 +63,6 @@ void PopupInboxMessage::Assign(std::shared_ptr<InboxMessage> message) {
     CollectButtonGroup->SetActive(canCollect);
     OkButtonGroup->SetActive(!canCollect);
     CollectedGroup->SetActive(!canCollect);
-    if (LinkButton) {
-        LinkButton->SetActive(!FindLink(text).empty());
-    }
 }
 
 void PopupInboxMessage::OnShow() {

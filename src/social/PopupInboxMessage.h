@@ -25,7 +25,6 @@ public:
     Ref<UniAmountUIGroup> RewardGroup;
     Ref<ScrollArea> Scroll;
     Ref<Node> CollectedGroup;
-    OptionalRef<Node> LinkButton;
 
     Singleton<PopupInboxMessage> singleton;
     PopupCapability<PopupInboxMessage> popup;
@@ -36,7 +35,8 @@ public:
     void Assign(std::shared_ptr<InboxMessage> message) override;
     /// Closes it, collecting the rewards first if there are any to collect.
     void OnClick();
-    /// Opens the message's web address in the browser.
+    /// Opens the message's web address in the browser. The button stays in every message, and does nothing in one
+    /// without an address.
     void OpenLink();
 
 private:

@@ -136,6 +136,28 @@ TEST_F(Popups, EveryMessageGetsRoomForItsOwnText) {
     }
 }
 
+TEST_F(Popups, AMessageReadsFromTheUpperLeftUnlessItsRequestNamesAnAlignment) {
+    struct Case {
+        const char* what;
+        SimpleMessage request;
+        TextAlign align;
+    };
+    const Case cases[] = {
+        {"a wait",
+         {.type = SimpleMessage::Layout::SpeedUp, .lastTime = GamePlayer::Now(), .refreshTime = 60},
+         TextAlign::TopLeft},
+        {"a gem price", {.type = SimpleMessage::Layout::GemsOrAdvert, .gemPrice = 20}, TextAlign::TopLeft},
+        {"a reward list", {.button = "OK", .rewards = {UniAmount::Currency("HardCurrency", 5)}}, TextAlign::TopLeft},
+        {"a notice", {.button = "OK", .anchor = TextAlign::Center}, TextAlign::Center},
+        // The popup keeps no alignment from the request before.
+        {"a rule text", {.button = "OK", .anchor = TextAlign::TopLeft}, TextAlign::TopLeft},
+    };
+    for (const auto& [what, request, align] : cases) {
+        ShowMessage(request);
+        EXPECT_EQ(message->Message->Style().align, align) << what;
+    }
+}
+
 TEST_F(Popups, AWaitCostsAGemForEachStartedSixSecondsAndClosesWhenItIsOver) {
     ShowMessage({.type = SimpleMessage::Layout::SpeedUp, .lastTime = GamePlayer::Now(), .refreshTime = 61});
     EXPECT_EQ(message->PriceText->GetText(), "11");

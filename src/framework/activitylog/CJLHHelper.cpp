@@ -37,6 +37,8 @@ void CJLHHelper::Log(GamePlayer& player, char letter, int value) {
         const std::string& log = player.cjlh;
         const DateTime now = GamePlayer::Now();
 
+        // The whole date is compared and not the day of the month alone, which would write no mark for entries a
+        // month apart on the same day, nor for the first entry ever when it falls on a 1st, as an unset time does.
         if (DateTime::FromTicks(player.LastCJLHTime).Midnight() != now.Midnight()) {
             Console::Info("{}", now.Year() % 100);
             const std::string marked = entry + DayMark(now) + log;

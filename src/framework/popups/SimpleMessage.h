@@ -30,7 +30,8 @@ struct SimpleMessage {
     DateTime lastTime;        ///< when the wait began that can be sped up
     int32_t refreshTime = 0;  ///< its length in seconds
     int32_t gemPrice = 0;     ///< 0 hides the gem button
-    TextAlign anchor = TextAlign::Center;
+    /// Notices and confirmations pass Center; a wait, a price, a reward list or a rule text reads from the upper left.
+    TextAlign anchor = TextAlign::TopLeft;
 };
 
 }  // namespace vt

@@ -52,7 +52,10 @@ void OfferFriendship(const FriendInvitation& invitation) {
 
 void ShowNotice(EKey title, EKey message) {
     const Localization& texts = *Game::localization;
-    ShowMessage({.title = texts.Get(title), .message = texts.Get(message), .button = texts.Get(EKey::POPUP_OK)});
+    ShowMessage({.title = texts.Get(title),
+                 .message = texts.Get(message),
+                 .button = texts.Get(EKey::POPUP_OK),
+                 .anchor = TextAlign::Center});
 }
 
 /// Each text counts once. The player's own invitation does not count, since sharing it leaves it there.

@@ -226,6 +226,7 @@ void LiverySkinItem::OnRemove() {
                     details.ReAssign();
                 });
             },
+        .anchor = TextAlign::Center,
     });
 }
 

@@ -57,7 +57,8 @@ void PartWorkshop::OnAdd() {
     ShowMessage({.title = Game::localization->Get(EKey::CARPARTS),
                  .message = Game::localization->Get(EKey::PGETMOREPARTS),
                  .button = Game::localization->Get(EKey::GOTOSHOP),
-                 .action = [] { TaskSettings::GoTo_PartGacha(); }});
+                 .action = [] { TaskSettings::GoTo_PartGacha(); },
+                 .anchor = TextAlign::Center});
 }
 
 void PartWorkshop::OnClose() {
@@ -144,15 +145,17 @@ void PartWorkshop::Warn(EKey title, EKey text, std::shared_ptr<PartInstance> par
     const auto slotted = Slotted();
     std::vector<std::shared_ptr<PartInstance>> slots(slotted.begin(), slotted.end());
     Popup().popupSystem->HideAllPopups();
-    ShowMessage({.title = Game::localization->Get(title),
-                 .message = Game::localization->Get(text),
-                 .button = Game::localization->Get(EKey::POPUP_OK),
-                 .onClose = [screen = Ref<PartWorkshop>(this), slots = std::move(slots),
-                             part = std::move(part)](bool confirmed) {
-                     if (screen) {
-                         screen->Reopen(slots, part, confirmed);
-                     }
-                 }});
+    ShowMessage(
+        {.title = Game::localization->Get(title),
+         .message = Game::localization->Get(text),
+         .button = Game::localization->Get(EKey::POPUP_OK),
+         .onClose =
+             [screen = Ref<PartWorkshop>(this), slots = std::move(slots), part = std::move(part)](bool confirmed) {
+                 if (screen) {
+                     screen->Reopen(slots, part, confirmed);
+                 }
+             },
+         .anchor = TextAlign::Center});
 }
 
 void PartWorkshop::Reopen(const std::vector<std::shared_ptr<PartInstance>>& slots,
