@@ -38,8 +38,11 @@ VeloRankStandings VeloRankStandings::Of(VeloRankState& week, const GamePlayer& p
     MarkTiedTimes(week.Players);
 
     const VeloRankRankConfig& tier = *week.GetConfig();
-    std::vector<std::shared_ptr<VeloRankRecord>> seats = week.Players;
-    for (size_t dummy = 0; std::ssize(seats) < tier.PlayerCount(); ++dummy) {
+    // The group has as many seats as its tier: members that a server adds beyond them take none.
+    const int32_t seatCount = std::max(tier.PlayerCount(), 0);
+    std::vector<std::shared_ptr<VeloRankRecord>> seats(
+        week.Players.begin(), week.Players.begin() + std::min<ptrdiff_t>(seatCount, std::ssize(week.Players)));
+    for (size_t dummy = 0; std::ssize(seats) < seatCount; ++dummy) {
         if (dummy == dummies.size()) {
             dummies.push_back(std::make_shared<VeloRankRecord>());
         }
@@ -51,7 +54,7 @@ VeloRankStandings VeloRankStandings::Of(VeloRankState& week, const GamePlayer& p
     const int32_t down = tier.RankDownPlayerCount();
     const bool canRise = week.Tier < Config().MaxRank() && up > 0;
     const bool canFall = week.Tier > 0 && down > 0;
-    const int32_t stay = tier.PlayerCount() - (canRise ? up : 0) - (canFall ? down : 0);
+    const int32_t stay = seatCount - (canRise ? up : 0) - (canFall ? down : 0);
 
     for (size_t j = 0; j < seats.size(); ++j) {
         VeloRankRecord& seat = *seats[j];

@@ -22,8 +22,9 @@ struct VeloRankStandings {
     UniAmountList CurrentRewards;
     int32_t Position = -1;  ///< the player's place among the members, from 1; -1 when not one of them
 
-    /// Scores and sorts the members of `week`, and fills the seats that nobody has taken from `dummies`, which grows as
-    /// needed and keeps its rows from one call to the next.
+    /// Scores and sorts the members of `week` and seats the first of them, as many as its tier has seats. The seats
+    /// that nobody has taken are filled from `dummies`, which grows as needed and keeps its rows from one call to the
+    /// next.
     static VeloRankStandings Of(VeloRankState& week, const GamePlayer& player,
                                 std::vector<std::shared_ptr<VeloRankRecord>>& dummies);
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "events/VeloRankStandings.h"
@@ -50,6 +51,34 @@ TEST_F(WeeklyRanking, RacersMoveUpAndThoseWhoNeverRacedMoveDown) {
 
     VeloRankStandings::Of(*week, *player, dummies);
     EXPECT_EQ(dummies.size(), 17U) << "the empty seats are kept for the next drawing";
+}
+
+TEST_F(WeeklyRanking, AGroupHasTheSeatsOfItsTierHoweverManyMembersItHas) {
+    // Every tier here has twenty seats. Members that never raced sort by their ids, after the two who did.
+    struct Case {
+        int members;
+        size_t emptySeats;
+        std::string lastSeat;
+    };
+    for (const auto& [members, emptySeats, lastSeat] :
+         {Case{19, 1, ""}, Case{20, 0, "m19"}, Case{21, 0, "m19"}, Case{40, 0, "m19"}}) {
+        const auto week = Week(1);
+        for (int i = std::ssize(week->Players); i < members; ++i) {
+            week->Players.push_back(
+                std::make_shared<VeloRankRecord>(VeloRankRecord{.UserID = fmt::format("m{:02}", i)}));
+        }
+        dummies.clear();
+        const VeloRankStandings standings = VeloRankStandings::Of(*week, *player, dummies);
+
+        std::vector<std::shared_ptr<VeloRankRecord>> seats = standings.Promoted;
+        seats.insert(seats.end(), standings.Staying.begin(), standings.Staying.end());
+        seats.insert(seats.end(), standings.Demoted.begin(), standings.Demoted.end());
+        ASSERT_EQ(seats.size(), 20U) << members << " members";
+        EXPECT_EQ(dummies.size(), emptySeats) << members << " members";
+        EXPECT_EQ(seats.back()->UserID, lastSeat) << members << " members";
+        EXPECT_EQ(seats.back()->Place, 20) << members << " members";
+        EXPECT_EQ(standings.Position, 2) << members << " members";
+    }
 }
 
 TEST_F(WeeklyRanking, TheLowestTierKeepsEveryoneAndTheHighestPromotesNobody) {

@@ -44,7 +44,7 @@ TEST_F(Odds, ShowSettingsNotCurvesWithAtMostTwoDecimals) {
     EXPECT_EQ(odds[3], "50% chance");
 }
 
-TEST_F(Odds, FeaturedCarsComeFirstAndAnSGroupWithoutCarsFeaturesNothing) {
+TEST_F(Odds, FeaturedCarsComeFirstAndAGroupWithoutCarsFeaturesNothing) {
     const Ref<GachaConfig> pack = Pack("garage/Spotlight_APEX");
     const ECard star = pack->Featuring[0].Cars[0];
     ShowPopup<PopupGachaInfo>(pack);
@@ -60,14 +60,18 @@ TEST_F(Odds, FeaturedCarsComeFirstAndAnSGroupWithoutCarsFeaturesNothing) {
     EXPECT_EQ((*first)->AssignedTo()->EType, star);
     EXPECT_TRUE((*first)->GreenArrow->IsActive());
 
-    // No S car: no guarantees, and nothing read from the empty list.
-    const std::vector<ECard> cars = std::exchange(pack->Featuring[0].Cars, {});
+    // No S car: no guarantees, and nothing read from the empty list. No A car: none of the tiles drawn before stays.
+    ASSERT_EQ(pack->Featuring[1].Tier, Rank::Tier3);
+    const std::vector<ECard> sCars = std::exchange(pack->Featuring[0].Cars, {});
+    const std::vector<ECard> aCars = std::exchange(pack->Featuring[1].Cars, {});
     Cars().Assign(pack);
-    pack->Featuring[0].Cars = cars;
+    pack->Featuring[0].Cars = sCars;
+    pack->Featuring[1].Cars = aCars;
     EXPECT_FALSE(Cars().SpecialGuarantees->IsActive());
     for (const auto& tile : sTiles) {
         EXPECT_FALSE(tile->GreenArrow->IsActive());
     }
+    EXPECT_EQ(std::ranges::count_if(aTiles, [](const auto& tile) { return tile->GetNode().IsActive(); }), 0);
 }
 
 TEST_F(Odds, APartPackListsEveryPartUpToTheTopRarity) {

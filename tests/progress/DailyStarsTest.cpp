@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -18,11 +21,13 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/graphics/Text.h"
 #include "progress/DailyStarsBaseData.h"
 #include "progress/DailyStarsConfig.h"
 #include "progress/DailyStarsData.h"
 #include "progress/TaskSettings.h"
 #include "progress/screens/DailyStarsHeaderItem.h"
+#include "progress/screens/DailyStarsItemUI.h"
 #include "progress/screens/DailyStarsOfferItem.h"
 #include "progress/screens/PopupFirstWeek.h"
 #include "social/ChallengePageUI.h"
@@ -57,7 +62,34 @@ protected:
     DailyStarsData challenge;
 };
 
-class ChallengeScreens : public LobbyTest {};
+class ChallengeScreens : public LobbyTest {
+protected:
+    /// The challenges page, showing a challenge of the player's that is open for another hour.
+    Ref<DailyStarsHeaderItem> OpenChallenge() {
+        player->CloudKitID = "me";
+        SetLeague(3);
+        entry->ID = GamePlayer::Now().ToUnixSeconds() + 3600;
+        player->DailyStars = {entry};
+        ChallengePageUI::Current = entry;
+        EnterLobby(LobbyPages::kChallenge);
+        return Singleton<ChallengePageUI>::Instance()->DailyStarsHeaderItem;
+    }
+
+    /// The places that the rows show, from the top of the screen down.
+    static std::vector<std::string> PlacesFromTheTop(const DailyStarsHeaderItem& header) {
+        std::vector<Ref<DailyStarsItemUI>> rows;
+        std::ranges::copy_if(header.Items, std::back_inserter(rows),
+                             [](const auto& row) { return row->GetNode().IsActiveInTree(); });
+        std::ranges::sort(rows, std::greater{},
+                          [](const auto& row) { return row->GetNode().template Get<Rect>()->ScreenBox().max.y; });
+        std::vector<std::string> places;
+        std::ranges::transform(rows, std::back_inserter(places),
+                               [](const auto& row) { return row->Number->GetText(); });
+        return places;
+    }
+
+    const std::shared_ptr<DailyStarsBaseData> entry = std::make_shared<DailyStarsBaseData>();
+};
 
 /// The challenge cards, each alone on a black page, drawn.
 class ChallengeCards : public DailyStars {
@@ -282,15 +314,8 @@ TEST_F(ChallengeScreens, TheRemoteSettingsOpenAnEventWeekInItsOwnPopup) {
 
 TEST_F(ChallengeScreens, ARefreshAsksForARedrawUnlessTheStandingsAreStillComing) {
     // No server answers, so the request that the header starts when it shows stays under way.
-    player->CloudKitID = "me";
-    SetLeague(3);
-    const auto entry = std::make_shared<DailyStarsBaseData>();
-    entry->ID = GamePlayer::Now().ToUnixSeconds() + 3600;  // open for another hour
-    player->DailyStars = {entry};
-    ChallengePageUI::Current = entry;
-    EnterLobby(LobbyPages::kChallenge);
+    const Ref<DailyStarsHeaderItem> header = OpenChallenge();
     const Ref<ChallengePageUI> page = Singleton<ChallengePageUI>::Instance();
-    const Ref<DailyStarsHeaderItem> header = page->DailyStarsHeaderItem;
     ASSERT_TRUE(header->GetNode().IsActiveInTree());
     ASSERT_TRUE(header->mrm);
 
@@ -309,6 +334,25 @@ TEST_F(ChallengeScreens, ARefreshAsksForARedrawUnlessTheStandingsAreStillComing)
         RunSeconds(3 * kUpdateSeconds);
         EXPECT_EQ(DailyStarsHeaderItem::LastSending == asked, isUnderWay) << isUnderWay;
     }
+}
+
+TEST_F(ChallengeScreens, NewStandingsReadInOrderFromTheTopWhenThePlayersOwnRecordIsKept) {
+    const Ref<DailyStarsHeaderItem> header = OpenChallenge();
+    const std::shared_ptr<DailyStarsData> challenge = entry->ToData();
+    challenge->Records = {Record("me", 30, true), Record("ann", 31, true), Record("bob", 32, true)};
+    header->ReAssign();
+    RunFrames();
+    ASSERT_THAT(PlacesFromTheTop(*header), ElementsAre("1", "2", "3"));
+
+    // The others have raced faster since, and the server sends the player's own record without its run, so the
+    // player's record object stays and the others' are new.
+    const auto own = challenge->MyRecord();
+    challenge->TakeStandings({Record("ann", 28, true), Record("bob", 29, true), Record("me", 30, false)});
+    ASSERT_EQ(challenge->MyRecord(), own);
+    header->ReAssign();
+    RunFrames();
+    EXPECT_THAT(PlacesFromTheTop(*header), ElementsAre("1", "2", "3"));
+    EXPECT_EQ(own->Place, 3);
 }
 
 }  // namespace vt

@@ -119,15 +119,14 @@ void PopupGachaInfo::Assign(Ref<GachaConfig> pack) {
     // A redraw starts from unmarked sections, since a group that lists no car marks none.
     MarkFeatured(*RankS, nullptr);
     MarkFeatured(*RankA, nullptr);
+    // A group may list no car: it then features none, and an A group hides every tile of an earlier pack.
     for (const GachaFeaturing& group : config.Featuring) {
-        // A group may list no car; it then features nothing.
-        if (group.Cars.empty()) {
-            continue;
-        }
         switch (group.Tier) {
             case Rank::Tier4:
-                FeaturedSRank->Assign(CarConfig::GetCardSafe(group.Cars.front()));
-                FeaturedSRank->ComeBackAction = comeBack;
+                if (!group.Cars.empty()) {
+                    FeaturedSRank->Assign(CarConfig::GetCardSafe(group.Cars.front()));
+                    FeaturedSRank->ComeBackAction = comeBack;
+                }
                 MarkFeatured(*RankS, &group);
                 break;
             case Rank::Tier3:

@@ -118,9 +118,14 @@ void DailyStarsHeaderItem::ShowStatus(const std::shared_ptr<DailyStarsData>& cha
 void DailyStarsHeaderItem::ShowRows(DailyStarsData& challenge) {
     challenge.SortRecords();
     AssignSubArray(challenge.Records, Items);
-    for (int32_t i = 0; i < std::ssize(Items); ++i) {
-        Items[i]->GetNode().SetSiblingIndex(i);
-        Layout::RebuildNow(*Items[i]->GetNode().Get<Rect>());
+    // A row that goes on showing a kept record keeps its slot in Items, wherever that record now stands, so the rows
+    // are placed by their records, from the top down.
+    for (int32_t i = 0; i < std::ssize(challenge.Records); ++i) {
+        const auto shows = [&](const Ref<DailyStarsItemUI>& row) { return row->AssignedTo() == challenge.Records[i]; };
+        if (const auto row = std::ranges::find_if(Items, shows); row != Items.end()) {
+            (*row)->GetNode().SetSiblingIndex(i);
+            Layout::RebuildNow(*(*row)->GetNode().Get<Rect>());
+        }
     }
 }
 
