@@ -1,4 +1,7 @@
+#include <cmath>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "desktop/phone/SimulatedPhone.h"
 #include "events/SpeedStakeEventConfig.h"
@@ -18,7 +21,10 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/controls/ScrollArea.h"
+#include "platform/ui/graphics/Text.h"
 #include "progress/SeasonData.h"
+#include "progress/screens/TaskTabItem.h"
 #include "shop/DailyDealTiers.h"
 #include "shop/DailyDealsConfig.h"
 #include "shop/DealCardConfig.h"
@@ -317,6 +323,60 @@ TEST_F(OfferViews, ADealGroupCountsDownOnlyForAPeriodItKnows) {
     EXPECT_FALSE(countdownShows());
     group.Assign(Game::settings().DailyDealsConfig->Daily);
     EXPECT_TRUE(countdownShows());
+}
+
+// A tab for each group: its tap scrolls the list until the group's heading is the first in view, at the top of the
+// list, or with the list at its end when the groups below are too short for that. It marks that tab alone as chosen.
+TEST_F(OfferViews, EachDealTabScrollsToItsGroupAndIsTheOneChosen) {
+    EnterLobby();
+    PopupDeals::OpenPopup();
+    RunSeconds(1);
+    PopupDeals& deals = *Singleton<PopupDeals>::Instance();
+    const std::vector<Ref<TaskTabItem>> tabs = deals.GetNode().GetAllInChildren<TaskTabItem>();
+    ASSERT_EQ(tabs.size(), 3u);
+    ASSERT_EQ(deals.items.size(), 3u);
+
+    const Node& list = deals.Scroll->GetNode();
+    const Box2 view = list.Get<Rect>()->BoxIn(list);
+    const auto boxOf = [&](const Component& part) { return part.GetNode().Get<Rect>()->BoxIn(list); };
+    const auto inView = [&](const Box2& box) { return box.min.y >= view.min.y - 1 && box.max.y <= view.max.y + 1; };
+    const auto chosenTabs = [&] {
+        std::vector<int32_t> chosen;
+        for (const Ref<TaskTabItem>& tab : tabs) {
+            if (tab->Selected.front()->IsActiveInTree()) {
+                chosen.push_back(tab->Idx);
+            }
+        }
+        return chosen;
+    };
+    EXPECT_EQ(chosenTabs(), std::vector<int32_t>{0});
+
+    // The monthly deals, three rows, are shorter than the list, so they end it and cannot reach its top.
+    struct Case {
+        int32_t tab;
+        std::string_view label;
+        bool reachesTheTop;
+    };
+    for (const auto [tab, label, reachesTheTop] :
+         {Case{1, "Weekly", true}, Case{2, "Monthly", false}, Case{0, "Daily", true}}) {
+        SCOPED_TRACE(label);
+        const TaskTabItem& tapped = *tabs.at(tab);
+        EXPECT_EQ(tapped.TitleText->GetText(), label);
+        Tap(tapped.GetNode().Find("Tab"));
+        RunSeconds(1.5f);
+
+        const DealItemGroup& group = *deals.items.at(tab);
+        EXPECT_TRUE(inView(boxOf(*group.TitleText)));
+        for (int32_t earlier = 0; earlier < tab; ++earlier) {
+            EXPECT_FALSE(inView(boxOf(*deals.items.at(earlier)->TitleText))) << earlier;
+        }
+        if (reachesTheTop) {
+            EXPECT_NEAR(boxOf(group).max.y, view.max.y, 1);
+        } else {
+            EXPECT_NEAR(deals.Scroll->Position().y, 0, 0.001f);
+        }
+        EXPECT_EQ(chosenTabs(), std::vector<int32_t>{tab});
+    }
 }
 
 }  // namespace vt

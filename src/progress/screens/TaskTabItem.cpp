@@ -41,6 +41,8 @@ void TaskTabItem::FindParentPopup() {
         ParentPopup = tasks;
     } else if (const Ref<PopupFirstWeek> quest = GetNode().GetInParents<PopupFirstWeek>()) {
         ParentPopup = quest;
+    } else if (const Ref<PopupDeals> deals = GetNode().GetInParents<PopupDeals>()) {
+        ParentPopup = deals;
     }
 }
 

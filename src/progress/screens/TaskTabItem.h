@@ -12,8 +12,8 @@ namespace vt {
 class Image;
 class Text;
 
-/// One tab of a popup of tasks: a list of the task popup, or a day of a quest. Its label is a text key after "_", or
-/// else the text itself.
+/// One tab of a popup of tasks or deals: a list of the task popup, a day of a quest, or a group of deals. Its label is
+/// a text key after "_", or else the text itself.
 class TaskTabItem : public MPBehaviourOf<std::string> {
 public:
     Ref<Text> TitleText;
@@ -23,7 +23,7 @@ public:
     Ref<Image> BG;
     Color NormalColor;
     Color DisabledColor;
-    /// The popup that owns the tab; the nearest task or quest popup when none is named.
+    /// The popup that owns the tab; the nearest task, quest or deals popup when none is named.
     OptionalRef<MPBehaviour> ParentPopup;
 
     int32_t Idx = 0;  ///< its place among the tabs, set by the owner

@@ -12,6 +12,7 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/controls/ScrollArea.h"
 #include "platform/ui/layout/Layout.h"
+#include "progress/screens/TaskTabItem.h"
 #include "shop/DailyDealsConfig.h"
 
 namespace vt {
@@ -49,9 +50,11 @@ void PopupDeals::Assign(std::shared_ptr<GamePlayer> player) {
         groups = std::array<DealList, 3>{config.Daily, config.Weekly, config.Monthly};
     }
     AssignSubArray(std::vector<DealList>(groups->begin(), groups->end()), items);
+    ShowTabs();
 
     popup.ShowDelegate = [this] {
         Scroll->SetVerticalPosition(1);
+        SelectTab(0);
         SetTopBarAbove(true);
     };
     popup.HideDelegate = [this] {
@@ -60,10 +63,26 @@ void PopupDeals::Assign(std::shared_ptr<GamePlayer> player) {
     };
 }
 
+void PopupDeals::ShowTabs() {
+    AssignSubArray(kTabLabels, tabs);
+    for (int32_t i = 0; i < std::ssize(tabs); ++i) {
+        tabs[i]->Idx = i;
+    }
+    SelectTab(selectedTab);
+}
+
+void PopupDeals::SelectTab(int32_t group) {
+    selectedTab = group;
+    for (const Ref<TaskTabItem>& tab : tabs) {
+        tab->Select(tab->Idx == group);
+    }
+}
+
 void PopupDeals::ScrollTo(int group) {
     if (group < 0 || group >= static_cast<int>(items.size())) {
         return;
     }
+    SelectTab(group);
     scrolling.Stop();
     scrolling = StartRoutine(ScrollToward(Ref<PopupDeals>(*this), group));
 }
