@@ -28,12 +28,15 @@
 #include "game/loading/LoadingUI.h"
 #include "game/profile/GamePlayer.h"
 #include "game/profile/RaceCollection.h"
+#include "garage/tiles/CardLabels.h"
 #include "lobby/NamePlate.h"
 #include "localserver/game/Wire.h"
 #include "online/network/MVNetwork.h"
 #include "platform/core/date/WallClock.h"
 #include "platform/core/json/Json.h"
+#include "platform/core/math/Rotation.h"
 #include "platform/core/text/Format.h"
+#include "platform/render/scene/Camera.h"
 #include "platform/render/texture/Sprite.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/controls/Slider.h"
@@ -65,14 +68,23 @@ struct BoardRow {
     int32_t ranking = 0;
 };
 
+/// The racers of every stake: each is named after its side, and drives a car of its own.
+struct Racer {
+    const char* name;
+    MetaGame::ECard car;
+};
+constexpr Racer kLeftRacer{"left", MetaGame::ECard::THOR};
+constexpr Racer kRightRacer{"right", MetaGame::ECard::RONIN};
+
 /// A stakes reply as the server writes it, with one stake and the rows of the board that it sends along.
 Bytes StakesReply(const Sent& stake, const std::vector<BoardRow>& board = {}) {
     Reply reply;
     reply.Byte(52).Byte(1).Byte(0).Byte(1);
     reply.Text(stake.id).Byte(stake.tier).Text(stake.endsUnix).Byte(stake.result).Byte(stake.league).Short(stake.race);
     reply.Int(stake.leftBets).Int(stake.rightBets).Byte(0);
-    for (const char* side : {"left", "right"}) {
-        reply.Text(side).WideText(side).Text("").Short(0).Byte(1).Byte(0).Byte(0).Text("{}").Block({});
+    for (const auto& [name, car] : {kLeftRacer, kRightRacer}) {
+        reply.Text(name).WideText(name).Text("").Short(static_cast<int64_t>(car)).Byte(1).Byte(0).Byte(0).Text("{}");
+        reply.Block({});
     }
     reply.Block(stake.recording).Byte(static_cast<int64_t>(board.size()));
     for (const auto& [id, ranking] : board) {
@@ -142,7 +154,8 @@ std::string FaceOf(const StakeItem& card) {
     if (card.Mask->IsActive()) {
         face += "cover " + card.MaskText->GetText() + (card.MaskLoading->IsActive() ? " loading" : "") + " | ";
     }
-    for (const auto& [name, side] : {std::pair{"left", &card.Left}, std::pair{"right", &card.Right}}) {
+    for (const auto& [racer, side] : {std::pair{kLeftRacer, &card.Left}, std::pair{kRightRacer, &card.Right}}) {
+        const std::string_view name = racer.name;
         face += Format("{0} {1}/{2} {3}/{4}", name, side->SmallText->GetText(), side->LargeText->GetText(),
                        side->SmallChips->GetText(), side->LargeChips->GetText());
         const bool grey = side->SmallButton->GetSprite() == card.ActionBulttonSpritesSpecial.at(0);
@@ -152,7 +165,6 @@ std::string FaceOf(const StakeItem& card) {
         face += side->YourBet->IsActive() ? " mine" : "";
         face += side->WinGroup->IsActive() ? " won" : "";
         face += side->LoseGroup->IsActive() ? " lost" : "";
-        // The racers of the fixture are named after their sides.
         const Ref<NamePlate> plate = card.GetPlate(side->PlateParent);
         const bool hasPlate = plate && plate->GetNode().IsActiveInTree() &&
                               plate->GetNode().Parent() == side->PlateParent && plate->AssignedTo() == name;
@@ -160,6 +172,7 @@ std::string FaceOf(const StakeItem& card) {
         const bool hasCar = side->Car->GetNode().IsActive() && side->Car->Icon->GetNode().IsActiveInTree() &&
                             side->Car->Icon->GetSprite();
         face += hasCar ? "" : " no car";
+        face += hasCar && side->Car->NameText->GetText() != CardLabels::NameText(racer.car) ? " the other's car" : "";
         face += shows(side->ChipImage, "Event1") ? "" : " no chip";
         face += shows(side->BaseRewardImage, "Event2") ? "" : " no medal";
         face += " | ";
@@ -196,7 +209,7 @@ TEST_F(BettingPage, ACardShowsEachStateOfItsStake) {
     // cards stay on show.
     Sent left{.id = "l", .tier = 0, .endsUnix = InTenMinutes(), .recording = {}};
     Sent right{.id = "r", .tier = 1, .endsUnix = InTenMinutes(), .recording = {}};
-    Sent followed{.id = "f", .tier = 2, .endsUnix = InTenMinutes(), .recording = {}};
+    Sent followed{.id = "f", .tier = 2, .leftBets = 300, .endsUnix = InTenMinutes(), .recording = {}};
     const auto send = [&] {
         for (const Sent* stake : {&left, &right, &followed}) {
             PopupSpeedStake::SpeedStakeMessageHandler(StakesReply(*stake));
@@ -291,6 +304,10 @@ TEST_F(BettingPage, ACardShowsEachStateOfItsStake) {
                                " loading | left Bet/Bet X50/X250 no plate no car | right Bet/Bet X50/X250 no plate no "
                                "car | time")
         << "claimed elsewhere";
+    // A closed stake shows what a chip pays at an even share, the row of 4 medals on either side, and no longer the
+    // row of its own share that its bet showed (350 of 450 chips on the left: 3 and 6).
+    EXPECT_EQ(CardOf("f")->Left.BaseReward->GetText(), "X4");
+    EXPECT_EQ(CardOf("f")->Right.BaseReward->GetText(), "X4");
     EXPECT_EQ(player->Event2, medals) << "paid once";
 
     page->StakeDataSet->IsOver = true;
@@ -810,37 +827,56 @@ TEST(StakeBoard, EachLeadingRankHasItsBackgroundAndEveryOtherRankTheLast) {
     EXPECT_EQ(RankBackgroundIndex(0, 1), std::nullopt);
 }
 
-// The car pictures face each other across the middle in every state that shows the cars, the enlarged winner's too: the
-// side's x scale turns the nose of the picture's car towards the other side.
+// The car pictures face each other across the middle in every state that shows the cars, an enlarged winner's too on
+// either side: each side's x scale turns the nose of the picture's car towards the other side.
 TEST_F(BettingPage, TheTwoCarsFaceEachOtherAcrossTheMiddle) {
     ASSERT_TRUE(page);
-    // An unknown race, so that opening its replay loads no scene.
-    Sent sent{.id = "face", .league = 250, .endsUnix = InTenMinutes()};
-    const auto send = [&] {
-        PopupSpeedStake::SpeedStakeMessageHandler(StakesReply(sent));
+    // The pictures are taken from the card's eye towards its look-at point, of a car that faces +z: where its nose
+    // points on the screen of such a camera is where it points in the picture, 1 to the right and -1 to the left.
+    const Ref<Camera> portrait = Spawn("{Camera: {}}")->Get<Camera>();
+    portrait->SetEnabled(false);
+    portrait->GetNode().SetPosition(kCardEye);
+    portrait->GetNode().SetRotation(RotationFacing(kCardLookAt - kCardEye));
+    const auto across = [&](Vec3 point) { return portrait->WorldToViewport(point).x; };
+    const float nose = across(kCardLookAt + kForward) > across(kCardLookAt - kForward) ? 1.f : -1.f;
+
+    struct Case {
+        std::string id;
+        int64_t tier;    ///< each case in a tier of its own, since the older stake of a tier stays until it is paid
+        int64_t result;  ///< 1 the left racer wins, 2 the right
+    };
+    for (const auto& [id, tier, result] : {Case{"left", 0, 1}, Case{"right", 1, 2}}) {
+        const bool backsLeft = result == 1;
+        // An unknown race, so that opening its replay loads no scene.
+        Sent sent{.id = id, .tier = tier, .league = 250, .endsUnix = InTenMinutes()};
+        const auto send = [&] {
+            PopupSpeedStake::SpeedStakeMessageHandler(StakesReply(sent));
+            RunSeconds(1);
+        };
+        const auto expectFacing = [&](const std::string& state) {
+            const Ref<StakeItem> card = CardOf(id);
+            ASSERT_TRUE(card) << id << " " << state;
+            ASSERT_TRUE(card->Left.Car->GetNode().IsActiveInTree() && card->Right.Car->GetNode().IsActiveInTree())
+                << id << " " << state;
+            EXPECT_GT(card->Left.Car->Icon->GetNode().LocalScale().x * nose, 0)
+                << id << " " << state << ": the left car points right";
+            EXPECT_LT(card->Right.Car->Icon->GetNode().LocalScale().x * nose, 0)
+                << id << " " << state << ": the right car points left";
+        };
+        send();
+        expectFacing("open");
+        backsLeft ? CardOf(id)->OnLeftButton() : CardOf(id)->OnRightButton();
+        expectFacing("backed");
+        AdvanceClock(11 * 60);
+        sent.result = result;
+        send();
+        expectFacing("won");
+        CardOf(id)->OnWatchReplay();
         RunSeconds(1);
-    };
-    const auto expectFacing = [&](const std::string& state) {
-        const Ref<StakeItem> card = CardOf("face");
-        ASSERT_TRUE(card) << state;
-        ASSERT_TRUE(card->Left.Car->GetNode().IsActiveInTree() && card->Right.Car->GetNode().IsActiveInTree()) << state;
-        EXPECT_GT(card->Left.Car->Icon->GetNode().LocalScale().x * kCardNose, 0)
-            << state << ": the left car points right";
-        EXPECT_LT(card->Right.Car->Icon->GetNode().LocalScale().x * kCardNose, 0)
-            << state << ": the right car points left";
-    };
-    send();
-    expectFacing("open");
-    CardOf("face")->OnLeftButton();
-    expectFacing("backed");
-    AdvanceClock(11 * 60);
-    sent.result = 1;
-    send();
-    expectFacing("won");
-    CardOf("face")->OnWatchReplay();
-    RunSeconds(1);
-    expectFacing("won and watched");
-    EXPECT_GT(std::abs(CardOf("face")->Left.Car->Icon->GetNode().LocalScale().x), 1) << "the winner stands out";
+        expectFacing("won and watched");
+        const StakeSideUI& winner = backsLeft ? CardOf(id)->Left : CardOf(id)->Right;
+        EXPECT_GT(std::abs(winner.Car->Icon->GetNode().LocalScale().x), 1) << id << ": the winner stands out";
+    }
 }
 
 // The mark of a won or lost call hides nothing of the card: not the backed car's name and level, not a count, a

@@ -2,6 +2,7 @@
 
 #include "car/stats/CarConfig.h"
 #include "framework/settings/GameSettings.h"
+#include "framework/utilities/LHelp.h"
 #include "garage/packs/GachaConfig.h"
 #include "garage/parts/PartInstance.h"
 #include "platform/core/json/Json.h"
@@ -72,14 +73,31 @@ TEST_F(Packs, LeaveTheSharedGeneratorAlone) {
     EXPECT_EQ(Random::Fraction(), untouched.Fraction());
 }
 
-TEST_F(Packs, RepeatTheirRandomNumbersAfter8192Draws) {
-    const GachaConfig& pack = *Assets::Load<GachaConfig>("garage/CarPack");
-    const GachaCounters start = GachaCounters::Get(pack);
-    const std::vector<std::string> first = Draw(pack, 10);
-
-    GachaCounters::Get(pack) = start;
-    GachaCounters::Get(pack).Total = 8192;
-    EXPECT_EQ(Draw(pack, 10), first);
+TEST_F(Packs, DiscardANumberForEachDrawMadeAndRepeatTheirNumbersAfter8192Draws) {
+    // Every draw is an S, and each S car is as likely: the car of a draw tells how far the generator went before it.
+    const auto pack = ReadAsset<GachaConfig>(
+        "{name: Stars, Tier4: [[1, 1]], Tier4Back: [[1, 1]], "
+        "AllRankS: [cars/THOR, cars/RONIN, cars/KAIJU, cars/APEX, cars/MAMBA]}");
+    const std::vector<std::string> cars{"THOR", "RONIN", "KAIJU", "APEX", "MAMBA"};
+    struct Case {
+        int32_t total;                   ///< draws made before
+        std::vector<int32_t> discarded;  ///< by each of three draws in a row
+    };
+    for (const auto& [total, discarded] : {Case{0, {0, 1, 2}}, Case{1, {1, 2, 3}}, Case{8191, {8191, 0, 1}},
+                                           Case{8192, {0, 1, 2}}, Case{8193, {1, 2, 3}}}) {
+        GachaCounters::Get(*pack).Total = total;
+        std::vector<std::string> expected;
+        for (const int32_t skipped : discarded) {
+            // Seeded by the id of its counter, which is the name of the pack, the name of the pack, and the account.
+            RandomGenerator byHand(LHelp::StringToHash("Stars" + std::string("Stars") + player->CloudKitID));
+            for (int32_t i = 0; i < skipped; ++i) {
+                byHand.Int(0, 100);
+            }
+            byHand.Fraction();  // the S test
+            expected.push_back(cars.at(byHand.Int(0, static_cast<int32_t>(cars.size()))));
+        }
+        EXPECT_EQ(Draw(*pack, 3), expected) << total;
+    }
 }
 
 TEST_F(Packs, AnEarlySBacksOffUntilItsGuaranteeAndResetsNoOtherCounter) {

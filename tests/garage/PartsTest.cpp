@@ -7,6 +7,7 @@
 #include "garage/parts/PartInstance.h"
 #include "garage/parts/PartSet.h"
 #include "garage/parts/PartsConfig.h"
+#include "platform/core/random/RandomGenerator.h"
 #include "tests/support/GameTest.h"
 
 namespace vt {
@@ -92,6 +93,36 @@ TEST_F(Parts, EnhancingOffersTwoNewStatsOfTheSlotAndThenHigherTiers) {
     EXPECT_THAT(codes({"Grip_T4", "Drift_T3"}), ElementsAre("44", "none"));
     config.EnhancingModifiers.clear();
     EXPECT_THAT(codes({}), ElementsAre("none", "none"));
+}
+
+TEST_F(Parts, EachEnhancementIsSeededByItsNumberAndFirstDiscardsThatNumberModulo372Draws) {
+    using Stats = std::vector<std::string>;
+    struct Case {
+        int64_t madeBefore;
+        int32_t discarded;
+    };
+    for (const auto [madeBefore, discarded] :
+         {Case{0, 1}, Case{1, 2}, Case{370, 371}, Case{371, 0}, Case{372, 1}, Case{743, 0}}) {
+        // A turbo without enhancements is offered two of the four main stats, each at the first tier.
+        RandomGenerator byHand(static_cast<int32_t>(madeBefore + 1));
+        for (int32_t i = 0; i < discarded; ++i) {
+            byHand.Int(0, 100);
+        }
+        Stats stats{"EarlyAcc_T1", "MidAcc_T1", "MaxSpeed_T1", "Handling_T1"};
+        std::array<Stats, 2> expected;
+        const int32_t firstPlace = byHand.Int(0, 2);
+        const auto first = stats.begin() + byHand.Int(0, 4);
+        expected.at(firstPlace) = {*first};
+        stats.erase(first);
+        byHand.Int(0, 1);  // the one place left
+        expected.at(1 - firstPlace) = {stats.at(byHand.Int(0, 3))};
+
+        player->EnhPartCnt = madeBefore;
+        const auto [a, b] = config.Enhance(std::array{Own("Turbo_T4_0A")});
+        ASSERT_TRUE(a && b) << madeBefore;
+        EXPECT_EQ((std::array{a->EMods, b->EMods}), expected) << madeBefore;
+        EXPECT_EQ(player->EnhPartCnt, madeBefore + 1);
+    }
 }
 
 TEST_F(Parts, AreFoundOnCardsAndInSets) {

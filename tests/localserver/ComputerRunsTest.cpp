@@ -10,6 +10,7 @@
 #include "framework/settings/LeagueProgress.h"
 #include "framework/utilities/LHelp.h"
 #include "game/loading/LoadingUI.h"
+#include "localserver/computer/ComputerRuns.h"
 #include "localserver/computer/RoadIds.h"
 #include "platform/core/math/Scalar.h"
 #include "platform/core/math/Vector.h"
@@ -40,6 +41,20 @@ TEST(RoadIds, ASteeredIdHashesAsItsRoadInTheGameAlsoWithTextAfterIt) {
         }
     }
     EXPECT_NE(RoadIds::Steer("1_", "Week"), RoadIds::Steer("2_", "Week"));
+}
+
+TEST(ComputerRuns, AServingThatEndsGivesBackTheRunsServedBeforeIt) {
+    const auto withTiers = [](size_t tiers) {
+        ComputerRuns runs;
+        runs.stakes.resize(tiers);
+        return runs;
+    };
+    const ComputerRuns::Serving earlier(withTiers(2));
+    {
+        const ComputerRuns::Serving later(withTiers(1));
+        EXPECT_EQ(ComputerRuns::Served().stakes.size(), 1u);
+    }
+    EXPECT_EQ(ComputerRuns::Served().stakes.size(), 2u) << "the earlier runs are served again";
 }
 
 /// Lays an event's road as its screen does, and follows the computer's runs along it.
