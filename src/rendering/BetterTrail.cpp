@@ -7,7 +7,6 @@
 #include "car/Car.h"
 #include "framework/settings/GameSettings.h"
 #include "game/controller/Game.h"
-#include "game/localdata/LowImportantData.h"
 #include "platform/core/math/Rotation.h"
 #include "platform/core/math/Vector.h"
 #include "platform/core/reflect/Describe.h"
@@ -40,9 +39,7 @@ VT_CLASS(BetterTrail, Component, trailMaterial, fullHalfWidth, fadeHalfWidth, Bo
          pointCount);
 
 void BetterTrail::OnStart() {
-    // The reduced quality is chosen where frames run short, and the ribbons are a good share of the triangles.
-    const bool reduced = Game::lowImportantData && Game::lowImportantData->ReducedQuality;
-    if (Game::IsLowEnd() || reduced) {
+    if (Game::IsLowEnd()) {
         pointCount /= kLowEndDivisor;
     }
     car = GetNode().GetInParents<Car>();

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "game/controller/Game.h"
-#include "game/localdata/LowImportantData.h"
 #include "platform/core/math/Rotation.h"
 #include "platform/core/math/Scalar.h"
 #include "platform/core/reflect/Describe.h"
@@ -19,14 +17,6 @@
 
 namespace vt {
 namespace {
-
-/// How far the reduced quality sees. The far end of the view holds most of the landscape in a race, for little of the
-/// screen.
-constexpr float kReducedViewMetres = 190;
-
-bool IsReducedQuality() {
-    return Game::lowImportantData && Game::lowImportantData->ReducedQuality;
-}
 
 void ReplaceBelow(Ref<Node> parent, Ref<Material> from, Ref<Material> to) {
     if (parent) {
@@ -73,9 +63,6 @@ void SkyboxSetter::Apply() {
     Lighting& lighting = Graphics::GetLighting();
     lighting.sky = skybox;
     lighting.fog = {fog, fogColor, fogStartDistance, fogEndDistance};
-    if (IsReducedQuality()) {
-        ShortenView(lighting.fog);
-    }
     ApplySun();
 
     ShaderValues& globals = Graphics::Globals();
@@ -140,17 +127,6 @@ void SkyboxSetter::DrownInBackdrop() {
     heightFogStrenght = 10;
     heightFogOffset = -11;
     heightFogSlope = 1000;
-}
-
-// The fog closes in by as much, so that the world still melts into the sky before it ends.
-void SkyboxSetter::ShortenView(Fog& shown) const {
-    if (!MainCamera || !shown.enabled || shown.end <= kReducedViewMetres) {
-        return;
-    }
-    const float share = kReducedViewMetres / shown.end;
-    shown.start *= share;
-    shown.end = kReducedViewMetres;
-    MainCamera->farPlane = std::min(MainCamera->farPlane, kReducedViewMetres);
 }
 
 void SkyboxSetter::ApplySun() const {

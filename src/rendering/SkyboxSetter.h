@@ -9,7 +9,6 @@
 namespace vt {
 
 class Camera;
-struct Fog;
 class Material;
 
 /// One material in place of another, on the renderers at and below a node.
@@ -71,7 +70,6 @@ private:
     Routine SwitchScenery() const;
     void DrownInBackdrop();
     void ApplySun() const;
-    void ShortenView(Fog& shown) const;
 
     Ref<Node> cameraParent;
     Vec3 cameraPosition;

@@ -59,6 +59,12 @@ TEST_F(CarInRace, ThePlayersCarPreparesItsSpeedTextsAndKeepsItsCamerasShadowVolu
     EXPECT_NE(shown, "#0");
     EXPECT_TRUE(std::ranges::find(texts, shown) != texts.end()) << shown << " is none of the table's texts";
 
+    // It reads in the units of the car's top-speed stat, which it shows at the top speed that the garage gives.
+    const Car& car = Player();
+    const float share = glm::length(car.Velocity()) / car.settings.MaxSpeed;
+    EXPECT_GT(share, 0.2f) << "two seconds after the start";
+    EXPECT_NEAR(std::stof(shown.substr(1)), share * car.MetaMaxSpeed, 1) << "of " << car.MetaMaxSpeed;
+
     const Ref<Camera> camera = Player().camera.cam;
     ASSERT_TRUE(camera);
     EXPECT_TRUE(Player().camera.shadowVolume);

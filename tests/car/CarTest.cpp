@@ -1,8 +1,12 @@
+#include <set>
+#include <string>
+
 #include "car/Car.h"
 #include "car/presentation/CarAudio.h"
 #include "game/profile/Card.h"
 #include "platform/core/math/Vector.h"
 #include "platform/physics/Body.h"
+#include "platform/render/particles/ParticleEmitter.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/content/Templates.h"
 #include "race/track/TireSmoke.h"
@@ -60,19 +64,42 @@ TEST_F(Driving, GainsSpeedNoFasterThanItsAccelerationUpToItsTopSpeed) {
     EXPECT_EQ(car->sideDrift, 0);
 }
 
-TEST_F(Driving, SlidesInAHardTurnAndGripsAgainAfterIt) {
+// In a slide the back wheels smoke, and so does one front wheel: the right one while the car slides to its left, as
+// it does in a right-hand turn, and the left one otherwise.
+TEST_F(Driving, SlidesInAHardTurnEitherWaySmokingOneFrontWheelAndGripsAgainAfterIt) {
+    const auto smokingWheels = [this] {
+        std::set<std::string> wheels;
+        for (const Ref<TireSmoke>& emitter : car->GetNode().GetAllInChildren<TireSmoke>()) {
+            const Vec3 place = emitter->GetNode().LocalPosition();
+            if (emitter->particles.front()->rateScale > 0) {
+                wheels.insert(fmt::format("{} {}", place.z > 0 ? "front" : "back", place.x > 0 ? "right" : "left"));
+            }
+        }
+        return wheels;
+    };
     car->SetAdditionalData(nullptr);
     RunSeconds(12);
     car->smoothedSpeed = 1;
-    car->ControlAngle = 70;
-    RunSeconds(0.4f);
-    EXPECT_GT(car->sideDrift, 0.25f);
-    EXPECT_TRUE(car->driftingLeft);
     EXPECT_EQ(car->GetNode().GetAllInChildren<TireSmoke>().size(), 4u);
 
-    RunSeconds(3);
-    EXPECT_LT(car->sideDrift, 0.02f);
-    EXPECT_NEAR(YawOf(car->Velocity()), 70, 3);
+    struct Turn {
+        float heading;
+        bool slidesLeft;
+        std::set<std::string> smoking;
+    };
+    for (const auto& [heading, slidesLeft, smoking] : {Turn{70, true, {"back left", "back right", "front right"}},
+                                                       Turn{0, false, {"back left", "back right", "front left"}}}) {
+        car->ControlAngle = heading;
+        RunSeconds(0.4f);
+        EXPECT_GT(car->sideDrift, 0.25f) << heading;
+        EXPECT_EQ(car->driftingLeft, slidesLeft) << heading;
+        EXPECT_EQ(smokingWheels(), smoking) << heading;
+
+        RunSeconds(3);
+        EXPECT_LT(car->sideDrift, 0.02f) << heading;
+        EXPECT_NEAR(YawOf(car->Velocity()), heading, 3);
+        EXPECT_TRUE(smokingWheels().empty()) << heading;
+    }
 }
 
 TEST_F(Driving, ABoostEasesInAndAZoneNeverShortensAnOverdrive) {

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <mutex>
+#include <string_view>
 
 #include <gmock/gmock.h>
 
@@ -7,6 +11,7 @@
 #include "platform/core/date/WallClock.h"
 #include "platform/net/Reachability.h"
 #include "tests/support/OnlineTest.h"
+#include "tests/support/RaceSession.h"
 
 namespace vt {
 namespace {
@@ -96,14 +101,55 @@ TEST_F(Client, AnUnreliableMessageGoesOnceEvenIfItWaitedForDiscovery) {
     EXPECT_EQ(std::tuple(heard.size(), Network().MessageCount()), std::tuple(1u, 0u));
 }
 
-TEST_F(Client, WaitsWhileThePhoneHasNoNetwork) {
-    Reachability::Set(false);
-    RunFor(1.1f);
-    AskRegion();
-    EXPECT_TRUE(heard.empty());
+/// The same client, with a player who can race.
+class ClientOfARacer : public Client, protected RaceSession {
+protected:
+    ClientOfARacer() : RaceSession(engine) { player->Energy = kEnergy; }
 
-    Reachability::Set(true);
-    EXPECT_TRUE(RunUntil([&] { return !heard.empty(); }, 1.1f));
+    using Client::RunUntil;
+    using RaceSession::RunUntil;
+
+    bool HeardOfType(Type type) const { return std::ranges::count(HeardTypes(), static_cast<int>(type)) > 0; }
+
+private:
+    static constexpr int kEnergy = 30;
+};
+
+// Nothing goes out and nothing that came in is read while the phone has no network or a race runs; both go on as
+// soon as the network is back, or the player's car has finished.
+TEST_F(ClientOfARacer, WaitsWhileThePhoneHasNoNetworkOrARaceRuns) {
+    struct Case {
+        std::string_view waitsFor;
+        std::function<void()> hold, release;
+    };
+    const std::array cases{
+        Case{"the network",
+             [&] {
+                 Reachability::Set(false);
+                 RunFor(1.1f);
+             },
+             [] { Reachability::Set(true); }},
+        Case{"the finish", [&] { Start(); }, [&] { Drive(); }},
+    };
+
+    // The server can answer only once it has heard from the client's work socket.
+    Tell(ReplyTo(*AskRegion()).Text("known").Done());
+    ASSERT_THAT(regions, ElementsAre("known"));
+
+    for (const Case& c : cases) {
+        heard.clear();
+        regions.clear();
+        c.hold();
+        const auto request = AskRegion();
+        Tell(ReplyTo(*request).Text(std::string(c.waitsFor)).Done());
+        RunFor(1);
+        EXPECT_FALSE(HeardOfType(Type::GeoLocation)) << c.waitsFor;
+        EXPECT_TRUE(regions.empty()) << c.waitsFor;
+
+        c.release();
+        EXPECT_TRUE(RunUntil([&] { return !regions.empty(); }, 1.1f)) << c.waitsFor;
+        EXPECT_THAT(regions, ElementsAre(c.waitsFor));
+    }
 }
 
 TEST_F(Client, KeepsToPrioritiesUniquenessAndBlocking) {

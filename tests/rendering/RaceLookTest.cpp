@@ -93,7 +93,7 @@ TEST_F(RaceLook, ATrailLiesBehindMovingWheelsInTheColourOfTheBoostAndReusesItsPo
     EXPECT_EQ(mesh.Data().parts[0].size(), 4 * 8 * 3 * 6);
 }
 
-TEST_F(RaceLook, TheReducedQualityDrawsSmallerAndCheaperShadowsNoGradingSeesLessFarAndLeavesShorterTrails) {
+TEST_F(RaceLook, TheReducedQualityDrawsSmallerAndCheaperShadowsAndNoGradingButSeesAsFar) {
     struct Seen {
         bool shadows;
         float renderScale;
@@ -103,7 +103,6 @@ TEST_F(RaceLook, TheReducedQualityDrawsSmallerAndCheaperShadowsNoGradingSeesLess
         bool graded;
         float farPlane;
         float fogEnd;
-        int trailPoints;
     };
     const auto race = [&](bool reduced) {
         Game::lowImportantData->ReducedQuality = reduced;
@@ -117,8 +116,7 @@ TEST_F(RaceLook, TheReducedQualityDrawsSmallerAndCheaperShadowsNoGradingSeesLess
                     camera.shadowResolution,
                     static_cast<bool>(camera.effect),
                     camera.farPlane,
-                    Graphics::GetLighting().fog.end,
-                    Scene::FindAll<BetterTrail>().front()->pointCount};
+                    Graphics::GetLighting().fog.end};
     };
 
     const Seen full = race(false);
@@ -133,24 +131,28 @@ TEST_F(RaceLook, TheReducedQualityDrawsSmallerAndCheaperShadowsNoGradingSeesLess
         << "the full quality's shadows reach nearly as far as the view, and its variants would cost memory";
     EXPECT_EQ(reduced.shadowTexels * 2, full.shadowTexels);
     EXPECT_FALSE(reduced.graded);
-    EXPECT_LT(reduced.farPlane, full.farPlane);
-    EXPECT_LE(reduced.fogEnd, reduced.farPlane) << "the fog still hides where the world ends";
-    EXPECT_EQ(reduced.trailPoints * 4, full.trailPoints);
+    EXPECT_EQ(reduced.farPlane, full.farPlane);
+    EXPECT_EQ(reduced.fogEnd, full.fogEnd) << "the fog meets the sky where it does in the full quality";
 }
 
-TEST_F(RaceLook, OnlyALowEndDeviceRacesWithoutShadows) {
+// The car rig gives each trail 480 points, of which a low-end device keeps a quarter.
+TEST_F(RaceLook, OnlyALowEndDeviceRacesWithoutShadowsAndWithShorterTrails) {
     const Device device = Device::Current();
     struct Case {
         int memoryMegabytes;
         bool reduced;
         bool shadows;
+        int trailPoints;
     };
-    for (const auto [memory, reduced, shadows] :
-         {Case{4096, false, true}, Case{4096, true, true}, Case{1024, false, false}, Case{1024, true, false}}) {
+    for (const auto [memory, reduced, shadows, trailPoints] :
+         {Case{4096, false, true, 480}, Case{4096, true, true, 480}, Case{1024, false, false, 120},
+          Case{1024, true, false, 120}}) {
         Device::Current().memoryMegabytes = memory;
         Game::lowImportantData->ReducedQuality = reduced;
-        Load({});
+        Start();
         EXPECT_EQ(Graphics::GetQuality().shadows, shadows) << memory << " MB, reduced " << reduced;
+        EXPECT_EQ(Scene::FindAll<BetterTrail>().front()->pointCount, trailPoints)
+            << memory << " MB, reduced " << reduced;
     }
     Device::Current() = device;
 }
