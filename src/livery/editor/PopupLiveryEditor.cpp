@@ -1,6 +1,7 @@
 #include "livery/editor/PopupLiveryEditor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <fmt/format.h>
@@ -9,6 +10,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupSystem.h"
 #include "framework/settings/GameSettings.h"
+#include "framework/utilities/CodeExtensions.h"
 #include "game/controller/Game.h"
 #include "game/localdata/LowImportantData.h"
 #include "game/profile/GamePlayer.h"
@@ -33,11 +35,15 @@
 #include "platform/core/log/Console.h"
 #include "platform/core/math/Scalar.h"
 #include "platform/core/reflect/Describe.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Screen.h"
+#include "platform/render/scene/Camera.h"
 #include "platform/render/texture/RenderTexture.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/content/Assets.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/Masks.h"
@@ -498,17 +504,73 @@ Routine PopupLiveryEditor::SetUpPreview() {
 
     const Livery livery = editing.livery;
     Image3D->SetColor({1, 1, 1, 1});
-    const Ref<CarView3D> view = Singleton<CarView3D>::Instance();
+    MakeCameraTexture();
+    Ref<CarView3D> view = Singleton<CarView3D>::Instance();
     if (!view) {
         co_return;
     }
     view->LoadingUI = LoadingIndicator;
-    // The car takes the editor's texture as it spawns, and every later render of it shows on the car at once.
-    view->SetLivery(livery, false);
+    // The preview draws in the studio's own shape, tilts with the finger and lights the car as a livery is lit.
+    if (rt) {
+        view->ReplacementTexture = rt;
+        view->cam->target = rt;
+    }
     view->Assign(livery->skin);
+    Image3D->SetTexture(view->cam->target);
     view->SetRendering(true);
-    Image3D->SetTexture(view->Target());
     view->ResetView();
+
+    // However long the car takes to load: it is then painted with the studio's own texture of the livery.
+    while (!view || !view->car || view->GetSpawnedCar() != livery->skin) {
+        co_await NextFrame();
+        view = Singleton<CarView3D>::Instance();
+    }
+    Singleton<LiveryRenderer>::DoIfNotNull([&](LiveryRenderer& renderer) {
+        renderer.SetEditorSetup(livery);
+        liveryTex = renderer.GetEditorLivery(livery, false);
+    });
+    co_await NextFrame();
+
+    if (!view) {
+        co_return;
+    }
+    view->SetLivery(liveryTex);
+    view->ApplyLivery();
+    SetActiveIfNeeded(view->LoadingUI, false);
+    view->ResetView();
+    view->SetRendering(true);
+}
+
+// As many pixels across as the screen has, in the studio image's own proportions, so that the car is seen undistorted
+// at the screen's full sharpness. Made once, since the image keeps its size while the studio lives.
+void PopupLiveryEditor::MakeCameraTexture() {
+    const Rect& frame = Image3D->GetRect();
+    if (rt || frame.Width() <= 1) {
+        return;
+    }
+    const auto [width, height] = CameraTextureSize(frame.Size(), Screen::Width());
+    rt = Assets::Create<RenderTexture>(width, height);
+    rt->filter = Texture::Filter::Smooth;
+    rt->antiAliasing = CarView3D::TextureSamples(Graphics::GetQuality().antiAliasing, false);
+}
+
+std::array<int, 2> PopupLiveryEditor::CameraTextureSize(Vec2 imageSize, int screenWidth) {
+    const auto height = static_cast<int>(std::floor(imageSize.y * static_cast<float>(screenWidth) / imageSize.x));
+    return {std::max(screenWidth, 1), std::max(height, 1)};
+}
+
+void PopupLiveryEditor::OnDestroy() {
+    MPBehaviourOf::OnDestroy();
+    if (!rt) {
+        return;
+    }
+    // A camera whose texture is gone would draw onto the screen.
+    Singleton<CarView3D>::DoIfNotNull([&](CarView3D& view) {
+        if (view.ReplacementTexture == rt) {
+            view.DropReplacementTexture();
+        }
+    });
+    Destroy(std::exchange(rt, nullptr));
 }
 
 void PopupLiveryEditor::RedrawActiveRow() const {
