@@ -19,6 +19,7 @@
 #include "platform/render/texture/Sprite.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/layout/Grid.h"
 #include "tests/support/StudioTest.h"
@@ -255,6 +256,36 @@ TEST_F(LiveryStudioPages, ADebugBuildPaintsTheLiveryAgainStickerByStickerAndOthe
     EXPECT_LT(studio.AssignedTo()->layers.size(), original->layers.size()) << "it starts from the special colours";
     RunSeconds(12);
     EXPECT_TRUE(studio.AssignedTo()->IsSame(*original));
+}
+
+// A button that cannot be pressed takes no taps and dims its face; one whose switch is on shows the lit face. Its icon
+// keeps its own colour either way.
+TEST_F(LiveryStudioPages, ALayerButtonsFaceShowsWhetherItCanBePressedAndWhetherItsSwitchIsOn) {
+    PopupLiveryEditor& studio = Studio();
+    studio.AddLayer();
+    studio.SwitchMirror();
+    RunFrames();
+
+    using enum PopupLiveryEditor::ButtonIdx;
+    struct Case {
+        PopupLiveryEditor::ButtonIdx button;
+        bool enabled;
+        bool activated;
+    };
+    // The one sticker lies on top, over the special colours: it can go neither up nor down.
+    for (const auto [button, enabled, activated] :
+         {Case{LayerUp, false, false}, Case{LayerDown, false, false}, Case{Delete, true, false},
+          Case{Mirror, true, true}, Case{Hide, true, false}}) {
+        const LiveryEditorButton& shown = *studio.Buttons.at(static_cast<size_t>(button));
+        const auto name = static_cast<int>(button);
+        ASSERT_EQ(shown.BGStates.size(), 2u);
+        ASSERT_EQ(shown.BGSprites.size(), 2u);
+        EXPECT_EQ(shown.Button->IsInteractable(), enabled) << name;
+        EXPECT_EQ(shown.BG->GetColor(), shown.BGStates[enabled ? 0 : 1]) << name;
+        EXPECT_EQ(shown.BG->GetSprite(), shown.BGSprites[activated ? 0 : 1]) << name;
+        EXPECT_FLOAT_EQ(shown.Icon->GetColor().a, 1) << name;
+    }
+    EXPECT_NE(studio.Buttons[0]->BGStates[0], studio.Buttons[0]->BGStates[1]);
 }
 
 }  // namespace vt
