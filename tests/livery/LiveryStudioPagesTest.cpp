@@ -10,7 +10,9 @@
 #include "livery/LiverySetup.h"
 #include "livery/editor/LayerItemUI.h"
 #include "livery/editor/LiveryEditorButton.h"
+#include "livery/editor/LiveryItemUI.h"
 #include "livery/editor/LiveryPalItem.h"
+#include "livery/editor/LiverySection.h"
 #include "livery/editor/PopupLiveryEditor.h"
 #include "livery/editor/TransformControls.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
@@ -20,6 +22,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/ScrollArea.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/layout/Grid.h"
 #include "tests/support/StudioTest.h"
@@ -286,6 +289,43 @@ TEST_F(LiveryStudioPages, ALayerButtonsFaceShowsWhetherItCanBePressedAndWhetherI
         EXPECT_FLOAT_EQ(shown.Icon->GetColor().a, 1) << name;
     }
     EXPECT_NE(studio.Buttons[0]->BGStates[0], studio.Buttons[0]->BGStates[1]);
+}
+
+// Tapping the active sticker's row again scrolls the picker until that sticker's middle rests 150 units below the top
+// of the picker's view.
+TEST_F(LiveryStudioPages, BlinkingTheActiveStickerScrollsThePickerToIt) {
+    PopupLiveryEditor& studio = Studio();
+    studio.AddLayer();
+    RunSeconds(1);
+    ASSERT_EQ(studio.HSnapSwiping->SnappedPageName(), "PatternsScroll");
+
+    // A sticker that can come to rest there, neither near the top of the list nor near its bottom.
+    const Ref<ScrollArea> picker = studio.liverySections.at(0)->GetNode().GetInParents<ScrollArea>();
+    ASSERT_TRUE(picker);
+    const Rect& content = *picker->content;
+    const Rect& view = *content.GetNode().Parent()->Get<Rect>();
+    const float room = content.Height() - view.Height();
+    const auto depthOf = [&](const LiveryItemUI& item) {
+        return content.Box().max.y - content.GetNode().PointToLocal(item.GetNode().Position()).y;
+    };
+    Ref<LiveryItemUI> chosen;
+    for (const Ref<LiverySection>& section : studio.liverySections) {
+        for (const Ref<LiveryItemUI>& item : section->Items()) {
+            const float depth = depthOf(*item);
+            if (item->IsAssigned() && depth > 150 + room * 0.25f && depth < 150 + room * 0.75f) {
+                chosen = item;
+            }
+        }
+    }
+    ASSERT_TRUE(chosen) << "the picker has too few stickers to scroll";
+    studio.PickSticker(*chosen->AssignedTo());
+    picker->SetVerticalPosition(1);
+    RunFrames();
+
+    studio.SelectLayer(studio.AssignedTo()->layers.front(), true);
+    RunSeconds(1);
+    const float middle = view.GetNode().PointToLocal(chosen->GetNode().Position()).y;
+    EXPECT_NEAR(view.Box().max.y - middle, 150, 0.5f);
 }
 
 }  // namespace vt

@@ -75,8 +75,8 @@ constexpr int32_t kNoSticker = std::numeric_limits<int32_t>::max();
 constexpr std::string_view kStickerPage = "PatternsScroll";
 constexpr std::string_view kColorPage = "Colors";
 constexpr float kPickerScrollSeconds = 0.5f;
-/// How far below the top of the picker a sticker that it scrolls to comes to rest.
-constexpr float kPickerScrollMargin = 24;
+/// How far below the top of the picker the middle of a sticker that it scrolls to comes to rest.
+constexpr float kPickerScrollMargin = 150;
 
 }  // namespace
 
@@ -445,12 +445,11 @@ Routine PopupLiveryEditor::ScrollPickerTo(int32_t stickerId) {
     if (room <= 0) {
         co_return;
     }
-    const Box2 item = found->GetNode().Get<Rect>()->BoxIn(content.GetNode());
-    const float fromTop = content.Box().max.y - item.max.y - kPickerScrollMargin;
-    const float target = std::clamp(1 - fromTop / room, 0.0f, 1.0f);
-    const float start = picker->Position().y;
+    // From the top of the list down to the sticker's middle, which comes to rest a little below the top of the view.
+    const float depth = content.GetNode().PointToLocal(found->GetNode().Position()).y - content.Box().max.y;
+    const float target = std::clamp(1 + (depth + kPickerScrollMargin) / room, 0.0f, 1.0f);
     for (float elapsed = 0; elapsed < kPickerScrollSeconds; elapsed += Time::Delta()) {
-        picker->SetVerticalPosition(std::lerp(start, target, elapsed / kPickerScrollSeconds));
+        picker->SetVerticalPosition(std::lerp(picker->Position().y, target, Clamp01(elapsed / kPickerScrollSeconds)));
         co_await NextFrame();
     }
     picker->SetVerticalPosition(target);
