@@ -7,6 +7,7 @@
 #include "framework/popups/PopupSystem.h"
 #include "garage/preview/CarView3D.h"
 #include "livery/LiveryInstance.h"
+#include "livery/LiveryRenderer.h"
 #include "livery/LiverySetup.h"
 #include "livery/editor/PopupLiveryEditor.h"
 #include "livery/editor/TransformControls.h"
@@ -125,6 +126,31 @@ TEST_F(StudioCamera, TheCarIsDrawnInTheStudiosOwnTextureOnTheLiverysFloor) {
     RunSeconds(2);
     EXPECT_EQ(preview->ReplacementTexture, drawn);
     EXPECT_EQ(Studio().Image3D->GetTexture(), drawn);
+}
+
+// A studio closed before its car has loaded leaves that car to the next screen that shows it, unpainted by the studio.
+TEST_F(StudioCamera, AStudioClosedBeforeItsCarLoadsDoesNotPaintTheCarOfTheNextScreen) {
+    const std::shared_ptr<LiverySetup> livery = Studio().AssignedTo();
+    PopupSystem& popups = *Studio().popup.popupSystem;
+    popups.HideAllPopups();
+    ShowPopup<PopupLiveryEditor>(livery);
+    RunFrames(3);
+    ASSERT_NE(preview->GetSpawnedCar(), livery->skin) << "the car has loaded already";
+    popups.HideAllPopups();
+
+    // As the car's details show it.
+    preview->Assign(livery->skin);
+    RunSeconds(2);
+    ASSERT_TRUE(preview->car);
+    const Ref<RenderTexture> studioPaint = Singleton<LiveryRenderer>::Instance()->GetEditorLivery(livery, false);
+    for (const Ref<MeshRenderer>& renderer : preview->car->GetNode().GetAllInChildren<MeshRenderer>(Search::All)) {
+        for (size_t slot = 0; slot < renderer->materials.size(); ++slot) {
+            const Ref<Material> material = renderer->MaterialAt(slot);
+            if (material && material->textures.contains("_LiveryTex")) {
+                EXPECT_NE(material->textures.at("_LiveryTex"), studioPaint) << renderer->GetNode().Path();
+            }
+        }
+    }
 }
 
 // Nothing turns the car or moves the camera, so only the edit itself can bring the picture up to date.

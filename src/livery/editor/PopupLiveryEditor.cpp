@@ -481,10 +481,13 @@ void PopupLiveryEditor::OnShown() {
     });
     editing.undoHistory.clear();
     showingStyles = false;
-    StartRoutine(SetUpPreview());
+    settingUp.Stop();
+    settingUp = StartRoutine(SetUpPreview());
 }
 
 void PopupLiveryEditor::OnHidden() {
+    // A car that loads after the studio has closed belongs to the next screen, which paints it as it will.
+    settingUp.Stop();
     showingStyles = false;
     CleanAssignment();
     Image3D->SetAlpha(0);

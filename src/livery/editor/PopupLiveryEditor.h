@@ -180,6 +180,7 @@ private:
     LiveryEditing editing;
     Ref<RenderTexture> rt;         ///< what the preview draws the car into, kept while the studio lives
     Ref<RenderTexture> liveryTex;  ///< the livery as the car wears it here
+    RoutineHandle settingUp;
     RoutineHandle blinking;
     RoutineHandle playback;
 };
