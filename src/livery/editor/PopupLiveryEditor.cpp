@@ -527,9 +527,10 @@ Routine PopupLiveryEditor::SetUpPreview() {
         co_await NextFrame();
         view = Singleton<CarView3D>::Instance();
     }
+    // An undo while the car loaded has bound another copy of the livery.
     Singleton<LiveryRenderer>::DoIfNotNull([&](LiveryRenderer& renderer) {
-        renderer.SetEditorSetup(livery);
-        liveryTex = renderer.GetEditorLivery(livery, false);
+        renderer.SetEditorSetup(editing.livery);
+        liveryTex = renderer.GetEditorLivery(editing.livery, false);
     });
     co_await NextFrame();
 
