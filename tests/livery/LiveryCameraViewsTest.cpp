@@ -7,6 +7,8 @@
 #include "livery/editor/PopupLiveryEditor.h"
 #include "livery/gallery/PopupScreenshot.h"
 #include "platform/core/math/Rotation.h"
+#include "platform/device/Device.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/render/scene/Camera.h"
 #include "platform/render/scene/MeshRenderer.h"
@@ -99,6 +101,34 @@ TEST_F(CameraViews, ThePhotoLiesOnItsSideOverTheWholeAreaAtTheScreensResolution)
     EXPECT_FALSE(drawn);
     EXPECT_NE(preview->cam->target, drawn);
     EXPECT_FALSE(preview->Flipped);
+}
+
+// The photo is drawn with as many samples a pixel as the quality gives the preview's pictures.
+TEST_F(CameraViews, ThePhotoTakesTheQualitysSamplesUnlessTheDeviceCannotAffordThem) {
+    ASSERT_TRUE(preview && photo);
+    struct Case {
+        std::string model;
+        int memoryMegabytes;
+        int qualitySamples;
+        int samples;
+    };
+    const Device device = Device::Current();
+    const int quality = Graphics::GetQuality().antiAliasing;
+    for (const auto& [model, memory, qualitySamples, samples] :
+         {Case{"Phone", 4096, 0, 1}, Case{"Phone", 4096, 1, 1}, Case{"Phone", 4096, 2, 2}, Case{"Phone", 4096, 4, 4},
+          Case{"Phone", 1024, 4, 1}, Case{"iPad8,1", 4096, 4, 1}}) {
+        Device::Current().model = model;
+        Device::Current().memoryMegabytes = memory;
+        Graphics::GetQuality().antiAliasing = qualitySamples;
+        OpenPhoto();
+        ASSERT_TRUE(preview->ReplacementTexture);
+        EXPECT_EQ(preview->ReplacementTexture->antiAliasing, samples)
+            << model << " " << memory << " " << qualitySamples;
+        photo->OnClose();
+        RunFrames();
+    }
+    Device::Current() = device;
+    Graphics::GetQuality().antiAliasing = quality;
 }
 
 TEST_F(CameraViews, InThePhotoADragDownTheScreenTurnsTheCarAndOneAcrossItTiltsTheCamera) {

@@ -10,7 +10,9 @@
 #include "livery/LiverySetup.h"
 #include "livery/editor/LayerItemUI.h"
 #include "livery/editor/LiveryEditorButton.h"
+#include "livery/editor/LiveryItemUI.h"
 #include "livery/editor/LiveryPalItem.h"
+#include "livery/editor/LiverySection.h"
 #include "livery/editor/PopupLiveryEditor.h"
 #include "livery/editor/TransformControls.h"
 #include "lobby/toolkit/swiper/HSnapSwiping.h"
@@ -19,6 +21,8 @@
 #include "platform/render/texture/Sprite.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/ScrollArea.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/layout/Grid.h"
 #include "tests/support/StudioTest.h"
@@ -255,6 +259,73 @@ TEST_F(LiveryStudioPages, ADebugBuildPaintsTheLiveryAgainStickerByStickerAndOthe
     EXPECT_LT(studio.AssignedTo()->layers.size(), original->layers.size()) << "it starts from the special colours";
     RunSeconds(12);
     EXPECT_TRUE(studio.AssignedTo()->IsSame(*original));
+}
+
+// A button that cannot be pressed takes no taps and dims its face; one whose switch is on shows the lit face. Its icon
+// keeps its own colour either way.
+TEST_F(LiveryStudioPages, ALayerButtonsFaceShowsWhetherItCanBePressedAndWhetherItsSwitchIsOn) {
+    PopupLiveryEditor& studio = Studio();
+    studio.AddLayer();
+    studio.SwitchMirror();
+    RunFrames();
+
+    using enum PopupLiveryEditor::ButtonIdx;
+    struct Case {
+        PopupLiveryEditor::ButtonIdx button;
+        bool enabled;
+        bool activated;
+    };
+    // The one sticker lies on top, over the special colours: it can go neither up nor down.
+    for (const auto [button, enabled, activated] :
+         {Case{LayerUp, false, false}, Case{LayerDown, false, false}, Case{Delete, true, false},
+          Case{Mirror, true, true}, Case{Hide, true, false}}) {
+        const LiveryEditorButton& shown = *studio.Buttons.at(static_cast<size_t>(button));
+        const auto name = static_cast<int>(button);
+        ASSERT_EQ(shown.BGStates.size(), 2u);
+        ASSERT_EQ(shown.BGSprites.size(), 2u);
+        EXPECT_EQ(shown.Button->IsInteractable(), enabled) << name;
+        EXPECT_EQ(shown.BG->GetColor(), shown.BGStates[enabled ? 0 : 1]) << name;
+        EXPECT_EQ(shown.BG->GetSprite(), shown.BGSprites[activated ? 0 : 1]) << name;
+        EXPECT_FLOAT_EQ(shown.Icon->GetColor().a, 1) << name;
+    }
+    EXPECT_NE(studio.Buttons[0]->BGStates[0], studio.Buttons[0]->BGStates[1]);
+}
+
+// Tapping the active sticker's row again scrolls the picker until that sticker's middle rests 150 units below the top
+// of the picker's view.
+TEST_F(LiveryStudioPages, BlinkingTheActiveStickerScrollsThePickerToIt) {
+    PopupLiveryEditor& studio = Studio();
+    studio.AddLayer();
+    RunSeconds(1);
+    ASSERT_EQ(studio.HSnapSwiping->SnappedPageName(), "PatternsScroll");
+
+    // A sticker that can come to rest there, neither near the top of the list nor near its bottom.
+    const Ref<ScrollArea> picker = studio.liverySections.at(0)->GetNode().GetInParents<ScrollArea>();
+    ASSERT_TRUE(picker);
+    const Rect& content = *picker->content;
+    const Rect& view = *content.GetNode().Parent()->Get<Rect>();
+    const float room = content.Height() - view.Height();
+    const auto depthOf = [&](const LiveryItemUI& item) {
+        return content.Box().max.y - content.GetNode().PointToLocal(item.GetNode().Position()).y;
+    };
+    Ref<LiveryItemUI> chosen;
+    for (const Ref<LiverySection>& section : studio.liverySections) {
+        for (const Ref<LiveryItemUI>& item : section->Items()) {
+            const float depth = depthOf(*item);
+            if (item->IsAssigned() && depth > 150 + room * 0.25f && depth < 150 + room * 0.75f) {
+                chosen = item;
+            }
+        }
+    }
+    ASSERT_TRUE(chosen) << "the picker has too few stickers to scroll";
+    studio.PickSticker(*chosen->AssignedTo());
+    picker->SetVerticalPosition(1);
+    RunFrames();
+
+    studio.SelectLayer(studio.AssignedTo()->layers.front(), true);
+    RunSeconds(1);
+    const float middle = view.GetNode().PointToLocal(chosen->GetNode().Position()).y;
+    EXPECT_NEAR(view.Box().max.y - middle, 150, 0.5f);
 }
 
 }  // namespace vt

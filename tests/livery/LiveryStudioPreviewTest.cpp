@@ -1,19 +1,27 @@
+#include <cmath>
 #include <functional>
 
 #include <gmock/gmock.h>
 
 #include "car/Car.h"
+#include "framework/popups/PopupSystem.h"
 #include "garage/preview/CarView3D.h"
 #include "livery/LiveryInstance.h"
+#include "livery/LiveryRenderer.h"
 #include "livery/LiverySetup.h"
 #include "livery/editor/PopupLiveryEditor.h"
 #include "livery/editor/TransformControls.h"
+#include "platform/core/math/Rotation.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Picture.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Window.h"
 #include "platform/render/material/Material.h"
 #include "platform/render/scene/Camera.h"
 #include "platform/render/scene/MeshRenderer.h"
 #include "platform/render/texture/RenderTexture.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/graphics/RawImage.h"
 #include "platform/ui/pointer/Handlers.h"
 #include "tests/support/StudioTest.h"
 
@@ -53,7 +61,97 @@ protected:
     Ref<CarView3D> preview = Singleton<CarView3D>::Instance();
 };
 
+/// The studio open on a livery, its car loaded, on a screen that keeps its size.
+class StudioCamera : public StudioTest {
+protected:
+    StudioCamera() { RunSeconds(2); }
+
+    Ref<CarView3D> preview = Singleton<CarView3D>::Instance();
+};
+
 }  // namespace
+
+TEST(StudioCameraTexture, IsAsWideAsTheScreenInTheImagesProportions) {
+    struct Case {
+        Vec2 image;
+        int screenWidth;
+        std::array<int, 2> size;
+    };
+    for (const auto& [image, screenWidth, size] :
+         {Case{{750, 320}, 1080, {1080, 460}}, Case{{750, 320}, 540, {540, 230}},
+          Case{{702, 333}, 1125, {1125, 533}}}) {
+        EXPECT_EQ(PopupLiveryEditor::CameraTextureSize(image, screenWidth), size) << screenWidth;
+    }
+}
+
+// The car is drawn in the studio's own texture, in the shape of its image, so that it is not squeezed; and with it the
+// preview stands back as it does for a livery, lights the car on the livery's floor, and tilts with a vertical drag.
+TEST_F(StudioCamera, TheCarIsDrawnInTheStudiosOwnTextureOnTheLiverysFloor) {
+    ASSERT_TRUE(preview && preview->car);
+    const Ref<RenderTexture> drawn = preview->ReplacementTexture;
+    EXPECT_TRUE(drawn) << "the preview draws into its own texture";
+    EXPECT_EQ(preview->cam->target, drawn);
+    EXPECT_EQ(Studio().Image3D->GetTexture(), drawn);
+    if (drawn) {
+        const Vec2 image = Studio().Image3D->GetRect().Size();
+        EXPECT_EQ(drawn->Width(), Screen::Width());
+        EXPECT_EQ(drawn->Height(),
+                  static_cast<int>(std::floor(image.y * static_cast<float>(drawn->Width()) / image.x)));
+        EXPECT_EQ(drawn->filter, Texture::Filter::Smooth);
+        EXPECT_GT(Graphics::GetQuality().antiAliasing, 1);
+        EXPECT_EQ(drawn->antiAliasing, Graphics::GetQuality().antiAliasing);
+    }
+
+    EXPECT_EQ(preview->GroundFront->materials, std::vector{preview->LiveryGroundFrontMaterial});
+    for (const Ref<Node>& probe : preview->Probes) {
+        EXPECT_FALSE(probe->IsActive()) << probe->Path();
+    }
+    ASSERT_TRUE(preview->LiveryProbe);
+    EXPECT_TRUE(preview->LiveryProbe->IsActive());
+
+    preview->zoom = 0;
+    preview->ResetView();
+    EXPECT_FLOAT_EQ(preview->zoom, 2);
+
+    // A drag down the image brings the camera up over the car.
+    const float pitch = preview->camParent->LocalEuler().x;
+    hand.Drag(Studio().Image3D->GetRect().ScreenBox().Center(), {0, -300});
+    EXPECT_LT(AngleDelta(pitch, preview->camParent->LocalEuler().x), -5);
+
+    // Reopened, the studio hands the same texture over again.
+    Studio().popup.popupSystem->HideAllPopups();
+    RunFrames();
+    EXPECT_NE(preview->cam->target, drawn);
+    ShowPopup<PopupLiveryEditor>(Studio().AssignedTo());
+    RunSeconds(2);
+    EXPECT_EQ(preview->ReplacementTexture, drawn);
+    EXPECT_EQ(Studio().Image3D->GetTexture(), drawn);
+}
+
+// A studio closed before its car has loaded leaves that car to the next screen that shows it, unpainted by the studio.
+TEST_F(StudioCamera, AStudioClosedBeforeItsCarLoadsDoesNotPaintTheCarOfTheNextScreen) {
+    const std::shared_ptr<LiverySetup> livery = Studio().AssignedTo();
+    PopupSystem& popups = *Studio().popup.popupSystem;
+    popups.HideAllPopups();
+    ShowPopup<PopupLiveryEditor>(livery);
+    RunFrames(3);
+    ASSERT_NE(preview->GetSpawnedCar(), livery->skin) << "the car has loaded already";
+    popups.HideAllPopups();
+
+    // As the car's details show it.
+    preview->Assign(livery->skin);
+    RunSeconds(2);
+    ASSERT_TRUE(preview->car);
+    const Ref<RenderTexture> studioPaint = Singleton<LiveryRenderer>::Instance()->GetEditorLivery(livery, false);
+    for (const Ref<MeshRenderer>& renderer : preview->car->GetNode().GetAllInChildren<MeshRenderer>(Search::All)) {
+        for (size_t slot = 0; slot < renderer->materials.size(); ++slot) {
+            const Ref<Material> material = renderer->MaterialAt(slot);
+            if (material && material->textures.contains("_LiveryTex")) {
+                EXPECT_NE(material->textures.at("_LiveryTex"), studioPaint) << renderer->GetNode().Path();
+            }
+        }
+    }
+}
 
 // Nothing turns the car or moves the camera, so only the edit itself can bring the picture up to date.
 TEST_F(StudioPreview, TheCarAtRestShowsEachEditWithinTwoFrames) {

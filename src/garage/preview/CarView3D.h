@@ -88,6 +88,8 @@ public:
     void RespawnCar(std::string skinName);
     void SetLivery(const std::shared_ptr<LiverySetup>& livery, bool highQuality);
     void SetLivery(Ref<RenderTexture> texture) { LiveryTexture = texture; }
+    /// Puts the livery's texture on every material of the car that takes one.
+    void ApplyLivery() const;
 
     void ResetView();
     /// Draws into its own texture again, in the studio of the car's rank, once a caller's texture is let go.
@@ -121,8 +123,8 @@ public:
 
     /// The size of the preview's own texture for a screen of this width.
     static std::array<int, 2> TextureSize(int screenWidth, bool capture);
-    /// The samples a pixel of the preview's own texture is drawn with, at the quality's count: none on a device that
-    /// cannot afford them, nor for a large picture.
+    /// The samples a pixel of the preview's pictures is drawn with, at the quality's count: none on a device that
+    /// cannot afford them, nor for a large picture. Screens that give the preview a texture of their own take it too.
     static int TextureSamples(int qualitySamples, bool capture);
     /// Lights the studio's camera by the studio, and gives the scene its own lighting back for the others.
     static void BeginRender(Camera& camera);
@@ -146,7 +148,6 @@ private:
     void MeasureCar(Car& spawned);
     void FocusShadows();
     void MirrorOnFloor(Car& spawned) const;
-    void ApplyLivery() const;
     /// Puts the camera at its distance and lift, and moves it back out of the car up to `corrections` times.
     void PlaceCamera(int corrections);
     /// How much farther back than its distance the camera must stand for the car to keep out of the margins.

@@ -1,6 +1,7 @@
 #include "livery/editor/LiveryEditorButton.h"
 
 #include "platform/core/reflect/Describe.h"
+#include "platform/render/texture/Sprite.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Image.h"
 
@@ -17,16 +18,13 @@ void LiveryEditorButton::SetIcon(int32_t idx) {
 void LiveryEditorButton::SetBG(bool enabled) {
     Button->SetInteractable(enabled);
     if (BGStates.size() >= 2) {
-        const Color tint = BGStates[enabled ? 0 : 1];
-        if (Icon) {
-            Icon->SetColor(Icon->GetColor().WithAlpha(tint.a));
-        }
+        BG->SetColor(BGStates[enabled ? 0 : 1]);
     }
 }
 
 void LiveryEditorButton::SetActivated(bool activated) {
     if (BGSprites.size() >= 2) {
-        BG->SetColor(BGSprites[activated ? 0 : 1]);
+        BG->SetSprite(BGSprites[activated ? 0 : 1]);
     }
 }
 

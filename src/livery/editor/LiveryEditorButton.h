@@ -20,8 +20,8 @@ public:
     Ref<Image> BG;
     OptionalRef<Image> Icon;
     std::vector<Ref<Sprite>> IconStates;  ///< by state, or [enabled, disabled]
-    std::vector<Color> BGStates;          ///< [enabled, disabled]: the alpha that the icon takes
-    std::vector<Color> BGSprites;         ///< [activated, not activated]: the face's colour
+    std::vector<Color> BGStates;          ///< [enabled, disabled]: the face's colour
+    std::vector<Ref<Sprite>> BGSprites;   ///< [activated, not activated]: the face's sprite
 
     void SetIcon(bool enabled) { SetIcon(enabled ? 0 : 1); }
     void SetIcon(int32_t idx);

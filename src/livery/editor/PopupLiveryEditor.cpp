@@ -1,6 +1,7 @@
 #include "livery/editor/PopupLiveryEditor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <fmt/format.h>
@@ -9,6 +10,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/popups/PopupSystem.h"
 #include "framework/settings/GameSettings.h"
+#include "framework/utilities/CodeExtensions.h"
 #include "game/controller/Game.h"
 #include "game/localdata/LowImportantData.h"
 #include "game/profile/GamePlayer.h"
@@ -33,11 +35,15 @@
 #include "platform/core/log/Console.h"
 #include "platform/core/math/Scalar.h"
 #include "platform/core/reflect/Describe.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Screen.h"
+#include "platform/render/scene/Camera.h"
 #include "platform/render/texture/RenderTexture.h"
 #include "platform/scene/Method.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/content/Assets.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/Masks.h"
@@ -69,8 +75,8 @@ constexpr int32_t kNoSticker = std::numeric_limits<int32_t>::max();
 constexpr std::string_view kStickerPage = "PatternsScroll";
 constexpr std::string_view kColorPage = "Colors";
 constexpr float kPickerScrollSeconds = 0.5f;
-/// How far below the top of the picker a sticker that it scrolls to comes to rest.
-constexpr float kPickerScrollMargin = 24;
+/// How far below the top of the picker the middle of a sticker that it scrolls to comes to rest.
+constexpr float kPickerScrollMargin = 150;
 
 }  // namespace
 
@@ -439,12 +445,11 @@ Routine PopupLiveryEditor::ScrollPickerTo(int32_t stickerId) {
     if (room <= 0) {
         co_return;
     }
-    const Box2 item = found->GetNode().Get<Rect>()->BoxIn(content.GetNode());
-    const float fromTop = content.Box().max.y - item.max.y - kPickerScrollMargin;
-    const float target = std::clamp(1 - fromTop / room, 0.0f, 1.0f);
-    const float start = picker->Position().y;
+    // From the top of the list down to the sticker's middle, which comes to rest a little below the top of the view.
+    const float depth = content.GetNode().PointToLocal(found->GetNode().Position()).y - content.Box().max.y;
+    const float target = std::clamp(1 + (depth + kPickerScrollMargin) / room, 0.0f, 1.0f);
     for (float elapsed = 0; elapsed < kPickerScrollSeconds; elapsed += Time::Delta()) {
-        picker->SetVerticalPosition(std::lerp(start, target, elapsed / kPickerScrollSeconds));
+        picker->SetVerticalPosition(std::lerp(picker->Position().y, target, Clamp01(elapsed / kPickerScrollSeconds)));
         co_await NextFrame();
     }
     picker->SetVerticalPosition(target);
@@ -476,10 +481,13 @@ void PopupLiveryEditor::OnShown() {
     });
     editing.undoHistory.clear();
     showingStyles = false;
-    StartRoutine(SetUpPreview());
+    settingUp.Stop();
+    settingUp = StartRoutine(SetUpPreview());
 }
 
 void PopupLiveryEditor::OnHidden() {
+    // A car that loads after the studio has closed belongs to the next screen, which paints it as it will.
+    settingUp.Stop();
     showingStyles = false;
     CleanAssignment();
     Image3D->SetAlpha(0);
@@ -498,17 +506,74 @@ Routine PopupLiveryEditor::SetUpPreview() {
 
     const Livery livery = editing.livery;
     Image3D->SetColor({1, 1, 1, 1});
-    const Ref<CarView3D> view = Singleton<CarView3D>::Instance();
+    MakeCameraTexture();
+    Ref<CarView3D> view = Singleton<CarView3D>::Instance();
     if (!view) {
         co_return;
     }
     view->LoadingUI = LoadingIndicator;
-    // The car takes the editor's texture as it spawns, and every later render of it shows on the car at once.
-    view->SetLivery(livery, false);
+    // The preview draws in the studio's own shape, tilts with the finger and lights the car as a livery is lit.
+    if (rt) {
+        view->ReplacementTexture = rt;
+        view->cam->target = rt;
+    }
     view->Assign(livery->skin);
+    Image3D->SetTexture(view->cam->target);
     view->SetRendering(true);
-    Image3D->SetTexture(view->Target());
     view->ResetView();
+
+    // However long the car takes to load: it is then painted with the studio's own texture of the livery.
+    while (!view || !view->car || view->GetSpawnedCar() != livery->skin) {
+        co_await NextFrame();
+        view = Singleton<CarView3D>::Instance();
+    }
+    // An undo while the car loaded has bound another copy of the livery.
+    Singleton<LiveryRenderer>::DoIfNotNull([&](LiveryRenderer& renderer) {
+        renderer.SetEditorSetup(editing.livery);
+        liveryTex = renderer.GetEditorLivery(editing.livery, false);
+    });
+    co_await NextFrame();
+
+    if (!view) {
+        co_return;
+    }
+    view->SetLivery(liveryTex);
+    view->ApplyLivery();
+    SetActiveIfNeeded(view->LoadingUI, false);
+    view->ResetView();
+    view->SetRendering(true);
+}
+
+// As many pixels across as the screen has, in the studio image's own proportions, so that the car is seen undistorted
+// at the screen's full sharpness. Made once, since the image keeps its size while the studio lives.
+void PopupLiveryEditor::MakeCameraTexture() {
+    const Rect& frame = Image3D->GetRect();
+    if (rt || frame.Width() <= 1) {
+        return;
+    }
+    const auto [width, height] = CameraTextureSize(frame.Size(), Screen::Width());
+    rt = Assets::Create<RenderTexture>(width, height);
+    rt->filter = Texture::Filter::Smooth;
+    rt->antiAliasing = CarView3D::TextureSamples(Graphics::GetQuality().antiAliasing, false);
+}
+
+std::array<int, 2> PopupLiveryEditor::CameraTextureSize(Vec2 imageSize, int screenWidth) {
+    const auto height = static_cast<int>(std::floor(imageSize.y * static_cast<float>(screenWidth) / imageSize.x));
+    return {std::max(screenWidth, 1), std::max(height, 1)};
+}
+
+void PopupLiveryEditor::OnDestroy() {
+    MPBehaviourOf::OnDestroy();
+    if (!rt) {
+        return;
+    }
+    // A camera whose texture is gone would draw onto the screen.
+    Singleton<CarView3D>::DoIfNotNull([&](CarView3D& view) {
+        if (view.ReplacementTexture == rt) {
+            view.DropReplacementTexture();
+        }
+    });
+    Destroy(std::exchange(rt, nullptr));
 }
 
 void PopupLiveryEditor::RedrawActiveRow() const {

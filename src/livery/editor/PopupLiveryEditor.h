@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -116,6 +117,9 @@ public:
     }
     /// An angle brought into -180 to 180 degrees, the form in which the preview takes a pitch.
     static float SignedDegrees(float degrees);
+    /// The size in pixels of the texture that the preview draws the studio's car into: as wide as the screen, in the
+    /// proportions of the image that shows it.
+    static std::array<int, 2> CameraTextureSize(Vec2 imageSize, int screenWidth);
 
     void Assign(std::shared_ptr<LiverySetup> livery) override;
     const LiveryEditing& Editing() const { return editing; }
@@ -155,6 +159,7 @@ public:
     void RedrawActiveRow() const;
 
 private:
+    void OnDestroy() override;
     void Redraw();
     void DrawButtons();
     void DrawColorHistory();
@@ -169,9 +174,13 @@ private:
     void OnShown();
     void OnHidden();
     Routine SetUpPreview();
+    void MakeCameraTexture();
     Routine Blink();
 
     LiveryEditing editing;
+    Ref<RenderTexture> rt;         ///< what the preview draws the car into, kept while the studio lives
+    Ref<RenderTexture> liveryTex;  ///< the livery as the car wears it here
+    RoutineHandle settingUp;
     RoutineHandle blinking;
     RoutineHandle playback;
 };

@@ -25,6 +25,7 @@
 #include "online/CloudKit.h"
 #include "platform/core/reflect/Describe.h"
 #include "platform/core/text/Format.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/render/scene/Camera.h"
 #include "platform/render/texture/RenderTexture.h"
@@ -184,14 +185,15 @@ float PopupScreenshot::PlateMargin() const {
     return std::clamp(top / frame.Height() / 2, 0.f, 0.5f);
 }
 
-// As many pixels along the photo as the screen has along its height. A software renderer would pay twice the pixels
-// for anti-aliasing, so the texture has none, as the preview's own.
+// As many pixels along the photo as the screen has along its height, with the samples that the preview's own pictures
+// take.
 void PopupScreenshot::MakePicture(Vec2 frameSize) {
     const int width = Screen::Height();
     const auto height = static_cast<int>(std::floor(frameSize.y * static_cast<float>(width) / frameSize.x));
     ReleasePicture();
     rt = Assets::Create<RenderTexture>(width, std::max(height, 1));
     rt->filter = Texture::Filter::Smooth;
+    rt->antiAliasing = CarView3D::TextureSamples(Graphics::GetQuality().antiAliasing, false);
 }
 
 void PopupScreenshot::Download() {
